@@ -1,0 +1,113 @@
+#pragma once
+// Behaviour attached to a GameObject.
+//
+//   class Spinner : public ComponentT<Spinner> {
+//    public:
+//     float speed = 90.f;
+//     Ref<GameObject> target;
+//     void Update() override { transform()->Rotate({0, speed * Time::deltaTime(), 0}); }
+//     void VisitRefs(RefVisitor& v) override { v(target); }
+//   };
+//   Spinner* s = object->AddComponent<Spinner>();
+//
+// Hooks are no-op virtuals called by the scene in a fixed order:
+//   Awake      once, when the object is first active in the hierarchy (at creation or copy)
+//   OnEnable   each time the component becomes enabled on an active object
+//   Start      once, before the component's first Update
+//   FixedUpdate / Update / LateUpdate   every physics step / frame, while active and enabled
+//   OnDisable  when disabled, deactivated or destroyed after OnEnable
+//   OnDestroy  when destroyed, if Awake ran
+//   OnCollisionEnter / OnTriggerEnter / OnTriggerExit   from the physics step
+// Copies are made with the copy constructor (ComponentT supplies Clone); list every Ref field and
+// routine handle in VisitRefs so copies can remap them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace hs {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  Scene* scene() const;
+  const std::string& name() const;
+
+  // Disabling stops the per-frame hooks; routines keep running.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const { return enableCalled_; }
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent() const;
+
+  // Runs `routine` up to its first wait inside this call. Fails with an error log (and an empty
+  // handle) when the object is not active in the hierarchy.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle) const;
+  void StopAllRoutines() const;
+  int liveRoutineCount() const { return liveRoutines_; }
+
+  virtual void VisitRefs(RefVisitor&) {}
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+
+ protected:
+  Component() = default;
+  // A copy starts detached and not yet awake; the copy's owner attaches it.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend struct HierarchyCopier;
+  friend class RoutinePool;
+
+  void NotifyActivated();
+  void NotifyDeactivated();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;
+  bool destroying_ = false;
+  int behaviourIndex_ = -1;  // slot in the scene's per-frame list
+  int liveRoutines_ = 0;
+};
+
+// CRTP base that gives a component its Clone.
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace hs

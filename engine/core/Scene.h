@@ -1,0 +1,127 @@
+#pragma once
+// The world: owns every GameObject, runs the frame, and hosts scene-wide systems.
+//
+// One frame, Step(dt):
+//   1. time and input                    (Time, Input)
+//   2. Start for newly enabled components
+//   3. physics steps of fixedDeltaTime, as many as the accumulated time needs; each is
+//      FixedUpdate -> systems' FixedStep (simulate, contact callbacks) -> physics-step waits
+//   4. Update
+//   5. routines waiting for a frame or for seconds
+//   6. LateUpdate (camera follow)
+//   7. systems' Render
+//   8. end-of-frame destruction
+//
+//   Scene scene;                          // becomes the active scene
+//   GameObject* o = scene.CreateGameObject("Thing");
+//   for (int i = 0; i < 60; ++i) scene.Step(1.f / 60.f);
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace hs {
+
+// A scene-wide service with hooks into the frame (physics world, renderer).
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  virtual void FixedStep(float /*dt*/) {}
+  virtual void Render() {}
+};
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene that static accessors (Time, Input, singletons) read: the newest live one.
+  static Scene* Active();
+  void MakeActive();
+
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+
+  void Step(float dt);
+
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  InputState& input() { return input_; }
+  RoutineScheduler& scheduler() { return scheduler_; }
+
+  const std::vector<Transform*>& roots() const { return roots_; }
+  size_t objectCount() const { return objects_.size(); }
+
+  // First component of type T on an object active in the hierarchy, in creation order.
+  template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : behaviours_)
+      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
+        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : behaviours_)
+      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
+        if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+    return out;
+  }
+
+  // The system of type S, created on first use with S(Scene&).
+  template <class S> S& System() {
+    for (auto& s : systems_)
+      if (auto* typed = dynamic_cast<S*>(s.get())) return *typed;
+    systems_.push_back(std::make_unique<S>(*this));
+    return static_cast<S&>(*systems_.back());
+  }
+  template <class S> S* FindSystem() const {
+    for (auto& s : systems_)
+      if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
+    return nullptr;
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend struct HierarchyCopier;
+  friend void Destroy(GameObject*);
+  friend void Destroy(Component*);
+  friend void DestroyImmediate(GameObject*);
+  friend void DestroyImmediate(Component*);
+
+  GameObject* NewObject(std::string name);  // placed at the root, not yet active
+  void RegisterBehaviour(Component* c);
+  void UnregisterBehaviour(Component* c);
+  void QueueStart(Component* c) { pendingStart_.push_back(c); }
+  void QueueDestroy(ObjectId id) { destroyQueue_.push_back(id); }
+  void DestroyObjectNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+  void RunStarts();
+  void FlushDestroyQueue();
+  void CompactBehaviours();
+
+  TimeState time_;
+  InputState input_;
+  RoutineScheduler scheduler_;
+  double fixedAccumulator_ = 0.0;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Transform*> roots_;
+  std::vector<Component*> behaviours_;  // every non-Transform component, creation order
+  size_t behaviourHoles_ = 0;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<ObjectId> destroyQueue_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  Scene* previousActive_ = nullptr;
+};
+
+// A new object in the active scene (or under `parent`'s scene).
+GameObject* NewGameObject(std::string name, Transform* parent = nullptr);
+
+}  // namespace hs
