@@ -1,0 +1,44 @@
+#pragma once
+// A 2D RGBA8 image. The pixels live on the CPU; the GL backend uploads them on first use and again
+// after MarkChanged, so textures can be made and read in headless runs. Render targets are
+// textures too: the backend renders into them and the canvas shows them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hs {
+
+class Texture {
+ public:
+  Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {})
+      : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)) {}
+  static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba,
+                                         std::string name = {}) {
+    return std::make_shared<Texture>(width, height, std::move(rgba), std::move(name));
+  }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  // Row 0 is the bottom row, as GL reads it.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  std::vector<uint8_t>& mutablePixels() { ++version_; return pixels_; }
+  void MarkChanged() { ++version_; }
+  uint64_t version() const { return version_; }
+
+  bool isRenderTarget() const { return isRenderTarget_; }
+  void SetRenderTarget(bool value) { isRenderTarget_ = value; }
+  bool linearFilter = true;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;
+  std::string name_;
+  uint64_t version_ = 1;
+  bool isRenderTarget_ = false;
+};
+
+}  // namespace hs
