@@ -1,0 +1,50 @@
+#include "engine/core/Input.h"
+
+#include "SceneFixture.h"
+
+namespace hs {
+namespace {
+
+using testing::SceneTest;
+
+TEST_F(SceneTest, PointerPhasesPerFrame) {
+  ScriptedInput script;
+  script.Press(1, {10, 20});
+  script.Move(3, {30, 40});
+  script.Release(4, {30, 40});
+  script.Tap(6, {5, 5});  // press and release in consecutive frames
+  scene.input().SetSource(&script);
+  const PointerPhase expected[] = {PointerPhase::Pressed, PointerPhase::Held, PointerPhase::Held,
+                                   PointerPhase::Released, PointerPhase::None, PointerPhase::Pressed,
+                                   PointerPhase::Released, PointerPhase::None};
+  for (PointerPhase phase : expected) {
+    Frames(1);
+    EXPECT_EQ(scene.input().pointerPhase(), phase) << "frame " << frame();
+  }
+}
+
+TEST_F(SceneTest, PressAndReleaseInOneFrameIsAPress) {
+  ScriptedInput script;
+  script.Press(1, {1, 1});
+  script.Release(1, {1, 1});
+  scene.input().SetSource(&script);
+  Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0) || scene.input().pointerPhase() == PointerPhase::Pressed);
+  Frames(1);
+  EXPECT_EQ(scene.input().pointerPhase(), PointerPhase::Released);
+  Frames(1);
+  EXPECT_EQ(scene.input().pointerPhase(), PointerPhase::None);
+}
+
+TEST_F(SceneTest, KeyDownLastsOneFrame) {
+  ScriptedInput script;
+  script.Key(1, KeyCode::Space);
+  scene.input().SetSource(&script);
+  Frames(1);
+  EXPECT_TRUE(scene.input().GetKeyDown(KeyCode::Space));
+  Frames(1);
+  EXPECT_FALSE(scene.input().GetKeyDown(KeyCode::Space));
+}
+
+}  // namespace
+}  // namespace hs
