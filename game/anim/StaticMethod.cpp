@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Rotation.h"
+#include "game/anim/TamsoTransform.h"
 
 namespace hs::StaticMethod {
 
@@ -35,7 +36,8 @@ bool RandomBool() { return Random::Value() < 0.5f; }
 
 int RandomBoolInt() { return Random::Value() < 0.5f ? 1 : -1; }
 
-bool RandomPossibility(float perone) { return Random::Value() < perone; }
+// The draw can come out as exactly 1, so certainty needs its own test.
+bool RandomPossibility(float perone) { return perone >= 1.f || Random::Value() < perone; }
 
 namespace {
 // For each i, swap with an integer draw in [i, n): the order the game's seeds were tuned with.
@@ -151,6 +153,12 @@ Vector3 MousePosition() {
     return {p.x, p.y, 0.f};
   }
   return Input::mousePosition();
+}
+
+TamsoTransform* TamsoTr(Transform* tr) {
+  if (!tr) return nullptr;
+  if (auto* existing = tr->GetComponent<TamsoTransform>()) return existing;
+  return tr->gameObject()->AddComponent<TamsoTransform>();
 }
 
 void SetGlobalScale(Transform* transform, Vector3 globalScale) {

@@ -26,6 +26,8 @@
 
 namespace hs {
 
+class TamsoTransform;
+
 namespace StaticMethod {
 
 // Showing and hiding: the object's show/hide animation decides when it has one, otherwise the
@@ -91,6 +93,9 @@ void DestroyImmediateObjects(const std::vector<Ref<GameObject>>& list);
 // The first touch's position when a touch is down, else the mouse position; screen pixels,
 // origin lower-left, z = 0.
 Vector3 MousePosition();
+
+// The object's TamsoTransform, added when it has none; nullptr for no transform.
+TamsoTransform* TamsoTr(Transform* tr);
 
 // Sets the local scale so that the world scale becomes globalScale.
 void SetGlobalScale(Transform* transform, Vector3 globalScale);

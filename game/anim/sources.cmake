@@ -1,2 +1,9 @@
 list(APPEND HS_GAME_SOURCES
-  anim/StaticMethod.cpp)
+  anim/StaticMethod.cpp
+  anim/CurveManager.cpp
+  anim/StandardCurves.cpp
+  anim/TamsoTransform.cpp
+  anim/TransformData.cpp
+  anim/BakedTransform.cpp
+  anim/SimpleRotating.cpp
+  anim/ChildAlign.cpp)

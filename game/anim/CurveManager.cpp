@@ -1,0 +1,18 @@
+#include "game/anim/CurveManager.h"
+
+#include "game/anim/Singleton.h"
+
+namespace hs {
+
+CurveManager* CurveManager::Instance() {
+  static Ref<CurveManager> cache;
+  return FindSingleton(cache);
+}
+
+const CurvPlan* CurveManager::GetCurvPlan(CurvName curvName) const {
+  for (const CurvPlan& plan : curvPlans)
+    if (plan.curvName == curvName) return &plan;
+  return nullptr;
+}
+
+}  // namespace hs
