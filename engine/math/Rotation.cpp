@@ -95,8 +95,9 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
 }
 
 float Angle(const Quaternion& a, const Quaternion& b) {
-  const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);
-  return 2.f * std::acos(d) * kRad2Deg;
+  // atan2 of the relative rotation stays precise for tiny angles, where acos of a dot does not.
+  const Quaternion q = glm::inverse(glm::normalize(a)) * glm::normalize(b);
+  return 2.f * std::atan2(glm::length(Vector3(q.x, q.y, q.z)), std::abs(q.w)) * kRad2Deg;
 }
 
 }  // namespace hs

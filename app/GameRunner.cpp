@@ -1,0 +1,25 @@
+#include "app/GameRunner.h"
+
+#include <cstdio>
+
+#include "content/GameScene.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Settings.h"
+#include "game/flow/GameManager.h"
+
+namespace hs {
+
+int RunGameHeadless(const Options& options) {
+  Scene scene;
+  BuildGameScene(scene);
+  const float dt = options.fixedDt.value_or(1.f / 60.f);
+  const int frames = options.frames.value_or(600);
+  for (int i = 0; i < frames; ++i) scene.Step(dt);
+  const GameManager* game = GameManager::Instance();
+  const ScenePlan* now = game ? game->nowScenePlan.Get() : nullptr;
+  std::printf("hearthsmith: %d frames headless, scene %s\n", frames, now ? ToString(now->sceneName) : "none");
+  return 0;
+}
+
+}  // namespace hs

@@ -1,0 +1,11 @@
+#pragma once
+// Runs the game scene. Headless: frames are stepped as fast as they come, with the fixed frame
+// time (default 1/60 s) so a seed gives the same run every time.
+
+#include "app/Options.h"
+
+namespace hs {
+
+int RunGameHeadless(const Options& options);
+
+}  // namespace hs

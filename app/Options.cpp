@@ -1,0 +1,96 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace hs {
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hearthsmith";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "hearthsmith";
+  return std::filesystem::current_path() / "hearthsmith-data";
+}
+
+std::string UsageText() {
+  return "usage: hearthsmith [options] [command]\n"
+         "\n"
+         "options:\n"
+         "  --help               this text\n"
+         "  --headless           no window and no GL; runs the game loop only\n"
+         "  --frames N           stop after N frames\n"
+         "  --fixed-dt S         advance S seconds per frame (deterministic with --seed)\n"
+         "  --seed N             seed of the random source (default 1)\n"
+         "  --data-dir DIR       where the save file lives (default $XDG_DATA_HOME/hearthsmith)\n"
+         "  --window WxH         window size in pixels (default 540x960)\n"
+         "  --log-level LEVEL    debug, warning or error (default warning)\n"
+         "  --demo NAME          run an engine demo scene instead of the game\n"
+         "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
+         "\n"
+         "commands:\n"
+         "  save show | save set KEY VALUE --type int|float|string | save reset\n"
+         "  dev coins N | dev own-all true|false\n";
+}
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  std::istringstream in(text);
+  in >> out;
+  return !in.fail() && in.eof();
+}
+
+}  // namespace
+
+std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  out.dataDir = DefaultDataDir();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) -> bool {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--frames") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 0) return "--frames needs a number of frames";
+      out.frames = n;
+    } else if (a == "--fixed-dt") {
+      float s = 0.f;
+      if (!value(v) || !ParseNumber(v, s) || s <= 0.f) return "--fixed-dt needs a positive number of seconds";
+      out.fixedDt = s;
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseNumber(v, out.seed)) return "--seed needs a whole number";
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return "--data-dir needs a directory";
+      out.dataDir = v;
+    } else if (a == "--window") {
+      const size_t x = value(v) ? v.find('x') : std::string::npos;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.windowWidth) ||
+          !ParseNumber(v.substr(x + 1), out.windowHeight) || out.windowWidth <= 0 || out.windowHeight <= 0)
+        return "--window needs WIDTHxHEIGHT, e.g. 540x960";
+    } else if (a == "--log-level") {
+      if (!value(v) || !Log::ParseLevel(v, out.logLevel)) return "--log-level needs debug, warning or error";
+    } else if (a == "--demo") {
+      if (!value(v)) return "--demo needs a name";
+      out.demo = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return "--screenshot needs a file name";
+      out.screenshot = v;
+    } else if (a.rfind("--", 0) == 0 && out.command.empty()) {
+      return "unknown option " + a;
+    } else {
+      out.command.push_back(a);  // command words, and options that belong to the command
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace hs

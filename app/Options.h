@@ -1,0 +1,34 @@
+#pragma once
+// Command-line options of the hearthsmith binary.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace hs {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;        // stop after this many frames
+  std::optional<float> fixedDt;     // seconds per frame instead of the wall clock
+  uint64_t seed = 1;
+  std::filesystem::path dataDir;    // defaults to $XDG_DATA_HOME/hearthsmith
+  int windowWidth = 540;
+  int windowHeight = 960;
+  LogLevel logLevel = LogLevel::Warning;
+  std::string demo;                 // --demo NAME
+  std::string screenshot;           // --screenshot FILE, taken after the last frame
+  std::vector<std::string> command;  // positional words: `save show`, `dev coins 100`, ...
+  bool help = false;
+};
+
+// Parses argv; on a bad argument returns an error message instead.
+std::optional<std::string> ParseOptions(int argc, char** argv, Options& out);
+std::string UsageText();
+std::filesystem::path DefaultDataDir();
+
+}  // namespace hs

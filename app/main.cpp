@@ -1,0 +1,52 @@
+// hearthsmith: the game, its engine demos and its support commands.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/GameRunner.h"
+#include "app/Options.h"
+#include "app/Registry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/services/Settings.h"
+
+int main(int argc, char** argv) {
+  using namespace hs;
+  Options options;
+  if (auto error = ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "hearthsmith: %s\n\n%s", error->c_str(), UsageText().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  Log::SetMinLevel(options.logLevel);
+  Random::Seed(options.seed);
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "hearthsmith: cannot create the data directory %s: %s\n", options.dataDir.c_str(),
+                 ec.message().c_str());
+    return 1;
+  }
+  Settings::Load(options.dataDir);
+
+  if (!options.command.empty()) {
+    auto it = Commands().find(options.command[0]);
+    if (it == Commands().end()) {
+      std::fprintf(stderr, "hearthsmith: unknown command '%s'\n\n%s", options.command[0].c_str(), UsageText().c_str());
+      return 2;
+    }
+    return it->second(options);
+  }
+  if (!options.demo.empty()) {
+    auto it = Demos().find(options.demo);
+    if (it == Demos().end()) {
+      std::fprintf(stderr, "hearthsmith: unknown demo '%s'\n", options.demo.c_str());
+      return 2;
+    }
+    return it->second(options);
+  }
+  return RunGameHeadless(options);
+}

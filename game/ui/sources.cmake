@@ -1,0 +1,3 @@
+list(APPEND HS_GAME_SOURCES
+  ui/UIManager.cpp
+  ui/FlowStandIns.cpp)

@@ -1,0 +1,50 @@
+#pragma once
+// The game's scene built from the content and stepped at a fixed frame time.
+
+#include <gtest/gtest.h>
+
+#include "content/GameScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Platform.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StageManager.h"
+
+namespace hs::testing {
+
+class GameTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 0.02f;
+
+  void SetUp() override {
+    Random::Seed(1);
+    Analytics::Instance().ResetForTesting();
+    AdMediation::Instance().ResetForTesting();
+    handles = BuildGameScene(scene);
+    game = handles.gameManager;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.Step(kDt);
+  }
+  // Steps until the current scene is `name`, at most `limit` frames.
+  bool RunUntil(SceneName name, int limit = 1000) {
+    for (int i = 0; i < limit; ++i) {
+      if (game->SceneEquals(name)) return true;
+      scene.Step(kDt);
+    }
+    return game->SceneEquals(name);
+  }
+  std::vector<std::string> SceneEntries() const {
+    std::vector<std::string> out;
+    for (const std::string& line : capture.Matching("step : ")) out.push_back(line);
+    return out;
+  }
+
+  LogCapture capture;
+  Scene scene;
+  GameSceneHandles handles;
+  GameManager* game = nullptr;
+};
+
+}  // namespace hs::testing

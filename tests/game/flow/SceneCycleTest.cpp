@@ -1,0 +1,144 @@
+#include "GameFixture.h"
+#include "engine/core/Instantiate.h"
+#include "game/items/DataController.h"
+#include "game/items/MissionManager.h"
+#include "game/ui/UIManager.h"
+
+namespace hs {
+namespace {
+
+using testing::GameTest;
+
+std::string Entered(SceneName name) { return std::string("step : ") + ToString(name) + "에 들어왔습니다"; }
+
+TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
+  Frames(1);
+  EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
+  EXPECT_EQ(Application::targetFrameRate(), 300);
+  EXPECT_EQ(game->scenePlans.size(), 6u);
+  EXPECT_TRUE(AdMediation::Instance().initialized());
+  EXPECT_EQ(AdMediation::Instance().userId(), DeviceUniqueIdentifier());
+  ASSERT_FALSE(Analytics::Instance().events().empty());
+  EXPECT_EQ(Analytics::Instance().events()[0].kind, AnalyticsEvent::Kind::GameStarted);
+  EXPECT_FALSE(Analytics::Instance().debugOverlayShown());
+
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  Frames(200);  // stays: only the mission pop-up moves on
+  EXPECT_TRUE(game->SceneEquals(SceneName::StageSelect));
+  EXPECT_TRUE(MissionManager::Instance()->isPopUpShown());
+  EXPECT_EQ(SceneEntries(), (std::vector<std::string>{Entered(SceneName::Initialize), Entered(SceneName::Main),
+                                                      Entered(SceneName::StageSelect)}));
+  const auto& events = Analytics::Instance().events();
+  EXPECT_EQ(events.back().kind, AnalyticsEvent::Kind::LevelStarted);
+  EXPECT_EQ(events.back().level, 1);
+  EXPECT_EQ(events.back().attempt, 1);
+  EXPECT_EQ(events.back().score, 100);
+  EXPECT_FLOAT_EQ(UIManager::Instance()->blackPanelAlpha(), 0.f);  // faded in
+}
+
+TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  Frames(60);
+  capture.Clear();
+  MissionManager::Instance()->OnClickedBtn_Accept();
+  EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
+  ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter));
+  ASSERT_TRUE(RunUntil(SceneName::Initialize));
+  EXPECT_EQ(SceneEntries(),
+            (std::vector<std::string>{Entered(SceneName::InGame), Entered(SceneName::LevelClear),
+                                      Entered(SceneName::LevelClearAfter), Entered(SceneName::Initialize)}));
+  EXPECT_TRUE(capture.Contains("LevelClearAfter 발동되었습니다."));
+  EXPECT_EQ(Analytics::Instance().events().back().kind, AnalyticsEvent::Kind::LevelCompleted);
+  EXPECT_EQ(DataController::Instance()->StagePlayCount_LOCAL(), 1);
+  // The next round shows level 2.
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  EXPECT_EQ(Analytics::Instance().events().back().level, 2);
+}
+
+TEST_F(GameTest, DenyGoesBackToInitializeWithoutPlaying) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  capture.Clear();
+  MissionManager::Instance()->OnClickedBtn_Deny();
+  EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  EXPECT_EQ(SceneEntries(), (std::vector<std::string>{Entered(SceneName::Initialize), Entered(SceneName::Main),
+                                                      Entered(SceneName::StageSelect)}));
+  EXPECT_EQ(DataController::Instance()->StagePlayCount_LOCAL(), 0);
+}
+
+TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  StageManager* stage = StageManager::Instance();
+  NewGameObject("leftover", stage->notImprotantEnv.Get());
+  NewGameObject("old prop", stage->stageEnv.Get());
+  MissionManager::Instance()->OnClickedBtn_Deny();
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  // Only the new level's map is left.
+  EXPECT_EQ(stage->notImprotantEnv->childCount(), 0);
+  ASSERT_EQ(stage->stageEnv->childCount(), 1);
+  EXPECT_EQ(stage->stageEnv->GetChild(0)->gameObject()->name(), "Level Map");
+}
+
+TEST_F(GameTest, SameSceneChangeIsRefused) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  const int refreshes = UIManager::Instance()->refreshCount();
+  capture.Clear();
+  game->MakeScene(SceneName::StageSelect);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "현재 스텝과 같은 스텝으로 이동하려는 시도"));
+  EXPECT_FALSE(capture.Contains("step : "));
+  EXPECT_EQ(UIManager::Instance()->refreshCount(), refreshes);
+}
+
+TEST_F(GameTest, MainLastsLessThanAFrame) {
+  bool sawMainBetweenFrames = false;
+  for (int i = 0; i < 1000 && !game->SceneEquals(SceneName::StageSelect); ++i) {
+    Frames(1);
+    sawMainBetweenFrames |= game->SceneEquals(SceneName::Main);
+  }
+  ASSERT_TRUE(game->SceneEquals(SceneName::StageSelect));
+  EXPECT_FALSE(sawMainBetweenFrames);
+  const auto entries = SceneEntries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[1], Entered(SceneName::Main));
+  // Main's own panel was switched on and off again at once.
+  const Transform* world = scene.roots()[3];
+  ASSERT_EQ(world->gameObject()->name(), "World");
+  EXPECT_FALSE(world->Find("Panel : Main")->gameObject()->activeSelf());
+}
+
+TEST_F(GameTest, ScenesShowOnlyTheirObjects) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  const ScenePlan* plan = game->GetScenePlan(SceneName::StageSelect);
+  for (const Ref<GameObject>& o : game->allSceneObjects().objects()) {
+    const bool listed = std::find(plan->sceneObjects.begin(), plan->sceneObjects.end(), o) != plan->sceneObjects.end();
+    EXPECT_EQ(o->activeSelf(), listed) << o->name();
+  }
+  // The forge room is listed by every plan and registered once.
+  const auto& all = game->allSceneObjects().objects();
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Ref<GameObject>& o) { return o->name() == "Forge Room"; }), 1);
+}
+
+TEST_F(GameTest, StageSelectWithoutASwordSetChoosesAMission) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  EXPECT_NE(MissionManager::Instance()->nowMissionTarget(), nullptr);
+}
+
+TEST(GameManagerStartUp, ChildWithoutAScenePlanIsSkippedWithAnError) {
+  LogCapture capture;
+  Scene scene;
+  BuildGameScene(scene);
+  GameManager* game = GameManager::Instance();
+  NewGameObject("Stray", game->transform());
+  game->RegisterScenePlans();
+  EXPECT_EQ(game->scenePlans.size(), 6u);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Stray에는 ScenePlan 이 없어서 등록할수 없습니다"));
+}
+
+TEST(GameManagerStatics, CalcVertivalFOV) {
+  struct Case { float h, aspect, expected; };
+  const Case cases[] = {{90.f, 1.f, 90.f}, {90.f, 0.5625f, 121.28f}, {60.f, 2.f, 32.2f}};
+  for (const Case& c : cases) EXPECT_NEAR(GameManager::CalcVertivalFOV(c.h, c.aspect), c.expected, 0.05f);
+}
+
+}  // namespace
+}  // namespace hs
