@@ -1,7 +1,6 @@
 #pragma once
 // The game's shared stateless helpers: random draws, list shuffles, small vector and colour edits,
-// layers, destruction, the pointer position, and CustomSetActive, the one switch through which
-// panels and props are shown and hidden.
+// layers, destruction, the pointer position, and CustomSetActive.
 //
 //   StaticMethod::CustomSetActive(popUp, true);      // plays its show animation where it has one
 //   StaticMethod::DestroyAllChildren(stageEnv);      // at the end of the frame
@@ -30,8 +29,7 @@ class TamsoTransform;
 
 namespace StaticMethod {
 
-// Showing and hiding: the object's show/hide animation decides when it has one, otherwise the
-// object is activated or deactivated.
+// The one switch for showing and hiding panels and props: activates or deactivates the object.
 void CustomSetActive(GameObject* gameObject, bool b);
 
 // Random draws.
