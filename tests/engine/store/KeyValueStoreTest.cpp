@@ -1,0 +1,195 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/store/SaveStore.h"
+#include "tests/engine/store/StoreTestDir.h"
+
+namespace hs {
+namespace {
+
+using testing::TempDirTest;
+
+class KeyValueStoreTest : public TempDirTest {
+ protected:
+  std::unique_ptr<KeyValueStore> OpenStore() {
+    Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(file());
+    EXPECT_TRUE(opened.ok()) << opened.error();
+    return opened ? std::move(*opened) : nullptr;
+  }
+  std::filesystem::path file() const { return dir / "save.sqlite3"; }
+  std::vector<std::filesystem::path> AsideFiles() const {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().filename().string().starts_with("save.sqlite3.corrupt-")) out.push_back(e.path());
+    return out;
+  }
+};
+
+TEST_F(KeyValueStoreTest, MissingFileStartsEmptyInANewFolder) {
+  Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(dir / "a" / "b" / "s.db");
+  ASSERT_TRUE(opened.ok()) << opened.error();
+  EXPECT_TRUE((*opened)->Entries().empty());
+  EXPECT_EQ((*opened)->GetInt("6Coin_LOCAL", 7), 7);
+}
+
+TEST_F(KeyValueStoreTest, ValuesSurviveReopenWithTheirTypes) {
+  {
+    auto store = OpenStore();
+    ASSERT_TRUE(store->SetInt("6Coin_LOCAL", -42).ok());
+    ASSERT_TRUE(store->SetFloat("6AfterPopUp_GaugeGet_Perone_Local", 0.375f).ok());
+    ASSERT_TRUE(store->SetString("name", "검 ' \"; DROP TABLE kv; --").ok());
+    ASSERT_TRUE(store->SetInt("6Coin_LOCAL", 12).ok());  // overwrite
+  }
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 0), 12);
+  EXPECT_FLOAT_EQ(store->GetFloat("6AfterPopUp_GaugeGet_Perone_Local", 0), 0.375f);
+  EXPECT_EQ(store->GetString("name", ""), "검 ' \"; DROP TABLE kv; --");
+  std::vector<StoreEntry> entries = store->Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].key, "6AfterPopUp_GaugeGet_Perone_Local");
+  EXPECT_EQ(entries[0].type(), StoreValueType::Float);
+  EXPECT_EQ(entries[1].type(), StoreValueType::Int);
+  EXPECT_EQ(entries[2].type(), StoreValueType::String);
+}
+
+// Keys are bound, never spliced: a key that is SQL text is just a key.
+TEST_F(KeyValueStoreTest, KeysWithSqlTextAreOrdinaryKeys) {
+  auto store = OpenStore();
+  const std::string evil = "x'); DELETE FROM kv; --";
+  ASSERT_TRUE(store->SetInt("keep", 1).ok());
+  ASSERT_TRUE(store->SetInt(evil, 2).ok());
+  EXPECT_EQ(store->GetInt(evil, 0), 2);
+  EXPECT_EQ(store->GetInt("keep", 0), 1);
+  ASSERT_TRUE(store->Delete(evil).ok());
+  EXPECT_FALSE(store->HasKey(evil));
+  EXPECT_TRUE(store->HasKey("keep"));
+}
+
+TEST_F(KeyValueStoreTest, WrongTypeReadsAsFallback) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store->SetString("6Coin_LOCAL", "lots").ok());
+  ASSERT_TRUE(store->SetInt("f", 3).ok());
+  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 5), 5);
+  EXPECT_FLOAT_EQ(store->GetFloat("f", 0.5f), 0.5f);
+  EXPECT_EQ(store->GetString("f", "none"), "none");
+}
+
+TEST_F(KeyValueStoreTest, DeleteAllEmptiesTheStore) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store->SetInt("a", 1).ok());
+  ASSERT_TRUE(store->SetInt("b", 2).ok());
+  ASSERT_TRUE(store->DeleteAll().ok());
+  EXPECT_TRUE(store->Entries().empty());
+}
+
+// A second connection (the `save` command while the game runs) sees writes at once.
+TEST_F(KeyValueStoreTest, ReadsSeeWritesOfAnotherConnection) {
+  auto game = OpenStore();
+  auto tool = OpenStore();
+  EXPECT_EQ(game->GetInt("6Coin_LOCAL", 0), 0);
+  ASSERT_TRUE(tool->SetInt("6Coin_LOCAL", 900).ok());
+  EXPECT_EQ(game->GetInt("6Coin_LOCAL", 0), 900);
+}
+
+void WriteText(const std::filesystem::path& p) { std::ofstream(p) << "coins=30\n"; }
+void WriteTruncatedHeader(const std::filesystem::path& p) {
+  std::ofstream(p, std::ios::binary) << std::string("SQLite format 3\0\x10\x00", 18);
+}
+void WriteForeignDatabase(const std::filesystem::path& p) {
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('hi');", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(db);
+}
+
+struct BadFileCase {
+  const char* name;
+  void (*write)(const std::filesystem::path&);
+  const char* reason;  // fragment of the logged reason
+};
+
+class KeyValueStoreBadFileTest : public KeyValueStoreTest,
+                                 public ::testing::WithParamInterface<BadFileCase> {};
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_P(KeyValueStoreBadFileTest, IsMovedAsideReportedAndReplaced) {
+  const BadFileCase& c = GetParam();
+  c.write(file());
+  const std::string original = ReadAll(file());
+  LogCapture log;
+  auto store = OpenStore();
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->Entries().empty());
+  ASSERT_TRUE(store->SetInt("6Coin_LOCAL", 1).ok());
+
+  std::vector<std::filesystem::path> aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadAll(aside[0]), original) << "the bad file must be kept byte for byte";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, file().string())) << "the path is reported";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, aside[0].string()));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueStoreBadFileTest,
+    ::testing::Values(BadFileCase{"Text", WriteText, "not a database"},
+                      BadFileCase{"TruncatedHeader", WriteTruncatedHeader, "not a database"},
+                      BadFileCase{"ForeignDatabase", WriteForeignDatabase,
+                                  "not a Hearthsmith save store"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, CorruptPagesAreCaughtByTheIntegrityCheck) {
+  {
+    auto store = OpenStore();
+    for (int i = 0; i < 400; ++i)
+      ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(200, 'x')).ok());
+  }
+  // Checkpointed on close; scribble over the second page, the table's root.
+  std::fstream f(file(), std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(4096);
+  std::string junk(4096, '\xAB');
+  f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  f.close();
+
+  LogCapture log;
+  auto store = OpenStore();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(AsideFiles().size(), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "moved it to"));
+  EXPECT_TRUE(store->Entries().empty());
+}
+
+TEST_F(KeyValueStoreTest, UnwritableFolderIsAnErrorNamingThePath) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  std::filesystem::create_directory(dir / "locked");
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_exec);
+  Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(dir / "locked" / "s.db");
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+  ASSERT_FALSE(opened.ok());
+  EXPECT_NE(opened.error().find((dir / "locked" / "s.db").string()), std::string::npos);
+}
+
+TEST_F(KeyValueStoreTest, SaveStoreUsesTheDataDirectory) {
+  ASSERT_TRUE(SaveStore::UseDataDirectory(dir).ok());
+  ASSERT_TRUE(SaveStore::Get().SetInt("6Coin_LOCAL", 3).ok());
+  EXPECT_EQ(SaveStore::Get().path(), dir / "save.sqlite3");
+  auto again = OpenStore();
+  EXPECT_EQ(again->GetInt("6Coin_LOCAL", 0), 3);
+  SaveStore::UseInMemory();
+}
+
+}  // namespace
+}  // namespace hs
