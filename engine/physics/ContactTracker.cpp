@@ -1,0 +1,117 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hs {
+
+size_t ContactTracker::PairHash::operator()(const PairKey& k) const noexcept {
+  const std::hash<ObjectId> h;
+  return h(k.a) * 31u ^ h(k.b) ^ static_cast<size_t>(k.trigger);
+}
+
+Vector3 ContactTracker::PreStepVelocity(const Collider& c) {
+  const Rigidbody* body = c.attachedRigidbody();
+  return body ? body->preStepVelocity_ : Vector3(0.f);
+}
+
+namespace {
+
+Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& normal, const Vector3& relative) {
+  Collision out;
+  out.collider = &other;
+  out.gameObject = other.gameObject();
+  out.rigidbody = other.attachedRigidbody();
+  out.point = point;
+  out.normal = normal;
+  out.relativeVelocity = relative;
+  return out;
+}
+
+}  // namespace
+
+void ContactTracker::Gather(btDispatcher& dispatcher) {
+  next_.clear();
+  nextSet_.clear();
+  events_.clear();
+  const int count = dispatcher.getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    if (points == 0) continue;
+    auto* a = static_cast<Collider*>(m->getBody0()->getUserPointer());
+    auto* b = static_cast<Collider*>(m->getBody1()->getUserPointer());
+    if (!a || !b) continue;
+    const bool trigger = a->isTrigger() || b->isTrigger();
+    // Order the pair so that the key does not depend on which side Bullet put first.
+    const bool swap = a->id().index > b->id().index;
+    const PairKey key{swap ? b->id() : a->id(), swap ? a->id() : b->id(), trigger};
+    int deepest = 0;
+    for (int p = 1; p < points; ++p)
+      if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
+    const btManifoldPoint& point = m->getContactPoint(deepest);
+    const bool was = touchingSet_.count(key) != 0;
+    if (!was && point.getDistance() > kTouchSlop) continue;
+    if (!nextSet_.insert(key).second) continue;
+    next_.push_back(key);
+    if (was) continue;
+    events_.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b,
+                       bullet::FromBt(point.getPositionWorldOnB()), bullet::FromBt(point.m_normalWorldOnB),
+                       PreStepVelocity(*a) - PreStepVelocity(*b)});
+  }
+  for (const PairKey& key : touching_) {
+    if (!key.trigger || nextSet_.count(key)) continue;
+    Ref<Collider> a(static_cast<Collider*>(ObjectRegistry::Find(key.a)));
+    Ref<Collider> b(static_cast<Collider*>(ObjectRegistry::Find(key.b)));
+    events_.push_back({Kind::TriggerExit, a, b, Vector3(0.f), Vector3(0.f), Vector3(0.f)});
+  }
+  touching_.swap(next_);
+  touchingSet_.swap(nextSet_);
+}
+
+template <class Hook>
+void ContactTracker::DeliverTo(GameObject* target, Hook&& hook) {
+  // Contact hooks reach every component of an active object, enabled or not, so that a
+  // disabled component can wake itself on a contact.
+  receivers_.clear();
+  for (const auto& c : target->components()) receivers_.emplace_back(c.get());
+  for (const Ref<Component>& ref : receivers_) {
+    Component* c = ref.Get();
+    if (c && c->gameObject()->activeInHierarchy()) hook(*c);
+  }
+}
+
+
+void ContactTracker::Deliver() {
+  for (const Event& e : events_) {
+    Collider* a = e.a.Get();
+    Collider* b = e.b.Get();
+    if (!a || !b) continue;
+    switch (e.kind) {
+      case Kind::CollisionEnter: {
+        const Collision forA = MakeCollision(*b, e.point, e.normalOnB, e.relativeVelocity);
+        const Collision forB = MakeCollision(*a, e.point, -e.normalOnB, -e.relativeVelocity);
+        DeliverTo(a->gameObject(), [&](Component& c) { c.OnCollisionEnter(forA); });
+        if (!e.a.Get() || !e.b.Get()) continue;
+        DeliverTo(b->gameObject(), [&](Component& c) { c.OnCollisionEnter(forB); });
+        break;
+      }
+      case Kind::TriggerEnter:
+      case Kind::TriggerExit: {
+        const bool enter = e.kind == Kind::TriggerEnter;
+        DeliverTo(a->gameObject(), [&](Component& c) { enter ? c.OnTriggerEnter(*b) : c.OnTriggerExit(*b); });
+        if (!e.a.Get() || !e.b.Get()) continue;
+        DeliverTo(b->gameObject(), [&](Component& c) { enter ? c.OnTriggerEnter(*a) : c.OnTriggerExit(*a); });
+        break;
+      }
+    }
+  }
+  events_.clear();
+}
+
+}  // namespace hs

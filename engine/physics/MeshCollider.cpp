@@ -1,0 +1,91 @@
+#include "engine/physics/MeshCollider.h"
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletShapes.h"
+
+namespace hs {
+
+MeshCollider::MeshCollider() = default;
+MeshCollider::MeshCollider(const MeshCollider& other)
+    : ComponentT<MeshCollider, Collider>(other), mesh_(other.mesh_), convex_(other.convex_) {}
+MeshCollider::~MeshCollider() = default;
+
+void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
+  if (mesh && !mesh->IsValid()) {
+    Log::Error("mesh collider on '", gameObject() ? name() : std::string("?"),
+               "': triangle indices out of range or not a multiple of three");
+    mesh = nullptr;
+  }
+  // The old tree outlives the rebuild, which releases the shapes that point into it.
+  auto oldTree = std::move(tree_);
+  auto oldTriangles = std::move(triangles_);
+  mesh_ = std::move(mesh);
+  ShapeChanged();
+}
+
+void MeshCollider::SetConvex(bool value) {
+  if (convex_ == value) return;
+  convex_ = value;
+  ShapeChanged();
+}
+
+void MeshCollider::BuildTriangleTree() {
+  btIndexedMesh part;
+  part.m_numTriangles = static_cast<int>(mesh_->triangleCount());
+  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh_->indices.data());
+  part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+  part.m_numVertices = static_cast<int>(mesh_->positions.size());
+  part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh_->positions.data());
+  part.m_vertexStride = sizeof(Vector3);
+  part.m_indexType = PHY_INTEGER;
+  part.m_vertexType = PHY_FLOAT;
+  triangles_ = std::make_unique<btTriangleIndexVertexArray>();
+  triangles_->addIndexedMesh(part, PHY_INTEGER);
+  tree_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true, true);
+}
+
+std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale, bool solid) {
+  if (!mesh_ || mesh_->triangleCount() == 0) return nullptr;
+  if (solid || convex_) return BuildHull(scale);
+  if (!tree_) BuildTriangleTree();
+  return std::make_unique<btScaledBvhTriangleMeshShape>(tree_.get(), bullet::ToBt(scale));
+}
+
+std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(const Vector3& scale) const {
+  auto hull = std::make_unique<btConvexHullShape>();
+  Vector3 lo(0.f), hi(0.f);
+  for (size_t i = 0; i < mesh_->positions.size(); ++i) {
+    const Vector3 p = mesh_->positions[i] * scale;
+    lo = i ? glm::min(lo, p) : p;
+    hi = i ? glm::max(hi, p) : p;
+    hull->addPoint(bullet::ToBt(p), false);
+  }
+  hull->recalcLocalAabb();
+  hull->optimizeConvexHull();
+  const Vector3 extent = hi - lo;
+  // The hull grows by its margin; keep that small next to small pieces.
+  hull->setMargin(std::clamp(0.02f * std::min({extent.x, extent.y, extent.z}), 1e-4f, 0.04f));
+  hull->initializePolyhedralFeatures();
+  return hull;
+}
+
+bool MeshCollider::TriangleNormal(int index, Vector3& worldNormal) const {
+  if (!mesh_ || index < 0 || static_cast<size_t>(index) >= mesh_->triangleCount() || convex_) return false;
+  const uint32_t* tri = &mesh_->indices[static_cast<size_t>(index) * 3];
+  const Vector3& a = mesh_->positions[tri[0]];
+  const Vector3 local = glm::cross(mesh_->positions[tri[1]] - a, mesh_->positions[tri[2]] - a);
+  // Normals map by the inverse transpose, which keeps a mirrored mesh's fronts outside.
+  const glm::mat3 toWorld = glm::transpose(glm::inverse(glm::mat3(transform()->localToWorldMatrix())));
+  const Vector3 n = toWorld * local;
+  if (glm::dot(n, n) <= 0.f) return false;
+  worldNormal = glm::normalize(n);
+  return true;
+}
+
+}  // namespace hs

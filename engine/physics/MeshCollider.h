@@ -1,0 +1,49 @@
+#pragma once
+// A collider made of a TriangleMesh. Static and kinematic colliders collide with the triangles
+// themselves (a surface: rays report only front faces, so a ray from inside a closed mesh or
+// from behind a face passes through). When `convex` is set, or when a dynamic body simulates
+// it, the collider is the convex hull of the positions instead (a solid).
+//
+//   auto* mold = object->AddComponent<MeshCollider>();
+//   mold->SetMesh(moldTriangles);          // shared, never copied; see TriangleMesh.h
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/TriangleMesh.h"
+
+class btTriangleIndexVertexArray;
+class btBvhTriangleMeshShape;
+
+namespace hs {
+
+class MeshCollider final : public ComponentT<MeshCollider, Collider> {
+ public:
+  MeshCollider();
+  MeshCollider(const MeshCollider& other);
+  ~MeshCollider() override;
+
+  const std::shared_ptr<const TriangleMesh>& sharedMesh() const { return mesh_; }
+  // An invalid mesh (an index out of range, a count not a multiple of three) is refused with an
+  // error log and leaves the collider empty.
+  void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
+  bool convex() const { return convex_; }
+  void SetConvex(bool value);
+
+ protected:
+  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, bool solid) override;
+  bool TriangleNormal(int index, Vector3& worldNormal) const override;
+
+ private:
+  std::unique_ptr<btCollisionShape> BuildHull(const Vector3& scale) const;
+  void BuildTriangleTree();
+
+  std::shared_ptr<const TriangleMesh> mesh_;
+  bool convex_ = false;
+  // The unscaled triangle tree, built once per mesh and shared by this collider's scaled shapes.
+  std::unique_ptr<btTriangleIndexVertexArray> triangles_;
+  std::unique_ptr<btBvhTriangleMeshShape> tree_;
+};
+
+}  // namespace hs

@@ -1,0 +1,257 @@
+// The queries of PhysicsWorld: rays, sphere sweeps and overlaps on Bullet's collision world, with
+// our layer and trigger filter and the entry-only rule for rays.
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hs {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+struct QueryGlue {
+  static Collider* ColliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
+  static bool TriangleNormal(const Collider& c, int index, Vector3& n) { return c.TriangleNormal(index, n); }
+};
+
+namespace {
+
+struct Filter {
+  LayerMask mask;
+  bool triggers;
+
+  Collider* Accept(const btBroadphaseProxy* proxy) const {
+    Collider* c = QueryGlue::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!c || (c->isTrigger() && !triggers)) return nullptr;
+    return MaskHasLayer(mask, c->gameObject()->layer()) ? c : nullptr;
+  }
+};
+
+// Keeps the nearest hit per collider, in the order colliders were first met.
+class HitSet {
+ public:
+  void Offer(const RaycastHit& hit) {
+    auto [it, added] = index_.try_emplace(hit.collider, hits_.size());
+    if (added) hits_.push_back(hit);
+    else if (hit.distance < hits_[it->second].distance) hits_[it->second] = hit;
+  }
+  bool Has(const Collider* c) const { return index_.count(c) != 0; }
+  std::vector<RaycastHit>& hits() { return hits_; }
+
+ private:
+  std::vector<RaycastHit> hits_;
+  std::unordered_map<const Collider*, size_t> index_;
+};
+
+void SortByDistance(std::vector<RaycastHit>& hits) {
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+// A ray that reports where it enters colliders: solids that hold its origin are skipped, and
+// triangle meshes report front faces only.
+struct EntryRay final : btCollisionWorld::RayResultCallback {
+  Filter filter;
+  btVector3 from, to;
+  float length;
+  bool all;
+  HitSet found;
+  RaycastHit closest;
+
+  EntryRay(const Filter& f, const btVector3& a, const btVector3& b, float len, bool everyHit)
+      : filter(f), from(a), to(b), length(len), all(everyHit) {
+    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!filter.Accept(proxy)) return false;
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return !bullet::StartsInside(*o->getCollisionShape(), o->getWorldTransform(), from);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const btCollisionObject* o = r.m_collisionObject;
+    Collider* c = QueryGlue::ColliderOf(o);
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RaycastHit hit;
+    hit.collider = c;
+    hit.distance = r.m_hitFraction * length;
+    hit.point = FromBt(from.lerp(to, r.m_hitFraction));
+    hit.normal = n.length2() > 0 ? FromBt(n.normalized()) : Vector3(0.f);
+    // Bullet scales mesh normals like points; the face itself gives the exact one.
+    if (r.m_localShapeInfo) QueryGlue::TriangleNormal(*c, r.m_localShapeInfo->m_triangleIndex, hit.normal);
+    m_collisionObject = o;
+    if (all) {
+      found.Offer(hit);
+      return m_closestHitFraction;
+    }
+    if (r.m_hitFraction <= m_closestHitFraction) {
+      m_closestHitFraction = r.m_hitFraction;
+      closest = hit;
+    }
+    return m_closestHitFraction;
+  }
+};
+
+// Colliders touching a probe object that is not in the world.
+struct Overlaps final : btCollisionWorld::ContactResultCallback {
+  Filter filter;
+  const btCollisionObject* probe;
+  HitSet found;  // distance is the depth, negated, to keep the deepest point
+
+  Overlaps(const Filter& f, const btCollisionObject* p) : filter(f), probe(p) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy) != nullptr; }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (cp.getDistance() > 0) return 0;
+    const bool probeIsA = a->getCollisionObject() == probe;
+    const btCollisionObject* other = probeIsA ? b->getCollisionObject() : a->getCollisionObject();
+    RaycastHit hit;
+    hit.collider = QueryGlue::ColliderOf(other);
+    hit.point = FromBt(probeIsA ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA());
+    hit.distance = cp.getDistance();
+    found.Offer(hit);
+    return 0;
+  }
+};
+
+struct SweepAll final : btCollisionWorld::ConvexResultCallback {
+  Filter filter;
+  const HitSet* skip;
+  float length;
+  HitSet found;
+
+  SweepAll(const Filter& f, const HitSet* s, float len) : filter(f), skip(s), length(len) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    Collider* c = filter.Accept(proxy);
+    return c && !skip->Has(c);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    const btCollisionObject* o = r.m_hitCollisionObject;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RaycastHit hit;
+    hit.collider = QueryGlue::ColliderOf(o);
+    hit.point = FromBt(r.m_hitPointLocal);  // world space in sweeps
+    hit.normal = n.length2() > 0 ? FromBt(n.normalized()) : Vector3(0.f);
+    hit.distance = r.m_hitFraction * length;
+    found.Offer(hit);
+    return m_closestHitFraction;  // keep 1: every hit along the whole sweep
+  }
+};
+
+float Reach(float maxDistance) { return std::min(maxDistance, kMaxQueryDistance); }
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
+  if (hit) *hit = RaycastHit();
+  const float length = Reach(maxDistance);
+  if (!(length > 0.f)) return false;
+  SyncTransforms();
+  const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
+  EntryRay query({mask, HitsTriggers(triggers)}, from, to, length, false);
+  bulletWorld().rayTest(from, to, query);
+  if (!query.hasHit()) return false;
+  if (hit) *hit = query.closest;
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                                 QueryTriggerInteraction triggers) {
+  const float length = Reach(maxDistance);
+  if (!(length > 0.f)) return {};
+  SyncTransforms();
+  const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
+  EntryRay query({mask, HitsTriggers(triggers)}, from, to, length, true);
+  bulletWorld().rayTest(from, to, query);
+  SortByDistance(query.found.hits());
+  return std::move(query.found.hits());
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                                    float maxDistance, LayerMask mask,
+                                                    QueryTriggerInteraction triggers) {
+  SyncTransforms();
+  const Filter filter{mask, HitsTriggers(triggers)};
+  const Vector3 dir = glm::length(direction) > 0.f ? glm::normalize(direction) : Vector3(0, 0, 1);
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(origin)));
+  Overlaps start(filter, &probe);
+  bulletWorld().contactTest(&probe, start);
+  std::vector<RaycastHit> out = std::move(start.found.hits());
+  for (RaycastHit& h : out) {
+    h.distance = 0.f;
+    h.normal = -dir;
+  }
+  const float length = Reach(maxDistance);
+  if (length > 0.f) {
+    SweepAll sweep(filter, &start.found, length);
+    const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+    bulletWorld().convexSweepTest(&sphere, from, to, sweep, 0.f);
+    SortByDistance(sweep.found.hits());
+    out.insert(out.end(), sweep.found.hits().begin(), sweep.found.hits().end());
+  }
+  return out;
+}
+
+namespace {
+
+std::vector<Collider*> CollidersOf(std::vector<RaycastHit>& hits) {
+  std::vector<Collider*> out;
+  out.reserve(hits.size());
+  for (const RaycastHit& h : hits) out.push_back(h.collider);
+  return out;
+}
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction triggers) {
+  SyncTransforms();
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  Overlaps query({mask, HitsTriggers(triggers)}, &probe);
+  bulletWorld().contactTest(&probe, query);
+  return CollidersOf(query.found.hits());
+}
+
+bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+  return !OverlapSphere(center, radius, mask, triggers).empty();
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& orientation, LayerMask mask,
+                                                QueryTriggerInteraction triggers) {
+  SyncTransforms();
+  auto box = bullet::MakeBoxShape(halfExtents);
+  btCollisionObject probe;
+  probe.setCollisionShape(box.get());
+  probe.setWorldTransform(ToBt(center, orientation));
+  Overlaps query({mask, HitsTriggers(triggers)}, &probe);
+  bulletWorld().contactTest(&probe, query);
+  return CollidersOf(query.found.hits());
+}
+
+}  // namespace hs

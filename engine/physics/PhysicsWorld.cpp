@@ -1,0 +1,366 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hs {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+namespace {
+
+constexpr float kFriction = 0.6f;
+constexpr float kSleepLinear = 0.1f;   // m/s
+constexpr float kSleepAngular = 0.1f;  // rad/s
+
+// Which pairs Bullet tests: any pair with a dynamic body; a kinematic body with a trigger; never
+// two static colliders, nor a body that has no collider.
+struct PairFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    if (!a->getUserPointer() || !b->getUserPointer()) return false;
+    if (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) return true;
+    const bool anyBody = a->isKinematicObject() || b->isKinematicObject();
+    return anyBody && (!a->hasContactResponse() || !b->hasContactResponse());
+  }
+};
+
+struct Waker final : btBroadphaseAabbCallback {
+  const btCollisionObject* self;
+  explicit Waker(const btCollisionObject* s) : self(s) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (o != self && !o->isStaticOrKinematicObject()) o->activate(true);
+    return true;
+  }
+};
+
+bool ScaleDiffers(const Vector3& a, const Vector3& b) {
+  const Vector3 d = glm::abs(a - b);
+  const float tolerance = 1e-4f * std::max(1.f, glm::length(b));
+  return d.x > tolerance || d.y > tolerance || d.z > tolerance;
+}
+
+btTransform PoseOf(const Transform& t, const Vector3& localCenter) {
+  return ToBt(t.TransformPoint(localCenter), t.rotation());
+}
+
+}  // namespace
+
+struct BulletParts {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter;
+  btEmptyShape emptyShape;  // for bodies without a collider
+};
+
+PhysicsWorld::PhysicsWorld(Scene&)
+    : bullet_(std::make_unique<BulletParts>()), contacts_(std::make_unique<ContactTracker>()) {
+  btDiscreteDynamicsWorld& w = bullet_->world;
+  w.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+  w.setGravity(ToBt(gravity_));
+  // We refresh the boxes of what we move ourselves; Bullet does the active bodies.
+  w.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // The scene destroys its objects first, so this only runs for a world torn down on its own.
+  while (dynamics_.size()) Unregister(dynamics_.items().back());
+  while (kinematics_.size()) Unregister(kinematics_.items().back());
+  while (statics_.size()) Unregister(statics_.items().back());
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() { return bullet_->world; }
+int PhysicsWorld::objectCount() const { return bullet_->world.getNumCollisionObjects(); }
+
+void PhysicsWorld::SetGravity(const Vector3& value) {
+  gravity_ = value;
+  bullet_->world.setGravity(ToBt(value));
+  for (Rigidbody* b : dynamics_.items()) {
+    if (!b->useGravity_) continue;
+    b->body_->setGravity(ToBt(value));
+    b->body_->activate(true);
+  }
+}
+
+// --- registration ------------------------------------------------------------------------------
+
+Collider* PhysicsWorld::FreeColliderOn(Rigidbody* b, const Collider* except) const {
+  for (const auto& component : b->gameObject()->components()) {
+    auto* c = dynamic_cast<Collider*>(component.get());
+    if (c && c != except && c->world_ == this && !c->body_) return c;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::Register(Collider* c) {
+  c->world_ = this;
+  auto* b = c->GetComponent<Rigidbody>();
+  if (b && b->world_ == this && !b->collider_) {
+    RemoveBody(b);
+    b->collider_ = c;
+    c->body_ = b;
+    AddBody(b);
+    return;
+  }
+  AddStatic(c);
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+  if (Rigidbody* b = c->body_) {
+    RemoveBody(b);
+    c->body_ = nullptr;
+    b->collider_ = FreeColliderOn(b, c);
+    if (b->collider_) {
+      RemoveStatic(b->collider_);
+      b->collider_->body_ = b;
+    }
+    AddBody(b);
+  } else {
+    RemoveStatic(c);
+  }
+  c->shape_.reset();
+  c->world_ = nullptr;
+}
+
+void PhysicsWorld::Rebuild(Collider* c) {
+  if (Rigidbody* b = c->body_) {
+    RemoveBody(b);
+    c->shape_.reset();
+    AddBody(b);
+  } else {
+    RemoveStatic(c);
+    c->shape_.reset();
+    AddStatic(c);
+  }
+}
+
+void PhysicsWorld::Register(Rigidbody* b) {
+  b->world_ = this;
+  b->collider_ = FreeColliderOn(b, nullptr);
+  if (b->collider_) {
+    RemoveStatic(b->collider_);
+    b->collider_->body_ = b;
+  }
+  AddBody(b);
+}
+
+void PhysicsWorld::Unregister(Rigidbody* b) {
+  RemoveBody(b);
+  if (Collider* c = b->collider_) {
+    c->body_ = nullptr;
+    b->collider_ = nullptr;
+    AddStatic(c);
+  }
+  b->world_ = nullptr;
+}
+
+void PhysicsWorld::Rebuild(Rigidbody* b) {
+  RemoveBody(b);
+  AddBody(b);
+}
+
+// --- Bullet objects ----------------------------------------------------------------------------
+
+bool PhysicsWorld::EnsureShape(Collider* c, bool solid) {
+  const Vector3 scale = c->transform()->lossyScale();
+  if (c->shape_ && c->shapeSolid_ == solid && !ScaleDiffers(scale, c->shapeScale_)) return true;
+  c->shape_ = c->BuildShape(scale, solid);
+  c->shapeScale_ = scale;
+  c->shapeSolid_ = solid;
+  return c->shape_ != nullptr;
+}
+
+void PhysicsWorld::AddStatic(Collider* c) {
+  if (!EnsureShape(c, false)) return;
+  auto object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(c->shape_.get());
+  object->setWorldTransform(PoseOf(*c->transform(), c->localCenter()));
+  object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                            (c->isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  object->setActivationState(ISLAND_SLEEPING);
+  object->setFriction(kFriction);
+  object->setUserPointer(c);
+  bullet_->world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+  WakeNeighbours(object.get());
+  c->seenVersion_ = c->transform()->worldVersion();
+  c->staticObject_ = std::move(object);
+  statics_.Add(c);
+}
+
+void PhysicsWorld::RemoveStatic(Collider* c) {
+  if (!c->staticObject_) return;
+  statics_.Remove(c);
+  WakeNeighbours(c->staticObject_.get());
+  bullet_->world.removeCollisionObject(c->staticObject_.get());
+  c->staticObject_.reset();
+}
+
+void PhysicsWorld::AddBody(Rigidbody* b) {
+  Collider* c = b->collider_;
+  const bool dynamic = !b->isKinematic_;
+  const Transform& t = *b->transform();
+  btCollisionShape* shape = &bullet_->emptyShape;
+  Vector3 center(0.f);
+  b->innerRadius_ = 0.f;
+  if (c && EnsureShape(c, dynamic)) {
+    shape = c->shape_.get();
+    center = c->localCenter();
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    b->innerRadius_ = std::min({half.x(), half.y(), half.z()});
+  }
+  b->centerOffset_ = center * t.lossyScale();
+  const float mass = dynamic ? b->mass_ : 0.f;
+  btVector3 inertia(0, 0, 0);
+  if (dynamic && shape != &bullet_->emptyShape) shape->calculateLocalInertia(mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+  info.m_startWorldTransform = PoseOf(t, center);
+  info.m_friction = kFriction;
+  info.m_linearSleepingThreshold = kSleepLinear;
+  info.m_angularSleepingThreshold = kSleepAngular;
+  auto body = std::make_unique<btRigidBody>(info);
+  int flags = body->getCollisionFlags();
+  if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (shape == &bullet_->emptyShape || c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body->setCollisionFlags(flags);
+  if (!dynamic) body->setActivationState(DISABLE_DEACTIVATION);
+  if (!b->useGravity_) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body->setUserPointer(shape == &bullet_->emptyShape ? nullptr : c);
+  if (dynamic) {
+    body->setLinearVelocity(ToBt(b->velocity_));
+    body->setAngularVelocity(ToBt(b->angularVelocity_));
+  }
+  bullet_->world.addRigidBody(body.get());
+  b->body_ = std::move(body);
+  b->ApplyDamping(dampingDt_);
+  b->ApplyCcd();
+  WakeNeighbours(b->body_.get());
+  b->seenVersion_ = t.worldVersion();
+  (dynamic ? dynamics_ : kinematics_).Add(b);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* b) {
+  btRigidBody* body = b->body_.get();
+  if (!body) return;
+  if (body->isKinematicObject()) {
+    kinematics_.Remove(b);
+    b->velocity_ = b->angularVelocity_ = Vector3(0.f);
+  } else {
+    dynamics_.Remove(b);
+    b->velocity_ = FromBt(body->getLinearVelocity());
+    b->angularVelocity_ = FromBt(body->getAngularVelocity());
+  }
+  WakeNeighbours(body);
+  bullet_->world.removeRigidBody(body);
+  b->body_.reset();
+}
+
+void PhysicsWorld::WakeNeighbours(btCollisionObject* object) {
+  btVector3 lo, hi;
+  object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+  const btVector3 slack(0.05f, 0.05f, 0.05f);
+  Waker waker(object);
+  bullet_->broadphase.aabbTest(lo - slack, hi + slack, waker);
+}
+
+// --- transforms --------------------------------------------------------------------------------
+
+void PhysicsWorld::PushPose(Collider* c) {
+  btCollisionObject* object = c->staticObject_.get();
+  object->setWorldTransform(PoseOf(*c->transform(), c->localCenter()));
+  bullet_->world.updateSingleAabb(object);
+  WakeNeighbours(object);
+}
+
+void PhysicsWorld::PushPose(Rigidbody* b) {
+  btRigidBody* body = b->body_.get();
+  const Vector3 center = b->collider_ ? b->collider_->localCenter() : Vector3(0.f);
+  const btTransform pose = PoseOf(*b->transform(), center);
+  body->setWorldTransform(pose);
+  if (!body->isKinematicObject()) {
+    // A teleport: no motion between the two poses for Bullet to interpolate.
+    body->setInterpolationWorldTransform(pose);
+    body->activate(true);
+  }
+  bullet_->world.updateSingleAabb(body);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  pending_.clear();
+  for (Collider* c : statics_.items()) {
+    const uint64_t version = c->transform()->worldVersion();
+    if (version == c->seenVersion_) continue;
+    c->seenVersion_ = version;
+    if (ScaleDiffers(c->transform()->lossyScale(), c->shapeScale_)) pending_.push_back(c);
+    else PushPose(c);
+  }
+  for (Collider* c : pending_) Rebuild(c);
+
+  pendingBodies_.clear();
+  for (Rigidbody* b : kinematics_.items()) {
+    const uint64_t version = b->transform()->worldVersion();
+    if (version == b->seenVersion_) continue;
+    b->seenVersion_ = version;
+    if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_)) pendingBodies_.push_back(b);
+    else PushPose(b);
+  }
+  for (Rigidbody* b : pendingBodies_) Rebuild(b);
+}
+
+void PhysicsWorld::SyncBeforeStep() {
+  SyncTransforms();
+  pendingBodies_.clear();
+  for (Rigidbody* b : dynamics_.items()) {
+    const uint64_t version = b->transform()->worldVersion();
+    if (version != b->seenVersion_) {
+      b->seenVersion_ = version;
+      if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_)) pendingBodies_.push_back(b);
+      else PushPose(b);
+    }
+  }
+  for (Rigidbody* b : pendingBodies_) Rebuild(b);
+  for (Rigidbody* b : dynamics_.items()) b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
+  for (Rigidbody* b : kinematics_.items()) b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
+}
+
+void PhysicsWorld::WriteBack() {
+  for (Rigidbody* b : dynamics_.items()) {
+    const btRigidBody& body = *b->body_;
+    if (!body.isActive()) continue;
+    const btTransform& pose = body.getWorldTransform();
+    const Quaternion rotation = FromBt(pose.getRotation());
+    Transform& t = *b->transform();
+    t.SetPositionAndRotation(FromBt(pose.getOrigin()) - rotation * b->centerOffset_, rotation);
+    b->seenVersion_ = t.worldVersion();
+  }
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  if (dt != dampingDt_) {
+    dampingDt_ = dt;
+    for (Rigidbody* b : dynamics_.items()) b->ApplyDamping(dt);
+  }
+  SyncBeforeStep();
+  bullet_->world.stepSimulation(dt, 0, dt);
+  WriteBack();
+  contacts_->Gather(bullet_->dispatcher);
+  contacts_->Deliver();
+}
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction q) const {
+  return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+}
+
+}  // namespace hs

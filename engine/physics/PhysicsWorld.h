@@ -1,0 +1,125 @@
+#pragma once
+// The scene's physics: a Bullet dynamics world mirroring the enabled colliders and rigid bodies,
+// stepped by the frame loop, with the queries and the contact callbacks.
+//
+//   PhysicsWorld& physics = scene.System<PhysicsWorld>();
+//   physics.SetGravity({0, -9.81f, 0});
+//   RaycastHit hit;
+//   if (physics.Raycast(Ray(origin, {0, 0, 1}), &hit, kInfinity, oreMask)) use(hit.collider);
+//
+// Frame phases: the scene calls FixedStep(fixedDeltaTime) after the components' FixedUpdate;
+// it pushes moved transforms into Bullet, steps once, writes dynamic bodies back to their
+// transforms, then calls OnCollisionEnter / OnTriggerEnter / OnTriggerExit for the contacts
+// that began or ended in that step. Callbacks run outside Bullet and may change the scene.
+// Queries may run at any time (not from inside a step); they first push static and kinematic
+// colliders that game code moved, so they see the scene as it is now. Dynamic bodies are seen
+// where the last step (or a teleport) left them.
+//
+// Queries report a surface only where the ray or sphere enters a collider from outside; see
+// docs/physics.md. "Unlimited" distances (kInfinity) reach kMaxQueryDistance.
+// Everything is single-threaded and deterministic: the same scene and inputs give the same
+// results.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SlotList.h"
+
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+class btCollisionShape;
+
+namespace hs {
+
+class ContactTracker;
+struct BulletParts;
+
+inline constexpr float kMaxQueryDistance = 1000.f;
+
+class PhysicsWorld final : public SceneSystem {
+ public:
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+
+  void FixedStep(float dt) override;
+
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(const Vector3& value);
+  // What QueryTriggerInteraction::UseGlobal means.
+  bool queriesHitTriggers = true;
+
+  // The closest entry hit within maxDistance; `hit` may be null.
+  bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance = kInfinity,
+               LayerMask mask = kDefaultRaycastLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // One hit per collider (its first entry), nearest first.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                     LayerMask mask = kDefaultRaycastLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // A sphere swept from `origin` along `direction`: one hit per collider, nearest first.
+  // Colliders that already overlap the sphere at the start come first, with distance 0, the
+  // normal opposite to `direction` and the point where they touch the start sphere.
+  std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                        float maxDistance = kInfinity,
+                                        LayerMask mask = kDefaultRaycastLayers,
+                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  bool CheckSphere(const Vector3& center, float radius, LayerMask mask = kDefaultRaycastLayers,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                       LayerMask mask = kAllLayers,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                    const Quaternion& orientation = kIdentityRotation,
+                                    LayerMask mask = kAllLayers,
+                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  // Pushes every moved static and kinematic collider into Bullet now (queries do it themselves).
+  void SyncTransforms();
+
+  // Bullet collision objects in the world (colliders and bodies), for tests and statistics.
+  int objectCount() const;
+  btDiscreteDynamicsWorld& bulletWorld();
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  friend class ContactTracker;
+
+  void Register(Collider* c);
+  void Unregister(Collider* c);
+  void Rebuild(Collider* c);
+  void Register(Rigidbody* b);
+  void Unregister(Rigidbody* b);
+  void Rebuild(Rigidbody* b);
+
+  bool EnsureShape(Collider* c, bool solid);
+  void AddStatic(Collider* c);
+  void RemoveStatic(Collider* c);
+  void AddBody(Rigidbody* b);
+  void RemoveBody(Rigidbody* b);
+  Collider* FreeColliderOn(Rigidbody* b, const Collider* except) const;
+  void WakeNeighbours(btCollisionObject* object);
+  void PushPose(Collider* c);
+  void PushPose(Rigidbody* b);
+  void SyncBeforeStep();
+  void WriteBack();
+  bool HitsTriggers(QueryTriggerInteraction q) const;
+
+  std::unique_ptr<BulletParts> bullet_;
+  std::unique_ptr<ContactTracker> contacts_;
+  Vector3 gravity_{0.f, -9.81f, 0.f};
+  float dampingDt_ = 0.02f;
+  SlotList<Collider, &Collider::slot_> statics_;
+  SlotList<Rigidbody, &Rigidbody::slot_> kinematics_;
+  SlotList<Rigidbody, &Rigidbody::slot_> dynamics_;
+  std::vector<Collider*> pending_;  // scratch for rebuilds found while syncing
+  std::vector<Rigidbody*> pendingBodies_;
+};
+
+}  // namespace hs

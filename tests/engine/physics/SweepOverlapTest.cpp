@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestContext.h"
+#include "engine/physics/Physics.h"
+#include "engine/math/Rotation.h"
+
+namespace hs::test {
+namespace {
+
+TEST(SphereCastAll, ReportsInitialOverlapsFirstThenSweepHits) {
+  PhysicsTestContext ctx;
+  ctx.Box("under", {0, 0, 0}, {1, 1, 1});  // already touching the start sphere
+  ctx.Box("above", {0, 3, 0}, {1, 1, 1});  // met 2.5 - 0.2 above the start... see below
+  ctx.Mesh("mesh", {0, 6, 0}, CubeMesh());
+  const std::vector<RaycastHit> hits = Physics::SphereCastAll({0, 0.6f, 0}, 0.2f, {0, 1, 0}, 10.f);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].gameObject()->name(), "under");
+  EXPECT_EQ(hits[0].distance, 0.f);
+  EXPECT_EQ(hits[0].normal, Vector3(0, -1, 0));
+  EXPECT_NEAR(hits[0].point.y, 0.5f, 1e-3f);
+  EXPECT_EQ(hits[1].gameObject()->name(), "above");
+  EXPECT_NEAR(hits[1].distance, 2.5f - 0.6f - 0.2f, 2e-3f);
+  EXPECT_NEAR(hits[1].normal.y, -1.f, 1e-3f);
+  EXPECT_NEAR(hits[1].point.y, 2.5f, 2e-3f);
+  EXPECT_EQ(hits[2].gameObject()->name(), "mesh");
+  EXPECT_NEAR(hits[2].distance, 5.5f - 0.6f - 0.2f, 2e-3f);
+}
+
+TEST(SphereCastAll, DetectorSeesLiquidAboveOrAroundIt) {
+  // A detector sweeps a 0.1 sphere up 0.8 against the liquid's layer.
+  PhysicsTestContext ctx;
+  const int liquidLayer = 4;
+  GameObject* drop = ctx.Sphere("drop", {0, 0.5f, 0}, 0.05f);
+  drop->SetLayer(liquidLayer);
+  ctx.Box("mold", {0, -0.5f, 0}, {4, 1, 4});  // other layer, right under the detectors
+  auto detects = [&](const Vector3& at) {
+    return !Physics::SphereCastAll(at, 0.1f, {0, 1, 0}, 0.8f, LayerBit(liquidLayer)).empty();
+  };
+  EXPECT_TRUE(detects({0, 0.1f, 0}));    // drop ahead of the sweep
+  EXPECT_TRUE(detects({0, 0.5f, 0.1f})); // drop overlapping at the start
+  EXPECT_FALSE(detects({0, 0.6f, 0.5f}));
+  EXPECT_FALSE(detects({0, -0.5f, 0}));  // too far below
+}
+
+TEST(Overlap, SphereAndBoxFindTouchingColliders) {
+  PhysicsTestContext ctx;
+  ctx.Box("a", {0, 0, 0});
+  ctx.Sphere("b", {3, 0, 0}, 0.5f);
+  ctx.Mesh("c", {0, 0, 3}, CubeMesh());
+  EXPECT_TRUE(Physics::CheckSphere({0.9f, 0, 0}, 0.5f));
+  EXPECT_FALSE(Physics::CheckSphere({1.1f, 0, 0}, 0.5f));
+  EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 1.2f).size(), 2u);
+  // A box spanning a and b, then the same box turned 90 degrees so it only reaches up and down.
+  EXPECT_EQ(Physics::OverlapBox({1.5f, 0, 0}, {1.2f, 0.1f, 0.1f}).size(), 2u);
+  EXPECT_EQ(Physics::OverlapBox({1.5f, 0, 0}, {1.2f, 0.1f, 0.1f}, Euler({0, 0, 90})).size(), 0u);
+  // A mesh is a surface: a small sphere in its middle touches nothing.
+  EXPECT_FALSE(Physics::CheckSphere({0, 0, 3}, 0.2f));
+  EXPECT_TRUE(Physics::CheckSphere({0, 0, 3.45f}, 0.1f));
+}
+
+TEST(Overlap, SeesStaticCollidersWhereGameCodeMovedThem) {
+  PhysicsTestContext ctx;
+  GameObject* box = ctx.Box("box", {0, 0, 0});
+  box->transform()->SetPosition({10, 0, 0});
+  EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 0.2f));
+  EXPECT_TRUE(Physics::CheckSphere({10, 0, 0}, 0.2f));
+  box->transform()->SetLocalScale({4, 1, 1});
+  EXPECT_TRUE(Physics::Raycast(Ray({5, 0, 0}, {1, 0, 0}), 10.f));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray({5, 0, 0}, {1, 0, 0}), hit));
+  EXPECT_NEAR(hit.distance, 3.f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace hs::test
