@@ -23,7 +23,7 @@ struct Collision {
   Ref<Collider> collider;
   Ref<GameObject> gameObject;
   Ref<Rigidbody> rigidbody;  // empty when the other collider has no rigid body
-  Vector3 point{0.f};        // deepest contact point, world space
+  Vector3 point{0.f};        // the deepest contact, midway between the surfaces, world space
   Vector3 normal{0.f};
   Vector3 relativeVelocity{0.f};
 

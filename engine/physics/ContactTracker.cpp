@@ -61,7 +61,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     next_.push_back(key);
     if (was) continue;
     events_.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b,
-                       bullet::FromBt(point.getPositionWorldOnB()), bullet::FromBt(point.m_normalWorldOnB),
+                       bullet::FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f), bullet::FromBt(point.m_normalWorldOnB),
                        PreStepVelocity(*a) - PreStepVelocity(*b)});
   }
   for (const PairKey& key : touching_) {

@@ -235,7 +235,6 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
   if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (shape == &bullet_->emptyShape || c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body->setCollisionFlags(flags);
-  if (!dynamic) body->setActivationState(DISABLE_DEACTIVATION);
   if (!b->useGravity_) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body->setUserPointer(shape == &bullet_->emptyShape ? nullptr : c);
   if (dynamic) {
@@ -289,11 +288,11 @@ void PhysicsWorld::PushPose(Rigidbody* b) {
   const Vector3 center = b->collider_ ? b->collider_->localCenter() : Vector3(0.f);
   const btTransform pose = PoseOf(*b->transform(), center);
   body->setWorldTransform(pose);
-  if (!body->isKinematicObject()) {
-    // A teleport: no motion between the two poses for Bullet to interpolate.
-    body->setInterpolationWorldTransform(pose);
-    body->activate(true);
-  }
+  // A teleport of a dynamic body: no motion between the two poses for Bullet to interpolate.
+  // A kinematic one keeps the old pose there, so Bullet derives its pushing velocity.
+  if (!body->isKinematicObject()) body->setInterpolationWorldTransform(pose);
+  // Kinematic bodies sleep when they stop moving, so that what rests on them can sleep too.
+  body->activate(true);
   bullet_->world.updateSingleAabb(body);
 }
 

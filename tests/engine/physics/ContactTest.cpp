@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestContext.h"
+#include "engine/core/Routine.h"
+
+namespace hs::test {
+namespace {
+
+TEST(Contacts, CollisionEnterReachesBothSidesOncePerContact) {
+  PhysicsTestContext ctx;
+  GameObject* floor = ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  auto* floorLog = floor->AddComponent<ContactRecorder>();
+  GameObject* ball = ctx.Ball("ball", {0, 1, 0});
+  auto* ballLog = ball->AddComponent<ContactRecorder>();
+  ctx.Step(150);  // falls, settles and rests for seconds
+  ASSERT_EQ(ballLog->Count("collision"), 1);
+  ASSERT_EQ(floorLog->Count("collision"), 1);
+  EXPECT_EQ(ballLog->entries[0].other, "floor");
+  EXPECT_EQ(floorLog->entries[0].other, "ball");
+  EXPECT_NEAR(ballLog->entries[0].normal.y, 1.f, 1e-3f);   // from the floor towards the ball
+  EXPECT_NEAR(floorLog->entries[0].normal.y, -1.f, 1e-3f);
+  EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.02f);
+
+  // Lifted off and dropped again: a new contact, a new callback.
+  ball->transform()->SetPosition({0, 1, 0});
+  ctx.Step(60);
+  EXPECT_EQ(ballLog->Count("collision"), 2);
+  EXPECT_EQ(floorLog->Count("collision"), 2);
+}
+
+TEST(Contacts, CollisionCarriesTheImpactVelocity) {
+  struct Impact final : ComponentT<Impact> {
+    Collision last;
+    void OnCollisionEnter(const Collision& c) override { last = c; }
+  };
+  PhysicsTestContext ctx;
+  ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* ball = ctx.Ball("ball", {0, 0.3f, 0});
+  ball->GetComponent<Rigidbody>()->SetVelocity({0, -5, 0});
+  auto* impact = ball->AddComponent<Impact>();
+  ctx.Step(5);
+  ASSERT_TRUE(impact->last.collider);
+  EXPECT_EQ(impact->last.rigidbody, nullptr);  // the floor has no body
+  EXPECT_LT(impact->last.relativeVelocity.y, -4.f);
+  EXPECT_NEAR(impact->last.point.y, 0.f, 0.05f);
+}
+
+TEST(Contacts, TriggerEnterAndExitOnceEach) {
+  PhysicsTestContext ctx;
+  GameObject* zone = ctx.Box("zone", {0, 0, 0}, {2, 0.5f, 2});
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  auto* zoneLog = zone->AddComponent<ContactRecorder>();
+  GameObject* ball = ctx.Ball("ball", {0, 1.5f, 0}, 0.1f);
+  auto* ballLog = ball->AddComponent<ContactRecorder>();
+  ctx.Step(40);  // falls through the zone, nothing stops it
+  EXPECT_LT(ball->transform()->position().y, -1.f);
+  EXPECT_EQ(ballLog->Count("enter"), 1);
+  EXPECT_EQ(ballLog->Count("exit"), 1);
+  EXPECT_EQ(ballLog->Count("collision"), 0);
+  ASSERT_EQ(zoneLog->entries.size(), 2u);
+  EXPECT_EQ(zoneLog->entries[0].kind, "enter");
+  EXPECT_EQ(zoneLog->entries[1].kind, "exit");
+  EXPECT_EQ(zoneLog->entries[1].other, "ball");
+}
+
+TEST(Contacts, KinematicTriggerSeesStaticColliders) {
+  PhysicsTestContext ctx;
+  ctx.Box("wall", {0, 0, 0});
+  GameObject* probe = ctx.Sphere("probe", {3, 0, 0}, 0.2f);
+  probe->GetComponent<SphereCollider>()->SetIsTrigger(true);
+  probe->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  auto* log = probe->AddComponent<ContactRecorder>();
+  for (int i = 0; i < 30; ++i) {
+    probe->transform()->SetPosition({3.f - 0.2f * static_cast<float>(i), 0, 0});
+    ctx.Step();
+  }
+  EXPECT_EQ(log->Count("enter"), 1);
+  EXPECT_EQ(log->Count("exit"), 1);
+}
+
+TEST(Contacts, TwoStaticCollidersNeverReport) {
+  PhysicsTestContext ctx;
+  auto* a = ctx.Box("a", {0, 0, 0})->AddComponent<ContactRecorder>();
+  GameObject* b = ctx.Box("b", {0.5f, 0, 0});
+  b->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  ctx.Step(5);
+  EXPECT_TRUE(a->entries.empty());
+}
+
+TEST(Contacts, DestroyingTheOtherSideInsideTheCallbackIsSafe) {
+  struct DestroysOther final : ComponentT<DestroysOther> {
+    void OnCollisionEnter(const Collision& c) override { DestroyImmediate(c.gameObject.Get()); }
+  };
+  PhysicsTestContext ctx;
+  GameObject* floor = ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  floor->AddComponent<DestroysOther>();
+  for (int i = 0; i < 5; ++i) ctx.Ball("ball" + std::to_string(i), {static_cast<float>(i), 0.3f, 0});
+  ctx.Step(30);
+  EXPECT_EQ(ctx.scene.objectCount(), 1u);
+  EXPECT_EQ(ctx.world.objectCount(), 1);
+}
+
+TEST(Contacts, PhysicsStepWaitsResumeAfterTheCallbacks) {
+  struct Watcher final : ComponentT<Watcher> {
+    bool touched = false;
+    bool sawTouchAfterStep = false;
+    void OnCollisionEnter(const Collision&) override { touched = true; }
+    Routine Watch() {
+      while (!touched) co_await NextPhysicsStep();
+      sawTouchAfterStep = true;
+    }
+  };
+  PhysicsTestContext ctx;
+  ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* ball = ctx.Ball("ball", {0, 0.26f, 0});
+  auto* watcher = ball->AddComponent<Watcher>();
+  watcher->StartRoutine(watcher->Watch());
+  for (int i = 0; i < 20 && !watcher->touched; ++i) ctx.Step();
+  ASSERT_TRUE(watcher->touched);
+  EXPECT_TRUE(watcher->sawTouchAfterStep) << "the wait resumes in the same step as the callback";
+}
+
+}  // namespace
+}  // namespace hs::test

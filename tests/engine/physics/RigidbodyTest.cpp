@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PhysicsTestContext.h"
+
+namespace hs::test {
+namespace {
+
+struct ForceCase {
+  const char* name;
+  ForceMode mode;
+  Vector3 expectedVelocity;  // after one step, mass 2, no gravity, applied (0, 0, 4)
+  bool immediate;            // visible before the step
+};
+
+const ForceCase kForceCases[] = {
+    {"Force", ForceMode::Force, {0, 0, 4.f / 2.f * 0.02f}, false},
+    {"Acceleration", ForceMode::Acceleration, {0, 0, 4.f * 0.02f}, false},
+    {"Impulse", ForceMode::Impulse, {0, 0, 2.f}, true},
+    {"VelocityChange", ForceMode::VelocityChange, {0, 0, 4.f}, true},
+};
+
+class ForceModes : public ::testing::TestWithParam<ForceCase> {};
+
+TEST_P(ForceModes, ChangeVelocityByMassAndStep) {
+  const ForceCase& c = GetParam();
+  PhysicsTestContext ctx;
+  auto* rb = ctx.Ball("ball", {0, 0, 0})->GetComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetAngularDrag(0.f);
+  rb->SetMass(2.f);
+  rb->AddForce({0, 0, 4}, c.mode);
+  EXPECT_NEAR(rb->velocity().z, c.immediate ? c.expectedVelocity.z : 0.f, 1e-5f);
+  ctx.Step();
+  EXPECT_NEAR(rb->velocity().z, c.expectedVelocity.z, 1e-5f);
+  ctx.Step();  // forces last one step, velocity changes stay
+  EXPECT_NEAR(rb->velocity().z, c.expectedVelocity.z, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModes, ::testing::ValuesIn(kForceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Rigidbody, TorqueImpulseSpinsTheBody) {
+  PhysicsTestContext ctx;
+  auto* rb = ctx.Ball("ball", {0, 0, 0})->GetComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->AddTorque({0, 1, 0}, ForceMode::VelocityChange);
+  EXPECT_NEAR(rb->angularVelocity().y, 1.f, 1e-5f);
+  const Quaternion before = rb->transform()->rotation();
+  ctx.Step(10);
+  EXPECT_LT(std::abs(glm::dot(before, rb->transform()->rotation())), 0.9999f);
+}
+
+TEST(Rigidbody, DragDecaysVelocityByOneOverOnePlusDragDt) {
+  PhysicsTestContext ctx;
+  auto* rb = ctx.Ball("ball", {0, 0, 0})->GetComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetDrag(2.f);
+  rb->SetAngularDrag(6.f);
+  rb->SetVelocity({10, 0, 0});
+  rb->SetAngularVelocity({0, 5, 0});
+  ctx.Step(50);
+  EXPECT_NEAR(rb->velocity().x, 10.f / std::pow(1.f + 2.f * 0.02f, 50.f), 1e-3f);
+  EXPECT_NEAR(rb->angularVelocity().y, 5.f / std::pow(1.f + 6.f * 0.02f, 50.f), 1e-4f);
+}
+
+TEST(Rigidbody, FallsUnderGravityAndMovesItsTransform) {
+  PhysicsTestContext ctx;
+  GameObject* ball = ctx.Ball("ball", {0, 10, 0});
+  ctx.Step(50);  // one second
+  EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().y, -9.81f, 0.05f);
+  EXPECT_NEAR(ball->transform()->position().y, 10.f - 0.5f * 9.81f, 0.15f);
+}
+
+TEST(Rigidbody, TeleportingTheTransformMovesTheBodyAndKeepsVelocity) {
+  PhysicsTestContext ctx;
+  GameObject* ball = ctx.Ball("ball", {0, 0, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetVelocity({1, 0, 0});
+  ctx.Step();
+  ball->transform()->SetPosition({0, 5, 0});
+  ctx.Step();
+  EXPECT_NEAR(ball->transform()->position().y, 5.f, 1e-5f);
+  EXPECT_NEAR(ball->transform()->position().x, 0.02f, 1e-4f);
+}
+
+TEST(Rigidbody, KinematicTriggerNoLongerSupportsWhatRestsOnIt) {
+  PhysicsTestContext ctx;
+  GameObject* plate = ctx.Box("plate", {0, -0.5f, 0}, {4, 1, 4});
+  plate->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* ball = ctx.Ball("ball", {0, 0.3f, 0});
+  ctx.Step(250);  // long enough for the plate, then the ball, to fall asleep
+  EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.02f);
+  EXPECT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+  plate->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  ctx.Step(30);
+  EXPECT_LT(ball->transform()->position().y, -0.5f);
+}
+
+TEST(Rigidbody, KinematicToggleStopsAndRestartsSimulation) {
+  PhysicsTestContext ctx;
+  GameObject* ball = ctx.Ball("ball", {0, 10, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  ctx.Step(10);
+  rb->SetIsKinematic(true);
+  const float heldAt = ball->transform()->position().y;
+  ctx.Step(20);
+  EXPECT_EQ(ball->transform()->position().y, heldAt);
+  ball->transform()->SetPosition({0, 8, 0});  // moved by code only
+  ctx.Step(5);
+  EXPECT_EQ(ball->transform()->position().y, 8.f);
+  rb->SetIsKinematic(false);
+  ctx.Step(10);
+  EXPECT_LT(ball->transform()->position().y, 7.9f);
+}
+
+TEST(Rigidbody, KinematicBodyPushesDynamicOnes) {
+  PhysicsTestContext ctx;
+  GameObject* pusher = ctx.Box("pusher", {-2, 0.5f, 0}, {1, 1, 1});
+  pusher->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  ctx.Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* ball = ctx.Ball("ball", {0, 0.25f, 0});
+  for (int i = 0; i < 50; ++i) {
+    pusher->transform()->SetPosition({-2.f + 0.05f * static_cast<float>(i), 0.5f, 0});
+    ctx.Step();
+  }
+  EXPECT_GT(ball->transform()->position().x, 0.2f);
+}
+
+TEST(Rigidbody, ContinuousDetectionStopsAFastSmallBodyAtAThinWall) {
+  for (CollisionDetectionMode mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::ContinuousDynamic}) {
+    PhysicsTestContext ctx;
+    ctx.Box("wall", {0, 0, 5}, {4, 4, 0.05f});
+    GameObject* ball = ctx.Ball("ball", {0, 0, 0}, 0.05f);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetCollisionDetectionMode(mode);
+    rb->SetVelocity({0, 0, 100});  // 2 units a step
+    ctx.Step(10);
+    const bool passed = ball->transform()->position().z > 5.f;
+    EXPECT_EQ(passed, mode == CollisionDetectionMode::Discrete) << static_cast<int>(mode);
+  }
+}
+
+TEST(Rigidbody, ScaledAndOffsetColliderKeepsTheObjectPose) {
+  PhysicsTestContext ctx;
+  ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* o = ctx.scene.CreateGameObject("offset");
+  o->transform()->SetPosition({0, 2, 0});
+  o->transform()->SetLocalScale(Vector3(2.f));
+  auto* box = o->AddComponent<BoxCollider>();
+  box->SetSize(Vector3(0.5f));
+  box->SetCenter({0, 0.25f, 0});  // the box spans local y 0..0.5, world 0..1 above the origin
+  o->AddComponent<Rigidbody>();
+  ctx.Step(150);
+  EXPECT_NEAR(o->transform()->position().y, 0.f, 0.02f);
+  EXPECT_NEAR(box->bounds().size().y, 1.f, 1e-3f);
+}
+
+TEST(Rigidbody, SameSceneTwiceGivesTheSameResult) {
+  auto run = []() {
+    PhysicsTestContext ctx;
+    ctx.Mesh("bowl", {0, 0, 0}, CubeMesh(4.f))->transform()->SetEulerAngles({10, 0, 5});
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 30; ++i) {
+      balls.push_back(ctx.Ball("b", {0.1f * static_cast<float>(i % 5), 3.f + 0.3f * static_cast<float>(i), 0.05f * static_cast<float>(i % 3)}, 0.1f));
+      balls.back()->GetComponent<Rigidbody>()->AddForce({0.3f, 0, -0.2f}, ForceMode::Impulse);
+    }
+    ctx.Step(120);
+    std::vector<Vector3> out;
+    for (GameObject* b : balls) out.push_back(b->transform()->position());
+    return out;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace hs::test

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestContext.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+
+namespace hs::test {
+namespace {
+
+const Ray kDown({0, 10, 0}, {0, -1, 0});
+
+TEST(WorldMembership, CollidersJoinAndLeaveAtOnce) {
+  PhysicsTestContext ctx;
+  GameObject* o = ctx.scene.CreateGameObject("o");
+  EXPECT_FALSE(Physics::Raycast(kDown));
+  auto* box = o->AddComponent<BoxCollider>();
+  EXPECT_TRUE(Physics::Raycast(kDown));
+  box->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(kDown));
+  EXPECT_EQ(box->bounds().size(), Vector3(0.f));
+  box->SetEnabled(true);
+  o->SetActive(false);
+  EXPECT_FALSE(Physics::Raycast(kDown));
+  o->SetActive(true);
+  EXPECT_TRUE(Physics::Raycast(kDown));
+  DestroyImmediate(box);
+  EXPECT_FALSE(Physics::Raycast(kDown));
+  EXPECT_EQ(ctx.world.objectCount(), 0);
+}
+
+TEST(WorldMembership, RigidbodyAddedAndRemovedAtRunTime) {
+  PhysicsTestContext ctx;
+  GameObject* o = ctx.Box("o", {0, 5, 0});
+  ctx.Step(10);
+  EXPECT_EQ(o->transform()->position().y, 5.f);  // static
+  auto* rb = o->AddComponent<Rigidbody>();
+  EXPECT_EQ(o->GetComponent<BoxCollider>()->attachedRigidbody(), rb);
+  ctx.Step(10);
+  const float fallen = o->transform()->position().y;
+  EXPECT_LT(fallen, 4.9f);
+  DestroyImmediate(rb);
+  EXPECT_EQ(o->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+  EXPECT_EQ(ctx.world.objectCount(), 1);
+  ctx.Step(10);
+  EXPECT_EQ(o->transform()->position().y, fallen);
+  EXPECT_TRUE(Physics::Raycast(kDown));
+}
+
+TEST(WorldMembership, BodyTakesACollidersAddedLaterAndHandsOverOnRemoval) {
+  PhysicsTestContext ctx;
+  GameObject* o = ctx.scene.CreateGameObject("o");
+  auto* rb = o->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  EXPECT_FALSE(Physics::Raycast(kDown));  // a body without a collider touches nothing
+  auto* sphere = o->AddComponent<SphereCollider>();
+  auto* box = o->AddComponent<BoxCollider>();
+  EXPECT_EQ(rb->collider(), sphere);
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  DestroyImmediate(sphere);
+  EXPECT_EQ(rb->collider(), box);
+  EXPECT_EQ(ctx.world.objectCount(), 1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kDown, hit));
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_EQ(hit.rigidbody(), rb);
+}
+
+TEST(WorldMembership, DestroyedObjectLeavesTheWorld) {
+  PhysicsTestContext ctx;
+  GameObject* ball = ctx.Ball("ball", {0, 0, 0});
+  ctx.Box("floor", {0, -2, 0});
+  ctx.Step();
+  EXPECT_EQ(ctx.world.objectCount(), 2);
+  Destroy(ball);
+  EXPECT_EQ(ctx.world.objectCount(), 2);  // until the end of the frame
+  ctx.Step();
+  EXPECT_EQ(ctx.world.objectCount(), 1);
+  EXPECT_EQ(Physics::RaycastAll(Ray({0, 5, 0}, {0, -1, 0})).size(), 1u);
+}
+
+TEST(WorldMembership, CopiesBuildTheirOwnBulletObjects) {
+  PhysicsTestContext ctx;
+  GameObject* original = ctx.Ball("ball", {0, 0, 0});
+  original->GetComponent<Rigidbody>()->SetUseGravity(false);
+  original->GetComponent<Rigidbody>()->SetDrag(3.f);
+  GameObject* copy = Instantiate(original);
+  EXPECT_EQ(ctx.world.objectCount(), 2);
+  auto* copyBody = copy->GetComponent<Rigidbody>();
+  EXPECT_EQ(copyBody->drag(), 3.f);
+  EXPECT_FALSE(copyBody->useGravity());
+  copy->transform()->SetPosition({5, 0, 0});
+  copyBody->SetVelocity({0, 1, 0});
+  ctx.Step(10);
+  EXPECT_EQ(original->transform()->position(), Vector3(0.f));
+  EXPECT_GT(copy->transform()->position().y, 0.1f);
+  DestroyImmediate(original);
+  EXPECT_EQ(ctx.world.objectCount(), 1);
+  ctx.Step();
+  EXPECT_TRUE(Physics::CheckSphere(copy->transform()->position(), 0.1f));
+}
+
+TEST(WorldMembership, MeshColliderWaitsForValidTriangles) {
+  PhysicsTestContext ctx;
+  GameObject* o = ctx.scene.CreateGameObject("o");
+  auto* mesh = o->AddComponent<MeshCollider>();
+  EXPECT_FALSE(mesh->isInWorld());
+  auto broken = std::make_shared<TriangleMesh>();
+  broken->positions = {{0, 0, 0}};
+  broken->indices = {0, 1, 2};
+  LogCapture log;
+  mesh->SetMesh(broken);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "out of range"));
+  EXPECT_FALSE(mesh->isInWorld());
+  mesh->SetMesh(CubeMesh());
+  EXPECT_TRUE(mesh->isInWorld());
+  EXPECT_TRUE(Physics::Raycast(kDown));
+  mesh->SetMesh(QuadFacingMinusZ());  // replaced in place
+  EXPECT_FALSE(Physics::Raycast(kDown));
+  EXPECT_TRUE(Physics::Raycast(Ray({0, 0, -3}, {0, 0, 1})));
+}
+
+TEST(WorldMembership, DynamicMeshColliderFallsAsItsConvexHull) {
+  PhysicsTestContext ctx;
+  ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* o = ctx.Mesh("cube", {0, 2, 0}, CubeMesh());
+  o->AddComponent<Rigidbody>();
+  ctx.Step(150);
+  EXPECT_NEAR(o->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_FALSE(Physics::Raycast(Ray(o->transform()->position(), {1, 0, 0}), 2.f)) << "from inside the hull";
+  EXPECT_TRUE(Physics::Raycast(Ray({-3, 0.5f, 0}, {1, 0, 0}), 5.f));
+}
+
+}  // namespace
+}  // namespace hs::test
