@@ -1,29 +1,88 @@
 #pragma once
-// Stand-in until missions land: keeps a mission target and a pop-up flag; the pop-up's accept and
-// deny change the scene.
+// The mission: the sword set, handle and ore the next level asks for, chosen for the player's slot
+// in the level cycle, and the mission pop-up's buttons.
+//
+//   MissionManager* missions = MissionManager::Instance();
+//   const MissionTarget* target = missions->nowMissionTarget();
+//   if (!target || !target->swordSet) missions->ReselectMissionByLevelProgressIndex();
+//   missions->SetOnWithInitializePopUp(true);
+//   // accept -> GameManager::MakeScene(InGame); deny -> skip the slot, MakeScene(Initialize)
+//
+// The mission is chosen at the end of the previous level (or on the first StageSelect after a
+// start) and lives in memory only. Draws come from the seeded random source, so a seed repeats a
+// run. Special and bonus missions start only once a rewarded advert has been watched.
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/items/ItemData.h"
+#include "game/items/LevelType.h"
 
 namespace hs {
 
 struct MissionTarget {
-  bool hasSwordSet = false;  // the real target names a sword set, handle and ore
+  Ref<ItemData> swordSet;
+  Ref<ItemData> bladeHandle;
+  Ref<ItemData> ore;
+
+  // The target's item of that type; nullptr for Coin.
+  ItemData* Item(ItemType type) const;
+  void VisitRefs(RefVisitor& v) { v(swordSet, bladeHandle, ore); }
+};
+
+struct MissionPopUpData {
+  LevelType levelType = LevelType::StandardStage;
+  Ref<GameObject> missionPopUp;  // the pop-up window for levels of that type
+
+  void VisitRefs(RefVisitor& v) { v(missionPopUp); }
 };
 
 class MissionManager final : public ComponentT<MissionManager> {
  public:
   static MissionManager* Instance();
-  MissionTarget* nowMissionTarget() { return hasTarget_ ? &target_ : nullptr; }
+
+  // Content.
+  std::vector<MissionPopUpData> missionPopUpDatas;
+
+  LevelType nowMissionLevelType = LevelType::StandardStage;
+  // The list that offers the mission's item for a rewarded-advert unlock; Coin: none of them.
+  ItemType nowMissionItemType = ItemType::Coin;
+
+  // Asks the advert layer for a rewarded advert before a special or bonus level; the layer calls
+  // WhenSuccess_MissionRVBtn once it was watched. Unset, the advert is granted at once, as every
+  // offer is in this game.
+  std::function<void(LevelType)> requestMissionAdvert;
+
+  // nullptr until the first choice.
+  const MissionTarget* nowMissionTarget() const { return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr; }
+
   void ReselectMissionByLevelProgressIndex();
+  MissionTarget GetRandomMissionTarget(LevelType levelType);
+  // Normal then Unique items of the type, with that ownership filter.
+  ItemDataList GetStandardScrollviewItems(ItemType type, ItemOwnStatus ownStatus) const;
+
   void SetOnWithInitializePopUp(bool b);
-  bool isPopUpShown() const { return popUpShown_; }
-  void OnClickedBtn_Accept();
-  void OnClickedBtn_Deny();
+  void MissionPopUpPanelOn(bool b, LevelType levelType);
+  const MissionPopUpData* GetMissionPopUpData(LevelType levelType) const;
+
+  void OnClickedMissionAccept();
+  void WhenSuccess_MissionRVBtn();
+  void OnClickedMissionDeny();
+
+  void VisitRefs(RefVisitor& v) override {
+    v(missionPopUpDatas);
+    if (nowMissionTarget_) v(*nowMissionTarget_);
+  }
 
  private:
-  MissionTarget target_;
-  bool hasTarget_ = false;
-  bool popUpShown_ = false;
+  MissionTarget SpecialOrBonusTarget(ItemGrade grade);
+  MissionTarget StandardTarget();
+  void StartLevel();
+
+  std::optional<MissionTarget> nowMissionTarget_;
 };
 
 }  // namespace hs

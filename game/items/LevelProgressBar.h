@@ -1,0 +1,53 @@
+#pragma once
+// The repeating cycle of level slots and where the player stands in it.
+//
+//   LevelProgressBar* bar = HudLevelProgressBar();
+//   bar->SetLevelProgressPlan(7);                       // with 5 slots: slots 0-1 done, 2 current
+//   LevelType type = bar->nowLevelProgressPlan()->levelType;
+//
+// The slots come from the content's level cycle; the number of slots is the N by which the stored
+// progress index is reduced. Marking happens when a mission is chosen (MissionManager); the stage
+// reads the current slot's level type. The slot images are drawn by the HUD from `status`.
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/items/LevelType.h"
+
+namespace hs {
+
+enum class LevelProgressStatus : int32_t { NotCompletedYet = 0, CompletedAlready = 1, NowTarget = 2 };
+
+struct LevelProgressPlan {
+  int index = 0;  // the slot's own number, for display
+  LevelType levelType = LevelType::StandardStage;
+  bool useAfterPopUp_giftBox = false;  // the gift-box pop-up follows this level
+  LevelProgressStatus status = LevelProgressStatus::NotCompletedYet;
+
+  void SetStatus(LevelProgressStatus s) { status = s; }
+};
+
+class LevelProgressBar final : public ComponentT<LevelProgressBar> {
+ public:
+  std::vector<LevelProgressPlan> levelProgressPlans;  // content, in display order
+
+  int SlotCount() const { return static_cast<int>(levelProgressPlans.size()); }
+  // Slot `index` of the cycle (wrapping, negatives too); nullptr when there are no slots.
+  LevelProgressPlan* GetLevelProgressPlan(int levelProgressBarIndex);
+  // Makes the wrapped slot current: earlier slots completed, later ones not yet.
+  void SetLevelProgressPlan(int levelProgressBarIndex);
+  LevelProgressPlan* nowLevelProgressPlan();
+
+ private:
+  std::optional<int> nowIndex_;
+};
+
+// Non-negative remainder: slot indices wrap the same way for any stored value.
+inline int WrapIndex(int index, int count) { return ((index % count) + count) % count; }
+
+// The HUD's level-cycle bar: the first one in the active scene, inactive ones included. nullptr
+// (and the cycle counts as 0 slots) when the scene has none.
+LevelProgressBar* HudLevelProgressBar();
+
+}  // namespace hs

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "game/items/CatalogueLoader.h"
+#include "game/items/ItemContent.h"
+#include "game/items/LevelCycleLoader.h"
+
+namespace hs {
+namespace {
+
+using nlohmann::json;
+
+std::filesystem::path ContentData() { return ContentDataDir(); }
+
+TEST(ShippedContentTest, CatalogueLoadsWithTheNeededItems) {
+  Result<CatalogueSpec> spec = LoadCatalogue(ContentData() / "catalogue.json");
+  ASSERT_TRUE(spec.ok()) << spec.error();
+  auto count = [](const std::vector<CatalogueItemSpec>& items, ItemGrade grade) {
+    return std::count_if(items.begin(), items.end(), [&](const auto& i) { return i.grade == grade; });
+  };
+  EXPECT_GE(count(spec->swordSets, ItemGrade::Normal), 5);
+  EXPECT_GE(count(spec->swordSets, ItemGrade::Unique), 3);
+  EXPECT_GE(count(spec->swordSets, ItemGrade::Special), 2);
+  std::set<NationName> bonusNations;
+  for (const auto& s : spec->swordSets)
+    if (s.grade == ItemGrade::Bonus) bonusNations.insert(s.nation);
+  EXPECT_EQ(bonusNations, (std::set{NationName::France, NationName::Japan, NationName::Turkey}));
+  for (const auto* list : {&spec->bladeHandles, &spec->ores}) {
+    EXPECT_GE(count(*list, ItemGrade::Normal), 5);
+    EXPECT_GE(count(*list, ItemGrade::Unique), 3);
+  }
+  auto ownedHandle = std::find_if(spec->bladeHandles.begin(), spec->bladeHandles.end(),
+                                  [](const auto& h) { return h.defaultPurchased; });
+  EXPECT_NE(ownedHandle, spec->bladeHandles.end()) << "the first mission picks an owned handle";
+  EXPECT_EQ(spec->coin.type, ItemType::Coin);
+}
+
+TEST(ShippedContentTest, LevelCycleHasTenSlotsWithSpecialBonusAndGifts) {
+  Result<std::vector<LevelProgressPlan>> slots = LoadLevelCycle(ContentData() / "levels.json");
+  ASSERT_TRUE(slots.ok()) << slots.error();
+  ASSERT_EQ(slots->size(), 10u);
+  std::set<LevelType> types;
+  int gifts = 0;
+  for (size_t i = 0; i < slots->size(); ++i) {
+    EXPECT_EQ((*slots)[i].index, static_cast<int>(i));
+    types.insert((*slots)[i].levelType);
+    gifts += (*slots)[i].useAfterPopUp_giftBox;
+  }
+  EXPECT_EQ(types.size(), 3u);
+  EXPECT_GT(gifts, 0);
+}
+
+json ValidCatalogue() {
+  auto item = [](int i, const char* grade) {
+    return json{{"uniqueIndex", i}, {"grade", grade}, {"name", "n"}, {"color", "#102030"}};
+  };
+  json sword0 = item(0, "Normal"), sword1 = item(1, "Normal"), bonus = item(5, "Bonus");
+  for (json* s : {&sword0, &sword1, &bonus}) {
+    (*s)["pairedOre"] = 0;
+    (*s)["pairedHandle"] = 1;
+  }
+  bonus["nation"] = "Japan";
+  return json{{"swordSets", {sword0, sword1, bonus}},
+              {"bladeHandles", {item(0, "Normal"), item(1, "Unique")}},
+              {"ores", {item(0, "Normal")}},
+              {"wrongOre", {{"name", "Slag"}, {"color", "#000000"}}},
+              {"coin", {{"name", "Coin"}, {"color", "#FFD000"}, {"amount", 1}}}};
+}
+
+TEST(CatalogueValidationTest, ValidFileLoads) {
+  Result<CatalogueSpec> spec = ParseCatalogue(ValidCatalogue().dump(), "catalogue.json");
+  ASSERT_TRUE(spec.ok()) << spec.error();
+  EXPECT_EQ(spec->swordSets[2].nation, NationName::Japan);
+  EXPECT_EQ(spec->swordSets[0].accentColor, spec->swordSets[0].color) << "accent defaults";
+}
+
+TEST(CatalogueValidationTest, ErrorsNameFileEntryAndField) {
+  struct Case { const char* what; std::function<void(json&)> spoil; const char* message; };
+  const Case cases[] = {
+      {"missing name", [](json& j) { j["ores"][0].erase("name"); },
+       "catalogue.json: ores[0]: field \"name\": missing"},
+      {"bad grade", [](json& j) { j["swordSets"][1]["grade"] = "Legendary"; },
+       "catalogue.json: swordSets[1]: field \"grade\": expected one of"},
+      {"negative price", [](json& j) { j["bladeHandles"][0]["price"] = -5; },
+       "bladeHandles[0]: field \"price\": expected an integer of at least 0"},
+      {"colour", [](json& j) { j["ores"][0]["color"] = "red"; },
+       "ores[0]: field \"color\": expected \"#RRGGBB\""},
+      {"misspelt field", [](json& j) { j["ores"][0]["prize"] = 10; },
+       "ores[0]: field \"prize\": unknown field"},
+      {"duplicate index", [](json& j) { j["swordSets"][1]["uniqueIndex"] = 0; },
+       "swordSets[1]: field \"uniqueIndex\": 0 is already used by swordSets[0]"},
+      {"unpaired ore", [](json& j) { j["swordSets"][0]["pairedOre"] = 9; },
+       "swordSets[0]: field \"pairedOre\": no ore has uniqueIndex 9"},
+      {"bonus without nation", [](json& j) { j["swordSets"][2].erase("nation"); },
+       "swordSets[2]: field \"nation\""},
+      {"special handle", [](json& j) { j["bladeHandles"][1]["grade"] = "Special"; },
+       "bladeHandles[1]: field \"grade\": handles and ores are Normal or Unique"},
+      {"no coin", [](json& j) { j.erase("coin"); }, "catalogue: field \"coin\": missing"},
+      {"coin amount", [](json& j) { j["coin"]["amount"] = 0; }, "coin: field \"amount\""},
+      {"list is not a list", [](json& j) { j["ores"] = 3; }, "field \"ores\": expected a list"},
+      {"too few sword sets", [](json& j) { j["swordSets"][1]["grade"] = "Special"; },
+       "field \"swordSets\": the first missions need at least 2"},
+  };
+  for (const Case& c : cases) {
+    json j = ValidCatalogue();
+    c.spoil(j);
+    Result<CatalogueSpec> spec = ParseCatalogue(j.dump(), "catalogue.json");
+    ASSERT_FALSE(spec.ok()) << c.what;
+    EXPECT_NE(spec.error().find(c.message), std::string::npos) << c.what << ": " << spec.error();
+  }
+}
+
+TEST(CatalogueValidationTest, UnreadableFilesNameThePath) {
+  Result<CatalogueSpec> missing = LoadCatalogue("/nonexistent/catalogue.json");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().find("/nonexistent/catalogue.json: cannot read"), std::string::npos);
+  Result<CatalogueSpec> broken = ParseCatalogue("{\"ores\": [", "catalogue.json");
+  ASSERT_FALSE(broken.ok());
+  EXPECT_NE(broken.error().find("catalogue.json: not valid JSON"), std::string::npos);
+}
+
+TEST(LevelCycleValidationTest, ErrorsNameFileEntryAndField) {
+  struct Case { const char* json; const char* message; };
+  const Case cases[] = {
+      {R"({"slots": []})", "levels.json: levels: field \"slots\": expected a list of at least one"},
+      {R"({"slot": [{"levelType": "StandardStage"}]})", "field \"slot\": unknown field"},
+      {R"({"slots": [{"levelType": "StandardStage"}, {"levelType": "Boss"}]})",
+       "levels.json: slots[1]: field \"levelType\": expected one of"},
+      {R"({"slots": [{"levelType": "BonusStage", "giftBox": "yes"}]})",
+       "slots[0]: field \"giftBox\": expected true or false"},
+      {R"({"slots": [{}]})", "slots[0]: field \"levelType\": missing"},
+  };
+  for (const Case& c : cases) {
+    Result<std::vector<LevelProgressPlan>> slots = ParseLevelCycle(c.json, "levels.json");
+    ASSERT_FALSE(slots.ok()) << c.json;
+    EXPECT_NE(slots.error().find(c.message), std::string::npos) << slots.error();
+  }
+}
+
+}  // namespace
+}  // namespace hs
