@@ -6,6 +6,7 @@
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/Registry.h"
+#include "app/SaveCommands.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/services/Settings.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Settings::Load(options.dataDir);
+  if (!OpenSaveStore(options)) return 1;
 
   if (!options.command.empty()) {
     auto it = Commands().find(options.command[0]);
