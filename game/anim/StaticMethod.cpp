@@ -169,26 +169,28 @@ void SetGlobalScale(Transform* transform, Vector3 globalScale) {
 }
 
 namespace {
-bool ParseNumber(std::string_view text, int& out) {
+// Digits only, between one and maxDigits of them.
+bool ParseField(std::string_view text, size_t maxDigits, int& out) {
+  if (text.empty() || text.size() > maxDigits || text.front() == '-') return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size() && !text.empty();
+  return error == std::errc() && end == text.data() + text.size();
 }
 }  // namespace
 
 std::optional<std::chrono::year_month_day> ToDate(std::string_view text) {
-  const size_t first = text.find_first_of("/-");
-  const size_t second = first == std::string_view::npos ? first : text.find(text[first], first + 1);
+  // yyyy, a separator, the month, the same separator, the day.
   int year = 0, month = 0, day = 0;
-  const bool parsed = second != std::string_view::npos && first == 4 &&
-                      second - first - 1 >= 1 && second - first - 1 <= 2 &&
-                      text.size() - second - 1 >= 1 && text.size() - second - 1 <= 2 &&
-                      ParseNumber(text.substr(0, first), year) &&
-                      ParseNumber(text.substr(first + 1, second - first - 1), month) &&
-                      ParseNumber(text.substr(second + 1), day);
+  bool parsed = false;
+  if (text.size() > 4 && (text[4] == '/' || text[4] == '-')) {
+    const size_t second = text.find(text[4], 5);
+    parsed = second != std::string_view::npos && ParseField(text.substr(0, 4), 4, year) &&
+             ParseField(text.substr(5, second - 5), 2, month) &&
+             ParseField(text.substr(second + 1), 2, day);
+  }
   const std::chrono::year_month_day date{std::chrono::year(year),
                                          std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
-  if (!parsed || month < 1 || day < 1 || !date.ok()) {
+  if (!parsed || !date.ok()) {
     Log::Warning("날짜를 읽을 수 없습니다: ", text);
     return std::nullopt;
   }
