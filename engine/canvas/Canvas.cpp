@@ -1,0 +1,33 @@
+#include "engine/canvas/Canvas.h"
+
+#include <cmath>
+
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace hs {
+
+float Canvas::ScaleFactorFor(Vector2 screenSize) const {
+  if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screenSize.x <= 0.f || screenSize.y <= 0.f)
+    return 1.f;
+  const float logWidth = std::log2(screenSize.x / referenceResolution.x);
+  const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * Clamp01(matchWidthOrHeight));
+}
+
+void Canvas::FitToScreen(Vector2 screenSize) {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  scaleFactor_ = ScaleFactorFor(screenSize);
+  rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta(screenSize / scaleFactor_);
+  transform()->SetLocalPosition({screenSize.x * 0.5f, screenSize.y * 0.5f, 0.f});
+  transform()->SetLocalRotation(kIdentityRotation);
+  transform()->SetLocalScale({scaleFactor_, scaleFactor_, 1.f});
+}
+
+void Canvas::Update() { scene()->System<CanvasSystem>().DispatchPointerOnce(); }
+
+}  // namespace hs

@@ -1,0 +1,42 @@
+#pragma once
+// The root of a UI: scales its reference resolution to the screen and places the elements under
+// it, which are drawn over the 3D scene in hierarchy order (later siblings on top).
+//
+//   GameObject* hud = scene.CreateGameObject("HUD");
+//   auto* canvas = hud->AddComponent<RectTransform>()->gameObject()->AddComponent<Canvas>();
+//   GameObject* title = NewUiObject("Title", hud->transform());
+//
+// The canvas object must be a root and carry a RectTransform. Each frame the canvas system sets
+// that RectTransform to the screen: size = screen / scaleFactor, pivot at the centre, Transform
+// at the screen centre scaled by scaleFactor, so every element's world position is in screen
+// pixels. Several canvases draw in sortingOrder, then creation order.
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Component.h"
+
+namespace hs {
+
+class Canvas final : public ComponentT<Canvas> {
+ public:
+  Vector2 referenceResolution{1080.f, 1920.f};
+  // 0 fits the reference width to the screen, 1 the height; values between blend the two
+  // (geometrically), so other aspect ratios stay balanced.
+  float matchWidthOrHeight = 0.5f;
+  int sortingOrder = 0;
+
+  // Screen pixels per canvas unit for a screen of `screenSize` pixels.
+  float ScaleFactorFor(Vector2 screenSize) const;
+  float scaleFactor() const { return scaleFactor_; }
+  RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+  // Sizes and places the root rectangle for the screen.
+  void FitToScreen(Vector2 screenSize);
+
+  // Pointer events are dispatched from the first canvas's Update, once per frame, so handlers
+  // run in the Update phase like the game's own pointer code.
+  void Update() override;
+
+ private:
+  float scaleFactor_ = 1.f;
+};
+
+}  // namespace hs

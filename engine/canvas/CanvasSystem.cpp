@@ -1,0 +1,89 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectMask2D.h"
+#include "engine/core/GameObject.h"
+
+namespace hs {
+
+namespace {
+
+void VisitObject(const GameObject& object, bool hasClip, Rect clip, const CanvasSystem::GraphicVisitor& visit) {
+  if (!object.activeInHierarchy()) return;
+  for (Graphic* graphic : object.GetComponents<Graphic>())
+    if (graphic->isActiveAndEnabled() && graphic->rectTransform()) visit(*graphic, hasClip, clip);
+  if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled())
+    if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+      const Rect own = rt->screenRect();
+      clip = hasClip ? clip.Intersect(own) : own;
+      hasClip = true;
+    }
+  for (const Transform* child : object.transform()->children()) VisitObject(*child->gameObject(), hasClip, clip, visit);
+}
+
+}  // namespace
+
+void CanvasSystem::VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit) {
+  VisitObject(*canvas.gameObject(), false, Rect{}, visit);
+}
+
+std::vector<Canvas*> CanvasSystem::Canvases() const {
+  std::vector<Canvas*> canvases;
+  for (Canvas* canvas : scene_.FindObjectsOfType<Canvas>())
+    if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* canvas : canvases) canvas->FitToScreen(screenSize_);
+  return canvases;
+}
+
+std::vector<Graphic*> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
+  std::vector<Graphic*> hits;
+  const std::vector<Canvas*> canvases = Canvases();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    std::vector<Graphic*> inCanvas;
+    VisitGraphics(**canvas, [&](Graphic& graphic, bool hasClip, const Rect& clip) {
+      if (!graphic.raycastTarget || (hasClip && !clip.Contains(screenPoint))) return;
+      if (graphic.rectTransform()->ContainsScreenPoint(screenPoint)) inCanvas.push_back(&graphic);
+    });
+    hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
+  }
+  return hits;
+}
+
+Graphic* CanvasSystem::Raycast(Vector2 screenPoint) const {
+  const std::vector<Graphic*> hits = RaycastAll(screenPoint);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+ScreenDrawList CanvasSystem::BuildDrawList() const {
+  ScreenDrawList list;
+  GraphicMesh mesh;
+  for (const Canvas* canvas : Canvases()) {
+    VisitGraphics(*canvas, [&](Graphic& graphic, bool hasClip, const Rect& clip) {
+      const RectTransform* rt = graphic.rectTransform();
+      const Matrix4 toScreen = rt->localToScreenMatrix();
+      const float pixelsPerUnit = std::sqrt(std::abs(glm::determinant(glm::mat2{Vector2(toScreen[0]), Vector2(toScreen[1])})));
+      if (pixelsPerUnit <= 0.f) return;  // scaled to nothing
+      mesh.texture.reset();
+      mesh.vertices.clear();
+      graphic.BuildMesh(rt->rect(), pixelsPerUnit, mesh);
+      if (mesh.vertices.empty()) return;
+      for (ScreenVertex& v : mesh.vertices) v.position = Vector2(toScreen * Vector4(v.position, 0.f, 1.f));
+      list.AddTriangles(mesh.texture, mesh.vertices.data(), mesh.vertices.size(), hasClip, clip.min, clip.max);
+    });
+  }
+  return list;
+}
+
+void CanvasSystem::DispatchPointerOnce() {
+  const uint64_t frame = scene_.time().frameCount;
+  if (frame == dispatchedFrame_) return;
+  dispatchedFrame_ = frame;
+  dispatcher_.Dispatch(*this, scene_.input().pointerPhase(), scene_.input().mousePosition());
+}
+
+}  // namespace hs

@@ -1,0 +1,64 @@
+#include "engine/canvas/GlyphCache.h"
+
+#include "engine/core/Log.h"
+
+namespace hs {
+
+GlyphCache::GlyphCache(const Font& font, int textureSize)
+    : font_(font),
+      packer_(textureSize, textureSize),
+      texture_(Texture::Create(textureSize, textureSize, {}, "glyphs")) {
+  ClearPixels();
+}
+
+// White with zero alpha, so filtering at a glyph's edge blends towards white and leaves no dark fringe.
+void GlyphCache::ClearPixels() {
+  std::vector<uint8_t>& pixels = texture_->mutablePixels();
+  pixels.assign(static_cast<size_t>(texture_->width() * texture_->height() * 4), 255);
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+}
+
+GlyphCache& GlyphCache::ForDefaultText() {
+  static GlyphCache cache(Font::DefaultText(), 2048);
+  return cache;
+}
+
+const GlyphCache::Entry& GlyphCache::Get(uint32_t codepoint, int pixelSize) {
+  pixelSize = Clamp(pixelSize, 1, 256);
+  const uint64_t key = (static_cast<uint64_t>(codepoint) << 16) | static_cast<uint64_t>(pixelSize);
+  if (auto found = entries_.find(key); found != entries_.end()) return found->second;
+  if (!Insert(key, codepoint, pixelSize)) {
+    Log::Warning("glyph cache full: starting over");
+    entries_.clear();
+    packer_.Clear();
+    ClearPixels();
+    ++generation_;
+    if (!Insert(key, codepoint, pixelSize)) entries_[key] = Entry{};  // larger than the whole texture
+  }
+  return entries_[key];
+}
+
+bool GlyphCache::Insert(uint64_t key, uint32_t codepoint, int pixelSize) {
+  const GlyphBitmap bitmap = font_.Rasterize(codepoint, static_cast<float>(pixelSize));
+  Entry entry;
+  if (bitmap.width > 0) {
+    const std::optional<AtlasPacker::Slot> slot = packer_.Pack(bitmap.width, bitmap.height);
+    if (!slot) return false;
+    std::vector<uint8_t>& pixels = texture_->mutablePixels();
+    const int stride = texture_->width();
+    for (int y = 0; y < bitmap.height; ++y)
+      for (int x = 0; x < bitmap.width; ++x) {
+        const size_t at = static_cast<size_t>(((slot->y + y) * stride + slot->x + x) * 4);
+        pixels[at + 3] = bitmap.coverage[static_cast<size_t>(y * bitmap.width + x)];
+      }
+    const Vector2 texSize(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
+    entry.uvMin = Vector2(static_cast<float>(slot->x), static_cast<float>(slot->y)) / texSize;
+    entry.uvMax = Vector2(static_cast<float>(slot->x + bitmap.width), static_cast<float>(slot->y + bitmap.height)) / texSize;
+    entry.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    entry.offset = {static_cast<float>(bitmap.offsetX), static_cast<float>(bitmap.offsetY)};
+  }
+  entries_[key] = entry;
+  return true;
+}
+
+}  // namespace hs

@@ -1,0 +1,50 @@
+#pragma once
+// Glyph bitmaps of one font, rasterised on first use at the pixel size they are drawn at and kept
+// in one texture (white, coverage in alpha), so text is crisp at every canvas scale.
+//
+//   GlyphCache& glyphs = GlyphCache::ForDefaultText();
+//   const GlyphCache::Entry& a = glyphs.Get('A', 64);
+//   list.AddQuad(glyphs.texture(), ..., a.uvMin, a.uvMax, color);
+//
+// When the texture is full it is cleared and refilled; that bumps generation(), and a caller
+// that kept UVs from an earlier generation must fetch them again.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/canvas/AtlasPacker.h"
+#include "engine/canvas/Font.h"
+#include "engine/math/MathTypes.h"
+#include "engine/render/Texture.h"
+
+namespace hs {
+
+class GlyphCache {
+ public:
+  struct Entry {
+    Vector2 uvMin{0.f}, uvMax{0.f};
+    Vector2 offset{0.f};  // pixels from the pen on the baseline to the lower-left corner
+    Vector2 size{0.f};    // pixels; zero for blank glyphs such as the space
+  };
+
+  GlyphCache(const Font& font, int textureSize);
+  static GlyphCache& ForDefaultText();
+
+  // Pixel sizes are whole numbers, clamped to [1, 256].
+  const Entry& Get(uint32_t codepoint, int pixelSize);
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  uint64_t generation() const { return generation_; }
+
+ private:
+  bool Insert(uint64_t key, uint32_t codepoint, int pixelSize);
+  void ClearPixels();
+
+  const Font& font_;
+  AtlasPacker packer_;
+  std::shared_ptr<Texture> texture_;
+  std::unordered_map<uint64_t, Entry> entries_;
+  uint64_t generation_ = 0;
+};
+
+}  // namespace hs

@@ -1,0 +1,89 @@
+#include "engine/canvas/SpriteAtlas.h"
+
+#include <algorithm>
+
+#include "engine/canvas/AtlasPacker.h"
+#include "engine/canvas/ShapeRaster.h"
+#include "engine/core/Assert.h"
+
+namespace hs {
+
+namespace {
+
+struct Source {
+  std::string name;
+  PixelImage image;
+  Vector4 border{0.f};
+};
+
+std::vector<Source> Sources() {
+  std::vector<Source> out;
+  out.push_back({"white", ShapeRaster::Solid(8)});
+  out.push_back({"rounded", ShapeRaster::RoundedRect(96, 96, 32.f), Vector4(40.f)});
+  out.push_back({"rounded_small", ShapeRaster::RoundedRect(48, 48, 14.f), Vector4(18.f)});
+  out.push_back({"circle", ShapeRaster::Disc(128)});
+  out.push_back({"ring", ShapeRaster::Ring(128, 14.f)});
+  out.push_back({"gradient", ShapeRaster::VerticalGradient(8, 128, Color::White(), Color(0.55f, 0.55f, 0.55f))});
+  out.push_back({"shadow", ShapeRaster::SoftShadow(128, 32.f, 24.f), Vector4(56.f)});
+  out.push_back({"coin", ShapeRaster::Coin(128)});
+  // Font Awesome 4 code points.
+  const std::pair<const char*, uint32_t> icons[] = {{"lock", 0xF023}, {"key", 0xF084}, {"gift", 0xF06B},
+                                                    {"check", 0xF00C}, {"hand", 0xF25A}, {"play", 0xF04B},
+                                                    {"cog", 0xF013},  {"star", 0xF005}};
+  for (const auto& [name, codepoint] : icons) {
+    HS_ASSERT(Font::Icons().HasGlyph(codepoint), "the icon font lacks a glyph the atlas needs");
+    out.push_back({name, ShapeRaster::Glyph(Font::Icons(), codepoint, 128)});
+  }
+  return out;
+}
+
+}  // namespace
+
+const SpriteAtlas& SpriteAtlas::Shared() {
+  static const SpriteAtlas atlas = Build();
+  return atlas;
+}
+
+SpriteAtlas SpriteAtlas::Build() {
+  constexpr int kSize = 1024;
+  SpriteAtlas atlas;
+  AtlasPacker packer(kSize, kSize, 2);
+  std::vector<uint8_t> pixels(static_cast<size_t>(kSize * kSize * 4), 0);
+  atlas.texture_ = Texture::Create(kSize, kSize, {}, "sprites");
+  for (Source& source : Sources()) {
+    const PixelImage& image = source.image;
+    const std::optional<AtlasPacker::Slot> slot = packer.Pack(image.width, image.height);
+    HS_ASSERT(slot, "the sprite atlas texture is too small for its sprites");
+    for (int y = 0; y < image.height; ++y)
+      std::copy_n(image.rgba.begin() + y * image.width * 4, image.width * 4,
+                  pixels.begin() + ((slot->y + y) * kSize + slot->x) * 4);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = source.name;
+    sprite->texture = atlas.texture_;
+    // Half a texel in from the edge keeps filtering from reading the neighbours.
+    const Vector2 inset(0.5f);
+    sprite->uvMin = (Vector2(static_cast<float>(slot->x), static_cast<float>(slot->y)) + inset) / float(kSize);
+    sprite->uvMax = (Vector2(static_cast<float>(slot->x + image.width), static_cast<float>(slot->y + image.height)) - inset) /
+                    float(kSize);
+    sprite->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    sprite->border = source.border;
+    atlas.sprites_[source.name] = std::move(sprite);
+  }
+  atlas.texture_->mutablePixels() = std::move(pixels);
+  return atlas;
+}
+
+Result<std::shared_ptr<const Sprite>> SpriteAtlas::Get(std::string_view name) const {
+  if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
+  std::string known;
+  for (const auto& entry : sprites_) known += (known.empty() ? "" : ", ") + entry.first;
+  return Error{"unknown sprite '" + std::string(name) + "' (known: " + known + ")"};
+}
+
+std::vector<std::string> SpriteAtlas::names() const {
+  std::vector<std::string> out;
+  for (const auto& entry : sprites_) out.push_back(entry.first);
+  return out;
+}
+
+}  // namespace hs

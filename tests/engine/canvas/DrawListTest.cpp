@@ -1,0 +1,68 @@
+#include "CanvasFixture.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/RectMask2D.h"
+#include "engine/canvas/SpriteAtlas.h"
+#include "engine/canvas/Text.h"
+
+namespace hs {
+namespace {
+
+using testing::CanvasTest;
+
+TEST_F(CanvasTest, DrawsInHierarchyOrderInScreenPixels) {
+  RectTransform* back = AddBox("Back", {0, 0}, {200, 100});
+  back->GetComponent<Image>()->color = Color(1, 0, 0);
+  AddBox("Front", {0, 0}, {100, 100})->GetComponent<Image>()->color = Color(0, 0, 1);
+  const ScreenDrawList list = system().BuildDrawList();
+  ASSERT_EQ(list.commands.size(), 1u) << "untextured quads batch together";
+  const auto& v = list.commands[0].vertices;
+  ASSERT_EQ(v.size(), 12u);
+  EXPECT_EQ(v[0].color, Color(1, 0, 0));
+  EXPECT_EQ(v[6].color, Color(0, 0, 1));
+  EXPECT_EQ(v[0].position, Vector2(220, 455));
+  EXPECT_EQ(v[2].position, Vector2(320, 505));
+}
+
+TEST_F(CanvasTest, TextureChangesAndMasksSplitCommands) {
+  AddBox("Panel", {0, 0}, {200, 200})->GetComponent<Image>()->sprite = *SpriteAtlas::Shared().Get("rounded");
+  RectTransform* view = AddBox("View", {0, 0}, {100, 100});
+  view->gameObject()->AddComponent<RectMask2D>();
+  AddBox("Inside", {0, 0}, {300, 30}, view->transform());
+  auto* label = NewUiObject("Label", root->transform())->AddComponent<Text>();
+  label->text = "Hi";
+  label->rectTransform()->SetSizeDelta({300, 100});
+  const ScreenDrawList list = system().BuildDrawList();
+  ASSERT_EQ(list.commands.size(), 4u);
+  EXPECT_EQ(list.commands[0].texture, SpriteAtlas::Shared().texture());
+  EXPECT_FALSE(list.commands[1].hasClip) << "the mask's own image is not clipped";
+  EXPECT_TRUE(list.commands[2].hasClip);
+  EXPECT_EQ(list.commands[2].clipMin, Vector2(245, 455));
+  EXPECT_EQ(list.commands[2].clipMax, Vector2(295, 505));
+  EXPECT_EQ(list.commands[3].vertices.size(), 12u) << "two glyphs";
+}
+
+TEST_F(CanvasTest, HiddenAndZeroScaleElementsDrawNothing) {
+  AddBox("Hidden", {0, 0}, {100, 100})->gameObject()->SetActive(false);
+  AddBox("Shrunk", {0, 0}, {100, 100})->transform()->SetLocalScale(Vector3(0.f));
+  auto* raw = NewUiObject("Raw", root->transform())->AddComponent<RawImage>();
+  raw->SetEnabled(false);
+  EXPECT_TRUE(system().BuildDrawList().commands.empty());
+}
+
+TEST_F(CanvasTest, TextGlyphsAreRasterisedAtScreenSize) {
+  auto* label = NewUiObject("Label", root->transform())->AddComponent<Text>();
+  label->text = "I";
+  label->fontSize = 100;  // 50 pixels on this screen
+  label->rectTransform()->SetSizeDelta({400, 200});
+  const ScreenDrawList list = system().BuildDrawList();
+  ASSERT_EQ(list.commands.size(), 1u);
+  const auto& v = list.commands[0].vertices;
+  const float heightPx = v[2].position.y - v[0].position.y;
+  const float texels = (v[2].uv.y - v[0].uv.y) * static_cast<float>(list.commands[0].texture->height());
+  EXPECT_NEAR(heightPx, texels, 1e-2f) << "one texel per pixel";
+  EXPECT_GT(heightPx, 30.f);
+  EXPECT_LT(heightPx, 50.f);
+}
+
+}  // namespace
+}  // namespace hs
