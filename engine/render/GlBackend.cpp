@@ -1,0 +1,594 @@
+#include "engine/render/GlBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlShaders.h"
+
+namespace hs {
+namespace {
+
+constexpr size_t kShaderKindCount = static_cast<size_t>(ShaderKind::ParticleAdditive) + 1;
+constexpr GLint kShadowUnit = 1;
+constexpr GLint kFirstMaterialUnit = 2;
+// GPU copies not drawn for this many frames are freed.
+constexpr uint64_t kEvictAfterFrames = 600;
+
+struct Program {
+  GLuint id = 0;
+  struct MaterialUniform {
+    std::string name;
+    GLint location;
+    GLenum type;
+    GLint hasLocation;  // "uHas<name>" for samplers, -1 otherwise
+  };
+  std::vector<MaterialUniform> materialUniforms;  // every uniform whose name starts with '_'
+  GLint model = -1, viewProjection = -1, lightViewProjection = -1, lightDir = -1, lightColor = -1;
+  GLint ambientSky = -1, ambientGround = -1, viewPos = -1, time = -1, hasShadow = -1, shadowMap = -1;
+  GLint background = -1, aspect = -1, screenSize = -1, texture = -1;
+  uint64_t passSerial = 0;  // frame uniforms are current for this pass
+};
+
+GLuint CompileStage(GLenum type, const std::string& source, const std::string& label) {
+  const GLuint shader = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    Log::Error("GlBackend: shader ", label, " does not compile: ", log);
+  }
+  return shader;
+}
+
+Program Link(const GlShaders::Source& source, const std::string& label) {
+  Program p;
+  const GLuint vs = CompileStage(GL_VERTEX_SHADER, source.vertex, label + " (vertex)");
+  const GLuint fs = CompileStage(GL_FRAGMENT_SHADER, source.fragment, label + " (fragment)");
+  p.id = glCreateProgram();
+  glAttachShader(p.id, vs);
+  glAttachShader(p.id, fs);
+  glLinkProgram(p.id);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+    Log::Error("GlBackend: program ", label, " does not link: ", log);
+  }
+  GLint count = 0;
+  glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char name[128];
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(p.id, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+    if (name[0] != '_') continue;
+    const std::string hasName = std::string("uHas") + name;
+    p.materialUniforms.push_back({name, glGetUniformLocation(p.id, name), type,
+                                  type == GL_SAMPLER_2D ? glGetUniformLocation(p.id, hasName.c_str()) : -1});
+  }
+  const auto at = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+  p.model = at("uModel");
+  p.viewProjection = at("uViewProjection");
+  p.lightViewProjection = at("uLightViewProjection");
+  p.lightDir = at("uLightDir");
+  p.lightColor = at("uLightColor");
+  p.ambientSky = at("uAmbientSky");
+  p.ambientGround = at("uAmbientGround");
+  p.viewPos = at("uViewPos");
+  p.time = at("uTime");
+  p.hasShadow = at("uHasShadow");
+  p.shadowMap = at("uShadowMap");
+  p.background = at("uBackground");
+  p.aspect = at("uAspect");
+  p.screenSize = at("uScreenSize");
+  p.texture = at("uTexture");
+  return p;
+}
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  uint64_t version = 0;
+  std::vector<std::pair<size_t, GLsizei>> subMeshes;  // byte offset, index count
+  uint64_t lastUsed = 0;
+};
+
+struct GpuTexture {
+  GLuint texture = 0, fbo = 0, depth = 0;
+  uint64_t version = 0;
+  uint64_t lastUsed = 0;
+};
+
+struct StreamBuffer {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+};
+
+void Uniform(GLint location, const Matrix4& m) {
+  if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
+}
+void Uniform(GLint location, const Vector3& v) {
+  if (location >= 0) glUniform3f(location, v.x, v.y, v.z);
+}
+void Uniform(GLint location, const Color& c) {
+  if (location >= 0) glUniform3f(location, c.r, c.g, c.b);
+}
+
+void SetBlend(BlendMode mode) {
+  if (mode == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return;
+  }
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  if (mode == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+struct GlBackend::State {
+  Options options;
+  std::array<Program, kShaderKindCount> meshPrograms;
+  std::array<Program, kShaderKindCount> dynamicPrograms;
+  Program shadowProgram, backgroundProgram, screenProgram;
+  std::unordered_map<uint64_t, GpuMesh> meshes;
+  std::unordered_map<uint64_t, GpuTexture> textures;
+  StreamBuffer dynamicBuffer, screenBuffer;
+  GLuint emptyVao = 0;
+  GLuint whiteTexture = 0;
+  GLuint shadowFbo = 0, shadowTexture = 0;
+  uint64_t frame = 0;
+  int screenWidth = 1, screenHeight = 1;
+  uint64_t passSerial = 0;
+  uint64_t drawCalls = 0;
+  Matrix4 lightViewProjection{1.f};
+  bool shadowValid = false;
+  // Skips re-sending a material's uniforms to the program that got them last.
+  const Material* lastMaterial = nullptr;
+  uint64_t lastMaterialVersion = 0;
+  const Program* lastProgram = nullptr;
+
+  GpuMesh& Mesh(const hs::Mesh& mesh);
+  GpuTexture& Texture(const hs::Texture& texture);
+  void UseFrameUniforms(Program& p, const CameraPass& pass, const FrameLighting& lighting);
+  void UseMaterial(const Program& p, const Material& material);
+  void RenderShadowMap(const CameraPass& pass, const FrameLighting& lighting);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass, const FrameLighting& lighting);
+  void DrawDynamics(const CameraPass& pass, const FrameLighting& lighting);
+};
+
+GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
+  GpuMesh& gpu = meshes[mesh.id()];
+  gpu.lastUsed = frame;
+  if (gpu.vao && gpu.version == mesh.version()) return gpu;
+  if (!gpu.vao) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ebo);
+  }
+  gpu.version = mesh.version();
+  const auto& positions = mesh.vertices();
+  std::vector<float> data;
+  data.reserve(positions.size() * 12);
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const Vector3 n = i < mesh.normals().size() ? mesh.normals()[i] : Vector3(0, 1, 0);
+    const Vector2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vector2(0.f);
+    const Color c = i < mesh.colors().size() ? mesh.colors()[i] : Color::White();
+    data.insert(data.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  }
+  std::vector<uint32_t> indices;
+  gpu.subMeshes.clear();
+  for (int s = 0; s < mesh.subMeshCount(); ++s) {
+    const auto& sub = mesh.GetTriangles(s);
+    gpu.subMeshes.emplace_back(indices.size() * sizeof(uint32_t), static_cast<GLsizei>(sub.size()));
+    indices.insert(indices.end(), sub.begin(), sub.end());
+  }
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = 12 * sizeof(float);
+  const GLint sizes[4] = {3, 3, 2, 4};
+  size_t offset = 0;
+  for (GLuint a = 0; a < 4; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    offset += static_cast<size_t>(sizes[a]) * sizeof(float);
+  }
+  glBindVertexArray(0);
+  return gpu;
+}
+
+GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
+  GpuTexture& gpu = textures[texture.id()];
+  gpu.lastUsed = frame;
+  if (gpu.texture && (texture.isRenderTarget() || gpu.version == texture.version())) return gpu;
+  if (!gpu.texture) glGenTextures(1, &gpu.texture);
+  gpu.version = texture.version();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, gpu.texture);
+  const GLint filter = texture.linearFilter ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool sized = texture.pixels().size() == static_cast<size_t>(texture.width()) * texture.height() * 4;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               sized ? texture.pixels().data() : nullptr);
+  if (texture.isRenderTarget() && !gpu.fbo) {
+    glGenFramebuffers(1, &gpu.fbo);
+    glGenRenderbuffers(1, &gpu.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width(), texture.height());
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      Log::Error("GlBackend: render target ", texture.name(), " is incomplete");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  return gpu;
+}
+
+void GlBackend::State::UseFrameUniforms(Program& p, const CameraPass& pass, const FrameLighting& lighting) {
+  glUseProgram(p.id);
+  if (p.passSerial == passSerial) return;
+  p.passSerial = passSerial;
+  Uniform(p.viewProjection, pass.projection * pass.view);
+  Uniform(p.lightViewProjection, lightViewProjection);
+  Uniform(p.lightDir, glm::normalize(lighting.lightDirection));
+  const float intensity = lighting.hasLight ? lighting.lightIntensity : 0.f;
+  Uniform(p.lightColor, Color(lighting.lightColor.r * intensity, lighting.lightColor.g * intensity, lighting.lightColor.b * intensity));
+  Uniform(p.ambientSky, lighting.ambientSky);
+  Uniform(p.ambientGround, lighting.ambientGround);
+  Uniform(p.viewPos, pass.viewPosition);
+  if (p.time >= 0) glUniform1f(p.time, static_cast<float>(std::fmod(lighting.time, 3600.0)));
+  if (p.hasShadow >= 0) glUniform1i(p.hasShadow, shadowValid ? 1 : 0);
+  if (p.shadowMap >= 0) glUniform1i(p.shadowMap, kShadowUnit);
+}
+
+void GlBackend::State::UseMaterial(const Program& p, const Material& material) {
+  if (lastProgram == &p && lastMaterial == &material && lastMaterialVersion == material.version()) return;
+  lastProgram = &p;
+  lastMaterial = &material;
+  lastMaterialVersion = material.version();
+  GLint unit = kFirstMaterialUnit;
+  for (const Program::MaterialUniform& u : p.materialUniforms) {
+    switch (u.type) {
+      case GL_FLOAT: glUniform1f(u.location, material.GetFloat(u.name)); break;
+      case GL_INT:
+      case GL_BOOL: glUniform1i(u.location, material.GetInt(u.name)); break;
+      case GL_FLOAT_VEC3: {
+        const Color c = material.GetColor(u.name);
+        glUniform3f(u.location, c.r, c.g, c.b);
+        break;
+      }
+      case GL_FLOAT_VEC4: {
+        const Color c = material.GetColor(u.name);
+        glUniform4f(u.location, c.r, c.g, c.b, c.a);
+        break;
+      }
+      case GL_SAMPLER_2D: {
+        const std::shared_ptr<hs::Texture> texture = material.GetTexture(u.name);
+        const GLuint id = texture ? Texture(*texture).texture : whiteTexture;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, id);
+        glUniform1i(u.location, unit);
+        if (u.hasLocation >= 0) glUniform1i(u.hasLocation, texture ? 1 : 0);
+        ++unit;
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void GlBackend::State::RenderShadowMap(const CameraPass& pass, const FrameLighting& lighting) {
+  shadowValid = false;
+  if (!lighting.hasLight || !lighting.castShadows || !pass.hasShadowCasters) return;
+  const Vector3 dir = glm::normalize(lighting.lightDirection);
+  const Vector3 center = pass.shadowCasterBounds.center;
+  const float radius = std::max(glm::length(pass.shadowCasterBounds.extents), 0.5f);
+  const Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+  // Any consistent light frame works for a depth map; GLM's right-handed helpers are the simplest.
+  const Matrix4 view = glm::lookAt(center - dir * radius * 2.f, center, up);
+  const Matrix4 projection = glm::ortho(-radius, radius, -radius, radius, 0.01f, radius * 4.f);
+  lightViewProjection = projection * view;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glViewport(0, 0, options.shadowMapSize, options.shadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.f);
+  glUseProgram(shadowProgram.id);
+  Uniform(shadowProgram.lightViewProjection, lightViewProjection);
+  for (const MeshDraw& draw : pass.opaque) {
+    if (!draw.castShadows) continue;
+    GpuMesh& gpu = Mesh(*draw.mesh);
+    if (static_cast<size_t>(draw.subMesh) >= gpu.subMeshes.size()) continue;
+    Uniform(shadowProgram.model, draw.model);
+    glBindVertexArray(gpu.vao);
+    const auto& [offset, count] = gpu.subMeshes[static_cast<size_t>(draw.subMesh)];
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    ++drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  shadowValid = true;
+}
+
+void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass, const FrameLighting& lighting) {
+  for (const MeshDraw& draw : draws) {
+    const ShaderKind kind = draw.material->shader()->kind();
+    Program& program = meshPrograms[static_cast<size_t>(kind)];
+    UseFrameUniforms(program, pass, lighting);
+    UseMaterial(program, *draw.material);
+    SetBlend(draw.material->blendMode());
+    // The liquid shows its back faces as its surface.
+    if (kind == ShaderKind::Liquid) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    GpuMesh& gpu = Mesh(*draw.mesh);
+    if (static_cast<size_t>(draw.subMesh) >= gpu.subMeshes.size()) continue;
+    Uniform(program.model, draw.model);
+    glBindVertexArray(gpu.vao);
+    const auto& [offset, count] = gpu.subMeshes[static_cast<size_t>(draw.subMesh)];
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    ++drawCalls;
+  }
+}
+
+void GlBackend::State::DrawDynamics(const CameraPass& pass, const FrameLighting& lighting) {
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(dynamicBuffer.vao);
+  for (size_t i = 0; i < pass.dynamicCount; ++i) {
+    const DynamicDraw& draw = pass.dynamics[i];
+    Program& program = dynamicPrograms[static_cast<size_t>(draw.material->shader()->kind())];
+    UseFrameUniforms(program, pass, lighting);
+    UseMaterial(program, *draw.material);
+    SetBlend(draw.material->blendMode());
+    const auto& g = draw.geometry;
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(DynamicVertex)), g.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+GlBackend::GlBackend() : GlBackend(Options{}) {}
+
+GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.options = options;
+  for (size_t k = 0; k < kShaderKindCount; ++k) {
+    const auto kind = static_cast<ShaderKind>(k);
+    const std::string name = Shader::Find(kind)->name();
+    s.meshPrograms[k] = Link(GlShaders::ForMesh(kind), name);
+    s.dynamicPrograms[k] = Link(GlShaders::ForDynamic(kind), name + " (dynamic)");
+  }
+  s.shadowProgram = Link(GlShaders::Shadow(), "shadow");
+  s.backgroundProgram = Link(GlShaders::Background(), "background");
+  s.screenProgram = Link(GlShaders::Screen(), "screen");
+
+  glGenVertexArrays(1, &s.emptyVao);
+  const auto makeStream = [](StreamBuffer& b, GLsizei stride, std::initializer_list<std::tuple<GLuint, GLint, size_t>> attributes) {
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glGenBuffers(1, &b.ebo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ebo);
+    for (const auto& [location, size, offset] : attributes) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    }
+    glBindVertexArray(0);
+  };
+  makeStream(s.dynamicBuffer, sizeof(DynamicVertex),
+             {{0, 3, offsetof(DynamicVertex, position)}, {2, 2, offsetof(DynamicVertex, uv)}, {3, 4, offsetof(DynamicVertex, color)}});
+  makeStream(s.screenBuffer, sizeof(ScreenVertex),
+             {{0, 2, offsetof(ScreenVertex, position)}, {1, 2, offsetof(ScreenVertex, uv)}, {2, 4, offsetof(ScreenVertex, color)}});
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &s.whiteTexture);
+  glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+  glGenTextures(1, &s.shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, options.shadowMapSize, options.shadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float border[4] = {1, 1, 1, 1};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &s.shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.shadowTexture, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Front faces run clockwise in our frame, and the projection keeps screen handedness.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+}
+
+GlBackend::~GlBackend() {
+  State& s = *state_;
+  for (auto& [id, m] : s.meshes) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+  }
+  for (auto& [id, t] : s.textures) {
+    glDeleteTextures(1, &t.texture);
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  }
+  for (StreamBuffer* b : {&s.dynamicBuffer, &s.screenBuffer}) {
+    glDeleteVertexArrays(1, &b->vao);
+    glDeleteBuffers(1, &b->vbo);
+    glDeleteBuffers(1, &b->ebo);
+  }
+  glDeleteVertexArrays(1, &s.emptyVao);
+  glDeleteTextures(1, &s.whiteTexture);
+  glDeleteTextures(1, &s.shadowTexture);
+  glDeleteFramebuffers(1, &s.shadowFbo);
+  for (auto* programs : {&s.meshPrograms, &s.dynamicPrograms})
+    for (Program& p : *programs) glDeleteProgram(p.id);
+  for (Program* p : {&s.shadowProgram, &s.backgroundProgram, &s.screenProgram}) glDeleteProgram(p->id);
+}
+
+void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
+  ++state_->frame;
+  state_->screenWidth = screenWidth;
+  state_->screenHeight = screenHeight;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenWidth, screenHeight);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.f, 0.f, 0.f, 1.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting) {
+  State& s = *state_;
+  ++s.passSerial;
+  s.lastProgram = nullptr;
+  s.RenderShadowMap(pass, lighting);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? s.Texture(*pass.target).fbo : 0);
+  glViewport(0, 0, pass.width, pass.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
+  const Color& bg = pass.background;
+  switch (pass.clearFlags) {
+    case CameraClearFlags::SolidColor:
+      glClearColor(bg.r, bg.g, bg.b, bg.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::SoftBackground:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_BLEND);
+      glUseProgram(s.backgroundProgram.id);
+      if (s.backgroundProgram.background >= 0) glUniform4f(s.backgroundProgram.background, bg.r, bg.g, bg.b, bg.a);
+      if (s.backgroundProgram.aspect >= 0)
+        glUniform1f(s.backgroundProgram.aspect, static_cast<float>(pass.width) / static_cast<float>(pass.height));
+      glBindVertexArray(s.emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++s.drawCalls;
+      break;
+    case CameraClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  s.DrawMeshes(pass.opaque, pass, lighting);
+  s.DrawMeshes(pass.transparent, pass, lighting);
+  s.DrawDynamics(pass, lighting);
+  SetBlend(BlendMode::Opaque);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlBackend::DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) {
+  State& s = *state_;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenWidth, screenHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(s.screenProgram.id);
+  s.lastProgram = nullptr;
+  if (s.screenProgram.screenSize >= 0) glUniform2f(s.screenProgram.screenSize, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+  if (s.screenProgram.texture >= 0) glUniform1i(s.screenProgram.texture, 0);
+  glBindVertexArray(s.screenBuffer.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.screenBuffer.vbo);
+  for (const ScreenDrawCommand& command : list.commands) {
+    if (command.vertices.empty()) continue;
+    if (command.hasClip) {
+      glEnable(GL_SCISSOR_TEST);
+      const Vector2 size = glm::max(command.clipMax - command.clipMin, Vector2(0.f));
+      glScissor(static_cast<GLint>(command.clipMin.x), static_cast<GLint>(command.clipMin.y), static_cast<GLsizei>(size.x),
+                static_cast<GLsizei>(size.y));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    const GLuint texture = command.texture ? s.Texture(*command.texture).texture : s.whiteTexture;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertices.size() * sizeof(ScreenVertex)), command.vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(command.vertices.size()));
+    ++s.drawCalls;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
+
+void GlBackend::EndFrame() {
+  State& s = *state_;
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR) Log::Error("GlBackend: GL error 0x", std::hex, error);
+  if (s.frame % 60 != 0) return;
+  std::erase_if(s.meshes, [&](auto& entry) {
+    if (entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;
+    glDeleteVertexArrays(1, &entry.second.vao);
+    glDeleteBuffers(1, &entry.second.vbo);
+    glDeleteBuffers(1, &entry.second.ebo);
+    return true;
+  });
+  std::erase_if(s.textures, [&](auto& entry) {
+    if (entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;
+    glDeleteTextures(1, &entry.second.texture);
+    if (entry.second.fbo) glDeleteFramebuffers(1, &entry.second.fbo);
+    if (entry.second.depth) glDeleteRenderbuffers(1, &entry.second.depth);
+    return true;
+  });
+}
+
+std::vector<uint8_t> GlBackend::ReadPixels(const Texture* target, int& width, int& height) {
+  if (target) {
+    width = target->width();
+    height = target->height();
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->Texture(*target).fbo);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    width = state_->screenWidth;
+    height = state_->screenHeight;
+    glReadBuffer(GL_BACK);
+  }
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return pixels;
+}
+
+uint64_t GlBackend::drawCallCount() const { return state_->drawCalls; }
+
+}  // namespace hs

@@ -1,0 +1,43 @@
+#pragma once
+// The OpenGL 3.3 core backend: the only code that calls GL. Needs a current context (Window makes
+// one) for its whole life. Meshes and textures are uploaded on first use and again when their
+// version changes; GPU copies unused for a while are freed, so dropped assets do not pile up.
+//
+//   Window window(options);                 // context current
+//   GlBackend gl;
+//   scene.System<RenderSystem>().SetBackend(&gl);
+//   scene.Step(dt);                          // Render draws through gl
+//   window.SwapBuffers();
+
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+
+namespace hs {
+
+class GlBackend final : public RenderBackend {
+ public:
+  struct Options {
+    int shadowMapSize = 2048;
+  };
+  GlBackend();
+  explicit GlBackend(const Options& options);
+  ~GlBackend() override;
+  GlBackend(const GlBackend&) = delete;
+  GlBackend& operator=(const GlBackend&) = delete;
+
+  void BeginFrame(int screenWidth, int screenHeight) override;
+  void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) override;
+  void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) override;
+  void EndFrame() override;
+  std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) override;
+
+  // Draw calls issued since construction (meshes, shadow casters, dynamic geometry, screen).
+  uint64_t drawCallCount() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace hs

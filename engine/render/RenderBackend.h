@@ -1,0 +1,51 @@
+#pragma once
+// The seam between the render system and a graphics API. The GL backend (GlBackend.h) draws; the
+// headless backend only counts, so tests, benchmarks and the bot run the whole render system
+// (bounds, particles, line and trail geometry, camera passes) without a GL context.
+//
+// Per frame the render system calls BeginFrame, DrawCamera for each camera (render targets
+// first), DrawScreen for each submitted screen list, then EndFrame. ReadPixels may follow.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderPass.h"
+#include "engine/render/ScreenDraw.h"
+
+namespace hs {
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
+  virtual void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) = 0;
+  virtual void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) = 0;
+  virtual void EndFrame() = 0;
+  // RGBA8, bottom row first: the render target's pixels, or the screen's when target is null.
+  virtual std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) = 0;
+};
+
+class HeadlessBackend final : public RenderBackend {
+ public:
+  struct Counters {
+    uint64_t frames = 0;
+    uint64_t cameraPasses = 0;
+    uint64_t meshDraws = 0;
+    uint64_t dynamicDraws = 0;
+    uint64_t screenCommands = 0;
+  };
+
+  void BeginFrame(int screenWidth, int screenHeight) override;
+  void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) override;
+  void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) override;
+  void EndFrame() override {}
+  // A render target gives its CPU pixels; the screen reads as opaque black.
+  std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) override;
+  const Counters& counters() const { return counters_; }
+
+ private:
+  Counters counters_;
+  int screenWidth_ = 1, screenHeight_ = 1;
+};
+
+}  // namespace hs

@@ -1,0 +1,118 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace hs {
+
+void RenderSystem::FindLight() {
+  lighting_ = FrameLighting();
+  lighting_.ambientSky = ambientSky;
+  lighting_.ambientGround = ambientGround;
+  lighting_.time = scene_.time().time;
+  for (Light* light : scene_.FindObjectsOfType<Light>()) {
+    if (!light->enabled()) continue;
+    lighting_.hasLight = true;
+    lighting_.lightDirection = light->transform()->forward();
+    lighting_.lightColor = light->color;
+    lighting_.lightIntensity = light->intensity;
+    lighting_.castShadows = light->castShadows;
+    return;
+  }
+}
+
+void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers, CameraPass& pass) const {
+  pass.Reset();
+  pass.camera = &camera;
+  pass.view = camera.worldToCameraMatrix();
+  pass.projection = camera.projectionMatrix();
+  pass.viewPosition = camera.transform()->position();
+  pass.viewForward = camera.transform()->forward();
+  pass.width = camera.pixelWidth();
+  pass.height = camera.pixelHeight();
+  pass.target = camera.targetTexture;
+  pass.background = camera.backgroundColor;
+  pass.clearFlags = camera.clearFlags;
+  const Quaternion viewRotation = camera.transform()->rotation();
+  const Vector3 viewRight = viewRotation * Vector3(1, 0, 0), viewUp = viewRotation * Vector3(0, 1, 0);
+  const double now = scene_.time().time;
+
+  for (Renderer* renderer : renderers) {
+    if (!renderer->enabled() || !(camera.cullingMask & (1u << renderer->gameObject()->layer()))) continue;
+    const auto& materials = renderer->sharedMaterials();
+    if (materials.empty()) continue;
+    const float depth = glm::dot(renderer->bounds().center - pass.viewPosition, pass.viewForward);
+
+    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer)) {
+      const Mesh* mesh = meshRenderer->drawnMesh();
+      if (!mesh || mesh->subMeshCount() == 0) continue;
+      const Matrix4& model = renderer->transform()->localToWorldMatrix();
+      for (size_t i = 0; i < materials.size(); ++i) {
+        if (!materials[i]) continue;
+        const MeshDraw draw{mesh, std::min(static_cast<int>(i), mesh->subMeshCount() - 1), model, materials[i].get(),
+                            renderer->castShadows, depth};
+        (materials[i]->blendMode() == BlendMode::Opaque ? pass.opaque : pass.transparent).push_back(draw);
+      }
+      if (renderer->castShadows) {
+        const Bounds b = renderer->bounds();
+        if (pass.hasShadowCasters) pass.shadowCasterBounds.Encapsulate(b);
+        else pass.shadowCasterBounds = b;
+        pass.hasShadowCasters = true;
+      }
+      continue;
+    }
+    if (!materials[0]) continue;
+    DynamicDraw& draw = pass.NextDynamic();
+    draw.material = materials[0].get();
+    draw.castShadows = renderer->castShadows;
+    draw.viewDepth = depth;
+    if (auto* line = dynamic_cast<LineRenderer*>(renderer)) line->BuildGeometry(pass.viewPosition, draw.geometry);
+    else if (auto* trail = dynamic_cast<TrailRenderer*>(renderer)) trail->BuildGeometry(pass.viewPosition, now, draw.geometry);
+    else if (auto* particles = dynamic_cast<ParticleSystem*>(renderer))
+      particles->BuildGeometry(pass.viewPosition, viewRight, viewUp, draw.geometry);
+    if (draw.geometry.indices.empty()) --pass.dynamicCount;  // nothing to draw this frame
+  }
+  std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.material->shader() != b.material->shader()) return a.material->shader() < b.material->shader();
+    return a.viewDepth < b.viewDepth;
+  });
+  std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
+                   [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
+  std::stable_sort(pass.dynamics.begin(), pass.dynamics.begin() + static_cast<std::ptrdiff_t>(pass.dynamicCount),
+                   [](const DynamicDraw& a, const DynamicDraw& b) { return a.viewDepth > b.viewDepth; });
+}
+
+void RenderSystem::Render() {
+  const double now = scene_.time().time;
+  const std::vector<Renderer*> renderers = scene_.FindObjectsOfType<Renderer>();
+  for (Renderer* renderer : renderers)
+    if (auto* trail = dynamic_cast<TrailRenderer*>(renderer)) trail->Sample(now);
+
+  std::vector<Camera*> cameras;
+  for (Camera* camera : scene_.FindObjectsOfType<Camera>())
+    if (camera->enabled()) cameras.push_back(camera);
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
+    return a->depth < b->depth;
+  });
+
+  FindLight();
+  backend_->BeginFrame(Screen::width(), Screen::height());
+  if (passes_.size() < cameras.size()) passes_.resize(cameras.size());
+  passCount_ = cameras.size();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    BuildPass(*cameras[i], renderers, passes_[i]);
+    backend_->DrawCamera(passes_[i], lighting_);
+  }
+  for (const ScreenDrawList& list : screenLists_) backend_->DrawScreen(list, Screen::width(), Screen::height());
+  screenLists_.clear();
+  backend_->EndFrame();
+}
+
+}  // namespace hs

@@ -1,0 +1,68 @@
+#pragma once
+// The scene's renderer: a SceneSystem whose Render hook runs after LateUpdate every frame.
+//
+//   auto& render = scene.System<RenderSystem>();
+//   render.SetBackend(&glBackend);        // default: a headless backend that draws nothing
+//   render.SubmitScreen(std::move(list)); // any time before Render; drawn this frame
+//
+// Render(): samples every trail, then renders every enabled camera on an active object, render-
+// target cameras first, then by depth (ties keep creation order). Each camera draws the enabled
+// renderers on active objects whose layer is in its culling mask, lit by the main light (the first
+// enabled Light) with its shadow map. Then the screen lists submitted since the last Render are
+// drawn over the screen in submission order and dropped. A list submitted after Render waits for
+// the next frame.
+//
+// Screen lists are in pixels with a lower-left origin; a command's texture may be a render target
+// (RawImage shows preview cameras that way) or any CPU texture, uploaded on first use.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/RenderBackend.h"
+
+namespace hs {
+
+class Renderer;
+
+class RenderSystem final : public SceneSystem {
+ public:
+  explicit RenderSystem(Scene& scene) : scene_(scene) {}
+
+  // Not owned; must outlive its use here. Null restores the headless backend.
+  void SetBackend(RenderBackend* backend) { backend_ = backend ? backend : &headless_; }
+  RenderBackend& backend() const { return *backend_; }
+  bool isHeadless() const { return backend_ == &headless_; }
+  const HeadlessBackend& headlessBackend() const { return headless_; }
+
+  void Render() override;
+  void SubmitScreen(ScreenDrawList list) { screenLists_.push_back(std::move(list)); }
+
+  // Hemisphere ambient: sky colour from above, ground colour from below.
+  Color ambientSky = Color::Hex(0x6a5248);
+  Color ambientGround = Color::Hex(0x2a1a14);
+
+  // The passes of the last Render, in drawing order.
+  const std::vector<CameraPass>& lastPasses() const { return passes_; }
+  size_t lastPassCount() const { return passCount_; }
+  const FrameLighting& lastLighting() const { return lighting_; }
+
+  // The render target that a pixel read (ToTexture) last made active; null is the screen.
+  const std::shared_ptr<Texture>& activeRenderTarget() const { return activeTarget_; }
+  void SetActiveRenderTarget(std::shared_ptr<Texture> target) { activeTarget_ = std::move(target); }
+
+ private:
+  void BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers, CameraPass& pass) const;
+  void FindLight();
+
+  Scene& scene_;
+  HeadlessBackend headless_;
+  RenderBackend* backend_ = &headless_;
+  std::vector<ScreenDrawList> screenLists_;
+  std::vector<CameraPass> passes_;
+  size_t passCount_ = 0;
+  FrameLighting lighting_;
+  std::shared_ptr<Texture> activeTarget_;
+};
+
+}  // namespace hs

@@ -1,0 +1,160 @@
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+
+namespace hs {
+namespace {
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>('a' + (key - SDLK_a));
+  if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>('0' + (key - SDLK_0));
+  switch (key) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_F11: return KeyCode::F11;
+    default: return KeyCode::None;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.msaaSamples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.msaaSamples);
+
+  std::unique_ptr<Window> window(new Window());
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                     options.height, flags);
+  if (!window->window_ && options.msaaSamples > 0) {
+    // Some drivers refuse multisampled visuals; a window without it still runs the game.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                       options.height, flags);
+  }
+  if (!window->window_) {
+    error = std::string("SDL window: ") + SDL_GetError();
+    return nullptr;
+  }
+  window->context_ = SDL_GL_CreateContext(window->window_);
+  if (!window->context_) {
+    error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (epoxy_gl_version() < 33) {
+    error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version());
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  window->fullscreen_ = options.fullscreen;
+  window->UpdateDrawableSize();
+  Log::Debug("Window: ", window->videoDriver(), ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", GL ",
+             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return window;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::UpdateDrawableSize() {
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  Screen::SetSize(drawableWidth_, drawableHeight_);
+}
+
+std::string Window::videoDriver() const {
+  const char* name = SDL_GetCurrentVideoDriver();
+  return name ? name : "";
+}
+
+void Window::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning("Window: fullscreen switch failed: ", SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  UpdateDrawableSize();
+}
+
+bool Window::PumpEvents(InputState& input) {
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  // Mouse coordinates are window points, top-left origin; the game wants drawable pixels from
+  // the lower left.
+  const float sx = static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth);
+  const float sy = static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight);
+  const auto toPixels = [&](int x, int y) {
+    return Vector2(static_cast<float>(x) * sx, static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy);
+  };
+  const auto fingerToPixels = [&](float x, float y) {
+    return Vector2(x * static_cast<float>(drawableWidth_), (1.f - y) * static_cast<float>(drawableHeight_));
+  };
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDrawableSize();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.Push({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+                    toPixels(e.button.x, e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.Push({InputEvent::Kind::PointerMove, toPixels(e.motion.x, e.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        const InputEvent::Kind kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
+                                      : e.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
+                                                               : InputEvent::Kind::TouchMove;
+        InputEvent event{kind, fingerToPixels(e.tfinger.x, e.tfinger.y)};
+        event.touchId = static_cast<int64_t>(e.tfinger.fingerId);
+        input.Push(event);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.repeat) break;
+        const KeyCode key = ToKeyCode(e.key.keysym.sym);
+        if (key == KeyCode::None) break;
+        if (key == KeyCode::F11 && e.type == SDL_KEYDOWN) SetFullscreen(!fullscreen_);
+        InputEvent event{e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
+        event.key = key;
+        input.Push(event);
+        break;
+      }
+      default: break;
+    }
+  }
+  return open;
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace hs

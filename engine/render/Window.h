@@ -1,0 +1,60 @@
+#pragma once
+// The SDL2 window with an OpenGL 3.3 core context (functions loaded through libepoxy), the only
+// code that talks to SDL. With SDL_VIDEODRIVER=offscreen it makes a real context in software
+// (EGL, no X server), which the screenshot tests use.
+//
+//   std::string error;
+//   auto window = Window::Open({.width = 540, .height = 960}, error);
+//   if (!window) { Log::Error(error); return 1; }
+//   while (window->PumpEvents(scene.input())) { scene.Step(dt); window->SwapBuffers(); }
+//
+// PumpEvents turns SDL events into InputEvents (pixels, lower-left origin; touches as touches,
+// SDL's mouse copies of them dropped), handles F11 (fullscreen) and resizes (Screen size).
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Input.h"
+
+struct SDL_Window;
+
+namespace hs {
+
+struct WindowOptions {
+  std::string title = "Hearthsmith";
+  int width = 540;  // portrait
+  int height = 960;
+  bool vsync = false;
+  int msaaSamples = 4;  // 0 turns multisampling off
+  bool fullscreen = false;
+};
+
+class Window {
+ public:
+  // Null with `error` set when SDL or the context cannot be made.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // False once the user closed the window.
+  bool PumpEvents(InputState& input);
+  void SwapBuffers();
+  void SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  int drawableWidth() const { return drawableWidth_; }
+  int drawableHeight() const { return drawableHeight_; }
+  // "x11", "wayland", "offscreen", ...
+  std::string videoDriver() const;
+
+ private:
+  Window() = default;
+  void UpdateDrawableSize();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+  int drawableWidth_ = 1, drawableHeight_ = 1;
+};
+
+}  // namespace hs
