@@ -59,9 +59,16 @@ Graphic* CanvasSystem::Raycast(Vector2 screenPoint) const {
   return hits.empty() ? nullptr : hits.front();
 }
 
-ScreenDrawList CanvasSystem::BuildDrawList() const {
+ScreenDrawList CanvasSystem::BuildDrawList(const WorldText::Projection& project) const {
   ScreenDrawList list;
   GraphicMesh mesh;
+  if (project)
+    for (const WorldText* label : scene_.FindObjectsOfType<WorldText>()) {
+      if (!label->isActiveAndEnabled()) continue;
+      mesh.vertices.clear();
+      label->BuildScreenMesh(project, mesh);
+      if (!mesh.vertices.empty()) list.AddTriangles(mesh.texture, mesh.vertices.data(), mesh.vertices.size());
+    }
   for (const Canvas* canvas : Canvases()) {
     VisitGraphics(*canvas, [&](Graphic& graphic, bool hasClip, const Rect& clip) {
       const RectTransform* rt = graphic.rectTransform();

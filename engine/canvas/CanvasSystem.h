@@ -14,6 +14,7 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/PointerDispatcher.h"
+#include "engine/canvas/WorldText.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ScreenDraw.h"
 
@@ -35,8 +36,9 @@ class CanvasSystem final : public SceneSystem {
   std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
   Graphic* Raycast(Vector2 screenPoint) const;
 
-  // Every canvas's graphics in screen pixels, back to front.
-  ScreenDrawList BuildDrawList() const;
+  // The 3D text labels, then every canvas's graphics, in screen pixels, back to front. Labels
+  // need the view: without a projection they are left out.
+  ScreenDrawList BuildDrawList(const WorldText::Projection& project = {}) const;
 
   // Runs the pointer dispatcher once per frame however many canvases ask.
   void DispatchPointerOnce();

@@ -6,4 +6,5 @@ list(APPEND HS_GAME_SOURCES
   anim/TransformData.cpp
   anim/BakedTransform.cpp
   anim/SimpleRotating.cpp
-  anim/ChildAlign.cpp)
+  anim/ChildAlign.cpp
+  anim/StaticMethodCanvas.cpp)
