@@ -57,7 +57,10 @@ class MissionManager final : public ComponentT<MissionManager> {
   std::function<void(LevelType)> requestMissionAdvert;
 
   // nullptr until the first choice.
-  const MissionTarget* nowMissionTarget() const { return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr; }
+  MissionTarget* nowMissionTarget() { return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr; }
+  const MissionTarget* nowMissionTarget() const {
+    return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr;
+  }
 
   void ReselectMissionByLevelProgressIndex();
   MissionTarget GetRandomMissionTarget(LevelType levelType);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -110,6 +109,8 @@ void WriteForeignDatabase(const std::filesystem::path& p) {
   sqlite3_close(db);
 }
 
+void WriteDirectory(const std::filesystem::path& p) { std::filesystem::create_directory(p); }
+
 struct BadFileCase {
   const char* name;
   void (*write)(const std::filesystem::path&);
@@ -120,6 +121,7 @@ class KeyValueStoreBadFileTest : public KeyValueStoreTest,
                                  public ::testing::WithParamInterface<BadFileCase> {};
 
 std::string ReadAll(const std::filesystem::path& p) {
+  if (std::filesystem::is_directory(p)) return "(a folder)";
   std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
@@ -146,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KeyValueStoreBadFileTest,
     ::testing::Values(BadFileCase{"Text", WriteText, "not a database"},
                       BadFileCase{"TruncatedHeader", WriteTruncatedHeader, "not a database"},
+                      BadFileCase{"Directory", WriteDirectory, "unable to open"},
                       BadFileCase{"ForeignDatabase", WriteForeignDatabase,
                                   "not a Hearthsmith save store"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -171,15 +174,14 @@ TEST_F(KeyValueStoreTest, CorruptPagesAreCaughtByTheIntegrityCheck) {
   EXPECT_TRUE(store->Entries().empty());
 }
 
-TEST_F(KeyValueStoreTest, UnwritableFolderIsAnErrorNamingThePath) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  std::filesystem::create_directory(dir / "locked");
-  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read |
-                                                   std::filesystem::perms::owner_exec);
-  Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(dir / "locked" / "s.db");
-  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+// No store can be made where the folder cannot exist: an error naming the path, nothing moved.
+TEST_F(KeyValueStoreTest, ImpossibleFolderIsAnErrorNamingThePath) {
+  { std::ofstream(dir / "plain-file") << "x"; }
+  const std::filesystem::path target = dir / "plain-file" / "save.sqlite3";
+  Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(target);
   ASSERT_FALSE(opened.ok());
-  EXPECT_NE(opened.error().find((dir / "locked" / "s.db").string()), std::string::npos);
+  EXPECT_NE(opened.error().find(target.string()), std::string::npos) << opened.error();
+  EXPECT_EQ(ReadAll(dir / "plain-file"), "x");
 }
 
 TEST_F(KeyValueStoreTest, SaveStoreUsesTheDataDirectory) {
