@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/Scene.h"
 #include "game/items/CatalogueLoader.h"
 #include "game/items/ItemContent.h"
 #include "game/items/LevelCycleLoader.h"
+#include "game/items/ResourceManager.h"
 
 namespace hs {
 namespace {
@@ -133,12 +138,34 @@ TEST(LevelCycleValidationTest, ErrorsNameFileEntryAndField) {
       {R"({"slots": [{"levelType": "BonusStage", "giftBox": "yes"}]})",
        "slots[0]: field \"giftBox\": expected true or false"},
       {R"({"slots": [{}]})", "slots[0]: field \"levelType\": missing"},
+      {R"([{"levelType": "StandardStage"}])", "levels.json: levels: expected an object"},
   };
   for (const Case& c : cases) {
     Result<std::vector<LevelProgressPlan>> slots = ParseLevelCycle(c.json, "levels.json");
     ASSERT_FALSE(slots.ok()) << c.json;
     EXPECT_NE(slots.error().find(c.message), std::string::npos) << slots.error();
   }
+}
+
+// Both files are fine alone, but the cycle asks for a grade the catalogue lacks.
+TEST(ItemContentTest, SlotsNeedSwordSetsOfTheirGrade) {
+  std::string dir = (std::filesystem::temp_directory_path() / "hs-content-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  std::ofstream(std::filesystem::path(dir) / "catalogue.json") << ValidCatalogue().dump();
+  std::ofstream(std::filesystem::path(dir) / "levels.json")
+      << R"({"slots": [{"levelType": "BonusStage"}, {"levelType": "SpecialStage"}]})";
+  Scene scene;
+  auto* resources = scene.CreateGameObject("R")->AddComponent<ResourceManager>();
+  auto* bar = scene.CreateGameObject("B")->AddComponent<LevelProgressBar>();
+  Result<void> loaded = LoadItemContent(dir, *resources, *bar, nullptr);
+  std::filesystem::remove_all(dir);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_NE(loaded.error().find("levels.json: slots[1]: field \"levelType\": SpecialStage needs a "
+                                "Special sword set"),
+            std::string::npos)
+      << loaded.error();
+  EXPECT_TRUE(bar->levelProgressPlans.empty()) << "nothing applied from a bad pair of files";
+  EXPECT_TRUE(resources->AllItemDatas().empty());
 }
 
 }  // namespace
