@@ -28,6 +28,10 @@ void Canvas::FitToScreen(Vector2 screenSize) {
   transform()->SetLocalScale({scaleFactor_, scaleFactor_, 1.f});
 }
 
+void Canvas::OnEnable() { scene()->System<CanvasSystem>().Register(this); }
+
+void Canvas::OnDisable() { scene()->System<CanvasSystem>().Unregister(this); }
+
 void Canvas::Update() { scene()->System<CanvasSystem>().DispatchPointerOnce(); }
 
 }  // namespace hs

@@ -9,7 +9,7 @@
 // The canvas object must be a root and carry a RectTransform. Each frame the canvas system sets
 // that RectTransform to the screen: size = screen / scaleFactor, pivot at the centre, Transform
 // at the screen centre scaled by scaleFactor, so every element's world position is in screen
-// pixels. Several canvases draw in sortingOrder, then creation order.
+// pixels. Several canvases draw in sortingOrder, then in the order they were enabled.
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Component.h"
@@ -34,6 +34,8 @@ class Canvas final : public ComponentT<Canvas> {
   // Pointer events are dispatched from the first canvas's Update, once per frame, so handlers
   // run in the Update phase like the game's own pointer code.
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float scaleFactor_ = 1.f;

@@ -13,9 +13,15 @@ namespace {
 
 void VisitObject(const GameObject& object, bool hasClip, Rect clip, const CanvasSystem::GraphicVisitor& visit) {
   if (!object.activeInHierarchy()) return;
-  for (Graphic* graphic : object.GetComponents<Graphic>())
-    if (graphic->isActiveAndEnabled() && graphic->rectTransform()) visit(*graphic, hasClip, clip);
-  if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled())
+  bool masks = false;
+  for (const auto& component : object.components()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      if (graphic->isActiveAndEnabled() && graphic->rectTransform()) visit(*graphic, hasClip, clip);
+    } else if (auto* mask = dynamic_cast<RectMask2D*>(component.get())) {
+      masks = masks || mask->isActiveAndEnabled();
+    }
+  }
+  if (masks)
     if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
       const Rect own = rt->screenRect();
       clip = hasClip ? clip.Intersect(own) : own;
@@ -30,10 +36,19 @@ void CanvasSystem::VisitGraphics(const Canvas& canvas, const GraphicVisitor& vis
   VisitObject(*canvas.gameObject(), false, Rect{}, visit);
 }
 
+void CanvasSystem::Register(Canvas* canvas) {
+  Unregister(canvas);
+  canvases_.push_back(canvas);
+}
+
+void CanvasSystem::Unregister(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Ref<Canvas>& entry) { return !entry || entry.Get() == canvas; });
+}
+
 std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : scene_.FindObjectsOfType<Canvas>())
-    if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+  for (const Ref<Canvas>& entry : canvases_)
+    if (Canvas* canvas = entry.Get(); canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* canvas : canvases) canvas->FitToScreen(screenSize_);

@@ -30,6 +30,9 @@ class CanvasSystem final : public SceneSystem {
   Vector2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vector2 pixels) { screenSize_ = pixels; }
 
+  // Canvases sign in while enabled.
+  void Register(Canvas* canvas);
+  void Unregister(Canvas* canvas);
   // Active, enabled canvases in draw order, fitted to the current screen.
   std::vector<Canvas*> Canvases() const;
   // Graphics under the point that take hits (raycastTarget, inside their masks), topmost first.
@@ -53,6 +56,7 @@ class CanvasSystem final : public SceneSystem {
   Vector2 screenSize_{1080.f, 1920.f};
   uint64_t dispatchedFrame_ = ~uint64_t{0};
   PointerDispatcher dispatcher_;
+  std::vector<Ref<Canvas>> canvases_;  // enable order
 };
 
 }  // namespace hs

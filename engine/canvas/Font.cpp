@@ -68,15 +68,25 @@ float Font::LineHeight(float size) const {
   return static_cast<float>(ascent_ - descent_ + lineGap_) * Scale(size);
 }
 
+const Font::Metrics& Font::MetricsOf(uint32_t codepoint) const {
+  auto found = metrics_.find(codepoint);
+  if (found != metrics_.end()) return found->second;
+  Metrics m{GlyphIndex(codepoint), 0};
+  int bearing = 0;
+  stbtt_GetGlyphHMetrics(&info_->font, m.glyph, &m.advance, &bearing);
+  return metrics_.emplace(codepoint, m).first->second;
+}
+
 float Font::Advance(uint32_t codepoint, float size) const {
-  int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&info_->font, GlyphIndex(codepoint), &advance, &bearing);
-  return static_cast<float>(advance) * Scale(size);
+  return static_cast<float>(MetricsOf(codepoint).advance) * Scale(size);
 }
 
 float Font::Kerning(uint32_t left, uint32_t right, float size) const {
-  return static_cast<float>(stbtt_GetGlyphKernAdvance(&info_->font, GlyphIndex(left), GlyphIndex(right))) *
-         Scale(size);
+  const uint64_t key = (static_cast<uint64_t>(left) << 32) | right;
+  auto found = kerning_.find(key);
+  if (found == kerning_.end())
+    found = kerning_.emplace(key, stbtt_GetGlyphKernAdvance(&info_->font, MetricsOf(left).glyph, MetricsOf(right).glyph)).first;
+  return static_cast<float>(found->second) * Scale(size);
 }
 
 bool Font::HasGlyph(uint32_t codepoint) const { return GlyphIndex(codepoint) != 0; }

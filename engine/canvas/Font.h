@@ -7,10 +7,12 @@
 //
 // Sizes are the em size, in whatever unit the caller measures in (canvas units for layout,
 // pixels for bitmaps). The font keeps its file bytes for its whole life; stb_truetype reads them.
+// Main thread only: lookups fill caches.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -51,12 +53,20 @@ class Font {
   struct Info;
   Font(std::string path, std::vector<uint8_t> bytes);
   float Scale(float size) const;
+  struct Metrics {
+    int glyph;
+    int advance;  // font units
+  };
+  // Layout asks for the same few letters over and over; the font tables are slow to search.
+  const Metrics& MetricsOf(uint32_t codepoint) const;
   int GlyphIndex(uint32_t codepoint) const;  // a missing glyph falls back to the font's box glyph
 
   std::string path_;
   std::vector<uint8_t> bytes_;
   std::unique_ptr<Info> info_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+  mutable std::unordered_map<uint32_t, Metrics> metrics_;
+  mutable std::unordered_map<uint64_t, int> kerning_;
 };
 
 }  // namespace hs

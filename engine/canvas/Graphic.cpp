@@ -5,6 +5,14 @@
 
 namespace hs {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  // A copy of the graphic starts with the original's cached one, hence the owner check.
+  RectTransform* cached = cachedRect_.Get();
+  if (!cached || cached->gameObject() != gameObject()) {
+    cached = GetComponent<RectTransform>();
+    cachedRect_ = cached;
+  }
+  return cached;
+}
 
 }  // namespace hs

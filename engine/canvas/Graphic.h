@@ -10,6 +10,7 @@
 
 #include "engine/canvas/Rect.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/render/ScreenDraw.h"
 
@@ -40,6 +41,7 @@ class Graphic : public Component {
 
  private:
   Color tint_ = Color::White();
+  mutable Ref<RectTransform> cachedRect_;
 };
 
 }  // namespace hs

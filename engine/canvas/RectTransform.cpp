@@ -11,7 +11,13 @@ namespace hs {
 
 RectTransform* RectTransform::parentRect() const {
   Transform* parent = transform()->parent();
-  return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  if (!parent) return nullptr;
+  // Layout asks for the parent many times a frame; remember it for as long as the parent stays.
+  if (parent->id() != cachedParentTransform_ || !cachedParentRect_) {
+    cachedParentTransform_ = parent->id();
+    cachedParentRect_ = parent->gameObject()->GetComponent<RectTransform>();
+  }
+  return cachedParentRect_.Get();
 }
 
 Vector2 RectTransform::size() const {

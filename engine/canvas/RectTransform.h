@@ -78,6 +78,8 @@ class RectTransform final : public ComponentT<RectTransform> {
   Vector2 anchorMax_{0.5f};
   Vector2 pivot_{0.5f};
   Vector2 sizeDelta_{100.f};
+  mutable ObjectId cachedParentTransform_;
+  mutable Ref<RectTransform> cachedParentRect_;
   mutable ObjectId syncedParent_;
   mutable Vector2 syncedReference_{0.f};
 };

@@ -29,7 +29,7 @@ class LineBreaker {
     return width;
   }
 
-  // One paragraph (no '\n') into lines.
+  // One paragraph (no '\n') into lines. Widths grow word by word, so a paragraph costs one pass.
   void Break(const std::vector<uint32_t>& cps, std::vector<Line>& out) const {
     if (!wrap_) {
       out.push_back({cps, Width(cps, 0, cps.size())});
@@ -43,27 +43,17 @@ class LineBreaker {
       while (wordBegin < cps.size() && IsSpace(cps[wordBegin])) ++wordBegin;
       size_t wordEnd = wordBegin;
       while (wordEnd < cps.size() && !IsSpace(cps[wordEnd])) ++wordEnd;
-      std::vector<uint32_t> candidate = line.codepoints;
-      candidate.insert(candidate.end(), cps.begin() + static_cast<long>(i), cps.begin() + static_cast<long>(wordEnd));
-      const float candidateWidth = Width(candidate, 0, candidate.size());
-      if (candidateWidth <= maxWidth_ || line.codepoints.empty()) {
-        if (candidateWidth > maxWidth_) {
-          SplitLongWord(cps, wordBegin, wordEnd, line, out);
-        } else {
-          line.codepoints = std::move(candidate);
-          line.width = candidateWidth;
-        }
+      const float joined = Append(line, cps, i, wordEnd);
+      if (joined <= maxWidth_ || line.codepoints.empty()) {
+        if (joined > maxWidth_) SplitLongWord(cps, wordBegin, wordEnd, line, out);
+        else Extend(line, cps, i, wordEnd, joined);
       } else {
+        // Break before the word; the spaces at the break are dropped.
         out.push_back(std::move(line));
         line = Line{};
-        // The spaces at the break are dropped.
         const float wordWidth = Width(cps, wordBegin, wordEnd);
-        if (wordWidth > maxWidth_) {
-          SplitLongWord(cps, wordBegin, wordEnd, line, out);
-        } else {
-          line.codepoints.assign(cps.begin() + static_cast<long>(wordBegin), cps.begin() + static_cast<long>(wordEnd));
-          line.width = wordWidth;
-        }
+        if (wordWidth > maxWidth_) SplitLongWord(cps, wordBegin, wordEnd, line, out);
+        else Extend(line, cps, wordBegin, wordEnd, wordWidth);
       }
       i = wordEnd;
     }
@@ -71,18 +61,26 @@ class LineBreaker {
   }
 
  private:
+  // The width `line` would have with cps[begin, end) appended.
+  float Append(const Line& line, const std::vector<uint32_t>& cps, size_t begin, size_t end) const {
+    if (begin == end) return line.width;
+    const float kern = line.codepoints.empty() ? 0.f : font_.Kerning(line.codepoints.back(), cps[begin], size_);
+    return line.width + kern + Width(cps, begin, end);
+  }
+  static void Extend(Line& line, const std::vector<uint32_t>& cps, size_t begin, size_t end, float width) {
+    line.codepoints.insert(line.codepoints.end(), cps.begin() + static_cast<long>(begin), cps.begin() + static_cast<long>(end));
+    line.width = width;
+  }
+
   void SplitLongWord(const std::vector<uint32_t>& cps, size_t begin, size_t end, Line& line,
                      std::vector<Line>& out) const {
     for (size_t k = begin; k < end; ++k) {
-      std::vector<uint32_t> candidate = line.codepoints;
-      candidate.push_back(cps[k]);
-      const float width = Width(candidate, 0, candidate.size());
+      const float width = Append(line, cps, k, k + 1);
       if (width > maxWidth_ && !line.codepoints.empty()) {
         out.push_back(std::move(line));
         line = Line{{cps[k]}, Width(cps, k, k + 1)};
       } else {
-        line.codepoints = std::move(candidate);
-        line.width = width;
+        Extend(line, cps, k, k + 1, width);
       }
     }
   }
