@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -24,14 +25,14 @@ std::optional<AnimationCurve> LookUpCurve(CurvName curvName) {
   return plan->animCurv;
 }
 
-// The timing shared by every channel. `begin(transform)` reads the start value and returns the
+// The timing shared by every channel. `begin(target)` reads the start value and returns the
 // function that applies the value for k. After a wait only the weak reference is used, so a
 // routine that another component runs stays safe when this one is destroyed.
-template <class Begin>
-Routine CurveTween(Ref<Transform> target, float totalTime, float delayTime, CurvName curvName,
+template <class Target, class Begin>
+Routine CurveTween(Ref<Target> target, float totalTime, float delayTime, CurvName curvName,
                    Begin begin, int framesAfterLastPose) {
   co_await WaitSeconds(delayTime);
-  Transform* tr = target.Get();
+  Target* tr = target.Get();
   if (!tr) co_return;
   const std::optional<AnimationCurve> curve = LookUpCurve(curvName);
   if (!curve) co_return;
@@ -70,6 +71,23 @@ void TamsoTransform::SetPos(bool b, Vector3 targetLocalPos, float totalTime, flo
     return;
   }
   nowPosRoutine = StartRoutine(SetPosRoutine(targetLocalPos, totalTime, delayTime, curvName));
+}
+
+void TamsoTransform::SetPosUI(bool b, Vector3 targetAnchoredPosition, float totalTime,
+                              float delayTime, CurvName curvName) {
+  StopRoutine(nowPosRoutine);
+  if (!b) return;
+  auto* rect = GetComponent<RectTransform>();
+  if (!rect) {
+    Log::Warning("RectTransform이 없습니다 : ", name());
+    return;
+  }
+  if (totalTime == 0.f) {
+    rect->SetAnchoredPosition(Vector2(targetAnchoredPosition));
+    return;
+  }
+  nowPosRoutine =
+      StartRoutine(SetPosUIRoutine(targetAnchoredPosition, totalTime, delayTime, curvName));
 }
 
 void TamsoTransform::SetRot(bool b, Quaternion targetLocalRot, float totalTime, float delayTime,
@@ -126,7 +144,18 @@ Routine TamsoTransform::SetPosRoutine(Vector3 targetLocalPos, float totalTime, f
       t.SetLocalPosition(p0 + (targetLocalPos - p0) * k);
     };
   };
-  return CurveTween(transform(), totalTime, delayTime, curvName, begin, 0);
+  return CurveTween(Ref<Transform>(transform()), totalTime, delayTime, curvName, begin, 0);
+}
+
+Routine TamsoTransform::SetPosUIRoutine(Vector3 targetAnchoredPosition, float totalTime,
+                                        float delayTime, CurvName curvName) {
+  auto begin = [target = Vector2(targetAnchoredPosition)](RectTransform& rect) {
+    return [a0 = rect.anchoredPosition(), target](RectTransform& r, float k) {
+      r.SetAnchoredPosition(a0 + (target - a0) * k);
+    };
+  };
+  return CurveTween(Ref<RectTransform>(GetComponent<RectTransform>()), totalTime, delayTime,
+                    curvName, begin, 0);
 }
 
 Routine TamsoTransform::SetRotRoutine(Quaternion targetLocalRot, float totalTime, float delayTime,
@@ -136,7 +165,7 @@ Routine TamsoTransform::SetRotRoutine(Quaternion targetLocalRot, float totalTime
       t.SetLocalRotation(Nlerp(r0, targetLocalRot, k));
     };
   };
-  return CurveTween(transform(), totalTime, delayTime, curvName, begin, 0);
+  return CurveTween(Ref<Transform>(transform()), totalTime, delayTime, curvName, begin, 0);
 }
 
 Routine TamsoTransform::SetRotAxisRoutine(Vector3 axis, float degree, float totalTime,
@@ -147,7 +176,7 @@ Routine TamsoTransform::SetRotAxisRoutine(Vector3 axis, float degree, float tota
       t.SetLocalRotation(Euler(e0 + turn * k));
     };
   };
-  return CurveTween(transform(), totalTime, delayTime, curvName, begin, 1);
+  return CurveTween(Ref<Transform>(transform()), totalTime, delayTime, curvName, begin, 1);
 }
 
 Routine TamsoTransform::SetRotInfinityRoutine(Vector3 direction, float speed) {
@@ -161,7 +190,7 @@ Routine TamsoTransform::SetScaleRoutine(Vector3 targetScale, float totalTime, fl
       t.SetLocalScale(s0 + (targetScale - s0) * k);
     };
   };
-  return CurveTween(transform(), totalTime, delayTime, curvName, begin, 0);
+  return CurveTween(Ref<Transform>(transform()), totalTime, delayTime, curvName, begin, 0);
 }
 
 }  // namespace hs

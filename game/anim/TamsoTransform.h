@@ -1,6 +1,6 @@
 #pragma once
-// Tweens its own object's local position, rotation and scale along a named curve, one running
-// tween per channel.
+// Tweens its own object's local position (or a UI element's anchored position), rotation and scale
+// along a named curve, one running tween per channel.
 //
 //   auto* tamso = StaticMethod::TamsoTr(lid->transform());
 //   tamso->SetPos(true, {0, 2, 0}, 0.5f, 0.f, CurvName::EaseOut);   // starts next frame
@@ -32,6 +32,9 @@ namespace hs {
 class TamsoTransform final : public ComponentT<TamsoTransform> {
  public:
   void SetPos(bool b, Vector3 targetLocalPos, float totalTime, float delayTime, CurvName curvName);
+  // The anchored position of the object's RectTransform (z ignored); shares the position channel.
+  void SetPosUI(bool b, Vector3 targetAnchoredPosition, float totalTime, float delayTime,
+                CurvName curvName);
   void SetRot(bool b, Quaternion targetLocalRot, float totalTime, float delayTime, CurvName curvName);
   // Turns by axis * degree Euler degrees relative to the current angles; with totalTime 0 the
   // rotation is set to those angles outright.
@@ -44,6 +47,8 @@ class TamsoTransform final : public ComponentT<TamsoTransform> {
                     float totalTime, float delayTime, CurvName curvName);
 
   Routine SetPosRoutine(Vector3 targetLocalPos, float totalTime, float delayTime, CurvName curvName);
+  Routine SetPosUIRoutine(Vector3 targetAnchoredPosition, float totalTime, float delayTime,
+                          CurvName curvName);
   Routine SetRotRoutine(Quaternion targetLocalRot, float totalTime, float delayTime,
                         CurvName curvName);
   Routine SetRotAxisRoutine(Vector3 axis, float degree, float totalTime, float delayTime,

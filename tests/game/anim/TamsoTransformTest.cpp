@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
@@ -169,6 +170,28 @@ TEST_F(TamsoTransformTest, DestroyedObjectEndsARoutineRunElsewhereQuietly) {
   DestroyImmediate(object);
   Frames(2);
   EXPECT_TRUE(waiter->done);
+}
+
+TEST_F(TamsoTransformTest, AnchoredPositionTweenSharesThePositionChannel) {
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchoredPosition({10, 10});
+  tamso->SetPos(true, {5, 5, 5}, 1.f, 0.f, CurvName::Linear);
+  tamso->SetPosUI(true, {110, -40, 9}, 0.1f, 0.f, CurvName::Linear);
+  EXPECT_FALSE(tamso->nowPosRoutine == RoutineHandle());
+  Frames(1);
+  EXPECT_NEAR(rect->anchoredPosition().x, 30.f, 1e-3f);
+  Frames(10);
+  EXPECT_EQ(rect->anchoredPosition(), Vector2(110, -40));
+
+  tamso->SetPosUI(true, {1, 2, 3}, 0.f, 1.f, CurvName::Linear);
+  EXPECT_EQ(rect->anchoredPosition(), Vector2(1, 2));
+}
+
+TEST_F(TamsoTransformTest, AnchoredPositionWithoutRectangleWarns) {
+  LogCapture log;
+  tamso->SetPosUI(true, {1, 2, 0}, 0.f, 0.f, CurvName::Linear);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "RectTransform"));
+  EXPECT_EQ(tr()->localPosition(), Vector3(0.f));
 }
 
 TEST_F(TamsoTransformTest, MissingCurvePlanLogsAndLeavesObject) {
