@@ -106,6 +106,7 @@ int SaveSet(const std::vector<std::string>& words) {
 struct DevScene {
   Scene scene;
   DataController* data = nullptr;
+  ResourceManager* resources = nullptr;
   std::string error;
 
   DevScene() {
@@ -113,7 +114,7 @@ struct DevScene {
     auto* bar = scene.CreateGameObject("LevelProgressBar")->AddComponent<LevelProgressBar>();
     GameObject* holder = scene.CreateGameObject("ResourceManager");
     holder->SetActive(false);
-    auto* resources = holder->AddComponent<ResourceManager>();
+    resources = holder->AddComponent<ResourceManager>();
     if (Result<void> loaded = LoadItemContent(ContentDataDir(), *resources, *bar, nullptr); !loaded) {
       error = loaded.error();
       return;
@@ -161,6 +162,8 @@ int RunDevCommand(const Options& options) {
     DevScene dev;
     if (!dev.data) return Done(Error{dev.error});
     dev.data->MakeAllItemsOwned(words[2] == "true");
+    std::printf("%zu items %s\n", dev.resources->AllItemDatas().size(),
+                words[2] == "true" ? "owned" : "not owned");
     return 0;
   }
   return Usage("dev needs coins N or own-all true|false");
