@@ -12,6 +12,7 @@
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/SpriteAtlas.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Screen.h"
 
 namespace hs {
 namespace {
@@ -32,7 +33,7 @@ Image* AddImage(Transform* parent, const char* sprite, Vector2 position, Vector2
 // picture with a lock, a coin and a price.
 struct Hud {
   explicit Hud(int buttons) {
-    scene.System<CanvasSystem>().SetScreenSize({540, 960});
+    Screen::SetSize(540, 960);
     GameObject* root = scene.CreateGameObject("Canvas");
     root->AddComponent<RectTransform>();
     root->AddComponent<Canvas>();

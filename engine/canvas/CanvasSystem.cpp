@@ -6,6 +6,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectMask2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
 namespace hs {
 
@@ -36,6 +39,10 @@ void CanvasSystem::VisitGraphics(const Canvas& canvas, const GraphicVisitor& vis
   VisitObject(*canvas.gameObject(), false, Rect{}, visit);
 }
 
+Vector2 CanvasSystem::screenSize() {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 void CanvasSystem::Register(Canvas* canvas) {
   Unregister(canvas);
   canvases_.push_back(canvas);
@@ -51,7 +58,7 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
     if (Canvas* canvas = entry.Get(); canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* canvas : canvases) canvas->FitToScreen(screenSize_);
+  for (Canvas* canvas : canvases) canvas->FitToScreen(screenSize());
   return canvases;
 }
 
@@ -106,6 +113,19 @@ void CanvasSystem::DispatchPointerOnce() {
   if (frame == dispatchedFrame_) return;
   dispatchedFrame_ = frame;
   dispatcher_.Dispatch(*this, scene_.input().pointerPhase(), scene_.input().mousePosition());
+}
+
+void CanvasSystem::Render() {
+  RenderSystem* renderer = scene_.FindSystem<RenderSystem>();
+  if (!renderer) return;
+  WorldText::Projection project;
+  if (const Camera* camera = Camera::main())
+    project = [camera](const Vector3& world) -> std::optional<Vector3> {
+      const Vector3 screen = camera->WorldToScreenPoint(world);
+      if (screen.z < camera->nearClipPlane) return std::nullopt;
+      return screen;
+    };
+  renderer->SubmitScreen(BuildDrawList(project));
 }
 
 }  // namespace hs

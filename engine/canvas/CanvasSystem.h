@@ -1,13 +1,18 @@
 #pragma once
-// Scene-wide canvas services: the screen size the canvases fit, the hit test, pointer dispatch
-// and the draw list. Works headless; only submitting the draw list needs the renderer.
+// Scene-wide canvas services: the hit test, pointer dispatch and the draw list. Canvases fit the
+// engine's Screen size. Works headless; only drawing needs the renderer.
 //
 //   CanvasSystem& ui = scene.System<CanvasSystem>();
-//   ui.SetScreenSize({540, 960});
 //   std::vector<Graphic*> hits = ui.RaycastAll({270, 480});   // topmost first
 //   ScreenDrawList list = ui.BuildDrawList();
 //
 // Pointer input is read from Input and never consumed: the game sees the same presses.
+//
+// Drawing: in its Render hook the system builds the draw list (3D labels seen from the main
+// camera, then the canvases) and submits it to the scene's RenderSystem, if there is one. System
+// hooks run in creation order, so the canvas system must exist before the RenderSystem for the
+// UI to show in the same frame; a canvas creates it when enabled, so building the UI before the
+// renderer is set up (as the runners do) gives that order. Otherwise the UI shows a frame late.
 
 #include <functional>
 #include <vector>
@@ -26,9 +31,8 @@ class CanvasSystem final : public SceneSystem {
  public:
   explicit CanvasSystem(Scene& scene) : scene_(scene) {}
 
-  // Screen pixels. Headless runs keep the reference portrait size unless told otherwise.
-  Vector2 screenSize() const { return screenSize_; }
-  void SetScreenSize(Vector2 pixels) { screenSize_ = pixels; }
+  // Screen pixels (engine/render/Screen.h).
+  static Vector2 screenSize();
 
   // Canvases sign in while enabled.
   void Register(Canvas* canvas);
@@ -47,13 +51,14 @@ class CanvasSystem final : public SceneSystem {
   void DispatchPointerOnce();
   PointerDispatcher& pointer() { return dispatcher_; }
 
+  void Render() override;
+
   // Visits a canvas's active, enabled graphics in draw order with the clip from their masks.
   using GraphicVisitor = std::function<void(Graphic&, bool hasClip, const Rect& clip)>;
   static void VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit);
 
  private:
   Scene& scene_;
-  Vector2 screenSize_{1080.f, 1920.f};
   uint64_t dispatchedFrame_ = ~uint64_t{0};
   PointerDispatcher dispatcher_;
   std::vector<Ref<Canvas>> canvases_;  // enable order

@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 
 namespace hs::testing {
 
@@ -19,7 +20,7 @@ class CanvasTest : public ::testing::Test {
   static constexpr float kDt = 0.02f;
 
   CanvasTest() {
-    system().SetScreenSize({540.f, 960.f});
+    Screen::SetSize(540, 960);
     root = scene.CreateGameObject("Canvas");
     root->AddComponent<RectTransform>();
     canvas = root->AddComponent<Canvas>();

@@ -3,6 +3,7 @@
 #include "engine/canvas/RectMask2D.h"
 #include "engine/canvas/SpriteAtlas.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/RenderSystem.h"
 
 namespace hs {
 namespace {
@@ -62,6 +63,14 @@ TEST_F(CanvasTest, TextGlyphsAreRasterisedAtScreenSize) {
   EXPECT_NEAR(heightPx, texels, 1e-2f) << "one texel per pixel";
   EXPECT_GT(heightPx, 30.f);
   EXPECT_LT(heightPx, 50.f);
+}
+
+TEST_F(CanvasTest, CanvasesReachTheRendererEveryFrame) {
+  AddBox("Panel", {0, 0}, {100, 100});
+  AddBox("Icon", {0, 0}, {50, 50})->GetComponent<Image>()->sprite = *SpriteAtlas::Shared().Get("star");
+  RenderSystem& render = scene.System<RenderSystem>();  // made after the canvas, as the runners do
+  Frames(3);
+  EXPECT_EQ(render.headlessBackend().counters().screenCommands, 3u * 2u);
 }
 
 }  // namespace

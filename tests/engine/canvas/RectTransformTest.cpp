@@ -102,10 +102,10 @@ TEST_F(CanvasTest, WindowResizeKeepsTheLayout) {
   corner->SetAnchors({0, 1}, {0, 1});
   corner->SetPivot({0, 1});
   corner->SetAnchoredPosition({20, -20});
-  system().SetScreenSize({1080, 1920});
+  Screen::SetSize(1080, 1920);
   system().Canvases();
   ExpectNear(corner->screenRect().min, {20, 1800}, "full size");
-  system().SetScreenSize({720, 1280});
+  Screen::SetSize(720, 1280);
   system().Canvases();
   ExpectNear(corner->screenRect().min / (720.f / 1080.f), {20, 1800}, "two-thirds size");
 }
