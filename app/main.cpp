@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/Registry.h"
 #include "app/SaveCommands.h"
+#include "app/WindowedRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/services/Settings.h"
@@ -50,5 +51,5 @@ int main(int argc, char** argv) {
     }
     return it->second(options);
   }
-  return RunGameHeadless(options);
+  return options.headless ? RunGameHeadless(options) : RunGameWindowed(options);
 }

@@ -31,7 +31,7 @@ struct Program {
   std::vector<MaterialUniform> materialUniforms;  // every uniform whose name starts with '_'
   GLint model = -1, viewProjection = -1, lightViewProjection = -1, lightDir = -1, lightColor = -1;
   GLint ambientSky = -1, ambientGround = -1, viewPos = -1, time = -1, hasShadow = -1, shadowMap = -1;
-  GLint background = -1, aspect = -1, screenSize = -1, texture = -1;
+  GLint background = -1, aspect = -1, screenSize = -1, texture = -1, boundsMin = -1, boundsMax = -1;
   uint64_t passSerial = 0;  // frame uniforms are current for this pass
 };
 
@@ -95,6 +95,8 @@ Program Link(const GlShaders::Source& source, const std::string& label) {
   p.aspect = at("uAspect");
   p.screenSize = at("uScreenSize");
   p.texture = at("uTexture");
+  p.boundsMin = at("uBoundsMin");
+  p.boundsMax = at("uBoundsMax");
   return p;
 }
 
@@ -345,6 +347,8 @@ void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const Came
     GpuMesh& gpu = Mesh(*draw.mesh);
     if (static_cast<size_t>(draw.subMesh) >= gpu.subMeshes.size()) continue;
     Uniform(program.model, draw.model);
+    Uniform(program.boundsMin, draw.mesh->bounds().min());
+    Uniform(program.boundsMax, draw.mesh->bounds().max());
     glBindVertexArray(gpu.vao);
     const auto& [offset, count] = gpu.subMeshes[static_cast<size_t>(draw.subMesh)];
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));

@@ -19,7 +19,9 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 out vec4 vLightClip;
+out vec3 vLocalPos;
 void main() {
+  vLocalPos = aPosition;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
   vNormal = mat3(transpose(inverse(uModel))) * aNormal;
@@ -96,15 +98,18 @@ void main() {
 
   // Heat: the metal darkens and glows from deep red through orange to yellow-white.
   float heat = clamp(_HeatingPerone, 0.0, 1.0);
-  vec3 heatColor = mix(vec3(0.45, 0.02, 0.0), vec3(1.0, 0.32, 0.03), smoothstep(0.15, 0.65, heat));
-  heatColor = mix(heatColor, vec3(1.0, 0.82, 0.42), smoothstep(0.75, 1.0, heat));
-  float flicker = 0.93 + 0.07 * sin(uTime * 7.0 + vWorldPos.x * 5.0 + vWorldPos.z * 3.0);
-  color = mix(color, color * 0.25, smoothstep(0.0, 0.6, heat)) + heatColor * smoothstep(0.0, 0.5, heat) * (0.85 + 0.3 * fresnel) * flicker;
+  vec3 heatColor = mix(vec3(0.5, 0.03, 0.0), vec3(1.0, 0.36, 0.04), smoothstep(0.2, 0.7, heat));
+  heatColor = mix(heatColor, vec3(1.0, 0.7, 0.22), smoothstep(0.8, 1.0, heat));
+  // Hot metal loses its own shading to the glow, which is brightest facing the viewer.
+  float facing = max(dot(n, v), 0.0);
+  float flicker = 0.92 + 0.08 * sin(uTime * 7.0 + vWorldPos.x * 5.0 + vWorldPos.z * 3.0);
+  color = mix(color, color * 0.12, smoothstep(0.0, 0.7, heat)) + heatColor * smoothstep(0.0, 0.5, heat) * (0.75 + 0.25 * facing) * flicker;
 
   // Finished glow: a bright fresnel aura of the metal's own colour with a slow shimmer.
   float glow = clamp(_GlowPerone, 0.0, 1.0);
   float shimmer = 0.75 + 0.25 * sin(uTime * 2.5 + dot(vWorldPos, vec3(2.0, 3.0, 1.0)));
-  color += (base * 0.7 + vec3(0.45, 0.40, 0.30)) * glow * (0.25 + 0.9 * fresnel) * shimmer;
+  color += base * glow * (0.12 + 0.7 * fresnel) * shimmer;
+  color = mix(color, color * (base + 0.35), glow * 0.3);
 
   float band = smoothstep(0.92, 1.0, sin(dot(vWorldPos, vec3(0.7, 1.2, 0.0)) * 2.0 - uTime * 4.0));
   color += vec3(1.0, 0.95, 0.85) * band * clamp(_ShiningPerone, 0.0, 1.0) * 0.6;
@@ -163,7 +168,7 @@ void main() {
   vec3 glow = mix(vec3(0.0), vec3(1.0, 0.45, 0.08), heat);
   if (!gl_FrontFacing) {
     float ripple = 0.04 * sin(uTime * 3.0 + d.x * 9.0) * sin(uTime * 2.3 + d.z * 7.0);
-    fragColor = vec4(min(_TopColor.rgb * (1.0 + ripple) + glow * 0.6, vec3(1.0)), 1.0);
+    fragColor = vec4(min(_TopColor.rgb * (1.0 + ripple) + glow * 0.3, vec3(1.0)), 1.0);
     return;
   }
   vec3 n = normalize(vNormal);
@@ -172,23 +177,24 @@ void main() {
 }
 )";
 
+// Fills from the bottom of the mesh's bounds to the top, whatever its shape and uv.
 const char* kFillBarFragment = R"(
-in vec3 vWorldPos;
 in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-in vec4 vLightClip;
+in vec3 vLocalPos;
 out vec4 fragColor;
+uniform vec3 uBoundsMin;
+uniform vec3 uBoundsMax;
 uniform float _FillPerone;
 uniform vec4 _CompleteColor;
 uniform vec4 _InCompleteColor;
 void main() {
+  float height = (vLocalPos.y - uBoundsMin.y) / max(uBoundsMax.y - uBoundsMin.y, 1e-5);
   float fill = clamp(_FillPerone, 0.0, 1.0);
-  float filled = step(vUV.y, fill);
+  float filled = step(height, fill) * step(0.001, fill);
   vec3 color = mix(_InCompleteColor.rgb, _CompleteColor.rgb, filled);
-  // A bright rim at the fill line and gentle shading keep the bar readable as an object.
-  color += vec3(0.35) * filled * smoothstep(0.03, 0.0, fill - vUV.y) * step(0.001, fill);
-  color *= 0.8 + 0.2 * normalize(vNormal).y * 0.5 + 0.2;
+  // A bright band at the fill line and gentle shading keep the bar readable as an object.
+  color += vec3(0.3) * filled * smoothstep(0.04, 0.0, fill - height);
+  color *= 0.75 + 0.25 * max(normalize(vNormal).y, 0.0) + 0.1;
   fragColor = vec4(min(color, vec3(1.0)), 1.0);
 }
 )";

@@ -111,6 +111,40 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
   return b.Build("Cylinder");
 }
 
+std::shared_ptr<Mesh> Bowl(float outerRadius, float innerRadius, float height, float thickness, int segments) {
+  MeshBuilder b;
+  constexpr float kPi = 3.14159265f;
+  const float bottom = -height * 0.5f, top = height * 0.5f, floor = bottom + thickness;
+  for (int s = 0; s < segments; ++s) {
+    const float a0 = 2.f * kPi * static_cast<float>(s) / segments, a1 = 2.f * kPi * static_cast<float>(s + 1) / segments;
+    const Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+    const float u0 = static_cast<float>(s) / segments, u1 = static_cast<float>(s + 1) / segments;
+    const auto wall = [&](float radius, float y0, float y1, float sign) {
+      const uint32_t i0 = b.AddVertex(d0 * radius + Vector3(0, y0, 0), d0 * sign, {u0, 0});
+      const uint32_t i1 = b.AddVertex(d1 * radius + Vector3(0, y0, 0), d1 * sign, {u1, 0});
+      const uint32_t i2 = b.AddVertex(d1 * radius + Vector3(0, y1, 0), d1 * sign, {u1, 1});
+      const uint32_t i3 = b.AddVertex(d0 * radius + Vector3(0, y1, 0), d0 * sign, {u0, 1});
+      const Vector3 facing = glm::normalize(d0 + d1) * sign;
+      b.AddTriangleFacing(i0, i1, i2, facing);
+      b.AddTriangleFacing(i0, i2, i3, facing);
+    };
+    wall(outerRadius, bottom, top, 1.f);
+    wall(innerRadius, floor, top, -1.f);
+    const auto ring = [&](float r0, float r1, float y, const Vector3& n) {
+      const uint32_t i0 = b.AddVertex(d0 * r0 + Vector3(0, y, 0), n, {u0, 0});
+      const uint32_t i1 = b.AddVertex(d1 * r0 + Vector3(0, y, 0), n, {u1, 0});
+      const uint32_t i2 = b.AddVertex(d1 * r1 + Vector3(0, y, 0), n, {u1, 1});
+      const uint32_t i3 = b.AddVertex(d0 * r1 + Vector3(0, y, 0), n, {u0, 1});
+      if (r0 > 0.f) b.AddTriangleFacing(i0, i1, i2, n);  // at the centre the quad is one triangle
+      b.AddTriangleFacing(i0, i2, i3, n);
+    };
+    ring(innerRadius, outerRadius, top, {0, 1, 0});
+    ring(0.f, innerRadius, floor, {0, 1, 0});
+    ring(0.f, outerRadius, bottom, {0, -1, 0});
+  }
+  return b.Build("Bowl");
+}
+
 std::shared_ptr<Mesh> Plane(const Vector2& size) {
   MeshBuilder b;
   const Vector2 h = size * 0.5f;

@@ -33,6 +33,9 @@ namespace MeshPrimitives {
 std::shared_ptr<Mesh> Cube(const Vector3& size = Vector3(1.f));
 std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
 std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.f, int segments = 24);
+// An open vessel standing on y = -height/2: outer and inner walls, a rim, a floor `thickness`
+// thick. Bowls, pots and pans.
+std::shared_ptr<Mesh> Bowl(float outerRadius, float innerRadius, float height, float thickness, int segments = 32);
 // Flat in x-z, facing +y; uv (0,0) at (-x, -z).
 std::shared_ptr<Mesh> Plane(const Vector2& size = Vector2(1.f));
 // Flat in x-y, facing -z (towards a default camera); uv (0,0) at the lower left.

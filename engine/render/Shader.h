@@ -19,7 +19,7 @@ enum class ShaderKind {
   ToonMetal,     // lit metal: _Color, _HeatingPerone (red heat), _GlowPerone (finished glow), _IsOreColor
   Toon,          // lit toon: _MainColor, _MainTex with _UseUVColorPerone, emission, wrong effect, shine
   Liquid,        // lit liquid cut at a fill height with a wobbling surface
-  FillBar,       // unlit gauge along uv.y: _FillPerone, _CompleteColor, _InCompleteColor
+  FillBar,       // unlit gauge filling up the mesh's height: _FillPerone, _CompleteColor, _InCompleteColor
   TwoColorLine,  // unlit ribbon, _LineColor1 on one edge blending to _LineColor2 on the other
   Unlit,         // _Color x _MainTex x vertex colour
   Particle,      // _MainTex x vertex colour, alpha blended

@@ -53,8 +53,24 @@ TEST(MeshTest, PrimitivesFaceOutward) {
       ASSERT_GT(glm::dot(t.Normal(), centroid), 0.f) << name << " triangle " << i << " faces inward";
     }
   }
-  EXPECT_GT(MeshPrimitives::Plane()->GetTriangle(0).Normal().y, 0.99f);
-  EXPECT_LT(MeshPrimitives::Quad()->GetTriangle(0).Normal().z, -0.99f);
+}
+
+TEST(MeshTest, PrimitiveWindingAgreesWithItsNormals) {
+  const std::pair<const char*, std::shared_ptr<Mesh>> meshes[] = {
+      {"cube", MeshPrimitives::Cube()},           {"sphere", MeshPrimitives::Sphere()},
+      {"cylinder", MeshPrimitives::Cylinder()},   {"bowl", MeshPrimitives::Bowl(0.6f, 0.5f, 0.5f, 0.08f)},
+      {"plane", MeshPrimitives::Plane()},         {"quad", MeshPrimitives::Quad()},
+  };
+  for (const auto& [name, mesh] : meshes) {
+    const auto& indices = mesh->GetTriangles(0);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      const Triangle t = mesh->GetTriangle(static_cast<int>(i / 3));
+      ASSERT_GT(t.Area(), 0.f) << name << " has a degenerate triangle";
+      ASSERT_GT(glm::dot(t.Normal(), mesh->normals()[indices[i]]), 0.f) << name << " triangle " << i / 3 << " is wound backwards";
+    }
+  }
+  EXPECT_GT(MeshPrimitives::Plane()->GetTriangle(0).Normal().y, 0.99f) << "a plane faces up";
+  EXPECT_LT(MeshPrimitives::Quad()->GetTriangle(0).Normal().z, -0.99f) << "a quad faces a default camera";
 }
 
 TEST(RendererBoundsTest, MeshBoundsFollowTheWholeTransformChain) {

@@ -1,0 +1,22 @@
+#pragma once
+// Runs a scene in an SDL2 window through the OpenGL backend, or through SDL's offscreen driver
+// when SDL_VIDEODRIVER=offscreen (software GL, no X server).
+//
+// Each frame: window events go into scene.input() (pixels, lower-left origin), the scene steps
+// (with --fixed-dt, or the measured frame time), the frame is shown, and the loop sleeps to the
+// target frame rate that the game asked for (Application::targetFrameRate). F11 toggles
+// fullscreen. After --frames N frames, or when the window closes, it stops; --screenshot FILE
+// saves the last frame as a PNG.
+
+#include "app/Options.h"
+#include "engine/core/Scene.h"
+
+namespace hs {
+
+// 0 on success; 1 when no window or context could be made or the screenshot failed.
+int RunWindowed(Scene& scene, const Options& options);
+
+// The game scene in a window.
+int RunGameWindowed(const Options& options);
+
+}  // namespace hs
