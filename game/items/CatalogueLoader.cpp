@@ -18,18 +18,18 @@ constexpr const char* kNations = "None, France, Japan, Turkey";
 struct ListSection {
   const char* field;
   ItemType type;
-  std::vector<CatalogueItemSpec> CatalogueSpec::*items;
+  std::vector<CatalogueItem> CatalogueData::*items;
 };
 constexpr ListSection kSections[] = {
-    {"swordSets", ItemType::SwordSet, &CatalogueSpec::swordSets},
-    {"bladeHandles", ItemType::BladeHandle, &CatalogueSpec::bladeHandles},
-    {"ores", ItemType::Ore, &CatalogueSpec::ores},
+    {"swordSets", ItemType::SwordSet, &CatalogueData::swordSets},
+    {"bladeHandles", ItemType::BladeHandle, &CatalogueData::bladeHandles},
+    {"ores", ItemType::Ore, &CatalogueData::ores},
 };
 
-Result<CatalogueItemSpec> ReadItem(const std::string& file, const std::string& entry,
+Result<CatalogueItem> ReadItem(const std::string& file, const std::string& entry,
                                    const json& object, ItemType type) {
   EntryReader r(file, entry, object);
-  CatalogueItemSpec item;
+  CatalogueItem item;
   item.type = type;
   item.uniqueIndex = r.Int("uniqueIndex", std::nullopt, 0);
   item.grade = r.Enum<ItemGrade>("grade", ParseItemGrade, kGrades);
@@ -56,10 +56,10 @@ Result<CatalogueItemSpec> ReadItem(const std::string& file, const std::string& e
   return item;
 }
 
-Result<CatalogueItemSpec> ReadSingle(const std::string& file, const char* field, const json& object,
+Result<CatalogueItem> ReadSingle(const std::string& file, const char* field, const json& object,
                                      ItemType type) {
   EntryReader r(file, field, object);
-  CatalogueItemSpec item;
+  CatalogueItem item;
   item.type = type;
   item.name = r.String("name");
   item.color = r.ColorHex("color");
@@ -78,23 +78,23 @@ std::string EntryName(const char* section, size_t i) {
   return std::string(section) + "[" + std::to_string(i) + "]";
 }
 
-bool HasIndex(const std::vector<CatalogueItemSpec>& items, int uniqueIndex) {
-  for (const CatalogueItemSpec& item : items)
+bool HasIndex(const std::vector<CatalogueItem>& items, int uniqueIndex) {
+  for (const CatalogueItem& item : items)
     if (item.uniqueIndex == uniqueIndex) return true;
   return false;
 }
 
-size_t StandardCount(const std::vector<CatalogueItemSpec>& items) {
+size_t StandardCount(const std::vector<CatalogueItem>& items) {
   size_t n = 0;
-  for (const CatalogueItemSpec& item : items)
+  for (const CatalogueItem& item : items)
     n += item.grade == ItemGrade::Normal || item.grade == ItemGrade::Unique;
   return n;
 }
 
-Result<void> CheckWholeCatalogue(const std::string& file, const CatalogueSpec& spec) {
+Result<void> CheckWholeCatalogue(const std::string& file, const CatalogueData& catalogue) {
   for (const ListSection& section : kSections) {
     std::map<int, size_t> seen;
-    const auto& items = spec.*section.items;
+    const auto& items = catalogue.*section.items;
     for (size_t i = 0; i < items.size(); ++i) {
       auto [it, fresh] = seen.emplace(items[i].uniqueIndex, i);
       if (!fresh)
@@ -103,25 +103,25 @@ Result<void> CheckWholeCatalogue(const std::string& file, const CatalogueSpec& s
                      EntryName(section.field, it->second) + " (they would share one save record)"};
     }
   }
-  for (size_t i = 0; i < spec.swordSets.size(); ++i) {
-    const CatalogueItemSpec& s = spec.swordSets[i];
-    if (!HasIndex(spec.ores, s.pairedOre))
+  for (size_t i = 0; i < catalogue.swordSets.size(); ++i) {
+    const CatalogueItem& s = catalogue.swordSets[i];
+    if (!HasIndex(catalogue.ores, s.pairedOre))
       return Error{file + ": " + EntryName("swordSets", i) + ": field \"pairedOre\": no ore has " +
                    "uniqueIndex " + std::to_string(s.pairedOre)};
-    if (!HasIndex(spec.bladeHandles, s.pairedHandle))
+    if (!HasIndex(catalogue.bladeHandles, s.pairedHandle))
       return Error{file + ": " + EntryName("swordSets", i) + ": field \"pairedHandle\": no " +
                    "handle has uniqueIndex " + std::to_string(s.pairedHandle)};
   }
-  struct Need { const char* field; const std::vector<CatalogueItemSpec>& items; size_t count; };
-  for (const Need& need : {Need{"swordSets", spec.swordSets, 2}, Need{"bladeHandles", spec.bladeHandles, 2},
-                           Need{"ores", spec.ores, 1}})
+  struct Need { const char* field; const std::vector<CatalogueItem>& items; size_t count; };
+  for (const Need& need : {Need{"swordSets", catalogue.swordSets, 2}, Need{"bladeHandles", catalogue.bladeHandles, 2},
+                           Need{"ores", catalogue.ores, 1}})
     if (StandardCount(need.items) < need.count)
       return Error{file + ": field \"" + need.field + "\": the first missions need at least " +
                    std::to_string(need.count) + " Normal or Unique items"};
   return {};
 }
 
-Result<CatalogueSpec> CatalogueFromJson(const json& root, const std::string& fileName) {
+Result<CatalogueData> CatalogueFromJson(const json& root, const std::string& fileName) {
   EntryReader top(fileName, "catalogue", root);
   top.AllowOnly({"swordSets", "bladeHandles", "ores", "wrongOre", "coin"});
   for (const char* field : {"swordSets", "bladeHandles", "ores", "wrongOre", "coin"})
@@ -130,36 +130,36 @@ Result<CatalogueSpec> CatalogueFromJson(const json& root, const std::string& fil
     if (top.ok() && !root[section.field].is_array()) top.Fail(section.field, "expected a list");
   if (!top.ok()) return top.error();
 
-  CatalogueSpec spec;
+  CatalogueData catalogue;
   for (const ListSection& section : kSections) {
     const json& list = root[section.field];
     for (size_t i = 0; i < list.size(); ++i) {
-      Result<CatalogueItemSpec> item =
+      Result<CatalogueItem> item =
           ReadItem(fileName, EntryName(section.field, i), list[i], section.type);
       if (!item) return Error{item.error()};
-      (spec.*section.items).push_back(std::move(*item));
+      (catalogue.*section.items).push_back(std::move(*item));
     }
   }
-  Result<CatalogueItemSpec> wrongOre = ReadSingle(fileName, "wrongOre", root["wrongOre"], ItemType::Ore);
+  Result<CatalogueItem> wrongOre = ReadSingle(fileName, "wrongOre", root["wrongOre"], ItemType::Ore);
   if (!wrongOre) return Error{wrongOre.error()};
-  spec.wrongOre = std::move(*wrongOre);
-  Result<CatalogueItemSpec> coin = ReadSingle(fileName, "coin", root["coin"], ItemType::Coin);
+  catalogue.wrongOre = std::move(*wrongOre);
+  Result<CatalogueItem> coin = ReadSingle(fileName, "coin", root["coin"], ItemType::Coin);
   if (!coin) return Error{coin.error()};
-  spec.coin = std::move(*coin);
+  catalogue.coin = std::move(*coin);
 
-  if (Result<void> whole = CheckWholeCatalogue(fileName, spec); !whole) return Error{whole.error()};
-  return spec;
+  if (Result<void> whole = CheckWholeCatalogue(fileName, catalogue); !whole) return Error{whole.error()};
+  return catalogue;
 }
 
 }  // namespace
 
-Result<CatalogueSpec> ParseCatalogue(std::string_view text, const std::string& fileName) {
+Result<CatalogueData> ParseCatalogue(std::string_view text, const std::string& fileName) {
   Result<json> root = ParseJsonText(text, fileName);
   if (!root) return Error{root.error()};
   return CatalogueFromJson(*root, fileName);
 }
 
-Result<CatalogueSpec> LoadCatalogue(const std::filesystem::path& file) {
+Result<CatalogueData> LoadCatalogue(const std::filesystem::path& file) {
   Result<json> root = ReadJsonFile(file);
   if (!root) return Error{root.error()};
   return CatalogueFromJson(*root, file.string());
@@ -167,7 +167,7 @@ Result<CatalogueSpec> LoadCatalogue(const std::filesystem::path& file) {
 
 namespace {
 
-GameObject* MakeTemplate(const CatalogueItemSpec& item, Transform* parent, bool withItemData) {
+GameObject* MakeTemplate(const CatalogueItem& item, Transform* parent, bool withItemData) {
   std::string name = std::string(ToString(item.type)) + "_" + std::to_string(item.uniqueIndex) +
                      " " + item.name;
   GameObject* object = NewGameObject(withItemData ? name : item.name, parent);
@@ -191,10 +191,10 @@ GameObject* MakeTemplate(const CatalogueItemSpec& item, Transform* parent, bool 
   return object;
 }
 
-ItemList MakeList(const std::vector<CatalogueItemSpec>& items, Transform* parent) {
+ItemList MakeList(const std::vector<CatalogueItem>& items, Transform* parent) {
   ItemList list;
   for (ItemGrade grade : kAllItemGrades) list.itemDatasByGrades.push_back({grade, {}});
-  for (const CatalogueItemSpec& item : items)
+  for (const CatalogueItem& item : items)
     list.GetItemDatasByGrade(item.grade)
         ->itemDatas.push_back(MakeTemplate(item, parent, true)->GetComponent<ItemData>());
   return list;
@@ -202,15 +202,15 @@ ItemList MakeList(const std::vector<CatalogueItemSpec>& items, Transform* parent
 
 }  // namespace
 
-GameObject* BuildCatalogue(const CatalogueSpec& spec, ResourceManager& resources, Transform* parent) {
+GameObject* BuildCatalogue(const CatalogueData& catalogue, ResourceManager& resources, Transform* parent) {
   GameObject* root = NewGameObject("Catalogue", parent);
   root->SetActive(false);  // templates only; copies are made from them
   Transform* t = root->transform();
-  resources.itemList_swordSet = MakeList(spec.swordSets, t);
-  resources.itemList_bladeHandle = MakeList(spec.bladeHandles, t);
-  resources.itemList_ore = MakeList(spec.ores, t);
-  resources.itemData_coin = MakeTemplate(spec.coin, t, true)->GetComponent<ItemData>();
-  resources.wrongOreTemplate = MakeTemplate(spec.wrongOre, t, false);
+  resources.itemList_swordSet = MakeList(catalogue.swordSets, t);
+  resources.itemList_bladeHandle = MakeList(catalogue.bladeHandles, t);
+  resources.itemList_ore = MakeList(catalogue.ores, t);
+  resources.itemData_coin = MakeTemplate(catalogue.coin, t, true)->GetComponent<ItemData>();
+  resources.wrongOreTemplate = MakeTemplate(catalogue.wrongOre, t, false);
   return root;
 }
 

@@ -2,9 +2,9 @@
 // The item catalogue as content data (content/data/catalogue.json), checked when it is loaded, and
 // turned into item templates for the ResourceManager.
 //
-//   Result<CatalogueSpec> spec = LoadCatalogue(contentDir / "data/catalogue.json");
-//   if (!spec) { Log::Error(spec.error()); return; }      // names the file, entry and field
-//   BuildCatalogue(*spec, *resources, contentRoot);       // before `resources` is activated
+//   Result<CatalogueData> catalogue = LoadCatalogue(contentDir / "data/catalogue.json");
+//   if (!catalogue) { Log::Error(catalogue.error()); return; }   // names file, entry and field
+//   BuildCatalogue(*catalogue, *resources, contentRoot);   // before `resources` is activated
 //
 // File shape: {"swordSets": [...], "bladeHandles": [...], "ores": [...], "wrongOre": {...},
 // "coin": {...}}. An item: uniqueIndex, grade (Normal, Unique; sword sets also Special, Bonus),
@@ -31,7 +31,7 @@ class GameObject;
 class ResourceManager;
 class Transform;
 
-struct CatalogueItemSpec {
+struct CatalogueItem {
   ItemType type = ItemType::SwordSet;
   ItemGrade grade = ItemGrade::Normal;
   int uniqueIndex = 0;
@@ -46,21 +46,21 @@ struct CatalogueItemSpec {
   NationName nation = NationName::None;
 };
 
-struct CatalogueSpec {
-  std::vector<CatalogueItemSpec> swordSets;
-  std::vector<CatalogueItemSpec> bladeHandles;
-  std::vector<CatalogueItemSpec> ores;
-  CatalogueItemSpec wrongOre;
-  CatalogueItemSpec coin;
+struct CatalogueData {
+  std::vector<CatalogueItem> swordSets;
+  std::vector<CatalogueItem> bladeHandles;
+  std::vector<CatalogueItem> ores;
+  CatalogueItem wrongOre;
+  CatalogueItem coin;
 };
 
-Result<CatalogueSpec> LoadCatalogue(const std::filesystem::path& file);
+Result<CatalogueData> LoadCatalogue(const std::filesystem::path& file);
 // `fileName` is only used in messages.
-Result<CatalogueSpec> ParseCatalogue(std::string_view json, const std::string& fileName);
+Result<CatalogueData> ParseCatalogue(std::string_view json, const std::string& fileName);
 
 // Creates an inactive "Catalogue" object under `parent` with one inactive template per item
 // (ItemData and CatalogueEntry), and fills the manager's item lists, coin item and wrong ore.
-GameObject* BuildCatalogue(const CatalogueSpec& spec, ResourceManager& resources,
+GameObject* BuildCatalogue(const CatalogueData& catalogue, ResourceManager& resources,
                            Transform* parent = nullptr);
 
 }  // namespace hs

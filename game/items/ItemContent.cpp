@@ -10,13 +10,13 @@ namespace {
 // A special or bonus slot with no sword set of its grade would give a mission without a sword.
 Result<void> CheckSlotsHaveSwordSets(const std::filesystem::path& levelsFile,
                                      const std::vector<LevelProgressPlan>& slots,
-                                     const CatalogueSpec& catalogue) {
+                                     const CatalogueData& catalogue) {
   for (const LevelProgressPlan& slot : slots) {
     if (slot.levelType == LevelType::StandardStage) continue;
     const ItemGrade grade =
         slot.levelType == LevelType::SpecialStage ? ItemGrade::Special : ItemGrade::Bonus;
     bool found = false;
-    for (const CatalogueItemSpec& swordSet : catalogue.swordSets) found = found || swordSet.grade == grade;
+    for (const CatalogueItem& swordSet : catalogue.swordSets) found = found || swordSet.grade == grade;
     if (!found)
       return FileError(levelsFile, "slots[" + std::to_string(slot.index) + "]: field \"levelType\": " +
                                        ToString(slot.levelType) + " needs a " + ToString(grade) +
@@ -31,7 +31,7 @@ std::filesystem::path ContentDataDir() { return HS_CONTENT_DATA_DIR; }
 
 Result<void> LoadItemContent(const std::filesystem::path& dataDir, ResourceManager& resources,
                              LevelProgressBar& levelProgressBar, Transform* templatesParent) {
-  Result<CatalogueSpec> catalogue = LoadCatalogue(dataDir / "catalogue.json");
+  Result<CatalogueData> catalogue = LoadCatalogue(dataDir / "catalogue.json");
   if (!catalogue) return Error{catalogue.error()};
   Result<std::vector<LevelProgressPlan>> slots = LoadLevelCycle(dataDir / "levels.json");
   if (!slots) return Error{slots.error()};

@@ -22,26 +22,26 @@ using nlohmann::json;
 std::filesystem::path ContentData() { return ContentDataDir(); }
 
 TEST(ShippedContentTest, CatalogueLoadsWithTheNeededItems) {
-  Result<CatalogueSpec> spec = LoadCatalogue(ContentData() / "catalogue.json");
-  ASSERT_TRUE(spec.ok()) << spec.error();
-  auto count = [](const std::vector<CatalogueItemSpec>& items, ItemGrade grade) {
+  Result<CatalogueData> catalogue = LoadCatalogue(ContentData() / "catalogue.json");
+  ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+  auto count = [](const std::vector<CatalogueItem>& items, ItemGrade grade) {
     return std::count_if(items.begin(), items.end(), [&](const auto& i) { return i.grade == grade; });
   };
-  EXPECT_GE(count(spec->swordSets, ItemGrade::Normal), 5);
-  EXPECT_GE(count(spec->swordSets, ItemGrade::Unique), 3);
-  EXPECT_GE(count(spec->swordSets, ItemGrade::Special), 2);
+  EXPECT_GE(count(catalogue->swordSets, ItemGrade::Normal), 5);
+  EXPECT_GE(count(catalogue->swordSets, ItemGrade::Unique), 3);
+  EXPECT_GE(count(catalogue->swordSets, ItemGrade::Special), 2);
   std::set<NationName> bonusNations;
-  for (const auto& s : spec->swordSets)
+  for (const auto& s : catalogue->swordSets)
     if (s.grade == ItemGrade::Bonus) bonusNations.insert(s.nation);
   EXPECT_EQ(bonusNations, (std::set{NationName::France, NationName::Japan, NationName::Turkey}));
-  for (const auto* list : {&spec->bladeHandles, &spec->ores}) {
+  for (const auto* list : {&catalogue->bladeHandles, &catalogue->ores}) {
     EXPECT_GE(count(*list, ItemGrade::Normal), 5);
     EXPECT_GE(count(*list, ItemGrade::Unique), 3);
   }
-  auto ownedHandle = std::find_if(spec->bladeHandles.begin(), spec->bladeHandles.end(),
+  auto ownedHandle = std::find_if(catalogue->bladeHandles.begin(), catalogue->bladeHandles.end(),
                                   [](const auto& h) { return h.defaultPurchased; });
-  EXPECT_NE(ownedHandle, spec->bladeHandles.end()) << "the first mission picks an owned handle";
-  EXPECT_EQ(spec->coin.type, ItemType::Coin);
+  EXPECT_NE(ownedHandle, catalogue->bladeHandles.end()) << "the first mission picks an owned handle";
+  EXPECT_EQ(catalogue->coin.type, ItemType::Coin);
 }
 
 TEST(ShippedContentTest, LevelCycleHasTenSlotsWithSpecialBonusAndGifts) {
@@ -77,10 +77,10 @@ json ValidCatalogue() {
 }
 
 TEST(CatalogueValidationTest, ValidFileLoads) {
-  Result<CatalogueSpec> spec = ParseCatalogue(ValidCatalogue().dump(), "catalogue.json");
-  ASSERT_TRUE(spec.ok()) << spec.error();
-  EXPECT_EQ(spec->swordSets[2].nation, NationName::Japan);
-  EXPECT_EQ(spec->swordSets[0].accentColor, spec->swordSets[0].color) << "accent defaults";
+  Result<CatalogueData> catalogue = ParseCatalogue(ValidCatalogue().dump(), "catalogue.json");
+  ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+  EXPECT_EQ(catalogue->swordSets[2].nation, NationName::Japan);
+  EXPECT_EQ(catalogue->swordSets[0].accentColor, catalogue->swordSets[0].color) << "accent defaults";
 }
 
 TEST(CatalogueValidationTest, ErrorsNameFileEntryAndField) {
@@ -113,17 +113,17 @@ TEST(CatalogueValidationTest, ErrorsNameFileEntryAndField) {
   for (const Case& c : cases) {
     json j = ValidCatalogue();
     c.spoil(j);
-    Result<CatalogueSpec> spec = ParseCatalogue(j.dump(), "catalogue.json");
-    ASSERT_FALSE(spec.ok()) << c.what;
-    EXPECT_NE(spec.error().find(c.message), std::string::npos) << c.what << ": " << spec.error();
+    Result<CatalogueData> catalogue = ParseCatalogue(j.dump(), "catalogue.json");
+    ASSERT_FALSE(catalogue.ok()) << c.what;
+    EXPECT_NE(catalogue.error().find(c.message), std::string::npos) << c.what << ": " << catalogue.error();
   }
 }
 
 TEST(CatalogueValidationTest, UnreadableFilesNameThePath) {
-  Result<CatalogueSpec> missing = LoadCatalogue("/nonexistent/catalogue.json");
+  Result<CatalogueData> missing = LoadCatalogue("/nonexistent/catalogue.json");
   ASSERT_FALSE(missing.ok());
   EXPECT_NE(missing.error().find("/nonexistent/catalogue.json: cannot read"), std::string::npos);
-  Result<CatalogueSpec> broken = ParseCatalogue("{\"ores\": [", "catalogue.json");
+  Result<CatalogueData> broken = ParseCatalogue("{\"ores\": [", "catalogue.json");
   ASSERT_FALSE(broken.ok());
   EXPECT_NE(broken.error().find("catalogue.json: not valid JSON"), std::string::npos);
 }

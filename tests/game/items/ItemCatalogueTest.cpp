@@ -100,9 +100,9 @@ TEST_F(ItemsTest, SortHelpersAnswerEmptyWithNone) {
 }
 
 TEST_F(ItemsTest, DuplicateUniqueIndicesAreCounted) {
-  CatalogueSpec spec = testing::SmallCatalogue();
-  spec.ores.push_back(testing::Item(ItemType::Ore, ItemGrade::Normal, 1));
-  ResourceManager* r = MakeCatalogue(spec);
+  CatalogueData catalogue = testing::SmallCatalogue();
+  catalogue.ores.push_back(testing::Item(ItemType::Ore, ItemGrade::Normal, 1));
+  ResourceManager* r = MakeCatalogue(catalogue);
   EXPECT_TRUE(r->itemList_ore.DuplicatedUniqueIndexExist());
   EXPECT_FALSE(r->itemList_bladeHandle.DuplicatedUniqueIndexExist());
   ItemData* first = r->itemList_ore.GetItemData(1);

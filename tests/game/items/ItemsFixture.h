@@ -19,9 +19,9 @@
 
 namespace hs::testing {
 
-inline CatalogueItemSpec Item(ItemType type, ItemGrade grade, int index, int price = 0,
+inline CatalogueItem Item(ItemType type, ItemGrade grade, int index, int price = 0,
                               bool defaultPurchased = false) {
-  CatalogueItemSpec item;
+  CatalogueItem item;
   item.type = type;
   item.grade = grade;
   item.uniqueIndex = index;
@@ -31,9 +31,9 @@ inline CatalogueItemSpec Item(ItemType type, ItemGrade grade, int index, int pri
   return item;
 }
 
-inline CatalogueItemSpec Sword(ItemGrade grade, int index, int ore, int handle,
+inline CatalogueItem Sword(ItemGrade grade, int index, int ore, int handle,
                                bool defaultPurchased = false) {
-  CatalogueItemSpec item = Item(ItemType::SwordSet, grade, index, 0, defaultPurchased);
+  CatalogueItem item = Item(ItemType::SwordSet, grade, index, 0, defaultPurchased);
   item.pairedOre = ore;
   item.pairedHandle = handle;
   return item;
@@ -41,20 +41,20 @@ inline CatalogueItemSpec Sword(ItemGrade grade, int index, int ore, int handle,
 
 // Standard sword sets 0-2 Normal and 3 Unique, Special 10-11, Bonus 20; handles and ores 0-2
 // Normal (priced 100, 200, 300) and 3 Unique; sword set 0, handle 0 and ore 0 owned by default.
-inline CatalogueSpec SmallCatalogue() {
+inline CatalogueData SmallCatalogue() {
   using enum ItemGrade;
-  CatalogueSpec spec;
-  spec.swordSets = {Sword(Normal, 0, 0, 0, true), Sword(Normal, 1, 1, 1), Sword(Normal, 2, 2, 2),
+  CatalogueData catalogue;
+  catalogue.swordSets = {Sword(Normal, 0, 0, 0, true), Sword(Normal, 1, 1, 1), Sword(Normal, 2, 2, 2),
                     Sword(Unique, 3, 3, 3),       Sword(Special, 10, 3, 1), Sword(Special, 11, 2, 3),
                     Sword(Bonus, 20, 1, 2)};
-  for (auto* list : {&spec.bladeHandles, &spec.ores}) {
-    ItemType type = list == &spec.ores ? ItemType::Ore : ItemType::BladeHandle;
+  for (auto* list : {&catalogue.bladeHandles, &catalogue.ores}) {
+    ItemType type = list == &catalogue.ores ? ItemType::Ore : ItemType::BladeHandle;
     *list = {Item(type, Normal, 0, 100, true), Item(type, Normal, 1, 100), Item(type, Normal, 2, 300),
              Item(type, Unique, 3)};
   }
-  spec.wrongOre = Item(ItemType::Ore, Normal, 0);
-  spec.coin = Item(ItemType::Coin, Normal, 0);
-  return spec;
+  catalogue.wrongOre = Item(ItemType::Ore, Normal, 0);
+  catalogue.coin = Item(ItemType::Coin, Normal, 0);
+  return catalogue;
 }
 
 class ItemsTest : public ::testing::Test {
@@ -67,11 +67,11 @@ class ItemsTest : public ::testing::Test {
   }
   void TearDown() override { SaveStore::UseInMemory(); }
 
-  ResourceManager* MakeCatalogue(const CatalogueSpec& spec = SmallCatalogue()) {
+  ResourceManager* MakeCatalogue(const CatalogueData& catalogue = SmallCatalogue()) {
     GameObject* holder = scene.CreateGameObject("Resources");
     holder->SetActive(false);  // lists are filled before Awake, as the content does
     auto* resources = holder->AddComponent<ResourceManager>();
-    BuildCatalogue(spec, *resources);
+    BuildCatalogue(catalogue, *resources);
     holder->SetActive(true);
     return resources;
   }

@@ -45,10 +45,10 @@ class MissionTest : public testing::ItemsTest {
 };
 
 TEST_F(MissionTest, FirstLevelTakesTheFirstItemsAndOwnsThem) {
-  CatalogueSpec spec = testing::SmallCatalogue();
-  spec.swordSets[0].defaultPurchased = false;
-  spec.ores[0].defaultPurchased = false;
-  MakeCatalogue(spec);
+  CatalogueData catalogue = testing::SmallCatalogue();
+  catalogue.swordSets[0].defaultPurchased = false;
+  catalogue.ores[0].defaultPurchased = false;
+  MakeCatalogue(catalogue);
   MakeCycle({StandardStage, StandardStage});
 
   missions->ReselectMissionByLevelProgressIndex();
@@ -63,9 +63,9 @@ TEST_F(MissionTest, FirstLevelTakesTheFirstItemsAndOwnsThem) {
 }
 
 TEST_F(MissionTest, FirstLevelWithoutAnOwnedHandleFallsBack) {
-  CatalogueSpec spec = testing::SmallCatalogue();
-  spec.bladeHandles[0].defaultPurchased = false;
-  MakeCatalogue(spec);
+  CatalogueData catalogue = testing::SmallCatalogue();
+  catalogue.bladeHandles[0].defaultPurchased = false;
+  MakeCatalogue(catalogue);
   MakeCycle({StandardStage});
   missions->ReselectMissionByLevelProgressIndex();
   EXPECT_TRUE(log.Contains("selectedBladeHandle == null 이여서 비상용 발동"));
