@@ -7,4 +7,5 @@ list(APPEND HS_GAME_SOURCES
   anim/BakedTransform.cpp
   anim/SimpleRotating.cpp
   anim/ChildAlign.cpp
-  anim/StaticMethodCanvas.cpp)
+  anim/StaticMethodCanvas.cpp
+  anim/StaticMethodRender.cpp)
