@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -9,7 +10,10 @@
 #include "game/flow/StageManager.h"
 #include "game/flow/UAManager.h"
 #include "game/items/DataController.h"
+#include "game/items/ItemContent.h"
+#include "game/items/LevelProgressBar.h"
 #include "game/items/MissionManager.h"
+#include "game/items/ResourceManager.h"
 #include "game/ui/FlowStandIns.h"
 #include "game/ui/UIManager.h"
 
@@ -65,6 +69,15 @@ GameSceneHandles BuildGameScene(Scene& scene) {
   GameObject* forgeRoom = scene.CreateGameObject("Forge Room", world->transform());
   GameObject* titlePanel = scene.CreateGameObject("Panel : Main", world->transform());
   GameObject* missionPanel = scene.CreateGameObject("Panel : StageSelect", world->transform());
+  // One mission pop-up per level type, inside the StageSelect panel.
+  std::vector<MissionPopUpData> missionPopUps;
+  for (auto [type, title] : {std::pair{LevelType::StandardStage, "Mission PopUp : Standard"},
+                             std::pair{LevelType::SpecialStage, "Mission PopUp : Special"},
+                             std::pair{LevelType::BonusStage, "Mission PopUp : Bonus"}}) {
+    GameObject* popUp = scene.CreateGameObject(title, missionPanel->transform());
+    popUp->SetActive(false);
+    missionPopUps.push_back({type, popUp});
+  }
   GameObject* hudPanel = scene.CreateGameObject("Panel : InGame", world->transform());
   GameObject* clearPanel = scene.CreateGameObject("Panel : LevelClear", world->transform());
 
@@ -73,7 +86,18 @@ GameSceneHandles BuildGameScene(Scene& scene) {
   curves->curvPlans = MakeStandardCurvePlans();
   curves->oreMoveToBowlHeightCurv = MakeOreMoveToBowlHeightCurve();
   scene.CreateGameObject("DataController", managers->transform())->AddComponent<DataController>();
-  scene.CreateGameObject("MissionManager", managers->transform())->AddComponent<MissionManager>();
+  auto* missions = scene.CreateGameObject("MissionManager", managers->transform())->AddComponent<MissionManager>();
+  missions->missionPopUpDatas = missionPopUps;
+
+  // The catalogue and the level cycle come from content/data; the catalogue wakes once filled.
+  auto* bar = scene.CreateGameObject("LevelProgressBar", hudPanel->transform())->AddComponent<LevelProgressBar>();
+  GameObject* resourceObject = scene.CreateGameObject("ResourceManager", managers->transform());
+  resourceObject->SetActive(false);
+  auto* resources = resourceObject->AddComponent<ResourceManager>();
+  if (Result<void> loaded = LoadItemContent(ContentDataDir(), *resources, *bar, templates->transform()); !loaded) {
+    Log::Error(loaded.error());
+  }
+  resourceObject->SetActive(true);
   scene.CreateGameObject("UIManager", managers->transform())->AddComponent<UIManager>();
   scene.CreateGameObject("AfterPopUpManager", managers->transform())->AddComponent<AfterPopUpManager>();
   scene.CreateGameObject("TutorialManager", managers->transform())->AddComponent<TutorialManager>();

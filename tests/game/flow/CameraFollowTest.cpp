@@ -20,7 +20,7 @@ class CameraFollowTest : public GameTest {
   void EnterEndlessLevel() {
     StageManager::Instance()->stepSeconds = 1000.f;
     ASSERT_TRUE(RunUntil(SceneName::StageSelect));
-    MissionManager::Instance()->OnClickedBtn_Accept();
+    MissionManager::Instance()->OnClickedMissionAccept();
     ASSERT_TRUE(game->SceneEquals(SceneName::InGame));
   }
   Transform* cameraTr() const { return game->mainCamera->transform(); }

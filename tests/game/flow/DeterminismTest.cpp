@@ -5,6 +5,7 @@
 #include "content/GameScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/items/MissionManager.h"
 
@@ -24,6 +25,7 @@ struct Hasher {
 // A fixed-dt run that accepts two missions, shakes the camera and denies one.
 uint64_t RunAndHash(uint64_t seed) {
   Random::Seed(seed);
+  SaveStore::UseInMemory();
   Scene scene;
   BuildGameScene(scene);
   GameManager* game = GameManager::Instance();
@@ -33,8 +35,8 @@ uint64_t RunAndHash(uint64_t seed) {
     scene.Step(0.02f);
     if (game->SceneEquals(SceneName::StageSelect) && frame % 97 == 0) {
       MissionManager* missions = MissionManager::Instance();
-      if (accepted++ < 2) missions->OnClickedBtn_Accept();
-      else missions->OnClickedBtn_Deny();
+      if (accepted++ < 2) missions->OnClickedMissionAccept();
+      else missions->OnClickedMissionDeny();
     }
     if (frame % 50 == 0) game->CameraShake(0.05f, 0.05f);
     const Transform* camera = game->mainCamera->transform();

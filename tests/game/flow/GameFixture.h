@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
+#include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
 
@@ -19,6 +20,7 @@ class GameTest : public ::testing::Test {
 
   void SetUp() override {
     Random::Seed(1);
+    SaveStore::UseInMemory();
     Analytics::Instance().ResetForTesting();
     AdMediation::Instance().ResetForTesting();
     handles = BuildGameScene(scene);

@@ -25,7 +25,9 @@ TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   Frames(200);  // stays: only the mission pop-up moves on
   EXPECT_TRUE(game->SceneEquals(SceneName::StageSelect));
-  EXPECT_TRUE(MissionManager::Instance()->isPopUpShown());
+  const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_TRUE(popUp->missionPopUp->activeInHierarchy());
   EXPECT_EQ(SceneEntries(), (std::vector<std::string>{Entered(SceneName::Initialize), Entered(SceneName::Main),
                                                       Entered(SceneName::StageSelect)}));
   const auto& events = Analytics::Instance().events();
@@ -40,7 +42,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   Frames(60);
   capture.Clear();
-  MissionManager::Instance()->OnClickedBtn_Accept();
+  MissionManager::Instance()->OnClickedMissionAccept();
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
   ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter));
   ASSERT_TRUE(RunUntil(SceneName::Initialize));
@@ -58,7 +60,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
 TEST_F(GameTest, DenyGoesBackToInitializeWithoutPlaying) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   capture.Clear();
-  MissionManager::Instance()->OnClickedBtn_Deny();
+  MissionManager::Instance()->OnClickedMissionDeny();
   EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(SceneEntries(), (std::vector<std::string>{Entered(SceneName::Initialize), Entered(SceneName::Main),
@@ -71,7 +73,7 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
   StageManager* stage = StageManager::Instance();
   NewGameObject("leftover", stage->notImprotantEnv.Get());
   NewGameObject("old prop", stage->stageEnv.Get());
-  MissionManager::Instance()->OnClickedBtn_Deny();
+  MissionManager::Instance()->OnClickedMissionDeny();
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   // Only the new level's map is left.
   EXPECT_EQ(stage->notImprotantEnv->childCount(), 0);
@@ -125,6 +127,7 @@ TEST_F(GameTest, StageSelectWithoutASwordSetChoosesAMission) {
 
 TEST(GameManagerStartUp, ChildWithoutAScenePlanIsSkippedWithAnError) {
   LogCapture capture;
+  SaveStore::UseInMemory();
   Scene scene;
   BuildGameScene(scene);
   GameManager* game = GameManager::Instance();
