@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
@@ -9,11 +11,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace hs {
-
-size_t ContactTracker::PairHash::operator()(const PairKey& k) const noexcept {
-  const std::hash<ObjectId> h;
-  return h(k.a) * 31u ^ h(k.b) ^ static_cast<size_t>(k.trigger);
-}
 
 Vector3 ContactTracker::PreStepVelocity(const Collider& c) {
   const Rigidbody* body = c.attachedRigidbody();
@@ -37,7 +34,6 @@ Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& no
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
   next_.clear();
-  nextSet_.clear();
   events_.clear();
   const int count = dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {
@@ -49,29 +45,31 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     if (!a || !b) continue;
     const bool trigger = a->isTrigger() || b->isTrigger();
     // Order the pair so that the key does not depend on which side Bullet put first.
-    const bool swap = a->id().index > b->id().index;
-    const PairKey key{swap ? b->id() : a->id(), swap ? a->id() : b->id(), trigger};
+    const uint64_t ka = Pack(a->id()), kb = Pack(b->id());
+    const PairKey key{std::min(ka, kb), std::max(ka, kb), trigger};
     int deepest = 0;
     for (int p = 1; p < points; ++p)
       if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
     const btManifoldPoint& point = m->getContactPoint(deepest);
-    const bool was = touchingSet_.count(key) != 0;
+    const bool was = std::binary_search(touching_.begin(), touching_.end(), key);
     if (!was && point.getDistance() > kTouchSlop) continue;
-    if (!nextSet_.insert(key).second) continue;
     next_.push_back(key);
     if (was) continue;
     events_.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b,
                        bullet::FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f), bullet::FromBt(point.m_normalWorldOnB),
                        PreStepVelocity(*a) - PreStepVelocity(*b)});
   }
+  // One collision object per collider and no compound shapes: Bullet keeps one manifold per
+  // pair, so a new pair cannot be met twice above; unique() only guards the sorted set.
+  std::sort(next_.begin(), next_.end());
+  next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
   for (const PairKey& key : touching_) {
-    if (!key.trigger || nextSet_.count(key)) continue;
-    Ref<Collider> a(static_cast<Collider*>(ObjectRegistry::Find(key.a)));
-    Ref<Collider> b(static_cast<Collider*>(ObjectRegistry::Find(key.b)));
+    if (!key.trigger || std::binary_search(next_.begin(), next_.end(), key)) continue;
+    Ref<Collider> a(static_cast<Collider*>(ObjectRegistry::Find(Unpack(key.a))));
+    Ref<Collider> b(static_cast<Collider*>(ObjectRegistry::Find(Unpack(key.b))));
     events_.push_back({Kind::TriggerExit, a, b, Vector3(0.f), Vector3(0.f), Vector3(0.f)});
   }
   touching_.swap(next_);
-  touchingSet_.swap(nextSet_);
 }
 
 template <class Hook>

@@ -8,7 +8,7 @@
 // OnTriggerEnter / OnTriggerExit, solid pairs OnCollisionEnter. A collider that leaves the world
 // drops its pairs without events.
 
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -32,14 +32,17 @@ class ContactTracker {
   size_t touchingCount() const { return touching_.size(); }
 
  private:
+  // The two collider ids, lower index first, each packed as index << 32 | generation.
   struct PairKey {
-    ObjectId a, b;
+    uint64_t a, b;
     bool trigger;
     bool operator==(const PairKey&) const = default;
+    bool operator<(const PairKey& o) const {
+      return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger;
+    }
   };
-  struct PairHash {
-    size_t operator()(const PairKey& k) const noexcept;
-  };
+  static uint64_t Pack(ObjectId id) { return uint64_t{id.index} << 32 | id.generation; }
+  static ObjectId Unpack(uint64_t key) { return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)}; }
   enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
   struct Event {
     Kind kind;
@@ -52,8 +55,8 @@ class ContactTracker {
 
   template <class Hook> void DeliverTo(GameObject* target, Hook&& hook);
 
+  // Both sorted, so that membership is a binary search and nothing allocates once warm.
   std::vector<PairKey> touching_, next_;
-  std::unordered_set<PairKey, PairHash> touchingSet_, nextSet_;
   std::vector<Event> events_;
   std::vector<Ref<Component>> receivers_;
 };

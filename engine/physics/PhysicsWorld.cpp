@@ -245,7 +245,8 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
   b->body_ = std::move(body);
   b->ApplyDamping(dampingDt_);
   b->ApplyCcd();
-  WakeNeighbours(b->body_.get());
+  // A new dynamic body wakes what it touches through Bullet's islands; a kinematic one does not.
+  if (!dynamic) WakeNeighbours(b->body_.get());
   b->seenVersion_ = t.worldVersion();
   (dynamic ? dynamics_ : kinematics_).Add(b);
 }

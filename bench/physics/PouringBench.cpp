@@ -1,0 +1,230 @@
+// A pouring-like load: a static bowl mesh of 2,048 triangles, N small dynamic spheres streaming
+// in over the first 150 frames, and 100 upward sphere sweeps per frame (the liquid detectors).
+// Each iteration plays 300 frames of 0.02 s (6 s of game time, one physics step a frame) twice:
+// once through our layer (Scene, components, queries, contact tracking) and once on a bare
+// btDiscreteDynamicsWorld with the same bodies, settings and sweeps. Counters: milliseconds
+// per frame for each and their ratio.
+
+#include <benchmark/benchmark.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace hs {
+namespace {
+
+constexpr int kFrames = 300;
+constexpr int kSpawnFrames = 150;
+constexpr int kDetectors = 100;
+constexpr float kDt = 0.02f;
+constexpr float kRadius = 0.05f;
+constexpr int kDropLayer = 4;
+
+// A bowl 4 x 4 wide, 0.6 deep at the corners, fronts up.
+std::shared_ptr<TriangleMesh> BowlMesh() {
+  auto mesh = std::make_shared<TriangleMesh>();
+  const int cells = 32;
+  for (int j = 0; j <= cells; ++j)
+    for (int i = 0; i <= cells; ++i) {
+      const float x = -2.f + 4.f * static_cast<float>(i) / cells, z = -2.f + 4.f * static_cast<float>(j) / cells;
+      mesh->positions.push_back({x, 0.3f * (x * x + z * z) / 4.f, z});
+    }
+  auto at = [&](int i, int j) { return static_cast<uint32_t>(j * (cells + 1) + i); };
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i)
+      mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
+  return mesh;
+}
+
+struct Spawn {
+  Vector3 position;
+  Vector3 impulse;
+};
+
+// Where each sphere appears and how it is thrown, the same for both runs.
+std::vector<Spawn> Spawns(int count) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> jitter(-0.3f, 0.3f), a(-0.25f, 0.25f), b(-1.5f, -0.7f);
+  std::vector<Spawn> out;
+  for (int i = 0; i < count; ++i) out.push_back({{1.f + jitter(rng), 1.5f, jitter(rng)}, {b(rng), 0, a(rng)}});
+  return out;
+}
+
+std::vector<Vector3> Detectors() {
+  std::vector<Vector3> out;
+  for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < 10; ++i) {
+      const float x = -1.35f + 0.3f * static_cast<float>(i), z = -1.35f + 0.3f * static_cast<float>(j);
+      out.push_back({x, 0.3f * (x * x + z * z) / 4.f, z});
+    }
+  return out;
+}
+
+int SpawnsBy(int frame, int total) { return std::min(total, total * (frame + 1) / kSpawnFrames); }
+
+double RunLayer(int count, int& detected) {
+  Scene scene;
+  GameObject* bowl = scene.CreateGameObject("bowl");
+  bowl->AddComponent<MeshCollider>()->SetMesh(BowlMesh());
+  PhysicsWorld& world = scene.System<PhysicsWorld>();
+  const std::vector<Spawn> spawns = Spawns(count);
+  const std::vector<Vector3> detectors = Detectors();
+  int spawned = 0;
+  detected = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (; spawned < SpawnsBy(frame, count); ++spawned) {
+      GameObject* drop = scene.CreateGameObject("drop");
+      drop->SetLayer(kDropLayer);
+      drop->transform()->SetPosition(spawns[static_cast<size_t>(spawned)].position);
+      drop->AddComponent<SphereCollider>()->SetRadius(kRadius);
+      auto* rb = drop->AddComponent<Rigidbody>();
+      rb->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+      rb->AddForce(spawns[static_cast<size_t>(spawned)].impulse, ForceMode::Impulse);
+    }
+    scene.Step(kDt);
+    for (const Vector3& d : detectors)
+      detected += !world.SphereCastAll(d, 0.1f, {0, 1, 0}, 0.8f, LayerBit(kDropLayer)).empty();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The same scene on Bullet alone, with the settings our layer gives its bodies.
+struct RawWorld {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  btSphereShape sphere{kRadius};
+  std::shared_ptr<TriangleMesh> mesh = BowlMesh();
+  btTriangleIndexVertexArray triangles;
+  std::unique_ptr<btBvhTriangleMeshShape> bowlTree;
+  std::unique_ptr<btScaledBvhTriangleMeshShape> bowlShape;  // the shape our layer gives a static mesh
+  btCollisionObject bowl;
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+  RawWorld() {
+    world.setGravity({0, -9.81f, 0});
+    world.setForceUpdateAllAabbs(false);
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(mesh->triangleCount());
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numVertices = static_cast<int>(mesh->positions.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->positions.data());
+    part.m_vertexStride = sizeof(Vector3);
+    triangles.addIndexedMesh(part, PHY_INTEGER);
+    bowlTree = std::make_unique<btBvhTriangleMeshShape>(&triangles, true, true);
+    bowlShape = std::make_unique<btScaledBvhTriangleMeshShape>(bowlTree.get(), btVector3(1, 1, 1));
+    bowl.setCollisionShape(bowlShape.get());
+    bowl.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    bowl.setActivationState(ISLAND_SLEEPING);
+    bowl.setFriction(0.6f);
+    world.addCollisionObject(&bowl, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+  }
+  ~RawWorld() {
+    for (auto& b : bodies) world.removeRigidBody(b.get());
+    world.removeCollisionObject(&bowl);
+  }
+
+  void Add(const Spawn& s) {
+    btVector3 inertia;
+    sphere.calculateLocalInertia(1.f, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(1.f, nullptr, &sphere, inertia);
+    info.m_startWorldTransform.setOrigin({s.position.x, s.position.y, s.position.z});
+    info.m_friction = 0.6f;
+    info.m_linearSleepingThreshold = 0.1f;
+    info.m_angularSleepingThreshold = 0.1f;
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setDamping(0.f, 1.f - std::pow(1.f / (1.f + 0.05f * kDt), 1.f / kDt));
+    body->setCcdMotionThreshold(0.5f * kRadius);
+    body->setCcdSweptSphereRadius(0.8f * kRadius);
+    world.addRigidBody(body.get());
+    body->applyCentralImpulse({s.impulse.x, s.impulse.y, s.impulse.z});
+    bodies.push_back(std::move(body));
+  }
+};
+
+struct RawOverlap final : btCollisionWorld::ContactResultCallback {
+  int hits = 0;
+  RawOverlap() { m_collisionFilterMask = btBroadphaseProxy::DefaultFilter; }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    hits += cp.getDistance() <= 0;
+    return 0;
+  }
+};
+
+struct RawSweep final : btCollisionWorld::ConvexResultCallback {
+  int hits = 0;
+  RawSweep() { m_collisionFilterMask = btBroadphaseProxy::DefaultFilter; }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override {
+    ++hits;
+    return m_closestHitFraction;
+  }
+};
+
+double RunRaw(int count, int& detected) {
+  RawWorld raw;
+  const std::vector<Spawn> spawns = Spawns(count);
+  const std::vector<Vector3> detectors = Detectors();
+  btSphereShape probeShape(0.1f);
+  int spawned = 0;
+  detected = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (; spawned < SpawnsBy(frame, count); ++spawned) raw.Add(spawns[static_cast<size_t>(spawned)]);
+    raw.world.stepSimulation(kDt, 0, kDt);
+    for (const Vector3& d : detectors) {
+      const btVector3 from(d.x, d.y, d.z);
+      btCollisionObject probe;
+      probe.setCollisionShape(&probeShape);
+      probe.getWorldTransform().setOrigin(from);
+      RawOverlap overlap;
+      raw.world.contactTest(&probe, overlap);
+      RawSweep sweep;
+      raw.world.convexSweepTest(&probeShape, btTransform(btQuaternion::getIdentity(), from),
+                                btTransform(btQuaternion::getIdentity(), from + btVector3(0, 0.8f, 0)), sweep, 0.f);
+      detected += overlap.hits + sweep.hits > 0;
+    }
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Pouring(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  double layerTotal = 0, rawTotal = 0;
+  int layerDetected = 0, rawDetected = 0;
+  for (auto _ : state) {
+    const double raw = RunRaw(count, rawDetected);
+    const double layer = RunLayer(count, layerDetected);
+    rawTotal += raw;
+    layerTotal += layer;
+    state.SetIterationTime(layer);
+  }
+  const double n = static_cast<double>(state.iterations()) * kFrames;
+  state.counters["layer_ms_per_frame"] = layerTotal / n * 1e3;
+  state.counters["raw_ms_per_frame"] = rawTotal / n * 1e3;
+  state.counters["ratio"] = layerTotal / rawTotal;
+  // The share of detector sweeps that saw a drop, to show both runs did the same work.
+  state.counters["layer_detected"] = layerDetected / static_cast<double>(kFrames * kDetectors);
+  state.counters["raw_detected"] = rawDetected / static_cast<double>(kFrames * kDetectors);
+}
+
+BENCHMARK(BM_Pouring)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hs
+
+BENCHMARK_MAIN();
