@@ -42,7 +42,7 @@ class RenderSystem final : public SceneSystem {
   Color ambientSky = Color::Hex(0x6a5248);
   Color ambientGround = Color::Hex(0x2a1a14);
 
-  // The passes of the last Render, in drawing order.
+  // The passes of the last Render in drawing order: the first lastPassCount() entries.
   const std::vector<CameraPass>& lastPasses() const { return passes_; }
   size_t lastPassCount() const { return passCount_; }
   const FrameLighting& lastLighting() const { return lighting_; }
