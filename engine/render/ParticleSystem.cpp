@@ -39,7 +39,24 @@ float ParticleSystem::Uniform(float lo, float hi) {
   return lo + (hi - lo) * u;
 }
 
-void ParticleSystem::Play() {
+template <class Fn> void ParticleSystem::ForEach(bool withChildren, Fn fn) {
+  if (!withChildren) {
+    fn(*this);
+    return;
+  }
+  for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
+}
+
+void ParticleSystem::Play(bool withChildren) { ForEach(withChildren, [](ParticleSystem& ps) { ps.PlaySelf(); }); }
+void ParticleSystem::Stop(bool withChildren) { ForEach(withChildren, [](ParticleSystem& ps) { ps.StopSelf(); }); }
+void ParticleSystem::Clear(bool withChildren) {
+  ForEach(withChildren, [](ParticleSystem& ps) {
+    ps.particles_.clear();
+    if (!ps.emitting_) ps.playing_ = false;
+  });
+}
+
+void ParticleSystem::PlaySelf() {
   if (playing_ && emitting_) return;
   playing_ = true;
   emitting_ = true;
@@ -48,15 +65,14 @@ void ParticleSystem::Play() {
   burstFired_.assign(emission.bursts.size(), 0);
 }
 
-void ParticleSystem::Stop() {
+void ParticleSystem::StopSelf() {
   emitting_ = false;
   if (particles_.empty()) playing_ = false;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
-
 void ParticleSystem::OnEnable() {
-  if (main.playOnAwake) Play();
+  // Each system of an effect starts itself; playing the children from here would start them twice.
+  if (main.playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }

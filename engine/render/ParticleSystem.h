@@ -18,7 +18,9 @@
 // playing once it stops emitting and its last particle has died. Stop() stops emitting and lets
 // the living particles finish; Clear() removes them. Shapes emit from the object's position along
 // its +z (cone, box) or outward (sphere, mesh surface). Random draws use the system's own
-// generator, so effects never change the game's random sequence.
+// generator, so effects never change the game's random sequence. Play, Stop and Clear act on the
+// particle systems of the object's descendants too unless told not to, so one call drives an
+// effect built from several systems.
 
 #include <memory>
 #include <vector>
@@ -109,9 +111,9 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
   ParticleSystem();
   ParticleSystem(const ParticleSystem& other);
 
-  void Play();
-  void Stop();   // stops emitting; living particles finish
-  void Clear();  // removes every particle
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true);   // stops emitting; living particles finish
+  void Clear(bool withChildren = true);  // removes every particle
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
@@ -131,6 +133,9 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
   void BuildGeometry(const Vector3& viewPosition, const Vector3& viewRight, const Vector3& viewUp, DynamicMesh& out) const;
 
  private:
+  template <class Fn> void ForEach(bool withChildren, Fn fn);
+  void PlaySelf();
+  void StopSelf();
   float Uniform(float lo, float hi);
   void SpawnOne();
   void SampleShape(Vector3& position, Vector3& direction);

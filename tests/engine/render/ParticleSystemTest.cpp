@@ -108,6 +108,25 @@ TEST_F(ParticleTest, StopLetsParticlesFinishAndClearRemovesThem) {
   EXPECT_FALSE(ps->isPlaying());
 }
 
+TEST_F(ParticleTest, PlayStopAndClearReachTheEffectsChildSystems) {
+  GameObject* child = scene.CreateGameObject("sparks", object->transform());
+  auto* sparks = child->AddComponent<ParticleSystem>();
+  sparks->Stop(false);
+  sparks->emission.rateOverTime = 50.f;
+  ps->emission.rateOverTime = 50.f;
+  ps->Play();
+  EXPECT_TRUE(sparks->isPlaying());
+  Run(0.2f);
+  sparks->Simulate(0.2f);
+  EXPECT_GT(sparks->particleCount(), 0);
+  ps->Stop();
+  EXPECT_FALSE(sparks->isEmitting());
+  ps->Clear();
+  EXPECT_EQ(sparks->particleCount(), 0);
+  ps->Play(false);
+  EXPECT_FALSE(sparks->isPlaying()) << "withChildren = false plays the root alone";
+}
+
 TEST_F(ParticleTest, MaxParticlesCapsEmission) {
   ps->main.maxParticles = 25;
   ps->Emit(40);
