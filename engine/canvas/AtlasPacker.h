@@ -22,8 +22,6 @@ class AtlasPacker {
 
   std::optional<Slot> Pack(int width, int height);
   void Clear();
-  int width() const { return width_; }
-  int height() const { return height_; }
 
  private:
   struct State;

@@ -24,7 +24,6 @@ class CanvasEvent {
     listeners_.push_back({{}, false, [fn = std::move(fn)](Component*) { fn(); }});
   }
   void RemoveAllListeners() { listeners_.clear(); }
-  size_t listenerCount() const { return listeners_.size(); }
 
   void Invoke() const;
   void VisitRefs(RefVisitor& v) { v(listeners_); }

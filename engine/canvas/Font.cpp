@@ -16,8 +16,7 @@ struct Font::Info {
   stbtt_fontinfo font;
 };
 
-Font::Font(std::string path, std::vector<uint8_t> bytes)
-    : path_(std::move(path)), bytes_(std::move(bytes)), info_(std::make_unique<Info>()) {}
+Font::Font(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)), info_(std::make_unique<Info>()) {}
 
 Font::~Font() = default;
 
@@ -25,7 +24,7 @@ Result<std::shared_ptr<Font>> Font::Load(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return Error{"font: cannot open " + path};
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::shared_ptr<Font> font(new Font(path, std::move(bytes)));
+  std::shared_ptr<Font> font(new Font(std::move(bytes)));
   const int offset = stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&font->info_->font, font->bytes_.data(), offset))
     return Error{"font: not a TrueType font: " + path};

@@ -47,11 +47,10 @@ class Font {
   float Kerning(uint32_t left, uint32_t right, float size) const;
   bool HasGlyph(uint32_t codepoint) const;
   GlyphBitmap Rasterize(uint32_t codepoint, float pixelSize) const;
-  const std::string& path() const { return path_; }
 
  private:
   struct Info;
-  Font(std::string path, std::vector<uint8_t> bytes);
+  explicit Font(std::vector<uint8_t> bytes);
   float Scale(float size) const;
   struct Metrics {
     int glyph;
@@ -61,7 +60,6 @@ class Font {
   const Metrics& MetricsOf(uint32_t codepoint) const;
   int GlyphIndex(uint32_t codepoint) const;  // a missing glyph falls back to the font's box glyph
 
-  std::string path_;
   std::vector<uint8_t> bytes_;
   std::unique_ptr<Info> info_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/canvas/GlyphCache.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace hs {
@@ -21,6 +23,12 @@ void GlyphCache::ClearPixels() {
 GlyphCache& GlyphCache::ForDefaultText() {
   static GlyphCache cache(Font::DefaultText(), 2048);
   return cache;
+}
+
+int GlyphCache::QuantizedSize(float pixelSize) {
+  if (pixelSize <= 16.f) return Clamp(static_cast<int>(std::ceil(pixelSize - 1e-3f)), 1, 16);
+  const int step = 1 << (static_cast<int>(std::floor(std::log2(pixelSize))) - 3);
+  return Clamp(static_cast<int>(std::ceil(pixelSize / static_cast<float>(step) - 1e-3f)) * step, 1, 256);
 }
 
 const GlyphCache::Entry& GlyphCache::Get(uint32_t codepoint, int pixelSize) {

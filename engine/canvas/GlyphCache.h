@@ -33,6 +33,12 @@ class GlyphCache {
 
   // Pixel sizes are whole numbers, clamped to [1, 256].
   const Entry& Get(uint32_t codepoint, int pixelSize);
+
+  // The size to rasterise text of `pixelSize` at. Text that scales smoothly (a popping label, a
+  // 3D label the camera approaches) would otherwise add a set of glyphs every frame and churn the
+  // texture; sizes are rounded up to steps of about an eighth, and the caller scales the quads by
+  // pixelSize / the result.
+  static int QuantizedSize(float pixelSize);
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   uint64_t generation() const { return generation_; }
 

@@ -1,8 +1,12 @@
 #pragma once
-// Turns the frame's pointer phase into receiver events: down on the receiver under the press,
-// click when released over that same receiver, and a drag once the pointer has moved
+// Turns the frame's pointer phase into receiver events: down on the element under the press,
+// click when released over that same element, and a drag once the pointer has moved
 // dragThreshold pixels with a drag receiver under the press. A drag takes over the press: the
-// pressed receiver gets its up and no click.
+// pressed element gets its up and no click.
+//
+// The element that takes an event is the graphic under the pointer or its nearest ancestor with
+// an active receiver for it; every such receiver on that object gets the event (a button and an
+// event trigger on one object both hear the press).
 
 #include "engine/canvas/PointerReceiver.h"
 #include "engine/core/Input.h"
@@ -11,6 +15,7 @@
 namespace hs {
 
 class CanvasSystem;
+class GameObject;
 class Graphic;
 
 class PointerDispatcher {
@@ -18,17 +23,15 @@ class PointerDispatcher {
   float dragThreshold = 10.f;  // pixels
 
   void Dispatch(const CanvasSystem& canvases, PointerPhase phase, Vector2 position);
-  PointerReceiver* pressed() const { return pressed_.Get(); }
-  bool dragging() const { return dragging_; }
 
-  // The receiver for a hit: self or the nearest ancestor that is active and takes the event.
-  static PointerReceiver* FindReceiver(const Graphic* hit, bool drag);
+  // The object that takes presses (drag: drags) for a hit, or null.
+  static GameObject* FindTarget(const Graphic* hit, bool drag);
 
  private:
-  void Release(const CanvasSystem& canvases, PointerEventData& event);
+  void Release(const CanvasSystem& canvases, const PointerEventData& event);
 
-  Ref<PointerReceiver> pressed_;
-  Ref<PointerReceiver> dragCandidate_;
+  Ref<GameObject> pressed_;
+  Ref<GameObject> dragTarget_;
   bool down_ = false;
   bool dragging_ = false;
   Vector2 pressPosition_{0.f};

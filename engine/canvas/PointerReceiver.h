@@ -1,7 +1,7 @@
 #pragma once
-// A component that takes pointer events from the canvas. The canvas finds the receiver for a hit
-// by walking up from the graphic under the pointer: the first active receiver that takes presses
-// gets down, up and click; the first that takes drags gets the drag.
+// A component that takes pointer events from the canvas. The canvas finds the element for a hit
+// by walking up from the graphic under the pointer to the first object with an active receiver
+// that takes presses (down, up, click) or drags; see PointerDispatcher.
 
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"

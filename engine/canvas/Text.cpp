@@ -1,29 +1,16 @@
 #include "engine/canvas/Text.h"
 
-#include <cmath>
-
 #include "engine/canvas/GlyphCache.h"
 #include "engine/canvas/ImageGeometry.h"
 #include "engine/canvas/RectTransform.h"
 
 namespace hs {
 
-TextLayout Text::Layout() const {
-  const RectTransform* rt = rectTransform();
-  return LayoutText(Font::DefaultText(), text, settings(), rt ? rt->rect() : Rect{});
-}
-
-Vector2 Text::preferredSize() const {
-  TextSettings unwrapped = settings();
-  unwrapped.wrap = false;
-  return LayoutText(Font::DefaultText(), text, unwrapped, Rect{}).size;
-}
-
 void Text::BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) const {
   if (text.empty() || pixelsPerUnit <= 0.f) return;
   const TextLayout layout = LayoutText(Font::DefaultText(), text, settings(), rect);
   GlyphCache& cache = GlyphCache::ForDefaultText();
-  const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
+  const int pixelSize = GlyphCache::QuantizedSize(fontSize * pixelsPerUnit);
   const Color c = drawColor();
   // Fetch every glyph first: a cache that starts over mid-label would leave stale UVs behind.
   const uint64_t generation = cache.generation();
@@ -31,7 +18,8 @@ void Text::BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) co
   if (cache.generation() != generation)
     for (const PlacedGlyph& glyph : layout.glyphs) cache.Get(glyph.codepoint, pixelSize);
   out.texture = cache.texture();
-  const float unitsPerPixel = 1.f / pixelsPerUnit;
+  // Glyph bitmaps are pixelSize tall per em; the label wants fontSize units per em.
+  const float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const GlyphCache::Entry& entry = cache.Get(glyph.codepoint, pixelSize);
     if (entry.size.x <= 0.f) continue;

@@ -25,10 +25,6 @@ class Text final : public ComponentT<Text, Graphic> {
   float lineSpacing = 1.f;
 
   TextSettings settings() const { return {fontSize, alignment, wrap, lineSpacing}; }
-  // The laid-out text in the element's current rectangle.
-  TextLayout Layout() const;
-  // The size the text takes without wrapping.
-  Vector2 preferredSize() const;
 
   void BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) const override;
 };

@@ -1,7 +1,5 @@
 #include "engine/canvas/WorldText.h"
 
-#include <cmath>
-
 #include "engine/canvas/GlyphCache.h"
 #include "engine/core/Transform.h"
 
@@ -15,15 +13,16 @@ void WorldText::BuildScreenMesh(const Projection& project, GraphicMesh& out) con
   const std::optional<Vector3> top = project(world({0.f, characterSize}));
   if (!origin || !top) return;
   // Rasterise at the size one em covers on screen here.
-  const int pixelSize = static_cast<int>(std::lround(glm::length(Vector2(*top) - Vector2(*origin))));
-  if (pixelSize < 1) return;
+  const float emPixels = glm::length(Vector2(*top) - Vector2(*origin));
+  if (emPixels < 0.5f) return;
+  const int pixelSize = GlyphCache::QuantizedSize(emPixels);
 
   const TextSettings settings{characterSize, anchor, false, lineSpacing};
   const TextLayout layout = LayoutText(Font::DefaultText(), text, settings, Rect{});
   GlyphCache& cache = GlyphCache::ForDefaultText();
   for (const PlacedGlyph& glyph : layout.glyphs) cache.Get(glyph.codepoint, pixelSize);
   out.texture = cache.texture();
-  const float unitsPerPixel = characterSize / static_cast<float>(Clamp(pixelSize, 1, 256));
+  const float unitsPerPixel = characterSize / static_cast<float>(pixelSize);
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const GlyphCache::Entry& entry = cache.Get(glyph.codepoint, pixelSize);
     if (entry.size.x <= 0.f) continue;

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "CanvasFixture.h"
+#include "engine/canvas/GlyphCache.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectMask2D.h"
 #include "engine/canvas/SpriteAtlas.h"
@@ -60,9 +63,33 @@ TEST_F(CanvasTest, TextGlyphsAreRasterisedAtScreenSize) {
   const auto& v = list.commands[0].vertices;
   const float heightPx = v[2].position.y - v[0].position.y;
   const float texels = (v[2].uv.y - v[0].uv.y) * static_cast<float>(list.commands[0].texture->height());
-  EXPECT_NEAR(heightPx, texels, 1e-2f) << "one texel per pixel";
+  const float texelsPerPixel = texels / heightPx;
+  EXPECT_GE(texelsPerPixel, 1.f - 1e-4f) << "never magnified";
+  EXPECT_LE(texelsPerPixel, 1.125f) << "close to one texel per pixel";
   EXPECT_GT(heightPx, 30.f);
   EXPECT_LT(heightPx, 50.f);
+}
+
+TEST(GlyphSizes, RoundUpInSmallSteps) {
+  const std::pair<float, int> cases[] = {{0.2f, 1}, {12.f, 12}, {12.3f, 13}, {16.f, 16}, {16.5f, 18},
+                                         {50.f, 52}, {64.f, 64}, {100.f, 104}, {300.f, 256}};
+  for (const auto& [size, expected] : cases) EXPECT_EQ(GlyphCache::QuantizedSize(size), expected) << size;
+  // A label popping from 40 to 48 pixels in 80 frames rasterises at three sizes, not eighty.
+  std::set<int> sizes;
+  for (int i = 0; i <= 80; ++i) sizes.insert(GlyphCache::QuantizedSize(40.f + 8.f * static_cast<float>(i) / 80.f));
+  EXPECT_EQ(sizes.size(), 3u);
+}
+
+TEST_F(CanvasTest, ImageShowsAnyTextureAsASprite) {
+  auto target = Texture::Create(4, 2, std::vector<uint8_t>(32, 255), "preview");
+  Image* image = AddBox("Preview", {0, 0}, {100, 50})->GetComponent<Image>();
+  image->sprite = Sprite::FromTexture(target);
+  image->SetNativeSize();
+  EXPECT_EQ(image->rectTransform()->size(), Vector2(4, 2));
+  const ScreenDrawList list = system().BuildDrawList();
+  ASSERT_EQ(list.commands.size(), 1u);
+  EXPECT_EQ(list.commands[0].texture, target);
+  EXPECT_EQ(list.commands[0].vertices[2].uv, Vector2(1, 1));
 }
 
 TEST_F(CanvasTest, CanvasesReachTheRendererEveryFrame) {

@@ -3,6 +3,7 @@
 
 #include "CanvasFixture.h"
 #include "engine/core/Input.h"
+#include "engine/core/Instantiate.h"
 
 namespace hs {
 namespace {
@@ -91,11 +92,12 @@ TEST_F(ButtonTest, ClickHandlerThatDestroysTheButtonIsSafe) {
   EXPECT_EQ(clicks, 1);
 }
 
+struct Counter : ComponentT<Counter> {
+  int count = 0;
+  void Hit() { ++count; }
+};
+
 TEST_F(ButtonTest, MemberListenerFollowsTheComponent) {
-  struct Counter : ComponentT<Counter> {
-    int count = 0;
-    void Hit() { ++count; }
-  };
   Counter* counter = button->gameObject()->AddComponent<Counter>();
   button->onClick.AddListener(counter, &Counter::Hit);
   script.Tap(1, kOnButton);
@@ -105,6 +107,29 @@ TEST_F(ButtonTest, MemberListenerFollowsTheComponent) {
   script.Tap(4, kOnButton);
   Frames(3);  // the destroyed target is skipped, the plain listener still runs
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonTest, CopiedButtonCallsItsOwnCopy) {
+  Counter* counter = button->gameObject()->AddComponent<Counter>();
+  button->onClick.AddListener(counter, &Counter::Hit);
+  button->gameObject()->SetActive(false);  // a template
+  GameObject* copy = Instantiate(button->gameObject(), root->transform());
+  copy->SetActive(true);
+  script.Tap(1, kOnButton);
+  Frames(3);
+  EXPECT_EQ(copy->GetComponent<Counter>()->count, 1);
+  EXPECT_EQ(counter->count, 0) << "the template's component is not called";
+  EXPECT_EQ(copy->GetComponent<Button>()->targetGraphic.Get(), copy->GetComponent<Image>());
+}
+
+TEST_F(ButtonTest, ButtonAndTriggerOnOneObjectBothHearThePress) {
+  auto* trigger = button->gameObject()->AddComponent<EventTrigger>();
+  int downs = 0;
+  trigger->onPointerDown.AddListener([&] { ++downs; });
+  script.Tap(1, kOnButton);
+  Frames(3);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(CanvasTest, EventTriggerGetsDownUpAndClickOnItsChildGraphic) {

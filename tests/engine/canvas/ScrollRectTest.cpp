@@ -3,6 +3,7 @@
 #include "CanvasFixture.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectMask2D.h"
+#include "engine/core/Instantiate.h"
 
 namespace hs {
 namespace {
@@ -95,6 +96,13 @@ TEST_F(ScrollTest, DraggingFromAButtonScrollsWithoutAClick) {
   script.Tap(scene.time().frameCount + 1, at);
   Frames(3);
   EXPECT_EQ(clicks, 1) << "a tap still clicks";
+}
+
+TEST_F(ScrollTest, CopiedScrollViewMovesItsOwnStrip) {
+  GameObject* copy = Instantiate(scroll->gameObject(), root->transform());
+  auto* copied = copy->GetComponent<ScrollRect>();
+  EXPECT_EQ(copied->content.Get(), copy->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>());
+  EXPECT_NE(copied->content.Get(), content);
 }
 
 TEST_F(ScrollTest, NarrowContentStaysAtItsPivotSide) {
