@@ -110,7 +110,7 @@ void BuildBrazier(Scene& scene, DemoAnimator& animator) {
   fire->main.startLifetime = {0.45f, 0.8f};
   fire->main.startSpeed = {0.9f, 1.7f};
   fire->main.startSize = {0.35f, 0.6f};
-  fire->main.startColor = {Color(1.f, 0.55f, 0.12f, 0.9f), Color(1.f, 0.82f, 0.3f, 0.9f)};
+  fire->main.startColor = {Color(1.f, 0.42f, 0.08f, 0.75f), Color(1.f, 0.66f, 0.22f, 0.75f)};
   fire->main.startRotation = {0.f, 360.f};
   fire->endSizeMultiplier = 0.25f;
   fire->endColorMultiplier = Color(0.9f, 0.35f, 0.2f, 0.f);

@@ -72,9 +72,16 @@ vec3 ToonLit(vec3 base, vec3 n, vec3 v, float shadow, float specular) {
   float key = smoothstep(-0.02, 0.10, ndl) * 0.7 + smoothstep(0.45, 0.60, ndl) * 0.3;
   key *= shadow;
   vec3 h = normalize(l + v);
-  float spec = smoothstep(0.55, 0.65, pow(max(dot(n, h), 0.0), 40.0)) * shadow * specular;
+  float spec = smoothstep(0.6, 0.7, pow(max(dot(n, h), 0.0), 90.0)) * shadow * specular;
   float rim = smoothstep(0.55, 0.95, 1.0 - max(dot(n, v), 0.0)) * (0.25 + 0.5 * max(ndl, 0.0));
-  return base * (Ambient(n) + uLightColor * key) + uLightColor * spec + base * uLightColor * rim * 0.35;
+  return base * (Ambient(n) * 0.8 + uLightColor * key * 0.8) + uLightColor * spec * 0.35 + base * uLightColor * rim * 0.35;
+}
+
+// Leaves colours below 0.8 alone and rolls brighter ones off towards 1, so glows keep their hue
+// instead of clipping flat.
+vec3 SoftClip(vec3 c) {
+  vec3 over = max(c - 0.8, 0.0);
+  return min(c, vec3(0.8)) + 0.2 * (1.0 - exp(-over / 0.2));
 }
 )";
 
@@ -93,7 +100,7 @@ void main() {
   // A fake warm environment in the reflection makes metal read as metal without a probe.
   vec3 r = reflect(-v, n);
   vec3 env = mix(vec3(0.22, 0.12, 0.07), vec3(1.0, 0.78, 0.52), smoothstep(-0.3, 0.7, r.y));
-  color += base * env * 0.35;
+  color += base * env * 0.22;
   float fresnel = pow(1.0 - max(dot(n, v), 0.0), 2.0);
 
   // Heat: the metal darkens and glows from deep red through orange to yellow-white.
@@ -113,7 +120,7 @@ void main() {
 
   float band = smoothstep(0.92, 1.0, sin(dot(vWorldPos, vec3(0.7, 1.2, 0.0)) * 2.0 - uTime * 4.0));
   color += vec3(1.0, 0.95, 0.85) * band * clamp(_ShiningPerone, 0.0, 1.0) * 0.6;
-  fragColor = vec4(min(color, vec3(1.0)), 1.0);
+  fragColor = vec4(SoftClip(color), 1.0);
 }
 )";
 
@@ -142,7 +149,7 @@ void main() {
   color = mix(color, vec3(1.0, 0.12, 0.08) * (0.7 + 0.3 * sin(uTime * 14.0)), wrong * 0.65);
   float band = smoothstep(0.92, 1.0, sin(dot(vWorldPos, vec3(0.7, 1.2, 0.0)) * 2.0 - uTime * 4.0));
   color += vec3(1.0, 0.95, 0.85) * band * clamp(_ShiningPerone, 0.0, 1.0) * 0.6;
-  fragColor = vec4(min(color, vec3(1.0)), 1.0);
+  fragColor = vec4(SoftClip(color), 1.0);
 }
 )";
 
@@ -168,12 +175,12 @@ void main() {
   vec3 glow = mix(vec3(0.0), vec3(1.0, 0.45, 0.08), heat);
   if (!gl_FrontFacing) {
     float ripple = 0.04 * sin(uTime * 3.0 + d.x * 9.0) * sin(uTime * 2.3 + d.z * 7.0);
-    fragColor = vec4(min(_TopColor.rgb * (1.0 + ripple) + glow * 0.3, vec3(1.0)), 1.0);
+    fragColor = vec4(SoftClip(_TopColor.rgb * (1.0 + ripple) + glow * 0.3), 1.0);
     return;
   }
   vec3 n = normalize(vNormal);
   vec3 color = ToonLit(_Color.rgb, n, v, ShadowFactor(n), 0.6) + glow * 0.5;
-  fragColor = vec4(min(color, vec3(1.0)), 1.0);
+  fragColor = vec4(SoftClip(color), 1.0);
 }
 )";
 
