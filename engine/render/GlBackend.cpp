@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -108,10 +109,31 @@ struct GpuMesh {
 };
 
 struct GpuTexture {
-  GLuint texture = 0, fbo = 0, depth = 0;
+  GLuint texture = 0;
+  // Render targets: `fbo` writes the texture; with multisampling the camera draws into
+  // `msaaFbo` and the result is resolved into `fbo`.
+  GLuint fbo = 0, depth = 0, msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   uint64_t version = 0;
   uint64_t lastUsed = 0;
+  GLuint drawFbo() const { return msaaFbo ? msaaFbo : fbo; }
 };
+
+void Release(const GpuTexture& t) {
+  glDeleteTextures(1, &t.texture);
+  for (GLuint fbo : {t.fbo, t.msaaFbo})
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+  for (GLuint rb : {t.depth, t.msaaColor, t.msaaDepth})
+    if (rb) glDeleteRenderbuffers(1, &rb);
+}
+
+GLuint MakeRenderbuffer(GLenum format, int samples, int width, int height) {
+  GLuint rb = 0;
+  glGenRenderbuffers(1, &rb);
+  glBindRenderbuffer(GL_RENDERBUFFER, rb);
+  if (samples > 0) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  else glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  return rb;
+}
 
 struct StreamBuffer {
   GLuint vao = 0, vbo = 0, ebo = 0;
@@ -143,6 +165,7 @@ void SetBlend(BlendMode mode) {
 
 struct GlBackend::State {
   Options options;
+  int renderTargetSamples = 0;
   std::array<Program, kShaderKindCount> meshPrograms;
   std::array<Program, kShaderKindCount> dynamicPrograms;
   Program shadowProgram, backgroundProgram, screenProgram;
@@ -233,13 +256,21 @@ GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                sized ? texture.pixels().data() : nullptr);
   if (texture.isRenderTarget() && !gpu.fbo) {
+    const int w = texture.width(), h = texture.height();
     glGenFramebuffers(1, &gpu.fbo);
-    glGenRenderbuffers(1, &gpu.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width(), texture.height());
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+    if (renderTargetSamples > 0) {
+      glGenFramebuffers(1, &gpu.msaaFbo);
+      gpu.msaaColor = MakeRenderbuffer(GL_RGBA8, renderTargetSamples, w, h);
+      gpu.msaaDepth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, renderTargetSamples, w, h);
+      glBindFramebuffer(GL_FRAMEBUFFER, gpu.msaaFbo);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gpu.msaaColor);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.msaaDepth);
+    } else {
+      gpu.depth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, 0, w, h);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       Log::Error("GlBackend: render target ", texture.name(), " is incomplete");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -380,6 +411,9 @@ GlBackend::GlBackend() : GlBackend(Options{}) {}
 GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>()) {
   State& s = *state_;
   s.options = options;
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  s.renderTargetSamples = std::min(options.renderTargetSamples, static_cast<int>(maxSamples));
   for (size_t k = 0; k < kShaderKindCount; ++k) {
     const auto kind = static_cast<ShaderKind>(k);
     const std::string name = Shader::Find(kind)->name();
@@ -446,11 +480,7 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ebo);
   }
-  for (auto& [id, t] : s.textures) {
-    glDeleteTextures(1, &t.texture);
-    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
-  }
+  for (auto& [id, t] : s.textures) Release(t);
   for (StreamBuffer* b : {&s.dynamicBuffer, &s.screenBuffer}) {
     glDeleteVertexArrays(1, &b->vao);
     glDeleteBuffers(1, &b->vbo);
@@ -482,7 +512,8 @@ void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting
   s.lastProgram = nullptr;
   s.RenderShadowMap(pass, lighting);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? s.Texture(*pass.target).fbo : 0);
+  const GpuTexture* target = pass.target ? &s.Texture(*pass.target) : nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->drawFbo() : 0);
   glViewport(0, 0, pass.width, pass.height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -514,6 +545,11 @@ void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting
   s.DrawMeshes(pass.transparent, pass, lighting);
   s.DrawDynamics(pass, lighting);
   SetBlend(BlendMode::Opaque);
+  if (target && target->msaaFbo) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->msaaFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->fbo);
+    glBlitFramebuffer(0, 0, pass.width, pass.height, 0, 0, pass.width, pass.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -568,9 +604,7 @@ void GlBackend::EndFrame() {
   });
   std::erase_if(s.textures, [&](auto& entry) {
     if (entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;
-    glDeleteTextures(1, &entry.second.texture);
-    if (entry.second.fbo) glDeleteFramebuffers(1, &entry.second.fbo);
-    if (entry.second.depth) glDeleteRenderbuffers(1, &entry.second.depth);
+    Release(entry.second);
     return true;
   });
 }

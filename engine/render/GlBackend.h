@@ -19,6 +19,7 @@ class GlBackend final : public RenderBackend {
  public:
   struct Options {
     int shadowMapSize = 2048;
+    int renderTargetSamples = 4;  // multisampling of render targets; 0 turns it off
   };
   GlBackend();
   explicit GlBackend(const Options& options);
