@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/GlyphCache.h"
 #include "engine/canvas/RectMask2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -54,8 +55,10 @@ void CanvasSystem::Unregister(Canvas* canvas) {
 
 std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::vector<Canvas*> canvases;
+  // A canvas under another object is part of that hierarchy, drawn and hit with it.
   for (const Ref<Canvas>& entry : canvases_)
-    if (Canvas* canvas = entry.Get(); canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+    if (Canvas* canvas = entry.Get(); canvas && canvas->isActiveAndEnabled() && !canvas->transform()->parent())
+      canvases.push_back(canvas);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* canvas : canvases) canvas->FitToScreen(screenSize());
@@ -82,6 +85,14 @@ Graphic* CanvasSystem::Raycast(Vector2 screenPoint) const {
 }
 
 ScreenDrawList CanvasSystem::BuildDrawList(const WorldText::Projection& project) const {
+  // A glyph cache that starts over mid-list leaves the earlier labels' UVs stale: build again.
+  const uint64_t generation = GlyphCache::ForDefaultText().generation();
+  ScreenDrawList list = BuildDrawListOnce(project);
+  if (GlyphCache::ForDefaultText().generation() != generation) list = BuildDrawListOnce(project);
+  return list;
+}
+
+ScreenDrawList CanvasSystem::BuildDrawListOnce(const WorldText::Projection& project) const {
   ScreenDrawList list;
   GraphicMesh mesh;
   if (project)

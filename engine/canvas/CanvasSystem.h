@@ -58,6 +58,8 @@ class CanvasSystem final : public SceneSystem {
   static void VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit);
 
  private:
+  ScreenDrawList BuildDrawListOnce(const WorldText::Projection& project) const;
+
   Scene& scene_;
   uint64_t dispatchedFrame_ = ~uint64_t{0};
   PointerDispatcher dispatcher_;

@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include "CanvasFixture.h"
 #include "engine/canvas/GlyphCache.h"
@@ -45,6 +46,16 @@ TEST_F(CanvasTest, TextureChangesAndMasksSplitCommands) {
   EXPECT_EQ(list.commands[3].vertices.size(), 12u) << "two glyphs";
 }
 
+TEST_F(CanvasTest, NestedCanvasIsDrawnOnceWithItsParent) {
+  RectTransform* popUp = AddBox("PopUp", {0, 0}, {200, 200});
+  popUp->gameObject()->AddComponent<Canvas>()->sortingOrder = 10;
+  AddBox("Inside", {0, 0}, {50, 50}, popUp->transform());
+  const ScreenDrawList list = system().BuildDrawList();
+  ASSERT_EQ(list.commands.size(), 1u);
+  EXPECT_EQ(list.commands[0].vertices.size(), 12u);
+  EXPECT_EQ(popUp->screenRect().size(), Vector2(100, 100)) << "not fitted to the screen";
+}
+
 TEST_F(CanvasTest, HiddenAndZeroScaleElementsDrawNothing) {
   AddBox("Hidden", {0, 0}, {100, 100})->gameObject()->SetActive(false);
   AddBox("Shrunk", {0, 0}, {100, 100})->transform()->SetLocalScale(Vector3(0.f));
@@ -78,6 +89,39 @@ TEST(GlyphSizes, RoundUpInSmallSteps) {
   std::set<int> sizes;
   for (int i = 0; i <= 80; ++i) sizes.insert(GlyphCache::QuantizedSize(40.f + 8.f * static_cast<float>(i) / 80.f));
   EXPECT_EQ(sizes.size(), 3u);
+}
+
+TEST_F(CanvasTest, GlyphCacheStartingOverMidFrameLeavesNoStaleGlyphs) {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::vector<Text*> labels;
+  for (int i = 0; i < 2; ++i) {
+    auto* label = NewUiObject("Label", root->transform())->AddComponent<Text>();
+    label->text = letters;
+    label->wrap = false;
+    label->rectTransform()->SetSizeDelta({100, 100});
+    labels.push_back(label);
+  }
+  GlyphCache& cache = GlyphCache::ForDefaultText();
+  // Big glyphs at two sizes fill most of the texture; two more sizes the next frame overflow it.
+  labels[0]->fontSize = 512;  // 256 pixels on this screen
+  labels[1]->fontSize = 448;
+  (void)system().BuildDrawList();
+  const uint64_t before = cache.generation();
+  labels[0]->fontSize = 384;
+  labels[1]->fontSize = 320;
+  const ScreenDrawList list = system().BuildDrawList();
+  ASSERT_GT(cache.generation(), before) << "the cache was expected to start over";
+  ASSERT_EQ(list.commands.size(), 1u);
+  const auto& v = list.commands[0].vertices;
+  size_t quad = 0;
+  for (const Text* label : labels)
+    for (char letter : letters) {
+      const GlyphCache::Entry& entry = cache.Get(static_cast<uint32_t>(letter), GlyphCache::QuantizedSize(label->fontSize * 0.5f));
+      ASSERT_LT(quad * 6 + 2, v.size());
+      EXPECT_EQ(v[quad * 6].uv, entry.uvMin) << letter;
+      EXPECT_EQ(v[quad * 6 + 2].uv, entry.uvMax) << letter;
+      ++quad;
+    }
 }
 
 TEST_F(CanvasTest, ImageShowsAnyTextureAsASprite) {
