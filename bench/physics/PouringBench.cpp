@@ -3,13 +3,15 @@
 // Each iteration plays 300 frames of 0.02 s (6 s of game time, one physics step a frame) twice:
 // once through our layer (Scene, components, queries, contact tracking) and once on a bare
 // btDiscreteDynamicsWorld with the same bodies, settings and sweeps. Counters: milliseconds
-// per frame for each and their ratio.
+// per frame for each (the fastest iteration) and their ratio.
 
 #include <benchmark/benchmark.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -204,25 +206,28 @@ double RunRaw(int count, int& detected) {
 
 void BM_Pouring(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  double layerTotal = 0, rawTotal = 0;
+  // The machine is shared: the fastest of the interleaved runs is the least disturbed one.
+  double layerBest = 1e30, rawBest = 1e30;
   int layerDetected = 0, rawDetected = 0;
   for (auto _ : state) {
     const double raw = RunRaw(count, rawDetected);
     const double layer = RunLayer(count, layerDetected);
-    rawTotal += raw;
-    layerTotal += layer;
+    rawBest = std::min(rawBest, raw);
+    layerBest = std::min(layerBest, layer);
     state.SetIterationTime(layer);
   }
-  const double n = static_cast<double>(state.iterations()) * kFrames;
-  state.counters["layer_ms_per_frame"] = layerTotal / n * 1e3;
-  state.counters["raw_ms_per_frame"] = rawTotal / n * 1e3;
-  state.counters["ratio"] = layerTotal / rawTotal;
-  // The share of detector sweeps that saw a drop, to show both runs did the same work.
+  state.counters["layer_ms_per_frame"] = layerBest / kFrames * 1e3;
+  state.counters["raw_ms_per_frame"] = rawBest / kFrames * 1e3;
+  state.counters["ratio"] = layerBest / rawBest;
+  // The share of detector sweeps that saw a drop, to show both runs did like work. The two
+  // simulations are alike, not identical: adding a collider before its body briefly puts a
+  // static object in Bullet's broadphase, which changes the order in which contacts are solved.
   state.counters["layer_detected"] = layerDetected / static_cast<double>(kFrames * kDetectors);
   state.counters["raw_detected"] = rawDetected / static_cast<double>(kFrames * kDetectors);
 }
 
-BENCHMARK(BM_Pouring)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pouring)->Arg(500)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pouring)->Arg(2000)->Arg(4000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hs

@@ -360,7 +360,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction q) const {
-  return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+  return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
 }
 
 }  // namespace hs

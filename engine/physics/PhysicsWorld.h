@@ -51,8 +51,9 @@ class PhysicsWorld final : public SceneSystem {
 
   Vector3 gravity() const { return gravity_; }
   void SetGravity(const Vector3& value);
-  // What QueryTriggerInteraction::UseGlobal means.
-  bool queriesHitTriggers = true;
+  // What QueryTriggerInteraction::UseGlobal means; on by default.
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
 
   // The closest entry hit within maxDistance; `hit` may be null.
   bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance = kInfinity,
@@ -115,6 +116,7 @@ class PhysicsWorld final : public SceneSystem {
   std::unique_ptr<ContactTracker> contacts_;
   Vector3 gravity_{0.f, -9.81f, 0.f};
   float dampingDt_ = 0.02f;
+  bool queriesHitTriggers_ = true;
   SlotList<Collider, &Collider::slot_> statics_;
   SlotList<Rigidbody, &Rigidbody::slot_> kinematics_;
   SlotList<Rigidbody, &Rigidbody::slot_> dynamics_;

@@ -140,7 +140,7 @@ class QueryFilter : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(QueryFilter, AppliesToRaysSweepsAndOverlaps) {
   const FilterCase& c = GetParam();
   PhysicsTestContext ctx;
-  ctx.world.queriesHitTriggers = c.queriesHitTriggers;
+  ctx.world.SetQueriesHitTriggers(c.queriesHitTriggers);
   GameObject* box = ctx.Box("box", {0, 0, 5});
   box->SetLayer(c.layer);
   box->GetComponent<BoxCollider>()->SetIsTrigger(c.trigger);
