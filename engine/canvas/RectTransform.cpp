@@ -143,6 +143,21 @@ Rect RectTransform::screenRect() const {
   return r;
 }
 
+Rect RectTransform::canvasRect() const {
+  const RectTransform* root = this;
+  while (const RectTransform* parent = root->parentRect()) root = parent;
+  Vector2 c[4];
+  GetWorldCorners(c);
+  const Vector2 origin = root->rect().min;
+  Rect r{root->ScreenToLocal(c[0]) - origin, root->ScreenToLocal(c[0]) - origin};
+  for (const Vector2& p : c) {
+    const Vector2 local = root->ScreenToLocal(p) - origin;
+    r.min = glm::min(r.min, local);
+    r.max = glm::max(r.max, local);
+  }
+  return r;
+}
+
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
   Sync();
   // Canvas elements lie in the z = 0 plane of their own space, so invert the 2D part only; a

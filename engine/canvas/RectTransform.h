@@ -60,6 +60,9 @@ class RectTransform final : public ComponentT<RectTransform> {
   void GetWorldCorners(Vector2 out[4]) const;
   // The bounding box of the world corners.
   Rect screenRect() const;
+  // The bounding box in canvas units, from the lower-left corner of the topmost rectangle above
+  // (the canvas): the same at every window size.
+  Rect canvasRect() const;
   // Element space to screen pixels (the Transform's world matrix, brought up to date).
   const Matrix4& localToScreenMatrix() const;
   // The world point expressed in the element's own space (the space of rect()).

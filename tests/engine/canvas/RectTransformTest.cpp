@@ -35,6 +35,8 @@ TEST_P(RectLayoutTest, PlacesTheRectangle) {
   child->SetAnchoredPosition(c.anchoredPosition);
   ExpectNear(child->size(), c.expectSize, "size");
   ExpectNear(child->anchoredPosition(), c.anchoredPosition, "anchoredPosition reads back");
+  ExpectNear(child->canvasRect().min, c.expectMin, "lower-left in canvas units");
+  ExpectNear(child->canvasRect().size(), c.expectSize, "canvas size");
   // Screen pixels are canvas units times 0.5 on the 540 x 960 screen.
   const Rect screen = child->screenRect();
   ExpectNear(screen.min / 0.5f, c.expectMin, "lower-left");
@@ -108,6 +110,7 @@ TEST_F(CanvasTest, WindowResizeKeepsTheLayout) {
   Screen::SetSize(720, 1280);
   system().Canvases();
   ExpectNear(corner->screenRect().min / (720.f / 1080.f), {20, 1800}, "two-thirds size");
+  ExpectNear(corner->canvasRect().min, {20, 1800}, "canvas units do not change");
 }
 
 TEST_F(CanvasTest, ScaleFactorBlendsWidthAndHeight) {
