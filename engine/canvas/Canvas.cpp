@@ -20,12 +20,17 @@ void Canvas::FitToScreen(Vector2 screenSize) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   scaleFactor_ = ScaleFactorFor(screenSize);
-  rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rt->SetPivot({0.5f, 0.5f});
+  // Called many times a frame: write only what changed, since any Transform write makes every
+  // element recompute its world matrix.
+  const Vector2 centre(0.5f);
+  if (rt->anchorMin() != centre || rt->anchorMax() != centre) rt->SetAnchors(centre, centre);
+  if (rt->pivot() != centre) rt->SetPivot(centre);
   rt->SetSizeDelta(screenSize / scaleFactor_);
-  transform()->SetLocalPosition({screenSize.x * 0.5f, screenSize.y * 0.5f, 0.f});
-  transform()->SetLocalRotation(kIdentityRotation);
-  transform()->SetLocalScale({scaleFactor_, scaleFactor_, 1.f});
+  Transform* t = transform();
+  const Vector3 position(screenSize.x * 0.5f, screenSize.y * 0.5f, 0.f), scale(scaleFactor_, scaleFactor_, 1.f);
+  if (t->localPosition() != position) t->SetLocalPosition(position);
+  if (t->localRotation() != kIdentityRotation) t->SetLocalRotation(kIdentityRotation);
+  if (t->localScale() != scale) t->SetLocalScale(scale);
 }
 
 void Canvas::OnEnable() { scene()->System<CanvasSystem>().Register(this); }
