@@ -32,6 +32,19 @@ Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& no
 
 }  // namespace
 
+void ContactTracker::Tag(btCollisionObject& object, ObjectId collider) {
+  object.setUserIndex(static_cast<int>(collider.index));
+  object.setUserIndex2(static_cast<int>(collider.generation));
+}
+
+namespace {
+
+uint64_t TagOf(const btCollisionObject& object) {
+  return uint64_t{static_cast<uint32_t>(object.getUserIndex())} << 32 | static_cast<uint32_t>(object.getUserIndex2());
+}
+
+}  // namespace
+
 void ContactTracker::Gather(btDispatcher& dispatcher) {
   next_.clear();
   events_.clear();
@@ -40,12 +53,12 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
     if (points == 0) continue;
-    auto* a = static_cast<Collider*>(m->getBody0()->getUserPointer());
-    auto* b = static_cast<Collider*>(m->getBody1()->getUserPointer());
-    if (!a || !b) continue;
-    const bool trigger = a->isTrigger() || b->isTrigger();
+    const btCollisionObject* oa = m->getBody0();
+    const btCollisionObject* ob = m->getBody1();
+    if (!oa->getUserPointer() || !ob->getUserPointer()) continue;
+    const bool trigger = !oa->hasContactResponse() || !ob->hasContactResponse();
     // Order the pair so that the key does not depend on which side Bullet put first.
-    const uint64_t ka = Pack(a->id()), kb = Pack(b->id());
+    const uint64_t ka = TagOf(*oa), kb = TagOf(*ob);
     const PairKey key{std::min(ka, kb), std::max(ka, kb), trigger};
     int deepest = 0;
     for (int p = 1; p < points; ++p)
@@ -55,6 +68,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     if (!was && point.getDistance() > kTouchSlop) continue;
     next_.push_back(key);
     if (was) continue;
+    auto* a = static_cast<Collider*>(oa->getUserPointer());
+    auto* b = static_cast<Collider*>(ob->getUserPointer());
     events_.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b,
                        bullet::FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f), bullet::FromBt(point.m_normalWorldOnB),
                        PreStepVelocity(*a) - PreStepVelocity(*b)});

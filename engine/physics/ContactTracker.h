@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/MathTypes.h"
 
+class btCollisionObject;
 class btDispatcher;
 
 namespace hs {
@@ -25,6 +26,10 @@ class GameObject;
 class ContactTracker {
  public:
   static constexpr float kTouchSlop = 1e-3f;
+
+  // Stores the collider's id on its Bullet object, so that scanning the manifolds reads only
+  // Bullet's own (hot) memory.
+  static void Tag(btCollisionObject& object, ObjectId collider);
 
   void Gather(btDispatcher& dispatcher);
   // Hooks may change the scene; an event whose colliders are gone by then is skipped.
@@ -41,7 +46,6 @@ class ContactTracker {
       return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger;
     }
   };
-  static uint64_t Pack(ObjectId id) { return uint64_t{id.index} << 32 | id.generation; }
   static ObjectId Unpack(uint64_t key) { return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)}; }
   enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
   struct Event {

@@ -5,7 +5,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
@@ -40,20 +39,25 @@ struct Filter {
   }
 };
 
-// Keeps the nearest hit per collider, in the order colliders were first met.
+// Keeps the nearest hit per collider, in the order colliders were first met. A query meets few
+// colliders, so a linear search beats a hash map and its allocations.
 class HitSet {
  public:
   void Offer(const RaycastHit& hit) {
-    auto [it, added] = index_.try_emplace(hit.collider, hits_.size());
-    if (added) hits_.push_back(hit);
-    else if (hit.distance < hits_[it->second].distance) hits_[it->second] = hit;
+    for (RaycastHit& h : hits_) {
+      if (h.collider != hit.collider) continue;
+      if (hit.distance < h.distance) h = hit;
+      return;
+    }
+    hits_.push_back(hit);
   }
-  bool Has(const Collider* c) const { return index_.count(c) != 0; }
+  bool Has(const Collider* c) const {
+    return std::any_of(hits_.begin(), hits_.end(), [c](const RaycastHit& h) { return h.collider == c; });
+  }
   std::vector<RaycastHit>& hits() { return hits_; }
 
  private:
   std::vector<RaycastHit> hits_;
-  std::unordered_map<const Collider*, size_t> index_;
 };
 
 void SortByDistance(std::vector<RaycastHit>& hits) {

@@ -191,6 +191,7 @@ void PhysicsWorld::AddStatic(Collider* c) {
   object->setActivationState(ISLAND_SLEEPING);
   object->setFriction(kFriction);
   object->setUserPointer(c);
+  ContactTracker::Tag(*object, c->id());
   bullet_->world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
   WakeNeighbours(object.get());
   c->seenVersion_ = c->transform()->worldVersion();
@@ -237,6 +238,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
   body->setCollisionFlags(flags);
   if (!b->useGravity_) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body->setUserPointer(shape == &bullet_->emptyShape ? nullptr : c);
+  if (c) ContactTracker::Tag(*body, c->id());
   if (dynamic) {
     body->setLinearVelocity(ToBt(b->velocity_));
     body->setAngularVelocity(ToBt(b->angularVelocity_));
