@@ -35,8 +35,8 @@ class Collider : public Component {
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool value);
 
-  // World-space bounding box of the collider as the physics world sees it; empty (zero) while
-  // the collider is not in the world.
+  // World-space bounding box of the collider as the physics world saw it at the last step or
+  // query; empty (zero) while the collider is not in the world.
   Bounds bounds() const;
   // The body that simulates this collider, or null when it is static.
   Rigidbody* attachedRigidbody() const { return body_; }
@@ -59,7 +59,6 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class ContactTracker;
   friend struct QueryGlue;
 
   void OnEnable() final;

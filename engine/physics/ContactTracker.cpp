@@ -30,20 +30,16 @@ Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& no
   return out;
 }
 
+uint64_t TagOf(const btCollisionObject& object) {
+  return uint64_t{static_cast<uint32_t>(object.getUserIndex())} << 32 | static_cast<uint32_t>(object.getUserIndex2());
+}
+
 }  // namespace
 
 void ContactTracker::Tag(btCollisionObject& object, ObjectId collider) {
   object.setUserIndex(static_cast<int>(collider.index));
   object.setUserIndex2(static_cast<int>(collider.generation));
 }
-
-namespace {
-
-uint64_t TagOf(const btCollisionObject& object) {
-  return uint64_t{static_cast<uint32_t>(object.getUserIndex())} << 32 | static_cast<uint32_t>(object.getUserIndex2());
-}
-
-}  // namespace
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
   next_.clear();
@@ -70,9 +66,9 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     if (was) continue;
     auto* a = static_cast<Collider*>(oa->getUserPointer());
     auto* b = static_cast<Collider*>(ob->getUserPointer());
-    events_.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b,
-                       bullet::FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f), bullet::FromBt(point.m_normalWorldOnB),
-                       PreStepVelocity(*a) - PreStepVelocity(*b)});
+    const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+    events_.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b, bullet::FromBt(middle),
+                       bullet::FromBt(point.m_normalWorldOnB), PreStepVelocity(*a) - PreStepVelocity(*b)});
   }
   // One collision object per collider and no compound shapes: Bullet keeps one manifold per
   // pair, so a new pair cannot be met twice above; unique() only guards the sorted set.

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
@@ -357,6 +359,7 @@ void PhysicsWorld::FixedStep(float dt) {
   SyncBeforeStep();
   bullet_->world.stepSimulation(dt, 0, dt);
   WriteBack();
+  SyncTransforms();  // colliders on children of the bodies that just moved
   contacts_->Gather(bullet_->dispatcher);
   contacts_->Deliver();
 }

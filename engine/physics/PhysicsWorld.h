@@ -90,7 +90,6 @@ class PhysicsWorld final : public SceneSystem {
  private:
   friend class Collider;
   friend class Rigidbody;
-  friend class ContactTracker;
 
   void Register(Collider* c);
   void Unregister(Collider* c);

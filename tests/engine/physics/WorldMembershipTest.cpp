@@ -131,5 +131,20 @@ TEST(WorldMembership, DynamicMeshColliderFallsAsItsConvexHull) {
   EXPECT_TRUE(Physics::Raycast(Ray({-3, 0.5f, 0}, {1, 0, 0}), 5.f));
 }
 
+TEST(WorldMembership, ChildCollidersOfABodyFollowTheirTransforms) {
+  PhysicsTestContext ctx;
+  GameObject* parent = ctx.Ball("parent", {0, 10, 0});
+  GameObject* child = ctx.scene.CreateGameObject("child", parent->transform());
+  child->transform()->SetLocalPosition({3, 0, 0});
+  auto* box = child->AddComponent<BoxCollider>();
+  box->SetSize(Vector3(0.2f));
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  ctx.Step(25);
+  const float y = parent->transform()->position().y;
+  EXPECT_LT(y, 9.f);
+  EXPECT_NEAR(box->bounds().center.y, y, 1e-4f);
+  EXPECT_TRUE(Physics::CheckSphere({3, y, 0}, 0.05f));
+}
+
 }  // namespace
 }  // namespace hs::test
