@@ -20,7 +20,7 @@ enum class ShaderKind {
   Toon,          // lit toon: _MainColor, _MainTex with _UseUVColorPerone, emission, wrong effect, shine
   Liquid,        // lit liquid cut at a fill height with a wobbling surface
   FillBar,       // unlit gauge filling up the mesh's height: _FillPerone, _CompleteColor, _InCompleteColor
-  TwoColorLine,  // unlit ribbon, _LineColor1 on one edge blending to _LineColor2 on the other
+  TwoColorLine,  // unlit ribbon: _LineColor1 on the edge to the right of the line's direction on screen, _LineColor2 on the left
   Unlit,         // _Color x _MainTex x vertex colour
   Particle,      // _MainTex x vertex colour, alpha blended
   ParticleAdditive,

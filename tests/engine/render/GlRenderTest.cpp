@@ -13,10 +13,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
-// Mesa's software rasteriser keeps a few allocations until its driver module unloads, after the
-// leak check has run; they are not ours, and the headless tests check our own code for leaks.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
-
 namespace hs {
 namespace {
 
@@ -25,7 +21,7 @@ class GlRenderTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    window = Window::Open({.width = 64, .height = 96, .msaaSamples = 0}, error);
+    window = Window::Open({.width = 64, .height = 96}, error);
     if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); pixel checks skipped";
     backend = std::make_unique<GlBackend>();
     errorSink = Log::AddSink([this](LogLevel level, std::string_view text) {
