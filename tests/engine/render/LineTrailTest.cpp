@@ -64,6 +64,10 @@ TEST_F(LineTest, RibbonWidthFollowsStartEndAndMultiplier) {
   EXPECT_NEAR(width(2), 1.5f, 1e-5f);
   // Seen from above, the ribbon lies flat: its sides spread along z.
   EXPECT_NEAR(mesh.vertices[0].position.y, 0.f, 1e-5f);
+  // Running right on screen, the v = 1 edge (the second line colour) is the far one: screen up,
+  // the left of the direction.
+  EXPECT_EQ(mesh.vertices[1].uv.y, 1.f);
+  EXPECT_GT(mesh.vertices[1].position.z, mesh.vertices[0].position.z);
 
   line->loop = true;
   mesh.Clear();
