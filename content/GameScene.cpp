@@ -1,5 +1,7 @@
 #include "content/GameScene.h"
 
+#include "content/ForgeRoom.h"
+#include "content/GameHud.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
@@ -25,13 +27,11 @@ struct Pose {
   Vector3 euler;
 };
 
-CameraPlan* AddCameraPose(PlanBase* plan, const Pose& pose, float speed = 2.5f) {
+void AddCameraPose(PlanBase* plan, const Pose& pose) {
   plan->AddCameraPlan();
-  CameraPlan* camera = plan->cameraPlans.back().Get();
-  camera->cameraPosSpeed = camera->cameraRotSpeed = speed;
-  camera->transform()->SetLocalPosition(pose.position);
-  camera->transform()->SetLocalEulerAngles(pose.euler);
-  return camera;
+  Transform* camera = plan->cameraPlans.back()->transform();
+  camera->SetLocalPosition(pose.position);
+  camera->SetLocalEulerAngles(pose.euler);
 }
 
 void SetLightPose(PlanBase* plan, const Vector3& euler) {
@@ -39,12 +39,12 @@ void SetLightPose(PlanBase* plan, const Vector3& euler) {
   plan->lightPlan->transform()->SetLocalEulerAngles(euler);
 }
 
-// The camera looks over the anvil at the workbench from the smith's side.
-constexpr Pose kBenchView{{0.f, 3.2f, -4.6f}, {28.f, 0.f, 0.f}};
-constexpr Pose kWideView{{0.f, 4.4f, -6.8f}, {24.f, 0.f, 0.f}};
-constexpr Pose kSwingLeft{{-1.6f, 3.6f, -5.4f}, {26.f, 14.f, 0.f}};
-constexpr Pose kSwingRight{{1.6f, 3.6f, -5.4f}, {26.f, -14.f, 0.f}};
-constexpr Pose kCloseUp{{0.f, 2.4f, -3.0f}, {32.f, 0.f, 0.f}};
+// The camera looks over the bench from the smith's side; StageSelect swings between two views.
+constexpr Pose kBenchView{{0.f, 4.6f, -5.4f}, {36.f, 0.f, 0.f}};
+constexpr Pose kWideView{{0.f, 6.0f, -7.6f}, {32.f, 0.f, 0.f}};
+constexpr Pose kSwingLeft{{-1.4f, 5.4f, -6.8f}, {33.f, 10.f, 0.f}};
+constexpr Pose kSwingRight{{1.4f, 5.4f, -6.8f}, {33.f, -10.f, 0.f}};
+constexpr Pose kWallView{{0.f, 3.4f, -2.6f}, {14.f, 0.f, 0.f}};
 
 }  // namespace
 
@@ -55,42 +55,24 @@ GameSceneHandles BuildGameScene(Scene& scene) {
   templates->SetActive(false);
   handles.templates = templates->transform();
 
-  // Camera and light first: the managers take them when they wake.
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-  cameraObject->AddComponent<Camera>();
-  cameraObject->transform()->SetPosition(kWideView.position);
-  cameraObject->transform()->SetLocalEulerAngles(kWideView.euler);
-  GameObject* lightObject = scene.CreateGameObject("Directional Light");
-  Light* light = lightObject->AddComponent<Light>();
-  lightObject->transform()->SetLocalEulerAngles({50.f, -30.f, 0.f});
-
-  // World and UI objects that scenes show and hide.
-  GameObject* world = scene.CreateGameObject("World");
-  GameObject* forgeRoom = scene.CreateGameObject("Forge Room", world->transform());
-  GameObject* titlePanel = scene.CreateGameObject("Panel : Main", world->transform());
-  GameObject* missionPanel = scene.CreateGameObject("Panel : StageSelect", world->transform());
-  // One mission pop-up per level type, inside the StageSelect panel.
-  std::vector<MissionPopUpData> missionPopUps;
-  for (auto [type, title] : {std::pair{LevelType::StandardStage, "Mission PopUp : Standard"},
-                             std::pair{LevelType::SpecialStage, "Mission PopUp : Special"},
-                             std::pair{LevelType::BonusStage, "Mission PopUp : Bonus"}}) {
-    GameObject* popUp = scene.CreateGameObject(title, missionPanel->transform());
-    popUp->SetActive(false);
-    missionPopUps.push_back({type, popUp});
-  }
-  GameObject* hudPanel = scene.CreateGameObject("Panel : InGame", world->transform());
-  GameObject* clearPanel = scene.CreateGameObject("Panel : LevelClear", world->transform());
-
+  // Managers first: the HUD wires itself to them.
   GameObject* managers = scene.CreateGameObject("Managers");
   auto* curves = scene.CreateGameObject("CurveManager", managers->transform())->AddComponent<CurveManager>();
   curves->curvPlans = MakeStandardCurvePlans();
   curves->oreMoveToBowlHeightCurv = MakeOreMoveToBowlHeightCurve();
   scene.CreateGameObject("DataController", managers->transform())->AddComponent<DataController>();
   auto* missions = scene.CreateGameObject("MissionManager", managers->transform())->AddComponent<MissionManager>();
-  missions->missionPopUpDatas = missionPopUps;
+  auto* ui = scene.CreateGameObject("UIManager", managers->transform())->AddComponent<UIManager>();
+  scene.CreateGameObject("AfterPopUpManager", managers->transform())->AddComponent<AfterPopUpManager>();
+  scene.CreateGameObject("TutorialManager", managers->transform())->AddComponent<TutorialManager>();
+  scene.CreateGameObject("AdManager", managers->transform())->AddComponent<AdManager>();
+
+  // The HUD before anything renders, so the canvas draws in the same frame as the 3D scene.
+  const content::GameHud hud = content::BuildGameHud(scene, *ui, *missions);
+  missions->missionPopUpDatas = hud.missionPopUps;
 
   // The catalogue and the level cycle come from content/data; the catalogue wakes once filled.
-  auto* bar = scene.CreateGameObject("LevelProgressBar", hudPanel->transform())->AddComponent<LevelProgressBar>();
+  auto* bar = scene.CreateGameObject("LevelProgressBar", hud.root->transform())->AddComponent<LevelProgressBar>();
   GameObject* resourceObject = scene.CreateGameObject("ResourceManager", managers->transform());
   resourceObject->SetActive(false);
   auto* resources = resourceObject->AddComponent<ResourceManager>();
@@ -98,10 +80,20 @@ GameSceneHandles BuildGameScene(Scene& scene) {
     Log::Error(loaded.error());
   }
   resourceObject->SetActive(true);
-  scene.CreateGameObject("UIManager", managers->transform())->AddComponent<UIManager>();
-  scene.CreateGameObject("AfterPopUpManager", managers->transform())->AddComponent<AfterPopUpManager>();
-  scene.CreateGameObject("TutorialManager", managers->transform())->AddComponent<TutorialManager>();
-  scene.CreateGameObject("AdManager", managers->transform())->AddComponent<AdManager>();
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SoftBackground;
+  camera->backgroundColor = Color::Hex(0x2b1d17);
+  cameraObject->transform()->SetPosition(kWideView.position);
+  cameraObject->transform()->SetLocalEulerAngles(kWideView.euler);
+  GameObject* lightObject = scene.CreateGameObject("Directional Light");
+  Light* light = lightObject->AddComponent<Light>();
+  light->color = Color::Hex(0xffd2a0);
+  light->intensity = 1.05f;
+  lightObject->transform()->SetLocalEulerAngles({50.f, -30.f, 0.f});
+
+  GameObject* forgeRoom = content::BuildForgeRoom(scene, nullptr);
 
   GameObject* stageObject = scene.CreateGameObject("StageManager", managers->transform());
   auto* stage = stageObject->AddComponent<StageManager>();
@@ -125,11 +117,11 @@ GameSceneHandles BuildGameScene(Scene& scene) {
   };
   const SceneContent scenes[] = {
       {SceneName::Initialize, {kWideView}, {50.f, -30.f, 0.f}, {forgeRoom}},
-      {SceneName::Main, {kWideView}, {50.f, -30.f, 0.f}, {forgeRoom, titlePanel}},
-      {SceneName::StageSelect, {kSwingLeft, kSwingRight}, {45.f, -20.f, 0.f}, {forgeRoom, missionPanel}},
-      {SceneName::InGame, {kBenchView}, {55.f, -35.f, 0.f}, {forgeRoom, hudPanel}},
-      {SceneName::LevelClear, {kCloseUp}, {55.f, -35.f, 0.f}, {forgeRoom, clearPanel}},
-      {SceneName::LevelClearAfter, {kCloseUp}, {55.f, -35.f, 0.f}, {forgeRoom, clearPanel}},
+      {SceneName::Main, {kWideView}, {50.f, -30.f, 0.f}, {forgeRoom, hud.mainPanel}},
+      {SceneName::StageSelect, {kSwingLeft, kSwingRight}, {45.f, -20.f, 0.f}, {forgeRoom, hud.stageSelectPanel}},
+      {SceneName::InGame, {kBenchView}, {55.f, -35.f, 0.f}, {forgeRoom, hud.inGamePanel}},
+      {SceneName::LevelClear, {kWallView}, {40.f, -10.f, 0.f}, {forgeRoom, hud.levelClearPanel}},
+      {SceneName::LevelClearAfter, {kWallView}, {40.f, -10.f, 0.f}, {forgeRoom, hud.levelClearPanel}},
   };
   for (const SceneContent& content : scenes) {
     GameObject* planObject = scene.CreateGameObject("ScenePlan", gameObject->transform());

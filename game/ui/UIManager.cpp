@@ -1,8 +1,11 @@
 #include "game/ui/UIManager.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/math/MathTypes.h"
 #include "game/anim/Singleton.h"
+#include "game/items/DataController.h"
 
 namespace hs {
 
@@ -11,20 +14,38 @@ UIManager* UIManager::Instance() {
   return FindSingleton(cache);
 }
 
-void UIManager::RefreshAllUI() { ++refreshCount_; }
+void UIManager::RefreshAllUI() {
+  const DataController* data = DataController::Instance();
+  if (!data) return;
+  if (Text* level = stageAttemptText.Get()) level->text = "LEVEL " + std::to_string(data->StagePlayCount_LOCAL() + 1);
+  if (Text* coins = mainCoinText.Get()) coins->text = std::to_string(data->Coin_LOCAL());
+}
 
-Routine UIManager::BlackPanelRoutine(bool isBlack, float seconds) {
-  ++fading_;
-  const float from = blackPanelAlpha_, to = isBlack ? 1.f : 0.f;
+Routine UIManager::BlackPanelRoutine(bool isBlack, float totalTime) {
+  co_await BlackPanelRoutine(isBlack ? 1.f : 0.f, totalTime);
+}
+
+Routine UIManager::BlackPanelRoutine(float targetAlpha, float totalTime) {
+  Image* panel = blackPanel.Get();
+  if (!panel) co_return;
+  panel->gameObject()->SetActive(true);
+  panel->raycastTarget = true;
+  const Color start = panel->color;
+  Color target = start;
+  target.a = targetAlpha;
   float elapsed = 0.f;
   for (;;) {
-    co_await NextFrame();
+    panel = blackPanel.Get();
+    if (!panel) co_return;
     elapsed += Time::deltaTime();
-    const float t = seconds > 0.f ? Clamp01(elapsed / seconds) : 1.f;
-    blackPanelAlpha_ = from + (to - from) * t;
-    if (t >= 1.f) break;
+    if (elapsed > totalTime) {
+      panel->color = target;
+      panel->raycastTarget = false;
+      co_return;
+    }
+    panel->color = Color::Lerp(start, target, elapsed / totalTime);
+    co_await NextFrame();
   }
-  --fading_;
 }
 
 }  // namespace hs

@@ -1,7 +1,12 @@
 #pragma once
-// Stand-in for the HUD until it lands: refreshes nothing visible yet, and fades a black panel as a
-// value that later drawing reads.
+// The HUD's manager, as far as the scene cycle needs it so far: the level and coin labels and the
+// full-screen black panel that scene changes fade through.
+//
+//   co_await UIManager::Instance()->BlackPanelRoutine(true, 1.f);   // to black, input blocked
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -11,19 +16,20 @@ class UIManager final : public ComponentT<UIManager> {
  public:
   static UIManager* Instance();
 
+  // Content.
+  Ref<Canvas> mainCanvas;
+  Ref<Text> stageAttemptText;  // "LEVEL n"
+  Ref<Text> mainCoinText;
+  Ref<Image> blackPanel;
+
+  // The level label shows the stored play count + 1, the coin label the stored coins.
   void RefreshAllUI();
-  // Fades the full-screen black panel to opaque (isBlack) or clear over `seconds`, blocking
-  // touches while it runs.
-  Routine BlackPanelRoutine(bool isBlack, float seconds);
+  Routine BlackPanelRoutine(bool isBlack, float totalTime);
+  // Fades the panel's alpha to `targetAlpha`, blocking the pointer until it ends. The panel stays
+  // active afterwards: black but not blocking, or transparent.
+  Routine BlackPanelRoutine(float targetAlpha, float totalTime);
 
-  float blackPanelAlpha() const { return blackPanelAlpha_; }
-  bool isBlockingTouches() const { return fading_ > 0; }
-  int refreshCount() const { return refreshCount_; }
-
- private:
-  float blackPanelAlpha_ = 1.f;  // the game opens on black
-  int fading_ = 0;
-  int refreshCount_ = 0;
+  void VisitRefs(RefVisitor& v) override { v(mainCanvas, stageAttemptText, mainCoinText, blackPanel); }
 };
 
 }  // namespace hs

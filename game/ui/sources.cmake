@@ -1,3 +1,4 @@
 list(APPEND HS_GAME_SOURCES
   ui/UIManager.cpp
-  ui/FlowStandIns.cpp)
+  ui/FlowStandIns.cpp
+  ui/MissionPopUpView.cpp)

@@ -35,7 +35,9 @@ TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
   EXPECT_EQ(events.back().level, 1);
   EXPECT_EQ(events.back().attempt, 1);
   EXPECT_EQ(events.back().score, 100);
-  EXPECT_FLOAT_EQ(UIManager::Instance()->blackPanelAlpha(), 0.f);  // faded in
+  EXPECT_FLOAT_EQ(UIManager::Instance()->blackPanel->color.a, 0.f);  // faded in
+  EXPECT_FALSE(UIManager::Instance()->blackPanel->raycastTarget);
+  EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 1");
 }
 
 TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
@@ -83,12 +85,12 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
 
 TEST_F(GameTest, SameSceneChangeIsRefused) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
-  const int refreshes = UIManager::Instance()->refreshCount();
+  UIManager::Instance()->stageAttemptText->text = "untouched";
   capture.Clear();
   game->MakeScene(SceneName::StageSelect);
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "현재 스텝과 같은 스텝으로 이동하려는 시도"));
   EXPECT_FALSE(capture.Contains("step : "));
-  EXPECT_EQ(UIManager::Instance()->refreshCount(), refreshes);
+  EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "untouched");  // no refresh either
 }
 
 TEST_F(GameTest, MainLastsLessThanAFrame) {
@@ -103,9 +105,9 @@ TEST_F(GameTest, MainLastsLessThanAFrame) {
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[1], Entered(SceneName::Main));
   // Main's own panel was switched on and off again at once.
-  const Transform* world = scene.roots()[3];
-  ASSERT_EQ(world->gameObject()->name(), "World");
-  EXPECT_FALSE(world->Find("Panel : Main")->gameObject()->activeSelf());
+  const GameObject* mainPanel = game->GetScenePlan(SceneName::Main)->sceneObjects[1].Get();
+  ASSERT_EQ(mainPanel->name(), "Panel : Main");
+  EXPECT_FALSE(mainPanel->activeSelf());
 }
 
 TEST_F(GameTest, ScenesShowOnlyTheirObjects) {

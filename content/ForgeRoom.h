@@ -1,0 +1,12 @@
+#pragma once
+// The smithy every scene plays in: a workbench with an anvil and a mold, a brazier with fire, the
+// coating pot, ore crates, and the wall behind with its rack of finished swords.
+
+#include "engine/core/GameObject.h"
+
+namespace hs::content {
+
+// Builds the room under a new root named "Forge Room" and returns it.
+GameObject* BuildForgeRoom(Scene& scene, Transform* parent);
+
+}  // namespace hs::content

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "content/GameScene.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/store/SaveStore.h"
+#include "game/flow/GameManager.h"
+#include "game/items/DataController.h"
+#include "game/items/MissionManager.h"
+#include "game/ui/UIManager.h"
+
+namespace hs {
+namespace {
+
+// The game scene played through pointer events, the way a player's mouse reaches it.
+class GameHudTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Random::Seed(3);
+    SaveStore::UseInMemory();
+    Screen::SetSize(540, 960);
+    BuildGameScene(scene);
+    game = GameManager::Instance();
+  }
+  bool RunUntil(SceneName name, int limit = 1000) {
+    for (int i = 0; i < limit && !game->SceneEquals(name); ++i) scene.Step(0.02f);
+    return game->SceneEquals(name);
+  }
+  // Presses and releases on the centre of the named element of the shown mission pop-up.
+  void TapMissionButton(const char* name) {
+    const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
+    ASSERT_NE(popUp, nullptr);
+    const Transform* card = popUp->missionPopUp->transform()->Find("Card");
+    ASSERT_NE(card, nullptr);
+    const Transform* button = card->Find(name);
+    ASSERT_NE(button, nullptr) << name;
+    const Vector2 at = button->gameObject()->GetComponent<RectTransform>()->screenRect().center();
+    scene.input().Push({InputEvent::Kind::PointerDown, at});
+    scene.Step(0.02f);
+    scene.input().Push({InputEvent::Kind::PointerUp, at});
+    scene.Step(0.02f);
+  }
+
+  Scene scene;
+  GameManager* game = nullptr;
+};
+
+TEST_F(GameHudTest, TappingForgeStartsTheLevel) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  for (int i = 0; i < 60; ++i) scene.Step(0.02f);  // the fade-in blocks the pointer until it ends
+  TapMissionButton("Accept");
+  EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
+  ASSERT_TRUE(RunUntil(SceneName::Initialize));
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 2");
+}
+
+TEST_F(GameHudTest, TappingNoThanksSkipsTheLevel) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  for (int i = 0; i < 60; ++i) scene.Step(0.02f);
+  TapMissionButton("No Thanks");
+  EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
+  EXPECT_EQ(DataController::Instance()->LevelProgressIndex_LOCAL(), 1);
+}
+
+TEST_F(GameHudTest, TheFadeBlocksTapsUntilItEnds) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  TapMissionButton("Accept");  // the screen is still fading in from black
+  EXPECT_TRUE(game->SceneEquals(SceneName::StageSelect));
+}
+
+}  // namespace
+}  // namespace hs
