@@ -46,9 +46,11 @@ void BuildAnvilAndMold(Transform* room) {
   AddMeshObject("Grip Hollow", MeshPrimitives::Cube({0.45f, 0.02f, 0.12f}), hollow, {-0.92f, 0.225f, 0.f}, m);
 }
 
-void BuildBrazier(Transform* room) {
-  GameObject* brazier = NewGameObject("Brazier", room);
-  brazier->transform()->SetLocalPosition({-2.2f, 0.f, 2.4f});
+}  // namespace
+
+ParticleSystem* BuildBrazier(Transform* parent, Vector3 localPosition) {
+  GameObject* brazier = NewGameObject("Brazier", parent);
+  brazier->transform()->SetLocalPosition(localPosition);
   Transform* b = brazier->transform();
   auto iron = MetalMaterial(0x3c393b);
   AddMeshObject("Stand", MeshPrimitives::Cylinder(0.18f, 0.6f, 16), iron, {0.f, 0.3f, 0.f}, b);
@@ -97,7 +99,10 @@ void BuildBrazier(Transform* room) {
   smoke->shape.angle = 12.f;
   smoke->endSizeMultiplier = 2.6f;
   smoke->endColorMultiplier = Color(1, 1, 1, 0);
+  return fire;
 }
+
+namespace {
 
 void BuildPotAndOre(Transform* room) {
   // The coating pot, its liquid faintly glowing.
@@ -155,7 +160,7 @@ GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
   Transform* r = room->transform();
   BuildBench(r);
   BuildAnvilAndMold(r);
-  BuildBrazier(r);
+  BuildBrazier(r, {-2.2f, 0.f, 2.4f});
   BuildPotAndOre(r);
   BuildWall(r);
   auto& render = scene.System<RenderSystem>();

@@ -3,10 +3,14 @@
 // coating pot, ore crates, and the wall behind with its rack of finished swords.
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace hs::content {
 
 // Builds the room under a new root named "Forge Room" and returns it.
 GameObject* BuildForgeRoom(Scene& scene, Transform* parent);
+
+// A brazier of glowing coal with fire, sparks and smoke; returns the fire.
+ParticleSystem* BuildBrazier(Transform* parent, Vector3 localPosition);
 
 }  // namespace hs::content

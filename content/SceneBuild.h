@@ -16,12 +16,12 @@ namespace hs::content {
 
 // 3D.
 GameObject* AddMeshObject(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                          Vector3 localPosition, Transform* parent);
+                          Vector3 localPosition, Transform* parent = nullptr);
 std::shared_ptr<Material> MetalMaterial(uint32_t hex);
 std::shared_ptr<Material> ToonMaterial(uint32_t hex);
 std::shared_ptr<Material> GlowingToonMaterial(uint32_t hex, uint32_t emissionHex, float intensity);
 // A world-space effect whose cone points up.
-ParticleSystem* AddParticleObject(const char* name, Vector3 localPosition, ShaderKind kind, Transform* parent);
+ParticleSystem* AddParticleObject(const char* name, Vector3 localPosition, ShaderKind kind, Transform* parent = nullptr);
 
 // UI. Positions and sizes are canvas units (the reference resolution is 1080 x 1920).
 std::shared_ptr<const Sprite> UiSprite(const char* name);

@@ -7,6 +7,7 @@
 
 #include "app/Registry.h"
 #include "app/WindowedRunner.h"
+#include "content/SceneBuild.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -28,40 +29,6 @@
 
 namespace hs {
 namespace {
-
-std::shared_ptr<const Sprite> SpriteNamed(const char* name) {
-  Result<std::shared_ptr<const Sprite>> sprite = SpriteAtlas::Shared().Get(name);
-  HS_ASSERT(sprite, "the demo names a sprite the atlas lacks");
-  return *sprite;
-}
-
-RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  auto* rt = NewUiObject(name, parent)->GetComponent<RectTransform>();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
-Image* AddImage(const char* name, Transform* parent, const char* sprite, Vector2 anchor, Vector2 position, Vector2 size,
-                Color color = Color::White()) {
-  auto* image = Element(name, parent, anchor, position, size)->gameObject()->AddComponent<Image>();
-  image->sprite = SpriteNamed(sprite);
-  image->color = color;
-  if (image->sprite->border != Vector4(0.f)) image->type = Image::Type::Sliced;
-  return image;
-}
-
-Text* AddText(const char* name, Transform* parent, std::string text, Vector2 anchor, Vector2 position, Vector2 size,
-              float fontSize, TextAnchor alignment, Color color = Color::White()) {
-  auto* label = Element(name, parent, anchor, position, size)->gameObject()->AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->alignment = alignment;
-  label->color = color;
-  label->raycastTarget = false;
-  return label;
-}
 
 constexpr Color kGold = Color::Hex(0xffc93c);
 constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
@@ -250,12 +217,12 @@ void BuildHud(Scene& scene, bool scripted) {
   const Vector2 top(0.5f, 1.f), topLeft(0.f, 1.f), topRight(1.f, 1.f), bottom(0.5f, 0.f), centre(0.5f, 0.5f);
 
   // Top bar: settings, level, coins.
-  AddImage("settings", hud, "circle", topLeft, {90, -110}, {110, 110}, kPanel);
-  AddImage("cog", hud, "cog", topLeft, {90, -110}, {70, 70}, kCream);
-  AddText("level", hud, "LEVEL 12", top, {-60, -110}, {440, 110}, 66, TextAnchor::MiddleCenter);
-  AddImage("coin panel", hud, "rounded", topRight, {-170, -110}, {280, 96}, kPanel);
-  AddImage("coin", hud, "coin", topRight, {-270, -110}, {80, 80});
-  driver->coinText = AddText("coins", hud, "1250", topRight, {-150, -110}, {180, 90}, 56, TextAnchor::MiddleRight, kGold);
+  content::UiImage("settings", hud, "circle", topLeft, {90, -110}, {110, 110}, kPanel);
+  content::UiImage("cog", hud, "cog", topLeft, {90, -110}, {70, 70}, kCream);
+  content::UiText("level", hud, "LEVEL 12", top, {-60, -110}, {440, 110}, 66, TextAnchor::MiddleCenter);
+  content::UiImage("coin panel", hud, "rounded", topRight, {-170, -110}, {280, 96}, kPanel);
+  content::UiImage("coin", hud, "coin", topRight, {-270, -110}, {80, 80});
+  driver->coinText = content::UiText("coins", hud, "1250", topRight, {-150, -110}, {180, 90}, 56, TextAnchor::MiddleRight, kGold);
 
   // Step bar: cleared, current and coming steps.
   const char* stepIcons[] = {"check", "check", "star", "lock", "lock"};
@@ -263,35 +230,35 @@ void BuildHud(Scene& scene, bool scripted) {
     const bool cleared = i < 2, current = i == 2;
     const float size = current ? 118.f : 96.f;
     const Vector2 at(-320.f + 160.f * static_cast<float>(i), -250.f);
-    AddImage("step", hud, "circle", top, at, {size, size},
+    content::UiImage("step", hud, "circle", top, at, {size, size},
              cleared ? Color::Hex(0x59b36b) : current ? Color::Hex(0xf0a030) : Color::Hex(0x2a1c16, 0.8f));
-    AddImage("step ring", hud, "ring", top, at, {size, size}, kCream);
-    AddImage("step icon", hud, stepIcons[i], top, at, {size * 0.5f, size * 0.5f}, kCream);
+    content::UiImage("step ring", hud, "ring", top, at, {size, size}, kCream);
+    content::UiImage("step icon", hud, stepIcons[i], top, at, {size * 0.5f, size * 0.5f}, kCream);
   }
 
   // A horizontal gauge with a knob, and a radial one with its percentage.
-  AddImage("gauge back", hud, "rounded_small", top, {0, -380}, {800, 56}, kPanel);
-  Image* fill = AddImage("gauge fill", hud, "white", top, {0, -380}, {770, 30}, Color::Hex(0xff6a2a));
+  content::UiImage("gauge back", hud, "rounded_small", top, {0, -380}, {800, 56}, kPanel);
+  Image* fill = content::UiImage("gauge fill", hud, "white", top, {0, -380}, {770, 30}, Color::Hex(0xff6a2a));
   fill->type = Image::Type::Filled;
   fill->fillMethod = FillMethod::Horizontal;
   driver->gaugeFill = fill;
-  RectTransform* track = Element("knob track", hud, top, {0, -380}, {780, 56});
-  Image* knob = AddImage("knob", track->transform(), "circle", centre, {0, 0}, {72, 72}, kCream);
+  RectTransform* track = content::UiElement("knob track", hud, top, {0, -380}, {780, 56});
+  Image* knob = content::UiImage("knob", track->transform(), "circle", centre, {0, 0}, {72, 72}, kCream);
   driver->knob = knob->rectTransform();
-  AddImage("radial back", hud, "circle", topLeft, {130, -540}, {170, 170}, kPanel);
-  Image* radial = AddImage("radial", hud, "circle", topLeft, {130, -540}, {150, 150}, Color::Hex(0xffb13b));
+  content::UiImage("radial back", hud, "circle", topLeft, {130, -540}, {170, 170}, kPanel);
+  Image* radial = content::UiImage("radial", hud, "circle", topLeft, {130, -540}, {150, 150}, Color::Hex(0xffb13b));
   radial->type = Image::Type::Filled;
   radial->fillMethod = FillMethod::Radial360;
   radial->fillOrigin = static_cast<int>(RadialOrigin::Top);
   driver->radial = radial;
-  AddImage("radial hole", hud, "circle", topLeft, {130, -540}, {104, 104}, Color::Hex(0x2a1c16));
-  driver->radialText = AddText("radial text", hud, "0%", topLeft, {130, -540}, {110, 60}, 36, TextAnchor::MiddleCenter);
+  content::UiImage("radial hole", hud, "circle", topLeft, {130, -540}, {104, 104}, Color::Hex(0x2a1c16));
+  driver->radialText = content::UiText("radial text", hud, "0%", topLeft, {130, -540}, {110, 60}, 36, TextAnchor::MiddleCenter);
 
   // The item strip: a masked, scrolling row of buttons over a dark backdrop.
-  AddImage("strip shadow", hud, "shadow", bottom, {0, 460}, {1060, 480});
-  Image* viewport = AddImage("item list", hud, "rounded", bottom, {0, 460}, {1000, 400}, kPanel);
+  content::UiImage("strip shadow", hud, "shadow", bottom, {0, 460}, {1060, 480});
+  Image* viewport = content::UiImage("item list", hud, "rounded", bottom, {0, 460}, {1000, 400}, kPanel);
   viewport->gameObject()->AddComponent<RectMask2D>();
-  RectTransform* strip = Element("strip", viewport->transform(), {0.f, 0.5f}, {0, 0}, {40 + 250 * 8, 400});
+  RectTransform* strip = content::UiElement("strip", viewport->transform(), {0.f, 0.5f}, {0, 0}, {40 + 250 * 8, 400});
   strip->SetPivot({0.f, 0.5f});
   strip->SetAnchoredPosition({0, 0});
   viewport->gameObject()->AddComponent<ScrollRect>()->content = strip;
@@ -299,31 +266,31 @@ void BuildHud(Scene& scene, bool scripted) {
   for (size_t i = 0; i < std::size(kItems); ++i) {
     const Item& item = kItems[i];
     const Vector2 at(150.f + 250.f * static_cast<float>(i), 10.f);
-    Image* frame = AddImage(item.name, strip->transform(), "rounded", {0.f, 0.5f}, at, {220, 320}, Color::Hex(0xf6e7cf));
+    Image* frame = content::UiImage(item.name, strip->transform(), "rounded", {0.f, 0.5f}, at, {220, 320}, Color::Hex(0xf6e7cf));
     Transform* f = frame->transform();
     if (script && item.locked) script->lockedItem = frame->rectTransform();
     if (script && std::string_view(item.name) == "Tide") script->boughtItem = frame->rectTransform();
-    AddImage("picture", f, "rounded_small", centre, {0, 40}, {170, 170}, item.tint);
-    AddImage("icon", f, item.icon, centre, {0, 40}, {110, 110}, Color::White());
-    AddText("name", f, item.name, centre, {0, -80}, {200, 50}, 38, TextAnchor::MiddleCenter, Color::Hex(0x3a2a20));
+    content::UiImage("picture", f, "rounded_small", centre, {0, 40}, {170, 170}, item.tint);
+    content::UiImage("icon", f, item.icon, centre, {0, 40}, {110, 110}, Color::White());
+    content::UiText("name", f, item.name, centre, {0, -80}, {200, 50}, 38, TextAnchor::MiddleCenter, Color::Hex(0x3a2a20));
     auto* button = frame->gameObject()->AddComponent<Button>();
     button->targetGraphic = frame;
-    Image* check = AddImage("check", f, "circle", {1.f, 1.f}, {-28, -28}, {64, 64}, Color::Hex(0x59b36b));
-    AddImage("tick", check->transform(), "check", centre, {0, 0}, {38, 38}, Color::White());
+    Image* check = content::UiImage("check", f, "circle", {1.f, 1.f}, {-28, -28}, {64, 64}, Color::Hex(0x59b36b));
+    content::UiImage("tick", check->transform(), "check", centre, {0, 0}, {38, 38}, Color::White());
     check->gameObject()->SetActive(false);
     driver->checks.push_back(check);
     driver->itemPrices.push_back(item.locked ? 0 : item.price);
     if (item.locked) {
       button->interactable = false;
-      AddImage("lock shade", f, "rounded", centre, {0, 0}, {220, 320}, Color::Hex(0x000000, 0.45f));
-      AddImage("lock", f, "lock", centre, {0, 40}, {100, 100}, kCream);
-      driver->prices.push_back(AddText("price", f, "LOCKED", centre, {0, -128}, {200, 50}, 34, TextAnchor::MiddleCenter, kCream));
+      content::UiImage("lock shade", f, "rounded", centre, {0, 0}, {220, 320}, Color::Hex(0x000000, 0.45f));
+      content::UiImage("lock", f, "lock", centre, {0, 40}, {100, 100}, kCream);
+      driver->prices.push_back(content::UiText("price", f, "LOCKED", centre, {0, -128}, {200, 50}, 34, TextAnchor::MiddleCenter, kCream));
       driver->priceCoins.emplace_back();
       continue;
     }
-    driver->priceCoins.emplace_back(item.price > 0 ? AddImage("price coin", f, "coin", centre, {-62, -128}, {44, 44})->gameObject()
+    driver->priceCoins.emplace_back(item.price > 0 ? content::UiImage("price coin", f, "coin", centre, {-62, -128}, {44, 44})->gameObject()
                                                    : nullptr);
-    driver->prices.push_back(AddText("price", f, item.price > 0 ? std::to_string(item.price) : "OWNED", centre,
+    driver->prices.push_back(content::UiText("price", f, item.price > 0 ? std::to_string(item.price) : "OWNED", centre,
                                      {item.price > 0 ? 18.f : 0.f, -128}, {150, 50}, 38, TextAnchor::MiddleCenter,
                                      Color::Hex(0x3a2a20)));
     auto* click = frame->gameObject()->AddComponent<ItemClick>();
@@ -333,20 +300,20 @@ void BuildHud(Scene& scene, bool scripted) {
   }
 
   // Next, and the tutorial hand pointing at the strip.
-  Image* next = AddImage("next", hud, "rounded", bottom, {0, 150}, {420, 130}, Color::Hex(0x59b36b));
-  AddText("next label", next->transform(), "NEXT", centre, {-30, 0}, {240, 100}, 62, TextAnchor::MiddleCenter);
-  AddImage("next icon", next->transform(), "play", centre, {120, 0}, {56, 56}, Color::White());
+  Image* next = content::UiImage("next", hud, "rounded", bottom, {0, 150}, {420, 130}, Color::Hex(0x59b36b));
+  content::UiText("next label", next->transform(), "NEXT", centre, {-30, 0}, {240, 100}, 62, TextAnchor::MiddleCenter);
+  content::UiImage("next icon", next->transform(), "play", centre, {120, 0}, {56, 56}, Color::White());
   auto* nextButton = next->gameObject()->AddComponent<Button>();
   nextButton->targetGraphic = next;
   nextButton->onClick.AddListener(driver, &CanvasDemoDriver::OnNextClicked);
-  Image* hand = AddImage("hand", hud, "hand", bottom, {400, 300}, {140, 140}, Color::White());
+  Image* hand = content::UiImage("hand", hud, "hand", bottom, {400, 300}, {140, 140}, Color::White());
   hand->raycastTarget = false;
   hand->transform()->SetLocalEulerAngles({0, 0, 20});
-  AddText("hint", hud, "Drag the strip, tap an item to buy it with coins.", bottom, {0, 740}, {960, 120}, 40,
+  content::UiText("hint", hud, "Drag the strip, tap an item to buy it with coins.", bottom, {0, 740}, {960, 120}, 40,
           TextAnchor::MiddleCenter, kCream);
 
   // The black panel over everything, faded by the driver.
-  Image* black = AddImage("black panel", hud, "white", centre, {0, 0}, {0, 0}, Color::Black());
+  Image* black = content::UiImage("black panel", hud, "white", centre, {0, 0}, {0, 0}, Color::Black());
   black->rectTransform()->SetAnchors({0, 0}, {1, 1});
   black->rectTransform()->SetSizeDelta({0, 0});
   driver->blackPanel = black;

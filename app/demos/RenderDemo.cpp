@@ -5,6 +5,8 @@
 
 #include "app/Registry.h"
 #include "app/WindowedRunner.h"
+#include "content/ForgeRoom.h"
+#include "content/SceneBuild.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -19,27 +21,6 @@ namespace hs {
 namespace {
 
 constexpr int kPreviewLayer = 9;
-
-GameObject* AddMesh(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                    Vector3 position, Transform* parent = nullptr) {
-  GameObject* o = scene.CreateGameObject(name, parent);
-  o->transform()->SetLocalPosition(position);
-  o->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
-  o->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
-  return o;
-}
-
-std::shared_ptr<Material> Metal(uint32_t hex) {
-  auto m = Material::Create(ShaderKind::ToonMetal);
-  m->SetColor(Color::Hex(hex));
-  return m;
-}
-
-std::shared_ptr<Material> Toon(uint32_t hex) {
-  auto m = Material::Create(ShaderKind::Toon);
-  m->SetColor("_MainColor", Color::Hex(hex));
-  return m;
-}
 
 // Moves what the demo animates: heat, glow, fill, wobble, the orbiting ember and the preview.
 class DemoAnimator final : public ComponentT<DemoAnimator> {
@@ -70,81 +51,15 @@ class DemoAnimator final : public ComponentT<DemoAnimator> {
 };
 
 // Blade, guard and grip of a standing sword under `parent`.
-void AddSword(Scene& scene, Transform* parent, std::shared_ptr<Material> blade, int layer) {
+void AddSword(Transform* parent, std::shared_ptr<Material> blade, int layer) {
   const auto put = [&](GameObject* o) { o->SetLayer(layer); };
-  put(AddMesh(scene, "blade", MeshPrimitives::Cube({0.26f, 1.9f, 0.06f}), std::move(blade), {0, 1.05f, 0}, parent));
-  put(AddMesh(scene, "guard", MeshPrimitives::Cube({0.75f, 0.1f, 0.14f}), Metal(0xd9a441), {0, 0.07f, 0}, parent));
-  put(AddMesh(scene, "grip", MeshPrimitives::Cylinder(0.06f, 0.5f, 12), Toon(0x6b3a22), {0, -0.23f, 0}, parent));
-  put(AddMesh(scene, "pommel", MeshPrimitives::Sphere(0.09f, 12, 8), Metal(0xd9a441), {0, -0.52f, 0}, parent));
+  put(content::AddMeshObject("blade", MeshPrimitives::Cube({0.26f, 1.9f, 0.06f}), std::move(blade), {0, 1.05f, 0}, parent));
+  put(content::AddMeshObject("guard", MeshPrimitives::Cube({0.75f, 0.1f, 0.14f}), content::MetalMaterial(0xd9a441), {0, 0.07f, 0}, parent));
+  put(content::AddMeshObject("grip", MeshPrimitives::Cylinder(0.06f, 0.5f, 12), content::ToonMaterial(0x6b3a22), {0, -0.23f, 0}, parent));
+  put(content::AddMeshObject("pommel", MeshPrimitives::Sphere(0.09f, 12, 8), content::MetalMaterial(0xd9a441), {0, -0.52f, 0}, parent));
 }
 
-ParticleSystem* AddParticles(Scene& scene, const char* name, Vector3 position, ShaderKind kind) {
-  GameObject* o = scene.CreateGameObject(name);
-  o->transform()->SetPosition(position);
-  o->transform()->SetRotation(LookRotation({0, 1, 0}, {0, 0, 1}));  // +z up: cones rise
-  auto* ps = o->AddComponent<ParticleSystem>();
-  ps->SetSharedMaterial(Material::Create(kind));
-  ps->castShadows = false;
-  ps->main.simulationSpace = ParticleSpace::World;
-  return ps;
-}
-
-void BuildBrazier(Scene& scene, DemoAnimator& animator) {
-  const Vector3 at{-1.35f, 0.f, 1.9f};
-  GameObject* brazier = scene.CreateGameObject("brazier");
-  brazier->transform()->SetPosition(at);
-  Transform* b = brazier->transform();
-  AddMesh(scene, "stand", MeshPrimitives::Cylinder(0.18f, 0.7f, 16), Metal(0x3c3a3c), {0, 0.35f, 0}, b);
-  AddMesh(scene, "pan", MeshPrimitives::Cylinder(0.72f, 0.28f, 28), Metal(0x4a4448), {0, 0.82f, 0}, b);
-  auto coal = Toon(0x2a1a14);
-  coal->SetInt("_Emission", 1);
-  coal->SetFloat("_EmissionPerone", 1.f);
-  coal->SetFloat("_EmissionIntensity", 0.85f);
-  coal->SetColor("_EmissionColor", Color::Hex(0xff5a12));
-  for (int i = 0; i < 7; ++i) {
-    const float a = static_cast<float>(i) * 0.9f;
-    AddMesh(scene, "coal", MeshPrimitives::Sphere(0.2f, 10, 8), coal, {std::cos(a) * 0.38f * (i % 2 ? 1.f : 0.5f), 1.0f, std::sin(a) * 0.38f * (i % 2 ? 1.f : 0.5f)}, b);
-  }
-
-  ParticleSystem* fire = AddParticles(scene, "fire", at + Vector3(0, 1.05f, 0), ShaderKind::ParticleAdditive);
-  fire->main.startLifetime = {0.45f, 0.8f};
-  fire->main.startSpeed = {0.9f, 1.7f};
-  fire->main.startSize = {0.35f, 0.6f};
-  fire->main.startColor = {Color(1.f, 0.42f, 0.08f, 0.75f), Color(1.f, 0.66f, 0.22f, 0.75f)};
-  fire->main.startRotation = {0.f, 360.f};
-  fire->endSizeMultiplier = 0.25f;
-  fire->endColorMultiplier = Color(0.9f, 0.35f, 0.2f, 0.f);
-  fire->shape.radius = 0.45f;
-  fire->shape.angle = 8.f;
-  fire->main.maxParticles = 500;
-  animator.fire = fire;
-
-  ParticleSystem* sparks = AddParticles(scene, "sparks", at + Vector3(0, 1.1f, 0), ShaderKind::ParticleAdditive);
-  sparks->main.startLifetime = {0.6f, 1.3f};
-  sparks->main.startSpeed = {2.f, 3.6f};
-  sparks->main.startSize = {0.035f, 0.06f};
-  sparks->main.startColor = {Color::Hex(0xffd27a), Color::Hex(0xff8a2a)};
-  sparks->main.gravityModifier = 0.35f;
-  sparks->emission.rateOverTime = 14.f;
-  sparks->emission.bursts.push_back({0.f, 12, 1, 0.f});
-  sparks->shape.radius = 0.35f;
-  sparks->shape.angle = 28.f;
-  sparks->renderMode = ParticleRenderMode::Stretched;
-  sparks->lengthScale = 4.f;
-  sparks->endColorMultiplier = Color(1.f, 0.6f, 0.3f, 0.f);
-
-  ParticleSystem* smoke = AddParticles(scene, "smoke", at + Vector3(0, 1.6f, 0), ShaderKind::Particle);
-  smoke->main.startLifetime = {2.2f, 3.2f};
-  smoke->main.startSpeed = {0.35f, 0.6f};
-  smoke->main.startSize = {0.5f, 0.8f};
-  smoke->main.startRotation = {0.f, 360.f};
-  smoke->main.startColor = {Color(0.36f, 0.32f, 0.3f, 0.35f), Color(0.5f, 0.45f, 0.42f, 0.3f)};
-  smoke->emission.rateOverTime = 9.f;
-  smoke->shape.radius = 0.3f;
-  smoke->shape.angle = 12.f;
-  smoke->endSizeMultiplier = 2.6f;
-  smoke->endColorMultiplier = Color(1, 1, 1, 0);
-}
+void BuildBrazier(DemoAnimator& animator) { animator.fire = content::BuildBrazier(nullptr, {-1.35f, 0.f, 1.9f}); }
 
 void BuildPreview(Scene& scene, DemoAnimator& animator) {
   auto target = Texture::CreateRenderTarget(256, 256, "preview");
@@ -160,16 +75,16 @@ void BuildPreview(Scene& scene, DemoAnimator& animator) {
   GameObject* sword = scene.CreateGameObject("preview sword");
   sword->transform()->SetPosition({50.f, 0.55f, 0.f});
   sword->SetLayer(kPreviewLayer);
-  auto gold = Metal(0xf0c060);
+  auto gold = content::MetalMaterial(0xf0c060);
   gold->SetFloat("_GlowPerone", 0.35f);
-  AddSword(scene, sword->transform(), gold, kPreviewLayer);
+  AddSword(sword->transform(), gold, kPreviewLayer);
   animator.previewSword = sword;
 
   // The preview on a frame at the back of the table, as a raw image would show it in a pop-up.
   auto shown = Material::Create(ShaderKind::Unlit);
   shown->SetMainTexture(target);
-  AddMesh(scene, "preview frame", MeshPrimitives::Cube({1.75f, 1.75f, 0.12f}), Metal(0x7a5a3a), {0.15f, 2.35f, 3.72f});
-  AddMesh(scene, "preview quad", MeshPrimitives::Quad({1.5f, 1.5f}), shown, {0.15f, 2.35f, 3.65f});
+  content::AddMeshObject("preview frame", MeshPrimitives::Cube({1.75f, 1.75f, 0.12f}), content::MetalMaterial(0x7a5a3a), {0.15f, 2.35f, 3.72f});
+  content::AddMeshObject("preview quad", MeshPrimitives::Quad({1.5f, 1.5f}), shown, {0.15f, 2.35f, 3.65f});
 }
 
 }  // namespace
@@ -195,26 +110,26 @@ void BuildRenderDemo(Scene& scene) {
 
   auto* animator = scene.CreateGameObject("animator")->AddComponent<DemoAnimator>();
 
-  AddMesh(scene, "table", MeshPrimitives::Cube({5.6f, 0.4f, 9.f}), Toon(0x5e3e2a), {0.f, -0.2f, 1.2f});
-  AddMesh(scene, "stone", MeshPrimitives::Cube({2.6f, 0.06f, 1.8f}), Toon(0x5c5652), {0.f, 0.03f, 0.f});
+  content::AddMeshObject("table", MeshPrimitives::Cube({5.6f, 0.4f, 9.f}), content::ToonMaterial(0x5e3e2a), {0.f, -0.2f, 1.2f});
+  content::AddMeshObject("stone", MeshPrimitives::Cube({2.6f, 0.06f, 1.8f}), content::ToonMaterial(0x5c5652), {0.f, 0.03f, 0.f});
 
   // Anvil with a blade being heated on it.
-  auto iron = Metal(0x51545c);
-  AddMesh(scene, "anvil base", MeshPrimitives::Cube({1.1f, 0.35f, 0.8f}), iron, {0.f, 0.23f, 0.f});
-  AddMesh(scene, "anvil waist", MeshPrimitives::Cube({0.55f, 0.45f, 0.45f}), iron, {0.f, 0.62f, 0.f});
-  AddMesh(scene, "anvil face", MeshPrimitives::Cube({1.9f, 0.32f, 0.78f}), iron, {0.f, 1.0f, 0.f});
-  animator->hotBlade = Metal(0x9aa0aa);
-  GameObject* hot = AddMesh(scene, "hot blade", MeshPrimitives::Cube({1.6f, 0.07f, 0.3f}), animator->hotBlade, {-0.1f, 1.2f, 0.f});
+  auto iron = content::MetalMaterial(0x51545c);
+  content::AddMeshObject("anvil base", MeshPrimitives::Cube({1.1f, 0.35f, 0.8f}), iron, {0.f, 0.23f, 0.f});
+  content::AddMeshObject("anvil waist", MeshPrimitives::Cube({0.55f, 0.45f, 0.45f}), iron, {0.f, 0.62f, 0.f});
+  content::AddMeshObject("anvil face", MeshPrimitives::Cube({1.9f, 0.32f, 0.78f}), iron, {0.f, 1.0f, 0.f});
+  animator->hotBlade = content::MetalMaterial(0x9aa0aa);
+  GameObject* hot = content::AddMeshObject("hot blade", MeshPrimitives::Cube({1.6f, 0.07f, 0.3f}), animator->hotBlade, {-0.1f, 1.2f, 0.f});
   hot->transform()->SetEulerAngles({0, -12.f, 0});
 
   // A finished sword standing in a rack, glowing.
   GameObject* rack = scene.CreateGameObject("finished sword");
   rack->transform()->SetPosition({1.45f, 0.62f, 1.9f});
-  animator->glowBlade = Metal(0x8a98ae);
-  AddSword(scene, rack->transform(), animator->glowBlade, 0);
+  animator->glowBlade = content::MetalMaterial(0x8a98ae);
+  AddSword(rack->transform(), animator->glowBlade, 0);
   animator->finishedSword = rack;
-  AddMesh(scene, "rack", MeshPrimitives::Cube({0.9f, 0.14f, 0.5f}), Toon(0x4a3020), {1.45f, 0.07f, 1.9f});
-  ParticleSystem* aura = AddParticles(scene, "aura", {0, 0, 0}, ShaderKind::ParticleAdditive);
+  content::AddMeshObject("rack", MeshPrimitives::Cube({0.9f, 0.14f, 0.5f}), content::ToonMaterial(0x4a3020), {1.45f, 0.07f, 1.9f});
+  ParticleSystem* aura = content::AddParticleObject("aura", {0, 0, 0}, ShaderKind::ParticleAdditive);
   aura->transform()->SetParent(rack->GetComponentInChildren<MeshRenderer>()->transform(), false);
   aura->transform()->SetLocalRotation(kIdentityRotation);
   aura->shape.type = ParticleShape::MeshSurface;
@@ -226,23 +141,23 @@ void BuildRenderDemo(Scene& scene) {
   aura->emission.rateOverTime = 40.f;
   aura->endSizeMultiplier = 0.2f;
 
-  BuildBrazier(scene, *animator);
+  BuildBrazier(*animator);
 
   // Bowl of molten metal.
-  GameObject* bowl = AddMesh(scene, "bowl", MeshPrimitives::Bowl(0.66f, 0.56f, 0.6f, 0.08f), Metal(0x4a4240), {-1.35f, 0.3f, -0.75f});
+  GameObject* bowl = content::AddMeshObject("bowl", MeshPrimitives::Bowl(0.66f, 0.56f, 0.6f, 0.08f), content::MetalMaterial(0x4a4240), {-1.35f, 0.3f, -0.75f});
   animator->liquid = Material::Create(ShaderKind::Liquid);
   animator->liquid->SetColor(Color::Hex(0xff6a10));
   animator->liquid->SetColor("_TopColor", Color::Hex(0xffa436));
   animator->liquid->SetFloat("_HeatingPerone", 0.8f);
   animator->liquid->SetFloat("_FillMinLocalPos", -0.2f);
   animator->liquid->SetFloat("_FillMaxLocalPos", 0.26f);
-  AddMesh(scene, "liquid", MeshPrimitives::Cylinder(0.555f, 0.5f, 28), animator->liquid, {0.f, 0.05f, 0.f}, bowl->transform());
+  content::AddMeshObject("liquid", MeshPrimitives::Cylinder(0.555f, 0.5f, 28), animator->liquid, {0.f, 0.05f, 0.f}, bowl->transform());
 
   // A gauge that fills and empties.
   animator->fillBar = Material::Create(ShaderKind::FillBar);
   animator->fillBar->SetColor("_CompleteColor", Color::Hex(0xffb03a));
   animator->fillBar->SetColor("_InCompleteColor", Color::Hex(0x3a2e2a));
-  AddMesh(scene, "gauge", MeshPrimitives::Cylinder(0.2f, 1.3f, 20), animator->fillBar, {1.55f, 0.65f, -0.8f});
+  content::AddMeshObject("gauge", MeshPrimitives::Cylinder(0.2f, 1.3f, 20), animator->fillBar, {1.55f, 0.65f, -0.8f});
 
   // The two-colour dividing line across the front of the table.
   GameObject* lineObject = scene.CreateGameObject("sorting line");
@@ -261,9 +176,9 @@ void BuildRenderDemo(Scene& scene) {
   line->SetSharedMaterial(lineMat);
 
   // An ember circling the anvil, leaving a trail.
-  auto ember = Toon(0xffb040);
+  auto ember = content::ToonMaterial(0xffb040);
   ember->SetInt("_LightObject", 1);
-  GameObject* emberObject = AddMesh(scene, "ember", MeshPrimitives::Sphere(0.07f, 12, 8), ember, {1.1f, 1.55f, 0.f});
+  GameObject* emberObject = content::AddMeshObject("ember", MeshPrimitives::Sphere(0.07f, 12, 8), ember, {1.1f, 1.55f, 0.f});
   emberObject->GetComponent<MeshRenderer>()->castShadows = false;
   auto* trail = emberObject->AddComponent<TrailRenderer>();
   trail->time = 0.6f;

@@ -1,16 +1,12 @@
 #include "SceneFixture.h"
+#include "tests/support/MathExpect.h"
 #include "engine/math/Rotation.h"
 
 namespace hs {
 namespace {
 
 using testing::SceneTest;
-
-void ExpectVec(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectVec;
 
 TEST_F(SceneTest, WorldValuesUnderARotatedScaledParent) {
   Transform* parent = scene.CreateGameObject("parent")->transform();

@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Rotation.h"
+#include "tests/support/MathExpect.h"
 
 namespace hs {
 namespace {
 
-void ExpectVec(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-// Rotations are equal up to sign.
-void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
-  EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.f, 1e-5f);
-}
+using testing::ExpectSameRotation;
+using testing::ExpectVec;
 
 TEST(Rotation, AxisConventions) {
   struct Case { Vector3 euler, input, expected; };

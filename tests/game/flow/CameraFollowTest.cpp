@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "tests/support/MathExpect.h"
 #include "engine/math/Rotation.h"
 #include "game/anim/StaticMethod.h"
 #include "game/items/MissionManager.h"
@@ -7,12 +8,7 @@ namespace hs {
 namespace {
 
 using testing::GameTest;
-
-void ExpectVec(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectVec;
 
 class CameraFollowTest : public GameTest {
  protected:
