@@ -220,8 +220,8 @@ void BM_Pouring(benchmark::State& state) {
   state.counters["raw_ms_per_frame"] = rawBest / kFrames * 1e3;
   state.counters["ratio"] = layerBest / rawBest;
   // The share of detector sweeps that saw a drop, to show both runs did like work. The two
-  // simulations are alike, not identical: adding a collider before its body briefly puts a
-  // static object in Bullet's broadphase, which changes the order in which contacts are solved.
+  // simulations are alike but not bit-identical: they part by a few ulps at the first contacts
+  // between freshly spawned spheres, and the piles then settle a little differently.
   state.counters["layer_detected"] = layerDetected / static_cast<double>(kFrames * kDetectors);
   state.counters["raw_detected"] = rawDetected / static_cast<double>(kFrames * kDetectors);
 }
