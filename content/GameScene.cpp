@@ -67,7 +67,6 @@ GameSceneHandles BuildGameScene(Scene& scene) {
   scene.CreateGameObject("TutorialManager", managers->transform())->AddComponent<TutorialManager>();
   scene.CreateGameObject("AdManager", managers->transform())->AddComponent<AdManager>();
 
-  // The HUD before anything renders, so the canvas draws in the same frame as the 3D scene.
   const content::GameHud hud = content::BuildGameHud(scene, *ui, *missions);
   missions->missionPopUpDatas = hud.missionPopUps;
 

@@ -322,7 +322,6 @@ void BuildHud(Scene& scene, bool scripted) {
 }  // namespace
 
 void BuildCanvasDemo(Scene& scene, bool scripted) {
-  // The HUD first: the canvas system then renders in the same frame as the 3D scene.
   BuildHud(scene, scripted);
   BuildBackdrop(scene);
 }

@@ -9,10 +9,9 @@
 // Pointer input is read from Input and never consumed: the game sees the same presses.
 //
 // Drawing: in its Render hook the system builds the draw list (3D labels seen from the main
-// camera, then the canvases) and submits it to the scene's RenderSystem, if there is one. System
-// hooks run in creation order, so the canvas system must exist before the RenderSystem for the
-// UI to show in the same frame; a canvas creates it when enabled, so building the UI before the
-// renderer is set up (as the runners do) gives that order. Otherwise the UI shows a frame late.
+// camera, then the canvases) and submits it to the scene's RenderSystem, if there is one. Its
+// render order is below the renderer's, so the list is drawn in the same frame whichever system
+// was made first.
 
 #include <functional>
 #include <vector>
@@ -52,6 +51,7 @@ class CanvasSystem final : public SceneSystem {
   PointerDispatcher& pointer() { return dispatcher_; }
 
   void Render() override;
+  int renderOrder() const override { return -1; }
 
   // Visits a canvas's active, enabled graphics in draw order with the clip from their masks.
   using GraphicVisitor = std::function<void(Graphic&, bool hasClip, const Rect& clip)>;

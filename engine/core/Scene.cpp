@@ -101,7 +101,7 @@ void Scene::Step(float dt) {
       Component* c = behaviours_[i];
       if (c && c->started_ && c->enableCalled_) c->FixedUpdate();
     }
-    for (auto& system : systems_) system->FixedStep(time_.fixedDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
     scheduler_.ResumeAfterPhysicsStep();
     time_.inFixedStep = false;
   }
@@ -115,7 +115,7 @@ void Scene::Step(float dt) {
     Component* c = behaviours_[i];
     if (c && c->started_ && c->enableCalled_) c->LateUpdate();
   }
-  for (auto& system : systems_) system->Render();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
   FlushDestroyQueue();
   CompactBehaviours();
 

@@ -19,6 +19,7 @@
 //   GameObject* o = scene.CreateGameObject("Thing");
 //   for (int i = 0; i < 60; ++i) scene.Step(1.f / 60.f);
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class SceneSystem {
   virtual ~SceneSystem() = default;
   virtual void FixedStep(float /*dt*/) {}
   virtual void Render() {}
+  // Render hooks run from the lowest order up, then in creation order: a system that hands
+  // drawing to another (the canvas to the renderer) takes a lower order than it.
+  virtual int renderOrder() const { return 0; }
 };
 
 class Scene {
@@ -80,8 +84,12 @@ class Scene {
   template <class S> S& System() {
     for (auto& s : systems_)
       if (auto* typed = dynamic_cast<S*>(s.get())) return *typed;
-    systems_.push_back(std::make_unique<S>(*this));
-    return static_cast<S&>(*systems_.back());
+    auto system = std::make_unique<S>(*this);
+    S& added = *system;
+    auto at = std::find_if(systems_.begin(), systems_.end(),
+                           [&added](const auto& s) { return s->renderOrder() > added.renderOrder(); });
+    systems_.insert(at, std::move(system));
+    return added;
   }
   template <class S> S* FindSystem() const {
     for (auto& s : systems_)
