@@ -74,7 +74,8 @@ std::vector<Vector3> Detectors() {
 
 int SpawnsBy(int frame, int total) { return std::min(total, total * (frame + 1) / kSpawnFrames); }
 
-double RunLayer(int count, int& detected) {
+// Contact manifolds summed over the frames: how much contact work the simulation had.
+double RunLayer(int count, int& detected, double& manifolds) {
   Scene scene;
   GameObject* bowl = scene.CreateGameObject("bowl");
   bowl->AddComponent<MeshCollider>()->SetMesh(BowlMesh());
@@ -83,6 +84,7 @@ double RunLayer(int count, int& detected) {
   const std::vector<Vector3> detectors = Detectors();
   int spawned = 0;
   detected = 0;
+  manifolds = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int frame = 0; frame < kFrames; ++frame) {
     for (; spawned < SpawnsBy(frame, count); ++spawned) {
@@ -95,6 +97,7 @@ double RunLayer(int count, int& detected) {
       rb->AddForce(spawns[static_cast<size_t>(spawned)].impulse, ForceMode::Impulse);
     }
     scene.Step(kDt);
+    manifolds += world.bulletWorld().getDispatcher()->getNumManifolds();
     for (const Vector3& d : detectors)
       detected += !world.SphereCastAll(d, 0.1f, {0, 1, 0}, 0.8f, LayerBit(kDropLayer)).empty();
   }
@@ -177,17 +180,19 @@ struct RawSweep final : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-double RunRaw(int count, int& detected) {
+double RunRaw(int count, int& detected, double& manifolds) {
   RawWorld raw;
   const std::vector<Spawn> spawns = Spawns(count);
   const std::vector<Vector3> detectors = Detectors();
   btSphereShape probeShape(0.1f);
   int spawned = 0;
   detected = 0;
+  manifolds = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int frame = 0; frame < kFrames; ++frame) {
     for (; spawned < SpawnsBy(frame, count); ++spawned) raw.Add(spawns[static_cast<size_t>(spawned)]);
     raw.world.stepSimulation(kDt, 0, kDt);
+    manifolds += raw.dispatcher.getNumManifolds();
     for (const Vector3& d : detectors) {
       const btVector3 from(d.x, d.y, d.z);
       btCollisionObject probe;
@@ -209,9 +214,10 @@ void BM_Pouring(benchmark::State& state) {
   // The machine is shared: the fastest of the interleaved runs is the least disturbed one.
   double layerBest = 1e30, rawBest = 1e30;
   int layerDetected = 0, rawDetected = 0;
+  double layerManifolds = 0, rawManifolds = 0;
   for (auto _ : state) {
-    const double raw = RunRaw(count, rawDetected);
-    const double layer = RunLayer(count, layerDetected);
+    const double raw = RunRaw(count, rawDetected, rawManifolds);
+    const double layer = RunLayer(count, layerDetected, layerManifolds);
     rawBest = std::min(rawBest, raw);
     layerBest = std::min(layerBest, layer);
     state.SetIterationTime(layer);
@@ -219,11 +225,14 @@ void BM_Pouring(benchmark::State& state) {
   state.counters["layer_ms_per_frame"] = layerBest / kFrames * 1e3;
   state.counters["raw_ms_per_frame"] = rawBest / kFrames * 1e3;
   state.counters["ratio"] = layerBest / rawBest;
-  // The share of detector sweeps that saw a drop, to show both runs did like work. The two
+  // The share of detector sweeps that saw a drop and the contact manifolds per frame, to show
+  // how alike the two runs' work was. The two
   // simulations are alike but not bit-identical: they part by a few ulps at the first contacts
   // between freshly spawned spheres, and the piles then settle a little differently.
   state.counters["layer_detected"] = layerDetected / static_cast<double>(kFrames * kDetectors);
   state.counters["raw_detected"] = rawDetected / static_cast<double>(kFrames * kDetectors);
+  state.counters["layer_manifolds"] = layerManifolds / kFrames;
+  state.counters["raw_manifolds"] = rawManifolds / kFrames;
 }
 
 BENCHMARK(BM_Pouring)->Arg(500)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
