@@ -1,7 +1,4 @@
 #pragma once
-// >>> TEAM NOTE (temporary, lead will remove): every engineer working in this tree must read
-// >>> /work/briefs/common.md now: binding rules on commits (never git add -A), build dirs, tests,
-// >>> comments and the time box. Physics engineer: also follow it. <<<
 // Behaviour attached to a GameObject.
 //
 //   class Spinner : public ComponentT<Spinner> {

@@ -91,6 +91,10 @@ void Scene::Step(float dt) {
   scheduler_.SetClock(time_.frameCount, time_.time);
   RunStarts();
 
+  // Systems made during this frame join from the next one.
+  frameSystems_.clear();
+  for (auto& system : systems_) frameSystems_.push_back(system.get());
+
   fixedAccumulator_ += time_.deltaTime;
   // A little slack so that 0.02 s frames give exactly one step each despite rounding.
   while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime) {
@@ -101,7 +105,7 @@ void Scene::Step(float dt) {
       Component* c = behaviours_[i];
       if (c && c->started_ && c->enableCalled_) c->FixedUpdate();
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
+    for (SceneSystem* system : frameSystems_) system->FixedStep(time_.fixedDeltaTime);
     scheduler_.ResumeAfterPhysicsStep();
     time_.inFixedStep = false;
   }
@@ -115,7 +119,7 @@ void Scene::Step(float dt) {
     Component* c = behaviours_[i];
     if (c && c->started_ && c->enableCalled_) c->LateUpdate();
   }
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+  for (SceneSystem* system : frameSystems_) system->Render();
   FlushDestroyQueue();
   CompactBehaviours();
 

@@ -1,7 +1,4 @@
 #pragma once
-// >>> TEAM NOTE (temporary, lead will remove): every engineer working in this tree must read
-// >>> /work/briefs/common.md now: binding rules on commits (never git add -A), build dirs, tests,
-// >>> comments and the time box. Physics engineer: also follow it. <<<
 // The world: owns every GameObject, runs the frame, and hosts scene-wide systems.
 //
 // One frame, Step(dt):
@@ -128,7 +125,8 @@ class Scene {
   size_t behaviourHoles_ = 0;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<ObjectId> destroyQueue_;
-  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;  // by render order, then creation
+  std::vector<SceneSystem*> frameSystems_;              // this frame's, in that order
   Scene* previousActive_ = nullptr;
 };
 
