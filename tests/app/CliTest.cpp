@@ -1,0 +1,85 @@
+// The hearthsmith binary as a user runs it: options, the headless game, the support commands.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CommandRun {
+  int exitCode;
+  std::string output;  // stdout and stderr
+};
+
+CommandRun Hearthsmith(const std::string& args) {
+  const std::string command = std::string(HEARTHSMITH_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataDir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dataDir); }
+  CommandRun WithData(const std::string& args) { return Hearthsmith(args + " --data-dir " + dataDir.string()); }
+
+  std::filesystem::path dataDir;
+};
+
+TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
+  const char* bad[] = {"--frames", "--frames -3", "--fixed-dt 0", "--window 12", "--log-level loud", "--nope",
+                       "frobnicate"};
+  for (const char* args : bad) {
+    const CommandRun run = WithData(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_NE(run.output.find("usage: hearthsmith"), std::string::npos) << args;
+  }
+  const CommandRun help = Hearthsmith("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--fixed-dt"), std::string::npos);
+}
+
+TEST_F(CliTest, HeadlessRunWalksToTheMissionAndLogsInDebugOnly) {
+  const CommandRun quiet = WithData("--headless --frames 120 --fixed-dt 0.02");
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("[debug]"), std::string::npos);
+  EXPECT_NE(quiet.output.find("scene StageSelect"), std::string::npos);
+
+  const CommandRun loud = WithData("--headless --frames 120 --fixed-dt 0.02 --log-level debug");
+  const size_t initialize = loud.output.find("step : Initialize에 들어왔습니다");
+  const size_t main = loud.output.find("step : Main에 들어왔습니다");
+  const size_t select = loud.output.find("step : StageSelect에 들어왔습니다");
+  ASSERT_NE(initialize, std::string::npos) << loud.output;
+  EXPECT_LT(initialize, main);
+  EXPECT_LT(main, select);
+}
+
+TEST_F(CliTest, HeadlessRunsRepeatWithTheSameSeed) {
+  const CommandRun a = WithData("--headless --frames 150 --fixed-dt 0.02 --seed 9 --log-level debug");
+  std::filesystem::remove_all(dataDir);
+  const CommandRun b = WithData("--headless --frames 150 --fixed-dt 0.02 --seed 9 --log-level debug");
+  EXPECT_EQ(a.output, b.output);
+}
+
+TEST_F(CliTest, SaveAndDevCommandsActOnTheDataDirectory) {
+  EXPECT_EQ(WithData("save set 6Coin_LOCAL 55 --type int").exitCode, 0);
+  EXPECT_NE(WithData("save show").output.find("6Coin_LOCAL\tint\t55"), std::string::npos);
+  EXPECT_EQ(WithData("save set 6Coin_LOCAL lots --type int").exitCode, 2);
+  EXPECT_EQ(WithData("dev coins 300").exitCode, 0);
+  EXPECT_NE(WithData("save show").output.find("6Coin_LOCAL\tint\t300"), std::string::npos);
+  EXPECT_EQ(WithData("save reset").exitCode, 0);
+  EXPECT_EQ(WithData("save show").output.find("6Coin_LOCAL"), std::string::npos);
+}
+
+}  // namespace
