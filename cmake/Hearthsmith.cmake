@@ -2,6 +2,10 @@
 
 add_library(hs_options INTERFACE)
 target_compile_options(hs_options INTERFACE -Wall -Wextra -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 warns falsely on `"text" + std::string` at -O2 (GCC bug 105329).
+  target_compile_options(hs_options INTERFACE -Wno-restrict)
+endif()
 if(HS_SANITIZE)
   target_compile_options(hs_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)

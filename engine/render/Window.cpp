@@ -39,7 +39,7 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
-  const DriverAllocationsIgnored driverAllocations;
+  [[maybe_unused]] const DriverAllocationsIgnored driverAllocations;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("SDL video: ") + SDL_GetError();
     return nullptr;
@@ -86,7 +86,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
-  const DriverAllocationsIgnored driverAllocations;
+  [[maybe_unused]] const DriverAllocationsIgnored driverAllocations;
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

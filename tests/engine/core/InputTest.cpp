@@ -8,7 +8,6 @@ namespace {
 using testing::SceneTest;
 
 TEST_F(SceneTest, PointerPhasesPerFrame) {
-  ScriptedInput script;
   script.Press(1, {10, 20});
   script.Move(3, {30, 40});
   script.Release(4, {30, 40});
@@ -24,7 +23,6 @@ TEST_F(SceneTest, PointerPhasesPerFrame) {
 }
 
 TEST_F(SceneTest, PressAndReleaseInOneFrameIsAPress) {
-  ScriptedInput script;
   script.Press(1, {1, 1});
   script.Release(1, {1, 1});
   scene.input().SetSource(&script);
@@ -37,7 +35,6 @@ TEST_F(SceneTest, PressAndReleaseInOneFrameIsAPress) {
 }
 
 TEST_F(SceneTest, KeyDownLastsOneFrame) {
-  ScriptedInput script;
   script.Key(1, KeyCode::Space);
   scene.input().SetSource(&script);
   Frames(1);

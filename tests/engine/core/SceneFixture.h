@@ -19,6 +19,7 @@ class SceneTest : public ::testing::Test {
   uint64_t frame() const { return scene.time().frameCount; }
 
   std::vector<std::string> events;  // before the scene: tear-down hooks still write here
+  ScriptedInput script;             // likewise outlives the scene that reads it
   Scene scene;
 };
 
