@@ -59,7 +59,7 @@ class Component : public Object {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& handle) const;
   void StopAllRoutines() const;
-  int liveRoutineCount() const { return liveRoutines_; }
+  int liveRoutineCount() const { return static_cast<int>(routineSlots_.size()); }
 
   virtual void VisitRefs(RefVisitor&) {}
   virtual std::unique_ptr<Component> Clone() const = 0;
@@ -98,7 +98,7 @@ class Component : public Object {
   bool enableCalled_ = false;
   bool destroying_ = false;
   int behaviourIndex_ = -1;  // slot in the scene's per-frame list
-  int liveRoutines_ = 0;
+  std::vector<uint32_t> routineSlots_;  // pool slots of the routines this component owns
 };
 
 // CRTP base that gives a component its Clone.

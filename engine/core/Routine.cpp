@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -70,7 +71,7 @@ uint32_t RoutinePool::Allocate(Routine::Handle frame, Component* owner, RoutineS
   slot.scheduler = scheduler;
   frame.promise().slot = index;
   ++pool.running;
-  if (owner) ++owner->liveRoutines_;
+  if (owner) owner->routineSlots_.push_back(index);
   return index;
 }
 
@@ -86,7 +87,11 @@ std::vector<RoutineHandle> RoutinePool::Release(uint32_t index) {
   slot.stopRequested = false;
   slot.wait = WaitKind::None;
   slot.parent = slot.parentGeneration = 0;
-  if (slot.owner) --slot.owner->liveRoutines_;
+  if (slot.owner) {
+    auto& owned = slot.owner->routineSlots_;
+    *std::find(owned.begin(), owned.end(), index) = owned.back();
+    owned.pop_back();
+  }
   slot.owner = nullptr;
   slot.scheduler = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
@@ -153,12 +158,11 @@ void RoutinePool::Stop(const RoutineHandle& handle, const Component* owner) {
   const uint32_t index = handle.index_;
   const uint32_t generation = slot.generation;
 
-  // Nested routines go with their parent.
-  Pool& pool = ThePool();
-  for (uint32_t i = 1; i < pool.slots.size(); ++i) {
-    if (pool.slots[i].inUse && pool.slots[i].parent == index &&
-        pool.slots[i].parentGeneration == generation) {
-      Stop(RoutineHandle(i, pool.slots[i].generation), owner);
+  // Nested routines go with their parent; they share its owner.
+  const std::vector<uint32_t> owned = owner->routineSlots_;
+  for (uint32_t i : owned) {
+    if (At(i).inUse && At(i).parent == index && At(i).parentGeneration == generation) {
+      Stop(RoutineHandle(i, At(i).generation), owner);
     }
   }
 
@@ -176,19 +180,13 @@ void RoutinePool::Stop(const RoutineHandle& handle, const Component* owner) {
 }
 
 void RoutinePool::StopAllOwnedBy(const Component* owner) {
-  if (owner->liveRoutineCount() == 0) return;
-  Pool& pool = ThePool();
-  for (uint32_t i = 1; i < pool.slots.size(); ++i) {
-    // Parents stop their nested routines; skip those here so each is stopped once.
-    if (pool.slots[i].inUse && pool.slots[i].owner == owner && pool.slots[i].parent == 0) {
-      Stop(RoutineHandle(i, pool.slots[i].generation), owner);
-    }
-  }
-  for (uint32_t i = 1; i < pool.slots.size(); ++i) {
-    if (pool.slots[i].inUse && pool.slots[i].owner == owner) {
-      Stop(RoutineHandle(i, pool.slots[i].generation), owner);
-    }
-  }
+  if (owner->routineSlots_.empty()) return;
+  // Parents first, as they take their nested routines along. Stopping edits the owner's list, so
+  // work from a copy.
+  std::vector<uint32_t> owned = owner->routineSlots_;
+  std::stable_partition(owned.begin(), owned.end(), [](uint32_t i) { return At(i).parent == 0; });
+  for (uint32_t index : owned)
+    if (At(index).inUse && At(index).owner == owner) Stop(RoutineHandle(index, At(index).generation), owner);
 }
 
 void RoutinePool::WaitFrame(uint32_t index) {

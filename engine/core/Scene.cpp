@@ -50,6 +50,7 @@ GameObject* NewGameObject(std::string name, Transform* parent) {
 void Scene::RegisterBehaviour(Component* c) {
   c->behaviourIndex_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(c);
+  ++behavioursVersion_;
 }
 
 void Scene::UnregisterBehaviour(Component* c) {
@@ -57,6 +58,7 @@ void Scene::UnregisterBehaviour(Component* c) {
   behaviours_[static_cast<size_t>(c->behaviourIndex_)] = nullptr;
   c->behaviourIndex_ = -1;
   ++behaviourHoles_;
+  ++behavioursVersion_;
 }
 
 void Scene::CompactBehaviours() {

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -64,16 +66,14 @@ class Scene {
 
   // First component of type T on an object active in the hierarchy, in creation order.
   template <class T> T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : behaviours_)
-      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
-        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+    for (Component* c : BehavioursOfType<T>())
+      if (includeInactive || c->gameObject()->activeInHierarchy()) return static_cast<T*>(c);
     return nullptr;
   }
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : behaviours_)
-      if (c && (includeInactive || c->gameObject()->activeInHierarchy()))
-        if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+    for (Component* c : BehavioursOfType<T>())
+      if (includeInactive || c->gameObject()->activeInHierarchy()) out.push_back(static_cast<T*>(c));
     return out;
   }
 
@@ -105,6 +105,18 @@ class Scene {
   friend void DestroyImmediate(Component*);
 
   GameObject* NewObject(std::string name);  // placed at the root, not yet active
+  // Every live component that is a T, in creation order. The lists are kept per type and rebuilt
+  // only after components come or go, so systems can look their kinds up every frame.
+  template <class T> const std::vector<Component*>& BehavioursOfType() const {
+    TypeList& list = typeLists_[std::type_index(typeid(T))];
+    if (list.version != behavioursVersion_) {
+      list.components.clear();
+      for (Component* c : behaviours_)
+        if (c && dynamic_cast<T*>(c)) list.components.push_back(c);
+      list.version = behavioursVersion_;
+    }
+    return list.components;
+  }
   void RegisterBehaviour(Component* c);
   void UnregisterBehaviour(Component* c);
   void QueueStart(Component* c) { pendingStart_.push_back(c); }
@@ -123,6 +135,12 @@ class Scene {
   std::vector<Transform*> roots_;
   std::vector<Component*> behaviours_;  // every non-Transform component, creation order
   size_t behaviourHoles_ = 0;
+  uint64_t behavioursVersion_ = 1;  // bumped when a component is added or removed
+  struct TypeList {
+    uint64_t version = 0;
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<std::type_index, TypeList> typeLists_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;  // by render order, then creation
