@@ -31,6 +31,7 @@ void Collider::ShapeChanged() {
 
 btCollisionObject* Collider::bulletObject() const {
   if (body_) return body_->collider_ == this ? body_->body_.get() : nullptr;
+  if (unbuiltSlot_ >= 0) world_->BuildStatics();
   return staticObject_.get();
 }
 

@@ -76,6 +76,7 @@ class Collider : public Component {
   bool shapeSolid_ = false;
   uint64_t seenVersion_ = 0;
   int slot_ = -1;
+  int unbuiltSlot_ = -1;  // waiting for its static Bullet object
 };
 
 }  // namespace hs

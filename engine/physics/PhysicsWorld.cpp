@@ -80,10 +80,15 @@ PhysicsWorld::~PhysicsWorld() {
   while (dynamics_.size()) Unregister(dynamics_.items().back());
   while (kinematics_.size()) Unregister(kinematics_.items().back());
   while (statics_.size()) Unregister(statics_.items().back());
+  while (unbuiltStatics_.size()) Unregister(unbuiltStatics_.items().back());
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() { return bullet_->world; }
-int PhysicsWorld::objectCount() const { return bullet_->world.getNumCollisionObjects(); }
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+  BuildStatics();
+  return bullet_->world;
+}
+
+int PhysicsWorld::objectCount() { return bulletWorld().getNumCollisionObjects(); }
 
 void PhysicsWorld::SetGravity(const Vector3& value) {
   gravity_ = value;
@@ -183,7 +188,14 @@ bool PhysicsWorld::EnsureShape(Collider* c, bool solid) {
   return c->shape_ != nullptr;
 }
 
-void PhysicsWorld::AddStatic(Collider* c) {
+void PhysicsWorld::AddStatic(Collider* c) { unbuiltStatics_.Add(c); }
+
+void PhysicsWorld::BuildStatics() {
+  for (Collider* c : unbuiltStatics_.items()) BuildStatic(c);
+  unbuiltStatics_.Clear();
+}
+
+void PhysicsWorld::BuildStatic(Collider* c) {
   if (!EnsureShape(c, false)) return;
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(c->shape_.get());
@@ -202,6 +214,7 @@ void PhysicsWorld::AddStatic(Collider* c) {
 }
 
 void PhysicsWorld::RemoveStatic(Collider* c) {
+  unbuiltStatics_.Remove(c);
   if (!c->staticObject_) return;
   statics_.Remove(c);
   WakeNeighbours(c->staticObject_.get());
@@ -311,6 +324,7 @@ void PhysicsWorld::SyncTransforms() {
     else PushPose(c);
   }
   for (Collider* c : pending_) Rebuild(c);
+  BuildStatics();  // at their current poses, including the ones just rebuilt
 
   pendingBodies_.clear();
   for (Rigidbody* b : kinematics_.items()) {

@@ -84,7 +84,7 @@ class PhysicsWorld final : public SceneSystem {
   void SyncTransforms();
 
   // Bullet collision objects in the world (colliders and bodies), for tests and statistics.
-  int objectCount() const;
+  int objectCount();
   btDiscreteDynamicsWorld& bulletWorld();
 
  private:
@@ -100,6 +100,8 @@ class PhysicsWorld final : public SceneSystem {
 
   bool EnsureShape(Collider* c, bool solid);
   void AddStatic(Collider* c);
+  void BuildStatic(Collider* c);
+  void BuildStatics();
   void RemoveStatic(Collider* c);
   void AddBody(Rigidbody* b);
   void RemoveBody(Rigidbody* b);
@@ -117,6 +119,9 @@ class PhysicsWorld final : public SceneSystem {
   float dampingDt_ = 0.02f;
   bool queriesHitTriggers_ = true;
   SlotList<Collider, &Collider::slot_> statics_;
+  // Static colliders get their Bullet object at the next step or query: a collider that is
+  // reshaped or joined by a Rigidbody right after it is added then costs no Bullet churn.
+  SlotList<Collider, &Collider::unbuiltSlot_> unbuiltStatics_;
   SlotList<Rigidbody, &Rigidbody::slot_> kinematics_;
   SlotList<Rigidbody, &Rigidbody::slot_> dynamics_;
   std::vector<Collider*> pending_;  // scratch for rebuilds found while syncing

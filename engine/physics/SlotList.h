@@ -21,6 +21,10 @@ class SlotList {
     items_.pop_back();
     item->*Slot = -1;
   }
+  void Clear() {
+    for (T* item : items_) item->*Slot = -1;
+    items_.clear();
+  }
   const std::vector<T*>& items() const { return items_; }
   size_t size() const { return items_.size(); }
 

@@ -29,6 +29,87 @@ TEST(WorldMembership, CollidersJoinAndLeaveAtOnce) {
   EXPECT_EQ(ctx.world.objectCount(), 0);
 }
 
+// Added away from the origin and moved there before anything looks: each observer must see the
+// collider where it is now.
+TEST(WorldMembership, NewColliderIsSeenAtItsCurrentPoseByEveryObserver) {
+  struct Case {
+    const char* name;
+    bool (*sees)(PhysicsTestContext&, BoxCollider&);
+  };
+  const Case cases[] = {
+      {"raycast", [](PhysicsTestContext&, BoxCollider&) { return Physics::Raycast(kDown); }},
+      {"sphere cast",
+       [](PhysicsTestContext&, BoxCollider& b) {
+         const auto hits = Physics::SphereCastAll(kDown, 0.1f);
+         return hits.size() == 1 && hits[0].collider == &b;
+       }},
+      {"overlap",
+       [](PhysicsTestContext&, BoxCollider&) {
+         return Physics::CheckSphere({0, 0, 0}, 0.1f) && !Physics::CheckSphere({5, 0, 0}, 0.1f);
+       }},
+      {"bounds",
+       [](PhysicsTestContext&, BoxCollider& b) {
+         return glm::length(b.bounds().center) < 1e-4f && glm::length(b.bounds().size() - Vector3(2, 1, 1)) < 1e-4f;
+       }},
+      {"in world", [](PhysicsTestContext&, BoxCollider& b) { return b.isInWorld(); }},
+      {"object count", [](PhysicsTestContext& ctx, BoxCollider&) { return ctx.world.objectCount() == 1; }},
+  };
+  for (const Case& c : cases) {
+    PhysicsTestContext ctx;
+    GameObject* o = ctx.scene.CreateGameObject("o");
+    o->transform()->SetPosition({5, 0, 0});
+    auto* box = o->AddComponent<BoxCollider>();
+    box->SetSize({2, 1, 1});
+    o->transform()->SetPosition({0, 0, 0});
+    EXPECT_TRUE(c.sees(ctx, *box)) << c.name;
+  }
+}
+
+// What happens to a collider between its joining and the next step decides what that step sees.
+TEST(WorldMembership, ChangesBeforeTheFirstStepLeaveOneBulletObjectOrNone) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject&, SphereCollider&);
+    int objects;
+    bool falls;
+  };
+  const Case cases[] = {
+      {"nothing", [](GameObject&, SphereCollider&) {}, 1, false},
+      {"resized", [](GameObject&, SphereCollider& s) { s.SetRadius(0.2f); }, 1, false},
+      {"body added", [](GameObject& o, SphereCollider&) { o.AddComponent<Rigidbody>(); }, 1, true},
+      {"body added and removed", [](GameObject& o, SphereCollider&) { DestroyImmediate(o.AddComponent<Rigidbody>()); }, 1, false},
+      {"destroyed", [](GameObject&, SphereCollider& s) { DestroyImmediate(&s); }, 0, false},
+      {"deactivated", [](GameObject& o, SphereCollider&) { o.SetActive(false); }, 0, false},
+      {"disabled and enabled", [](GameObject&, SphereCollider& s) { s.SetEnabled(false); s.SetEnabled(true); }, 1, false},
+  };
+  for (const Case& c : cases) {
+    PhysicsTestContext ctx;
+    GameObject* o = ctx.scene.CreateGameObject("o");
+    o->transform()->SetPosition({0, 5, 0});
+    c.change(*o, *o->AddComponent<SphereCollider>());
+    ctx.Step(10);
+    EXPECT_EQ(ctx.world.objectCount(), c.objects) << c.name;
+    EXPECT_EQ(o->transform()->position().y < 4.9f, c.falls) << c.name;
+  }
+}
+
+// A rescale found while syncing rebuilds the support; the step that follows must still hold the
+// ball, so the contact is never lost and reported again.
+TEST(WorldMembership, RescaledSupportHoldsItsLoadThroughTheRebuild) {
+  PhysicsTestContext ctx;
+  GameObject* floor = ctx.Box("floor", {0, -0.5f, 0}, {4, 1, 4});
+  GameObject* ball = ctx.Ball("ball", {0, 0.25f, 0});
+  auto* log = ball->AddComponent<ContactRecorder>();
+  ctx.Step(50);
+  ASSERT_EQ(log->Count("collision"), 1);
+  const float resting = ball->transform()->position().y;
+  floor->transform()->SetLocalScale({2, 1, 2});
+  ctx.Step();
+  EXPECT_NEAR(ball->transform()->position().y, resting, 1e-3f);
+  ctx.Step(20);
+  EXPECT_EQ(log->Count("collision"), 1);
+}
+
 TEST(WorldMembership, RigidbodyAddedAndRemovedAtRunTime) {
   PhysicsTestContext ctx;
   GameObject* o = ctx.Box("o", {0, 5, 0});
