@@ -223,6 +223,8 @@ void PhysicsWorld::RemoveStatic(Collider* c) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
+  // Colliders registered earlier go into Bullet first: its results depend on insertion order.
+  BuildStatics();
   Collider* c = b->collider_;
   const bool dynamic = !b->isKinematic_;
   const Transform& t = *b->transform();
