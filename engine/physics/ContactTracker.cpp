@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
@@ -45,8 +46,14 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
   next_.clear();
   events_.clear();
   const int count = dispatcher.getNumManifolds();
+  // Bullet keeps a pair's manifold in the same slot from step to step (until some manifold is
+  // released), so the slot's previous key answers "was touching" without a search through
+  // touching_, whose misses cost more than the rest of the scan.
+  bySlot_.resize(static_cast<size_t>(count), PairKey{0, 0, false});
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    PairKey& slot = bySlot_[static_cast<size_t>(i)];
+    const PairKey before = std::exchange(slot, PairKey{0, 0, false});
     const int points = m->getNumContacts();
     if (points == 0) continue;
     const btCollisionObject* oa = m->getBody0();
@@ -56,14 +63,19 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     // Order the pair so that the key does not depend on which side Bullet put first.
     const uint64_t ka = TagOf(*oa), kb = TagOf(*ob);
     const PairKey key{std::min(ka, kb), std::max(ka, kb), trigger};
+    const bool was = before == key || std::binary_search(touching_.begin(), touching_.end(), key);
+    if (was) {
+      next_.push_back(key);
+      slot = key;
+      continue;
+    }
     int deepest = 0;
     for (int p = 1; p < points; ++p)
       if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
     const btManifoldPoint& point = m->getContactPoint(deepest);
-    const bool was = std::binary_search(touching_.begin(), touching_.end(), key);
-    if (!was && point.getDistance() > kTouchSlop) continue;
+    if (point.getDistance() > kTouchSlop) continue;
     next_.push_back(key);
-    if (was) continue;
+    slot = key;
     auto* a = static_cast<Collider*>(oa->getUserPointer());
     auto* b = static_cast<Collider*>(ob->getUserPointer());
     const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;

@@ -61,6 +61,8 @@ class ContactTracker {
 
   // Both sorted, so that membership is a binary search and nothing allocates once warm.
   std::vector<PairKey> touching_, next_;
+  // The touching pair each manifold slot held after the last scan; a zero key when none.
+  std::vector<PairKey> bySlot_;
   std::vector<Event> events_;
   std::vector<Ref<Component>> receivers_;
 };

@@ -28,6 +28,25 @@ TEST(Contacts, CollisionEnterReachesBothSidesOncePerContact) {
   EXPECT_EQ(floorLog->Count("collision"), 2);
 }
 
+// A small hop keeps the pair in Bullet's broadphase (its manifold lives on with no points), yet
+// the landing is a new contact.
+TEST(Contacts, LandingAfterAHopIsANewContact) {
+  PhysicsTestContext ctx;
+  ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* ball = ctx.Ball("ball", {0, 0.25f, 0});
+  auto* log = ball->AddComponent<ContactRecorder>();
+  ctx.Step(30);
+  ASSERT_EQ(log->Count("collision"), 1);
+  ball->GetComponent<Rigidbody>()->SetVelocity({0, 0.8f, 0});  // up about 2.5 cm
+  int airborne = 0;
+  for (int i = 0; i < 30; ++i) {
+    ctx.Step();
+    airborne += ball->transform()->position().y > 0.25f + 0.02f;  // past Bullet's 2 cm
+  }
+  EXPECT_GT(airborne, 0);
+  EXPECT_EQ(log->Count("collision"), 2);
+}
+
 TEST(Contacts, CollisionCarriesTheImpactVelocity) {
   struct Impact final : ComponentT<Impact> {
     Collision last;
