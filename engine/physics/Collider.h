@@ -70,7 +70,7 @@ class Collider : public Component {
   // Owned by the world while registered.
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;
-  std::unique_ptr<btCollisionShape> shape_;
+  std::shared_ptr<btCollisionShape> shape_;  // spheres and boxes shared with equal ones
   std::unique_ptr<btCollisionObject> staticObject_;
   Vector3 shapeScale_{0.f};
   bool shapeSolid_ = false;

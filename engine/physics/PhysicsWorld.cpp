@@ -182,10 +182,31 @@ void PhysicsWorld::Rebuild(Rigidbody* b) {
 bool PhysicsWorld::EnsureShape(Collider* c, bool solid) {
   const Vector3 scale = c->transform()->lossyScale();
   if (c->shape_ && c->shapeSolid_ == solid && !ScaleDiffers(scale, c->shapeScale_)) return true;
-  c->shape_ = c->BuildShape(scale, solid);
+  c->shape_ = Share(c->BuildShape(scale, solid));
   c->shapeScale_ = scale;
   c->shapeSolid_ = solid;
   return c->shape_ != nullptr;
+}
+
+std::shared_ptr<btCollisionShape> PhysicsWorld::Share(std::unique_ptr<btCollisionShape> shape) {
+  if (!shape) return nullptr;
+  btVector3 size;
+  switch (shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: size = btVector3(static_cast<btSphereShape&>(*shape).getRadius(), 0, 0); break;
+    case BOX_SHAPE_PROXYTYPE: size = static_cast<btBoxShape&>(*shape).getHalfExtentsWithMargin(); break;
+    default: return shape;
+  }
+  const ShapeKey key{shape->getShapeType(), size.x(), size.y(), size.z(), shape->getMargin()};
+  if (auto found = sharedShapes_.find(key); found != sharedShapes_.end())
+    if (auto live = found->second.lock()) return live;
+  // The last collider to let go removes the entry; every shape is released before the world.
+  std::shared_ptr<btCollisionShape> out(shape.release(), [this, key](btCollisionShape* s) {
+    if (auto entry = sharedShapes_.find(key); entry != sharedShapes_.end() && entry->second.expired())
+      sharedShapes_.erase(entry);
+    delete s;
+  });
+  sharedShapes_[key] = out;
+  return out;
 }
 
 void PhysicsWorld::AddStatic(Collider* c) { unbuiltStatics_.Add(c); }

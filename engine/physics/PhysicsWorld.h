@@ -20,6 +20,8 @@
 // Everything is single-threaded and deterministic: the same scene and inputs give the same
 // results.
 
+#include <compare>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -99,6 +101,7 @@ class PhysicsWorld final : public SceneSystem {
   void Rebuild(Rigidbody* b);
 
   bool EnsureShape(Collider* c, bool solid);
+  std::shared_ptr<btCollisionShape> Share(std::unique_ptr<btCollisionShape> shape);
   void AddStatic(Collider* c);
   void BuildStatic(Collider* c);
   void BuildStatics();
@@ -124,6 +127,14 @@ class PhysicsWorld final : public SceneSystem {
   SlotList<Collider, &Collider::unbuiltSlot_> unbuiltStatics_;
   SlotList<Rigidbody, &Rigidbody::slot_> kinematics_;
   SlotList<Rigidbody, &Rigidbody::slot_> dynamics_;
+  // Live sphere and box shapes by type and size. Equal colliders (a pour of drops) share one
+  // shape, which stays in cache while Bullet reads it for every pair.
+  struct ShapeKey {
+    int type;
+    float x, y, z, margin;
+    auto operator<=>(const ShapeKey&) const = default;
+  };
+  std::map<ShapeKey, std::weak_ptr<btCollisionShape>> sharedShapes_;
   std::vector<Collider*> pending_;  // scratch for rebuilds found while syncing
   std::vector<Rigidbody*> pendingBodies_;
 };

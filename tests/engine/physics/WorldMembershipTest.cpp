@@ -110,6 +110,30 @@ TEST(WorldMembership, RescaledSupportHoldsItsLoadThroughTheRebuild) {
   EXPECT_EQ(log->Count("collision"), 1);
 }
 
+// Equal spheres and boxes may share one Bullet shape; each must still change and leave alone.
+TEST(WorldMembership, EqualCollidersChangeAndLeaveOneByOne) {
+  PhysicsTestContext ctx;
+  GameObject* a = ctx.Sphere("a", {0, 0, 0});
+  GameObject* b = ctx.Sphere("b", {3, 0, 0});
+  GameObject* c = ctx.Box("c", {6, 0, 0});
+  GameObject* d = ctx.Box("d", {9, 0, 0});
+  ctx.Step();
+  a->GetComponent<SphereCollider>()->SetRadius(1.f);
+  d->transform()->SetLocalScale({1, 1, 2});
+  EXPECT_NEAR(a->GetComponent<SphereCollider>()->bounds().size().x, 2.f, 1e-4f);
+  EXPECT_NEAR(b->GetComponent<SphereCollider>()->bounds().size().x, 1.f, 1e-4f);
+  EXPECT_TRUE(Physics::CheckSphere({9, 0, 0.8f}, 0.1f));
+  EXPECT_FALSE(Physics::CheckSphere({6, 0, 0.8f}, 0.1f));
+  DestroyImmediate(b);
+  DestroyImmediate(c);
+  GameObject* e = ctx.Sphere("e", {3, 0, 0});  // as b was
+  GameObject* f = ctx.Ball("f", {3, 3, 0}, 0.5f);
+  ctx.Step(60);
+  EXPECT_NEAR(f->transform()->position().y, 1.f, 0.02f) << "rests on e";
+  EXPECT_NEAR(e->GetComponent<SphereCollider>()->bounds().size().x, 1.f, 1e-4f);
+  EXPECT_EQ(ctx.world.objectCount(), 4);
+}
+
 TEST(WorldMembership, RigidbodyAddedAndRemovedAtRunTime) {
   PhysicsTestContext ctx;
   GameObject* o = ctx.Box("o", {0, 5, 0});
