@@ -225,10 +225,9 @@ void BM_Pouring(benchmark::State& state) {
   state.counters["layer_ms_per_frame"] = layerBest / kFrames * 1e3;
   state.counters["raw_ms_per_frame"] = rawBest / kFrames * 1e3;
   state.counters["ratio"] = layerBest / rawBest;
-  // The share of detector sweeps that saw a drop and the contact manifolds per frame, to show
-  // how alike the two runs' work was. The two
-  // simulations are alike but not bit-identical: they part by a few ulps at the first contacts
-  // between freshly spawned spheres, and the piles then settle a little differently.
+  // The share of detector sweeps that saw a drop and the contact manifolds per frame: equal
+  // figures show that the two runs simulated the same thing (Bullet is deterministic for the
+  // same insertions, so they match exactly unless one run adds or orders bodies differently).
   state.counters["layer_detected"] = layerDetected / static_cast<double>(kFrames * kDetectors);
   state.counters["raw_detected"] = rawDetected / static_cast<double>(kFrames * kDetectors);
   state.counters["layer_manifolds"] = layerManifolds / kFrames;
