@@ -33,6 +33,15 @@ class GlyphCache {
 
   // Pixel sizes are whole numbers, clamped to [1, 256].
   const Entry& Get(uint32_t codepoint, int pixelSize);
+  // Fetches every glyph of a label (anything with a `codepoint`) so their UVs share one
+  // generation: when the texture starts over midway, the earlier glyphs are fetched again.
+  template <class Glyphs>
+  void FetchAll(const Glyphs& glyphs, int pixelSize) {
+    const uint64_t start = generation_;
+    for (const auto& glyph : glyphs) Get(glyph.codepoint, pixelSize);
+    if (generation_ != start)
+      for (const auto& glyph : glyphs) Get(glyph.codepoint, pixelSize);
+  }
 
   // The size to rasterise text of `pixelSize` at. Text that scales smoothly (a popping label, a
   // 3D label the camera approaches) would otherwise add a set of glyphs every frame and churn the

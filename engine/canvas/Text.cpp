@@ -12,11 +12,7 @@ void Text::BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) co
   GlyphCache& cache = GlyphCache::ForDefaultText();
   const int pixelSize = GlyphCache::QuantizedSize(fontSize * pixelsPerUnit);
   const Color c = drawColor();
-  // Fetch every glyph first: a cache that starts over mid-label would leave stale UVs behind.
-  const uint64_t generation = cache.generation();
-  for (const PlacedGlyph& glyph : layout.glyphs) cache.Get(glyph.codepoint, pixelSize);
-  if (cache.generation() != generation)
-    for (const PlacedGlyph& glyph : layout.glyphs) cache.Get(glyph.codepoint, pixelSize);
+  cache.FetchAll(layout.glyphs, pixelSize);
   out.texture = cache.texture();
   // Glyph bitmaps are pixelSize tall per em; the label wants fontSize units per em.
   const float unitsPerPixel = fontSize / static_cast<float>(pixelSize);

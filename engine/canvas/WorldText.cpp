@@ -20,7 +20,7 @@ void WorldText::BuildScreenMesh(const Projection& project, GraphicMesh& out) con
   const TextSettings settings{characterSize, anchor, false, lineSpacing};
   const TextLayout layout = LayoutText(Font::DefaultText(), text, settings, Rect{});
   GlyphCache& cache = GlyphCache::ForDefaultText();
-  for (const PlacedGlyph& glyph : layout.glyphs) cache.Get(glyph.codepoint, pixelSize);
+  cache.FetchAll(layout.glyphs, pixelSize);
   out.texture = cache.texture();
   const float unitsPerPixel = characterSize / static_cast<float>(pixelSize);
   for (const PlacedGlyph& glyph : layout.glyphs) {
