@@ -51,7 +51,6 @@ class ScriptedInput final : public InputSource {
   void Tap(uint64_t frame, Vector2 at);  // press in `frame`, release in the next
   void Key(uint64_t frame, KeyCode key);  // down in `frame`, up in the next
   void Poll(uint64_t frame, std::vector<InputEvent>& out) override;
-  bool Exhausted(uint64_t frame) const { return events_.empty() || events_.rbegin()->first < frame; }
 
  private:
   std::map<uint64_t, std::vector<InputEvent>> events_;

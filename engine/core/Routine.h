@@ -149,7 +149,6 @@ class RoutineScheduler {
   uint64_t frame() const { return frame_; }
   double time() const { return time_; }
   void SetClock(uint64_t frame, double time) { frame_ = frame; time_ = time; }
-  size_t waitingCount() const { return frameWaiting_.size() + physicsWaiting_.size(); }
 
  private:
   friend class RoutinePool;

@@ -39,15 +39,10 @@ uint64_t frameCount() { return Active().frameCount; }
 namespace Application {
 namespace {
 int targetFps = -1;
-int gcCount = 0;
 }  // namespace
 void SetTargetFrameRate(int framesPerSecond) { targetFps = framesPerSecond; }
 int targetFrameRate() { return targetFps; }
-void CollectGarbage() {
-  malloc_trim(0);
-  ++gcCount;
-}
-int garbageCollectionCount() { return gcCount; }
+void CollectGarbage() { malloc_trim(0); }
 }  // namespace Application
 
 }  // namespace hs

@@ -32,9 +32,8 @@ namespace Application {
 void SetTargetFrameRate(int framesPerSecond);  // <= 0: uncapped
 int targetFrameRate();
 // Hands memory freed by the game back to the system, the closest a native engine has to a
-// full garbage collection. Counted for tests.
+// full garbage collection.
 void CollectGarbage();
-int garbageCollectionCount();
 }  // namespace Application
 
 }  // namespace hs

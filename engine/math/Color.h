@@ -20,7 +20,6 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
-  Vector4 ToVector4() const { return {r, g, b, a}; }
   static Color Lerp(const Color& x, const Color& y, float t) {
     t = Clamp01(t);
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};

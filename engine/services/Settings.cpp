@@ -35,6 +35,4 @@ std::string Get(const std::string& name) {
   return it == FileValues().end() ? std::string() : it->second;
 }
 
-void SetForTesting(const std::string& name, const std::string& value) { FileValues()[name] = value; }
-
 }  // namespace hs::Settings

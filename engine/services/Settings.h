@@ -14,6 +14,5 @@ namespace hs::Settings {
 void Load(const std::filesystem::path& dataDir);
 // Empty when unset.
 std::string Get(const std::string& name);
-void SetForTesting(const std::string& name, const std::string& value);
 
 }  // namespace hs::Settings
