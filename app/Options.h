@@ -13,15 +13,15 @@ namespace hs {
 
 struct Options {
   bool headless = false;
-  std::optional<int> frames;        // stop after this many frames
-  std::optional<float> fixedDt;     // seconds per frame instead of the wall clock
+  std::optional<int> frames;     // stop after this many frames
+  std::optional<float> fixedDt;  // seconds per frame instead of the wall clock
   uint64_t seed = 1;
-  std::filesystem::path dataDir;    // defaults to $XDG_DATA_HOME/hearthsmith
+  std::filesystem::path dataDir;  // defaults to $XDG_DATA_HOME/hearthsmith
   int windowWidth = 540;
   int windowHeight = 960;
   LogLevel logLevel = LogLevel::Warning;
-  std::string demo;                 // --demo NAME
-  std::string screenshot;           // --screenshot FILE, taken after the last frame
+  std::string demo;                  // --demo NAME
+  std::string screenshot;            // --screenshot FILE, taken after the last frame
   std::vector<std::string> command;  // positional words: `save show`, `dev coins 100`, ...
   bool help = false;
 };

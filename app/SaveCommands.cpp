@@ -95,8 +95,7 @@ int SaveSet(const std::vector<std::string>& words) {
   if (positional.size() != 2 || !type) return Usage("save set needs KEY VALUE --type TYPE");
   if (positional[0].empty()) return Usage("the key must not be empty");
   std::optional<StoreValue> value = ParseValue(positional[1], *type);
-  if (!value)
-    return Usage(("\"" + positional[1] + "\" is not a valid " + ToString(*type)).c_str());
+  if (!value) return Usage(("\"" + positional[1] + "\" is not a valid " + ToString(*type)).c_str());
   if (int failed = Done(SaveStore::Get().Set(positional[0], *value))) return failed;
   PrintEntry(positional[0], *value);
   return 0;

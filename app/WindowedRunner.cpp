@@ -50,12 +50,15 @@ int RunWindowed(Scene& scene, const Options& options) {
     if (lastFrame && !options.screenshot.empty()) {
       int width = 0, height = 0;
       const auto pixels = gl.ReadPixels(nullptr, width, height);
-      if (SavePng(options.screenshot, width, height, pixels)) Log::Debug("screenshot ", options.screenshot);
-      else result = 1;
+      if (SavePng(options.screenshot, width, height, pixels))
+        Log::Debug("screenshot ", options.screenshot);
+      else
+        result = 1;
     }
     window->SwapBuffers();
     if (const int fps = Application::targetFrameRate(); fps > 0)
-      WaitUntil(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+      WaitUntil(start +
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
   }
   render.SetBackend(nullptr);  // the GL backend dies with this frame
   return result;

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   if (!options.command.empty()) {
     auto it = Commands().find(options.command[0]);
     if (it == Commands().end()) {
-      std::fprintf(stderr, "hearthsmith: unknown command '%s'\n\n%s", options.command[0].c_str(), UsageText().c_str());
+      std::fprintf(stderr, "hearthsmith: unknown command '%s'\n\n%s", options.command[0].c_str(),
+                   UsageText().c_str());
       return 2;
     }
     return it->second(options);

@@ -19,7 +19,8 @@ void BuildBench(Transform* room) {
   for (float x : {-2.9f, 2.9f})
     for (float z : {-1.2f, 3.4f})
       AddMeshObject("Bench Leg", MeshPrimitives::Cube({0.35f, 2.4f, 0.35f}), darkWood, {x, -1.6f, z}, room);
-  AddMeshObject("Floor", MeshPrimitives::Cube({30.f, 0.2f, 30.f}), ToonMaterial(0x3b2d27), {0.f, -2.9f, 4.f}, room);
+  AddMeshObject("Floor", MeshPrimitives::Cube({30.f, 0.2f, 30.f}), ToonMaterial(0x3b2d27), {0.f, -2.9f, 4.f},
+                room);
 }
 
 void BuildAnvilAndMold(Transform* room) {
@@ -32,7 +33,8 @@ void BuildAnvilAndMold(Transform* room) {
   AddMeshObject("Waist", MeshPrimitives::Cube({0.5f, 0.4f, 0.42f}), iron, {0.f, 0.5f, 0.f}, a);
   AddMeshObject("Face", MeshPrimitives::Cube({1.7f, 0.3f, 0.72f}), iron, {0.f, 0.85f, 0.f}, a);
   AddMeshObject("Horn", MeshPrimitives::Cylinder(0.16f, 0.5f, 16), iron, {1.05f, 0.85f, 0.f}, a)
-      ->transform()->SetLocalEulerAngles({0.f, 0.f, 90.f});
+      ->transform()
+      ->SetLocalEulerAngles({0.f, 0.f, 90.f});
 
   // The mold: a stone slab with a blade-shaped hollow, where the metal will be poured.
   GameObject* mold = NewGameObject("Mold", room);
@@ -59,7 +61,8 @@ ParticleSystem* BuildBrazier(Transform* parent, Vector3 localPosition) {
   for (int i = 0; i < 8; ++i) {
     const float angle = static_cast<float>(i) * 0.8f;
     const float r = i % 2 ? 0.42f : 0.2f;
-    AddMeshObject("Coal", MeshPrimitives::Sphere(0.19f, 10, 8), coal, {std::cos(angle) * r, 0.78f, std::sin(angle) * r}, b);
+    AddMeshObject("Coal", MeshPrimitives::Sphere(0.19f, 10, 8), coal,
+                  {std::cos(angle) * r, 0.78f, std::sin(angle) * r}, b);
   }
 
   ParticleSystem* fire = AddParticleObject("Fire", {0.f, 0.85f, 0.f}, ShaderKind::ParticleAdditive, b);
@@ -106,8 +109,8 @@ namespace {
 
 void BuildPotAndOre(Transform* room) {
   // The coating pot, its liquid faintly glowing.
-  GameObject* pot = AddMeshObject("Coating Pot", MeshPrimitives::Bowl(0.62f, 0.52f, 0.9f, 0.08f), MetalMaterial(0x5a4a52),
-                                  {2.3f, 0.f, 2.9f}, room);
+  GameObject* pot = AddMeshObject("Coating Pot", MeshPrimitives::Bowl(0.62f, 0.52f, 0.9f, 0.08f),
+                                  MetalMaterial(0x5a4a52), {2.3f, 0.f, 2.9f}, room);
   auto liquid = Material::Create(ShaderKind::Liquid);
   liquid->SetColor(Color::Hex(0x6a3cff));
   liquid->SetColor("_TopColor", Color::Hex(0xb59cff));
@@ -115,11 +118,12 @@ void BuildPotAndOre(Transform* room) {
   liquid->SetFloat("_FillMinLocalPos", -0.4f);
   liquid->SetFloat("_FillMaxLocalPos", 0.4f);
   liquid->SetFloat("_FillPerone", 0.8f);
-  AddMeshObject("Coating", MeshPrimitives::Cylinder(0.515f, 0.8f, 28), liquid, {0.f, 0.45f, 0.f}, pot->transform());
+  AddMeshObject("Coating", MeshPrimitives::Cylinder(0.515f, 0.8f, 28), liquid, {0.f, 0.45f, 0.f},
+                pot->transform());
 
   // A crate of raw ore in the catalogue's colours.
-  GameObject* crate = AddMeshObject("Ore Crate", MeshPrimitives::Cube({1.1f, 0.35f, 0.8f}), ToonMaterial(0x5a3a24),
-                                    {-2.1f, 0.175f, -0.4f}, room);
+  GameObject* crate = AddMeshObject("Ore Crate", MeshPrimitives::Cube({1.1f, 0.35f, 0.8f}),
+                                    ToonMaterial(0x5a3a24), {-2.1f, 0.175f, -0.4f}, room);
   const uint32_t oreColours[] = {0xb8644a, 0x9aa3ad, 0xd9a441, 0x5aa0c8, 0x7ac06a, 0xc0584a};
   for (int i = 0; i < 6; ++i) {
     auto ore = MetalMaterial(oreColours[i]);
@@ -139,14 +143,17 @@ void BuildSword(Transform* parent, Vector3 position, float tilt, uint32_t bladeH
   auto gold = MetalMaterial(0xd9a441);
   AddMeshObject("Blade", MeshPrimitives::Cube({0.22f, 1.7f, 0.05f}), blade, {0.f, 0.95f, 0.f}, s);
   AddMeshObject("Guard", MeshPrimitives::Cube({0.64f, 0.09f, 0.12f}), gold, {0.f, 0.06f, 0.f}, s);
-  AddMeshObject("Grip", MeshPrimitives::Cylinder(0.055f, 0.45f, 12), ToonMaterial(0x6b3a22), {0.f, -0.2f, 0.f}, s);
+  AddMeshObject("Grip", MeshPrimitives::Cylinder(0.055f, 0.45f, 12), ToonMaterial(0x6b3a22),
+                {0.f, -0.2f, 0.f}, s);
   AddMeshObject("Pommel", MeshPrimitives::Sphere(0.08f, 12, 8), gold, {0.f, -0.46f, 0.f}, s);
 }
 
 void BuildWall(Transform* room) {
-  AddMeshObject("Back Wall", MeshPrimitives::Cube({16.f, 10.f, 0.4f}), ToonMaterial(0x4b362b), {0.f, 2.f, 5.4f}, room);
+  AddMeshObject("Back Wall", MeshPrimitives::Cube({16.f, 10.f, 0.4f}), ToonMaterial(0x4b362b),
+                {0.f, 2.f, 5.4f}, room);
   auto beam = ToonMaterial(0x3a261b);
-  for (float x : {-4.5f, 4.5f}) AddMeshObject("Beam", MeshPrimitives::Cube({0.4f, 10.f, 0.5f}), beam, {x, 2.f, 5.1f}, room);
+  for (float x : {-4.5f, 4.5f})
+    AddMeshObject("Beam", MeshPrimitives::Cube({0.4f, 10.f, 0.5f}), beam, {x, 2.f, 5.1f}, room);
   AddMeshObject("Rack", MeshPrimitives::Cube({3.4f, 0.16f, 0.5f}), beam, {0.f, 1.1f, 4.9f}, room);
   BuildSword(room, {-1.1f, 1.7f, 4.95f}, 0.f, 0x9aa4b4, 0.2f);
   BuildSword(room, {0.f, 1.7f, 4.95f}, 0.f, 0xd8b060, 0.5f);

@@ -15,14 +15,17 @@ constexpr Color kInk = Color::Hex(0x3a2a20);
 constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
 constexpr Color kGold = Color::Hex(0xffc93c);
 constexpr Color kGreen = Color::Hex(0x59b36b);
-constexpr Vector2 kTop(0.5f, 1.f), kTopRight(1.f, 1.f), kBottom(0.5f, 0.f), kCentre(0.5f, 0.5f), kLeft(0.f, 0.5f);
+constexpr Vector2 kTop(0.5f, 1.f), kTopRight(1.f, 1.f), kBottom(0.5f, 0.f), kCentre(0.5f, 0.5f),
+    kLeft(0.f, 0.5f);
 
 void BuildTopBar(Transform* hud, UIManager& ui) {
   UiImage("Level Backdrop", hud, "rounded", kTop, {0, -120}, {420, 110}, kPanel);
-  ui.stageAttemptText = UiText("Level", hud, "LEVEL 1", kTop, {0, -120}, {420, 110}, 64, TextAnchor::MiddleCenter, kCream);
+  ui.stageAttemptText =
+      UiText("Level", hud, "LEVEL 1", kTop, {0, -120}, {420, 110}, 64, TextAnchor::MiddleCenter, kCream);
   UiImage("Coin Backdrop", hud, "rounded", kTopRight, {-170, -120}, {280, 96}, kPanel);
   UiImage("Coin", hud, "coin", kTopRight, {-270, -120}, {80, 80});
-  ui.mainCoinText = UiText("Coins", hud, "0", kTopRight, {-150, -120}, {180, 90}, 56, TextAnchor::MiddleRight, kGold);
+  ui.mainCoinText =
+      UiText("Coins", hud, "0", kTopRight, {-150, -120}, {180, 90}, 56, TextAnchor::MiddleRight, kGold);
 }
 
 // One line of the mission card: a colour swatch, what it is, and the item's name.
@@ -30,7 +33,8 @@ Text* AddMissionRow(Transform* card, const char* what, float y, Ref<Image>& swat
   swatch = UiImage("Swatch", card, "circle", kLeft, {110, y}, {84, 84});
   UiImage("Swatch Ring", card, "ring", kLeft, {110, y}, {84, 84}, kInk);
   // Left-aligned boxes that start just right of the swatch.
-  UiText("What", card, what, kLeft, {180 + 180, y + 26}, {360, 50}, 34, TextAnchor::MiddleLeft, Color::Hex(0x8a6a50));
+  UiText("What", card, what, kLeft, {180 + 180, y + 26}, {360, 50}, 34, TextAnchor::MiddleLeft,
+         Color::Hex(0x8a6a50));
   return UiText("Name", card, "", kLeft, {180 + 330, y - 22}, {660, 60}, 48, TextAnchor::MiddleLeft, kInk);
 }
 
@@ -46,7 +50,8 @@ GameObject* BuildMissionPopUp(Transform* panel, const char* title, bool byAdvert
   view->oreText = AddMissionRow(c, "ORE", 70, view->oreSwatch);
   view->bladeHandleText = AddMissionRow(c, "HANDLE", -50, view->bladeHandleSwatch);
 
-  Image* accept = UiImage("Accept", c, "rounded", kBottom, {0, 190}, {520, 130}, byAdvert ? Color::Hex(0xf0a030) : kGreen);
+  Image* accept = UiImage("Accept", c, "rounded", kBottom, {0, 190}, {520, 130},
+                          byAdvert ? Color::Hex(0xf0a030) : kGreen);
   UiText("Label", accept->transform(), byAdvert ? "WATCH AD" : "FORGE", kCentre, {-30, 0}, {340, 100}, 58,
          TextAnchor::MiddleCenter);
   UiImage("Icon", accept->transform(), "play", kCentre, {170, 0}, {54, 54});
@@ -85,7 +90,8 @@ GameHud BuildGameHud(Scene& scene, UIManager& ui, MissionManager& missions) {
                                                      {LevelType::SpecialStage, "SPECIAL ORDER"},
                                                      {LevelType::BonusStage, "BONUS ORDER"}};
   for (const auto& [type, title] : kinds)
-    out.missionPopUps.push_back({type, BuildMissionPopUp(select, title, type != LevelType::StandardStage, missions)});
+    out.missionPopUps.push_back(
+        {type, BuildMissionPopUp(select, title, type != LevelType::StandardStage, missions)});
 
   out.inGamePanel = UiStretched("Panel : InGame", hud)->gameObject();
   UiImage("Hint Backdrop", out.inGamePanel->transform(), "rounded", kBottom, {0, 220}, {760, 120}, kPanel);

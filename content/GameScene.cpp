@@ -61,7 +61,8 @@ GameSceneHandles BuildGameScene(Scene& scene) {
   curves->curvPlans = MakeStandardCurvePlans();
   curves->oreMoveToBowlHeightCurv = MakeOreMoveToBowlHeightCurve();
   scene.CreateGameObject("DataController", managers->transform())->AddComponent<DataController>();
-  auto* missions = scene.CreateGameObject("MissionManager", managers->transform())->AddComponent<MissionManager>();
+  auto* missions =
+      scene.CreateGameObject("MissionManager", managers->transform())->AddComponent<MissionManager>();
   auto* ui = scene.CreateGameObject("UIManager", managers->transform())->AddComponent<UIManager>();
   scene.CreateGameObject("AfterPopUpManager", managers->transform())->AddComponent<AfterPopUpManager>();
   scene.CreateGameObject("TutorialManager", managers->transform())->AddComponent<TutorialManager>();
@@ -71,11 +72,13 @@ GameSceneHandles BuildGameScene(Scene& scene) {
   missions->missionPopUpDatas = hud.missionPopUps;
 
   // The catalogue and the level cycle come from content/data; the catalogue wakes once filled.
-  auto* bar = scene.CreateGameObject("LevelProgressBar", hud.root->transform())->AddComponent<LevelProgressBar>();
+  auto* bar =
+      scene.CreateGameObject("LevelProgressBar", hud.root->transform())->AddComponent<LevelProgressBar>();
   GameObject* resourceObject = scene.CreateGameObject("ResourceManager", managers->transform());
   resourceObject->SetActive(false);
   auto* resources = resourceObject->AddComponent<ResourceManager>();
-  if (Result<void> loaded = LoadItemContent(ContentDataDir(), *resources, *bar, templates->transform()); !loaded) {
+  if (Result<void> loaded = LoadItemContent(ContentDataDir(), *resources, *bar, templates->transform());
+      !loaded) {
     Log::Error(loaded.error());
   }
   resourceObject->SetActive(true);
@@ -117,7 +120,10 @@ GameSceneHandles BuildGameScene(Scene& scene) {
   const SceneContent scenes[] = {
       {SceneName::Initialize, {kWideView}, {50.f, -30.f, 0.f}, {forgeRoom}},
       {SceneName::Main, {kWideView}, {50.f, -30.f, 0.f}, {forgeRoom, hud.mainPanel}},
-      {SceneName::StageSelect, {kSwingLeft, kSwingRight}, {45.f, -20.f, 0.f}, {forgeRoom, hud.stageSelectPanel}},
+      {SceneName::StageSelect,
+       {kSwingLeft, kSwingRight},
+       {45.f, -20.f, 0.f},
+       {forgeRoom, hud.stageSelectPanel}},
       {SceneName::InGame, {kBenchView}, {55.f, -35.f, 0.f}, {forgeRoom, hud.inGamePanel}},
       {SceneName::LevelClear, {kWallView}, {40.f, -10.f, 0.f}, {forgeRoom, hud.levelClearPanel}},
       {SceneName::LevelClearAfter, {kWallView}, {40.f, -10.f, 0.f}, {forgeRoom, hud.levelClearPanel}},

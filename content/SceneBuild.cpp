@@ -39,7 +39,8 @@ std::shared_ptr<Material> GlowingToonMaterial(uint32_t hex, uint32_t emissionHex
   return m;
 }
 
-ParticleSystem* AddParticleObject(const char* name, Vector3 localPosition, ShaderKind kind, Transform* parent) {
+ParticleSystem* AddParticleObject(const char* name, Vector3 localPosition, ShaderKind kind,
+                                  Transform* parent) {
   GameObject* o = NewGameObject(name, parent);
   o->transform()->SetLocalPosition(localPosition);
   o->transform()->SetRotation(LookRotation({0, 1, 0}, {0, 0, 1}));  // the emitter's +z points up
@@ -56,7 +57,8 @@ std::shared_ptr<const Sprite> UiSprite(const char* name) {
   return *sprite;
 }
 
-RectTransform* UiElement(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+RectTransform* UiElement(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                         Vector2 size) {
   auto* rt = NewUiObject(name, parent)->GetComponent<RectTransform>();
   rt->SetAnchors(anchor, anchor);
   rt->SetSizeDelta(size);
@@ -81,8 +83,8 @@ Image* UiImage(const char* name, Transform* parent, const char* sprite, Vector2 
   return image;
 }
 
-Text* UiText(const char* name, Transform* parent, std::string text, Vector2 anchor, Vector2 position, Vector2 size,
-             float fontSize, TextAnchor alignment, Color color) {
+Text* UiText(const char* name, Transform* parent, std::string text, Vector2 anchor, Vector2 position,
+             Vector2 size, float fontSize, TextAnchor alignment, Color color) {
   auto* label = UiElement(name, parent, anchor, position, size)->gameObject()->AddComponent<Text>();
   label->text = std::move(text);
   label->fontSize = fontSize;

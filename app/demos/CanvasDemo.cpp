@@ -42,10 +42,10 @@ struct Item {
   bool locked;
 };
 constexpr Item kItems[] = {
-    {"Ember", "star", Color::Hex(0xff8a3d), 0, false},    {"Frost", "gift", Color::Hex(0x7ec8ff), 150, false},
-    {"Grove", "key", Color::Hex(0x8fd46b), 300, false},   {"Dusk", "cog", Color::Hex(0xc79bff), 450, false},
-    {"Crown", "star", Color::Hex(0xffd84a), 0, true},     {"Tide", "gift", Color::Hex(0x5fe0d0), 800, false},
-    {"Ash", "key", Color::Hex(0xb0b0b0), 1200, false},    {"Dawn", "play", Color::Hex(0xffa8c8), 2000, false},
+    {"Ember", "star", Color::Hex(0xff8a3d), 0, false},  {"Frost", "gift", Color::Hex(0x7ec8ff), 150, false},
+    {"Grove", "key", Color::Hex(0x8fd46b), 300, false}, {"Dusk", "cog", Color::Hex(0xc79bff), 450, false},
+    {"Crown", "star", Color::Hex(0xffd84a), 0, true},   {"Tide", "gift", Color::Hex(0x5fe0d0), 800, false},
+    {"Ash", "key", Color::Hex(0xb0b0b0), 1200, false},  {"Dawn", "play", Color::Hex(0xffa8c8), 2000, false},
 };
 
 // The demo's game logic: coins, selection, the gauges and the black panel.
@@ -170,11 +170,14 @@ class DemoScript final : public ComponentT<DemoScript> {
     const Vector2 to(strip.min.x + strip.width() * 0.15f, strip.center().y);
     if (frame == 100) input.Push({InputEvent::Kind::PointerDown, from});
     if (frame > 100 && frame <= 112)
-      input.Push({InputEvent::Kind::PointerMove, from + (to - from) * (static_cast<float>(frame - 100) / 12.f)});
+      input.Push(
+          {InputEvent::Kind::PointerMove, from + (to - from) * (static_cast<float>(frame - 100) / 12.f)});
     if (frame == 113) input.Push({InputEvent::Kind::PointerUp, to});
     const RectTransform* target = frame < 150 ? lockedItem.Get() : boughtItem.Get();
-    if (target && (frame == 140 || frame == 160)) input.Push({InputEvent::Kind::PointerDown, target->screenRect().center()});
-    if (target && (frame == 141 || frame == 161)) input.Push({InputEvent::Kind::PointerUp, target->screenRect().center()});
+    if (target && (frame == 140 || frame == 160))
+      input.Push({InputEvent::Kind::PointerDown, target->screenRect().center()});
+    if (target && (frame == 141 || frame == 161))
+      input.Push({InputEvent::Kind::PointerUp, target->screenRect().center()});
   }
 };
 
@@ -222,7 +225,8 @@ void BuildHud(Scene& scene, bool scripted) {
   content::UiText("level", hud, "LEVEL 12", top, {-60, -110}, {440, 110}, 66, TextAnchor::MiddleCenter);
   content::UiImage("coin panel", hud, "rounded", topRight, {-170, -110}, {280, 96}, kPanel);
   content::UiImage("coin", hud, "coin", topRight, {-270, -110}, {80, 80});
-  driver->coinText = content::UiText("coins", hud, "1250", topRight, {-150, -110}, {180, 90}, 56, TextAnchor::MiddleRight, kGold);
+  driver->coinText = content::UiText("coins", hud, "1250", topRight, {-150, -110}, {180, 90}, 56,
+                                     TextAnchor::MiddleRight, kGold);
 
   // Step bar: cleared, current and coming steps.
   const char* stepIcons[] = {"check", "check", "star", "lock", "lock"};
@@ -231,7 +235,9 @@ void BuildHud(Scene& scene, bool scripted) {
     const float size = current ? 118.f : 96.f;
     const Vector2 at(-320.f + 160.f * static_cast<float>(i), -250.f);
     content::UiImage("step", hud, "circle", top, at, {size, size},
-             cleared ? Color::Hex(0x59b36b) : current ? Color::Hex(0xf0a030) : Color::Hex(0x2a1c16, 0.8f));
+                     cleared   ? Color::Hex(0x59b36b)
+                     : current ? Color::Hex(0xf0a030)
+                               : Color::Hex(0x2a1c16, 0.8f));
     content::UiImage("step ring", hud, "ring", top, at, {size, size}, kCream);
     content::UiImage("step icon", hud, stepIcons[i], top, at, {size * 0.5f, size * 0.5f}, kCream);
   }
@@ -246,19 +252,22 @@ void BuildHud(Scene& scene, bool scripted) {
   Image* knob = content::UiImage("knob", track->transform(), "circle", centre, {0, 0}, {72, 72}, kCream);
   driver->knob = knob->rectTransform();
   content::UiImage("radial back", hud, "circle", topLeft, {130, -540}, {170, 170}, kPanel);
-  Image* radial = content::UiImage("radial", hud, "circle", topLeft, {130, -540}, {150, 150}, Color::Hex(0xffb13b));
+  Image* radial =
+      content::UiImage("radial", hud, "circle", topLeft, {130, -540}, {150, 150}, Color::Hex(0xffb13b));
   radial->type = Image::Type::Filled;
   radial->fillMethod = FillMethod::Radial360;
   radial->fillOrigin = static_cast<int>(RadialOrigin::Top);
   driver->radial = radial;
   content::UiImage("radial hole", hud, "circle", topLeft, {130, -540}, {104, 104}, Color::Hex(0x2a1c16));
-  driver->radialText = content::UiText("radial text", hud, "0%", topLeft, {130, -540}, {110, 60}, 36, TextAnchor::MiddleCenter);
+  driver->radialText = content::UiText("radial text", hud, "0%", topLeft, {130, -540}, {110, 60}, 36,
+                                       TextAnchor::MiddleCenter);
 
   // The item strip: a masked, scrolling row of buttons over a dark backdrop.
   content::UiImage("strip shadow", hud, "shadow", bottom, {0, 460}, {1060, 480});
   Image* viewport = content::UiImage("item list", hud, "rounded", bottom, {0, 460}, {1000, 400}, kPanel);
   viewport->gameObject()->AddComponent<RectMask2D>();
-  RectTransform* strip = content::UiElement("strip", viewport->transform(), {0.f, 0.5f}, {0, 0}, {40 + 250 * 8, 400});
+  RectTransform* strip =
+      content::UiElement("strip", viewport->transform(), {0.f, 0.5f}, {0, 0}, {40 + 250 * 8, 400});
   strip->SetPivot({0.f, 0.5f});
   strip->SetAnchoredPosition({0, 0});
   viewport->gameObject()->AddComponent<ScrollRect>()->content = strip;
@@ -266,16 +275,19 @@ void BuildHud(Scene& scene, bool scripted) {
   for (size_t i = 0; i < std::size(kItems); ++i) {
     const Item& item = kItems[i];
     const Vector2 at(150.f + 250.f * static_cast<float>(i), 10.f);
-    Image* frame = content::UiImage(item.name, strip->transform(), "rounded", {0.f, 0.5f}, at, {220, 320}, Color::Hex(0xf6e7cf));
+    Image* frame = content::UiImage(item.name, strip->transform(), "rounded", {0.f, 0.5f}, at, {220, 320},
+                                    Color::Hex(0xf6e7cf));
     Transform* f = frame->transform();
     if (script && item.locked) script->lockedItem = frame->rectTransform();
     if (script && std::string_view(item.name) == "Tide") script->boughtItem = frame->rectTransform();
     content::UiImage("picture", f, "rounded_small", centre, {0, 40}, {170, 170}, item.tint);
     content::UiImage("icon", f, item.icon, centre, {0, 40}, {110, 110}, Color::White());
-    content::UiText("name", f, item.name, centre, {0, -80}, {200, 50}, 38, TextAnchor::MiddleCenter, Color::Hex(0x3a2a20));
+    content::UiText("name", f, item.name, centre, {0, -80}, {200, 50}, 38, TextAnchor::MiddleCenter,
+                    Color::Hex(0x3a2a20));
     auto* button = frame->gameObject()->AddComponent<Button>();
     button->targetGraphic = frame;
-    Image* check = content::UiImage("check", f, "circle", {1.f, 1.f}, {-28, -28}, {64, 64}, Color::Hex(0x59b36b));
+    Image* check =
+        content::UiImage("check", f, "circle", {1.f, 1.f}, {-28, -28}, {64, 64}, Color::Hex(0x59b36b));
     content::UiImage("tick", check->transform(), "check", centre, {0, 0}, {38, 38}, Color::White());
     check->gameObject()->SetActive(false);
     driver->checks.push_back(check);
@@ -284,15 +296,18 @@ void BuildHud(Scene& scene, bool scripted) {
       button->interactable = false;
       content::UiImage("lock shade", f, "rounded", centre, {0, 0}, {220, 320}, Color::Hex(0x000000, 0.45f));
       content::UiImage("lock", f, "lock", centre, {0, 40}, {100, 100}, kCream);
-      driver->prices.push_back(content::UiText("price", f, "LOCKED", centre, {0, -128}, {200, 50}, 34, TextAnchor::MiddleCenter, kCream));
+      driver->prices.push_back(content::UiText("price", f, "LOCKED", centre, {0, -128}, {200, 50}, 34,
+                                               TextAnchor::MiddleCenter, kCream));
       driver->priceCoins.emplace_back();
       continue;
     }
-    driver->priceCoins.emplace_back(item.price > 0 ? content::UiImage("price coin", f, "coin", centre, {-62, -128}, {44, 44})->gameObject()
-                                                   : nullptr);
-    driver->prices.push_back(content::UiText("price", f, item.price > 0 ? std::to_string(item.price) : "OWNED", centre,
-                                     {item.price > 0 ? 18.f : 0.f, -128}, {150, 50}, 38, TextAnchor::MiddleCenter,
-                                     Color::Hex(0x3a2a20)));
+    driver->priceCoins.emplace_back(
+        item.price > 0
+            ? content::UiImage("price coin", f, "coin", centre, {-62, -128}, {44, 44})->gameObject()
+            : nullptr);
+    driver->prices.push_back(content::UiText(
+        "price", f, item.price > 0 ? std::to_string(item.price) : "OWNED", centre,
+        {item.price > 0 ? 18.f : 0.f, -128}, {150, 50}, 38, TextAnchor::MiddleCenter, Color::Hex(0x3a2a20)));
     auto* click = frame->gameObject()->AddComponent<ItemClick>();
     click->driver = driver;
     click->index = i;
@@ -301,7 +316,8 @@ void BuildHud(Scene& scene, bool scripted) {
 
   // Next, and the tutorial hand pointing at the strip.
   Image* next = content::UiImage("next", hud, "rounded", bottom, {0, 150}, {420, 130}, Color::Hex(0x59b36b));
-  content::UiText("next label", next->transform(), "NEXT", centre, {-30, 0}, {240, 100}, 62, TextAnchor::MiddleCenter);
+  content::UiText("next label", next->transform(), "NEXT", centre, {-30, 0}, {240, 100}, 62,
+                  TextAnchor::MiddleCenter);
   content::UiImage("next icon", next->transform(), "play", centre, {120, 0}, {56, 56}, Color::White());
   auto* nextButton = next->gameObject()->AddComponent<Button>();
   nextButton->targetGraphic = next;
@@ -309,8 +325,8 @@ void BuildHud(Scene& scene, bool scripted) {
   Image* hand = content::UiImage("hand", hud, "hand", bottom, {400, 300}, {140, 140}, Color::White());
   hand->raycastTarget = false;
   hand->transform()->SetLocalEulerAngles({0, 0, 20});
-  content::UiText("hint", hud, "Drag the strip, tap an item to buy it with coins.", bottom, {0, 740}, {960, 120}, 40,
-          TextAnchor::MiddleCenter, kCream);
+  content::UiText("hint", hud, "Drag the strip, tap an item to buy it with coins.", bottom, {0, 740},
+                  {960, 120}, 40, TextAnchor::MiddleCenter, kCream);
 
   // The black panel over everything, faded by the driver.
   Image* black = content::UiImage("black panel", hud, "white", centre, {0, 0}, {0, 0}, Color::Black());
@@ -337,7 +353,8 @@ int RunCanvasDemo(const Options& options) {
   const ScreenDrawList list = scene.System<CanvasSystem>().BuildDrawList();
   size_t vertices = 0;
   for (const ScreenDrawCommand& command : list.commands) vertices += command.vertices.size();
-  std::printf("canvas demo: %d frames headless, %zu draw commands, %zu vertices\n", frames, list.commands.size(), vertices);
+  std::printf("canvas demo: %d frames headless, %zu draw commands, %zu vertices\n", frames,
+              list.commands.size(), vertices);
   return 0;
 }
 

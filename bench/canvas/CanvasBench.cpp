@@ -90,7 +90,8 @@ BENCHMARK(BM_RaycastAll)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 void BM_LayoutText(benchmark::State& state) {
   const std::string text = "Unlock this blade for the current level by watching a short video";
   for (auto _ : state)
-    benchmark::DoNotOptimize(LayoutText(Font::DefaultText(), text, {.fontSize = 40}, Rect{{0, 0}, {500, 400}}));
+    benchmark::DoNotOptimize(
+        LayoutText(Font::DefaultText(), text, {.fontSize = 40}, Rect{{0, 0}, {500, 400}}));
 }
 BENCHMARK(BM_LayoutText)->Unit(benchmark::kMicrosecond);
 

@@ -17,8 +17,10 @@ class Ticker : public ComponentT<Ticker> {
   Routine TickRoutine(bool bySeconds) {
     for (;;) {
       ++ticks;
-      if (bySeconds) co_await WaitSeconds(0.05f);
-      else co_await NextFrame();
+      if (bySeconds)
+        co_await WaitSeconds(0.05f);
+      else
+        co_await NextFrame();
     }
   }
 };
@@ -41,7 +43,8 @@ void BM_SceneCycleFrame(benchmark::State& state) {
     ticker->StartRoutine(ticker->TickRoutine(i % 2 == 0));
   }
   for (auto _ : state) scene.Step(1.f / 60.f);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["objects"] = static_cast<double>(scene.objectCount());
 }
 

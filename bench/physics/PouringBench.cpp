@@ -5,8 +5,8 @@
 // btDiscreteDynamicsWorld with the same bodies, settings and sweeps. Counters: milliseconds
 // per frame for each (the fastest iteration) and their ratio.
 
-#include <benchmark/benchmark.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -38,13 +38,15 @@ std::shared_ptr<TriangleMesh> BowlMesh() {
   const int cells = 32;
   for (int j = 0; j <= cells; ++j)
     for (int i = 0; i <= cells; ++i) {
-      const float x = -2.f + 4.f * static_cast<float>(i) / cells, z = -2.f + 4.f * static_cast<float>(j) / cells;
+      const float x = -2.f + 4.f * static_cast<float>(i) / cells,
+                  z = -2.f + 4.f * static_cast<float>(j) / cells;
       mesh->positions.push_back({x, 0.3f * (x * x + z * z) / 4.f, z});
     }
   auto at = [&](int i, int j) { return static_cast<uint32_t>(j * (cells + 1) + i); };
   for (int j = 0; j < cells; ++j)
     for (int i = 0; i < cells; ++i)
-      mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
+      mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j),
+                                                 at(i, j + 1), at(i + 1, j + 1)});
   return mesh;
 }
 
@@ -58,7 +60,8 @@ std::vector<Spawn> Spawns(int count) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> jitter(-0.3f, 0.3f), a(-0.25f, 0.25f), b(-1.5f, -0.7f);
   std::vector<Spawn> out;
-  for (int i = 0; i < count; ++i) out.push_back({{1.f + jitter(rng), 1.5f, jitter(rng)}, {b(rng), 0, a(rng)}});
+  for (int i = 0; i < count; ++i)
+    out.push_back({{1.f + jitter(rng), 1.5f, jitter(rng)}, {b(rng), 0, a(rng)}});
   return out;
 }
 
@@ -202,7 +205,8 @@ double RunRaw(int count, int& detected, double& manifolds) {
       raw.world.contactTest(&probe, overlap);
       RawSweep sweep;
       raw.world.convexSweepTest(&probeShape, btTransform(btQuaternion::getIdentity(), from),
-                                btTransform(btQuaternion::getIdentity(), from + btVector3(0, 0.8f, 0)), sweep, 0.f);
+                                btTransform(btQuaternion::getIdentity(), from + btVector3(0, 0.8f, 0)), sweep,
+                                0.f);
       detected += overlap.hits + sweep.hits > 0;
     }
   }

@@ -58,12 +58,14 @@ struct BenchScene {
     sun->transform()->SetRotation(LookRotation({0.4f, -0.8f, 0.4f}));
     sun->AddComponent<Light>();
 
-    const std::shared_ptr<Material> materials[] = {Material::Create(ShaderKind::ToonMetal), Material::Create(ShaderKind::Toon),
+    const std::shared_ptr<Material> materials[] = {Material::Create(ShaderKind::ToonMetal),
+                                                   Material::Create(ShaderKind::Toon),
                                                    Material::Create(ShaderKind::ToonMetal)};
     materials[2]->SetFloat("_HeatingPerone", 0.7f);
     for (int i = 0; i < kMeshes; ++i) {
       GameObject* o = scene.CreateGameObject("prop");
-      o->transform()->SetPosition({static_cast<float>(i % 20) - 10.f, 0.f, static_cast<float>(i / 20) * 1.5f - 7.f});
+      o->transform()->SetPosition(
+          {static_cast<float>(i % 20) - 10.f, 0.f, static_cast<float>(i / 20) * 1.5f - 7.f});
       o->AddComponent<MeshFilter>()->SetSharedMesh(meshes[static_cast<size_t>(i) % meshes.size()]);
       o->AddComponent<MeshRenderer>()->SetSharedMaterial(materials[static_cast<size_t>(i) % 3]);
       if (i < kPreviewMeshes) o->SetLayer(kPreviewLayer);
@@ -127,7 +129,9 @@ void BM_MinimalGlFrame(benchmark::State& state) {
     return;
   }
   BenchScene bench;
-  const char* vs = "#version 330 core\nlayout(location=0) in vec3 p; uniform mat4 m;\nvoid main(){ gl_Position = m * vec4(p,1); }\n";
+  const char* vs =
+      "#version 330 core\nlayout(location=0) in vec3 p; uniform mat4 m;\nvoid main(){ gl_Position = m * "
+      "vec4(p,1); }\n";
   const char* fs = "#version 330 core\nout vec4 c; void main(){ c = vec4(0.8,0.6,0.4,1); }\n";
   const GLuint program = glCreateProgram();
   for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, vs}, std::pair{GL_FRAGMENT_SHADER, fs}}) {
@@ -152,10 +156,12 @@ void BM_MinimalGlFrame(benchmark::State& state) {
     glGenBuffers(1, &g.ebo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vector3)), mesh->vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vector3)),
+                 mesh->vertices().data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     const auto& indices = mesh->GetTriangles(0);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
     g.count = static_cast<GLsizei>(indices.size());
@@ -172,7 +178,8 @@ void BM_MinimalGlFrame(benchmark::State& state) {
   Camera* camera = Camera::main();
   const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
   std::vector<Matrix4> models;
-  for (MeshRenderer* r : bench.scene.FindObjectsOfType<MeshRenderer>()) models.push_back(r->transform()->localToWorldMatrix());
+  for (MeshRenderer* r : bench.scene.FindObjectsOfType<MeshRenderer>())
+    models.push_back(r->transform()->localToWorldMatrix());
   std::vector<Vector3> quads;
   for (auto _ : state) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -196,7 +203,8 @@ void BM_MinimalGlFrame(benchmark::State& state) {
         const Vector3 c = ps->WorldPosition(p), r(p.size * 0.5f, 0, 0), u(0, p.size * 0.5f, 0);
         quads.insert(quads.end(), {c - r - u, c + r - u, c + r + u, c - r - u, c + r + u, c - r + u});
       }
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Vector3)), quads.data(), GL_STREAM_DRAW);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Vector3)), quads.data(),
+                   GL_STREAM_DRAW);
       glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size()));
     }
     FinishFrame(*window);

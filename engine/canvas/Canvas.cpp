@@ -9,7 +9,8 @@
 namespace hs {
 
 float Canvas::ScaleFactorFor(Vector2 screenSize) const {
-  if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screenSize.x <= 0.f || screenSize.y <= 0.f)
+  if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screenSize.x <= 0.f ||
+      screenSize.y <= 0.f)
     return 1.f;
   const float logWidth = std::log2(screenSize.x / referenceResolution.x);
   const float logHeight = std::log2(screenSize.y / referenceResolution.y);
@@ -27,7 +28,8 @@ void Canvas::FitToScreen(Vector2 screenSize) {
   if (rt->pivot() != centre) rt->SetPivot(centre);
   rt->SetSizeDelta(screenSize / scaleFactor_);
   Transform* t = transform();
-  const Vector3 position(screenSize.x * 0.5f, screenSize.y * 0.5f, 0.f), scale(scaleFactor_, scaleFactor_, 1.f);
+  const Vector3 position(screenSize.x * 0.5f, screenSize.y * 0.5f, 0.f),
+      scale(scaleFactor_, scaleFactor_, 1.f);
   if (t->localPosition() != position) t->SetLocalPosition(position);
   if (t->localRotation() != kIdentityRotation) t->SetLocalRotation(kIdentityRotation);
   if (t->localScale() != scale) t->SetLocalScale(scale);

@@ -7,8 +7,8 @@
 //   GameObject* title = NewUiObject("Title", hud->transform());
 //
 // The canvas object must carry a RectTransform. Only a root canvas fits the screen and draws; a
-// canvas under another object is an ordinary element of the hierarchy it sits in. Each frame the canvas system sets
-// that RectTransform to the screen: size = screen / scaleFactor, pivot at the centre, Transform
+// canvas under another object is an ordinary element of the hierarchy it sits in. Each frame the canvas
+// system sets that RectTransform to the screen: size = screen / scaleFactor, pivot at the centre, Transform
 // at the screen centre scaled by scaleFactor, so every element's world position is in screen
 // pixels. Several canvases draw in sortingOrder, then in the order they were enabled.
 

@@ -6,8 +6,10 @@ void CanvasEvent::Invoke() const {
   // A listener may add or remove listeners; run the ones present when the event fired.
   const std::vector<Listener> listeners = listeners_;
   for (const Listener& listener : listeners) {
-    if (!listener.hasTarget) listener.call(nullptr);
-    else if (Component* target = listener.target.Get()) listener.call(target);
+    if (!listener.hasTarget)
+      listener.call(nullptr);
+    else if (Component* target = listener.target.Get())
+      listener.call(target);
   }
 }
 

@@ -18,7 +18,8 @@ class CanvasEvent {
  public:
   template <class T>
   void AddListener(T* target, void (T::*method)()) {
-    listeners_.push_back({Ref<Component>(target), true, [method](Component* c) { (static_cast<T*>(c)->*method)(); }});
+    listeners_.push_back(
+        {Ref<Component>(target), true, [method](Component* c) { (static_cast<T*>(c)->*method)(); }});
   }
   void AddListener(std::function<void()> fn) {
     listeners_.push_back({{}, false, [fn = std::move(fn)](Component*) { fn(); }});

@@ -15,7 +15,8 @@ namespace hs {
 
 namespace {
 
-void VisitObject(const GameObject& object, bool hasClip, Rect clip, const CanvasSystem::GraphicVisitor& visit) {
+void VisitObject(const GameObject& object, bool hasClip, Rect clip,
+                 const CanvasSystem::GraphicVisitor& visit) {
   if (!object.activeInHierarchy()) return;
   bool masks = false;
   for (const auto& component : object.components()) {
@@ -31,7 +32,8 @@ void VisitObject(const GameObject& object, bool hasClip, Rect clip, const Canvas
       clip = hasClip ? clip.Intersect(own) : own;
       hasClip = true;
     }
-  for (const Transform* child : object.transform()->children()) VisitObject(*child->gameObject(), hasClip, clip, visit);
+  for (const Transform* child : object.transform()->children())
+    VisitObject(*child->gameObject(), hasClip, clip, visit);
 }
 
 }  // namespace
@@ -57,7 +59,8 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::vector<Canvas*> canvases;
   // A canvas under another object is part of that hierarchy, drawn and hit with it.
   for (const Ref<Canvas>& entry : canvases_)
-    if (Canvas* canvas = entry.Get(); canvas && canvas->isActiveAndEnabled() && !canvas->transform()->parent())
+    if (Canvas* canvas = entry.Get();
+        canvas && canvas->isActiveAndEnabled() && !canvas->transform()->parent())
       canvases.push_back(canvas);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -106,14 +109,16 @@ ScreenDrawList CanvasSystem::BuildDrawListOnce(const WorldText::Projection& proj
     VisitGraphics(*canvas, [&](Graphic& graphic, bool hasClip, const Rect& clip) {
       const RectTransform* rt = graphic.rectTransform();
       const Matrix4 toScreen = rt->localToScreenMatrix();
-      const float pixelsPerUnit = std::sqrt(std::abs(glm::determinant(glm::mat2{Vector2(toScreen[0]), Vector2(toScreen[1])})));
+      const float pixelsPerUnit =
+          std::sqrt(std::abs(glm::determinant(glm::mat2{Vector2(toScreen[0]), Vector2(toScreen[1])})));
       if (pixelsPerUnit <= 0.f) return;  // scaled to nothing
       mesh.texture.reset();
       mesh.vertices.clear();
       graphic.BuildMesh(rt->rect(), pixelsPerUnit, mesh);
       if (mesh.vertices.empty()) return;
       for (ScreenVertex& v : mesh.vertices) v.position = Vector2(toScreen * Vector4(v.position, 0.f, 1.f));
-      list.AddTriangles(mesh.texture, mesh.vertices.data(), mesh.vertices.size(), hasClip, clip.min, clip.max);
+      list.AddTriangles(mesh.texture, mesh.vertices.data(), mesh.vertices.size(), hasClip, clip.min,
+                        clip.max);
     });
   }
   return list;

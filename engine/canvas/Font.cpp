@@ -84,7 +84,10 @@ float Font::Kerning(uint32_t left, uint32_t right, float size) const {
   const uint64_t key = (static_cast<uint64_t>(left) << 32) | right;
   auto found = kerning_.find(key);
   if (found == kerning_.end())
-    found = kerning_.emplace(key, stbtt_GetGlyphKernAdvance(&info_->font, MetricsOf(left).glyph, MetricsOf(right).glyph)).first;
+    found = kerning_
+                .emplace(key, stbtt_GetGlyphKernAdvance(&info_->font, MetricsOf(left).glyph,
+                                                        MetricsOf(right).glyph))
+                .first;
   return static_cast<float>(found->second) * Scale(size);
 }
 

@@ -61,7 +61,9 @@ bool GlyphCache::Insert(uint64_t key, uint32_t codepoint, int pixelSize) {
       }
     const Vector2 texSize(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
     entry.uvMin = Vector2(static_cast<float>(slot->x), static_cast<float>(slot->y)) / texSize;
-    entry.uvMax = Vector2(static_cast<float>(slot->x + bitmap.width), static_cast<float>(slot->y + bitmap.height)) / texSize;
+    entry.uvMax =
+        Vector2(static_cast<float>(slot->x + bitmap.width), static_cast<float>(slot->y + bitmap.height)) /
+        texSize;
     entry.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     entry.offset = {static_cast<float>(bitmap.offsetX), static_cast<float>(bitmap.offsetY)};
   }

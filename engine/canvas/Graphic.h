@@ -19,7 +19,7 @@ namespace hs {
 class RectTransform;
 
 struct GraphicMesh {
-  std::shared_ptr<Texture> texture;  // null draws untextured
+  std::shared_ptr<Texture> texture;    // null draws untextured
   std::vector<ScreenVertex> vertices;  // element space, triangle list
 };
 
@@ -33,7 +33,9 @@ class Graphic : public Component {
   // looks), so tinting never overwrites `color`.
   const Color& tint() const { return tint_; }
   void SetTint(const Color& value) { tint_ = value; }
-  Color drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
+  Color drawColor() const {
+    return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
+  }
 
   // `rect` is rectTransform()->rect(); `pixelsPerUnit` is how many screen pixels one unit of the
   // element's space covers, for graphics that rasterise at screen resolution.

@@ -19,11 +19,10 @@ void Image::BuildMesh(const Rect& rect, float, GraphicMesh& out) const {
     uv = {sprite->uvMin, sprite->uvMax};
   }
   Rect area = rect;
-  if (preserveAspect && sprite && type != Type::Sliced) area = ImageGeometry::FitAspect(rect, sprite->size, {0.5f, 0.5f});
+  if (preserveAspect && sprite && type != Type::Sliced)
+    area = ImageGeometry::FitAspect(rect, sprite->size, {0.5f, 0.5f});
   switch (type) {
-    case Type::Simple:
-      ImageGeometry::AddQuad(out.vertices, area, uv, c);
-      break;
+    case Type::Simple: ImageGeometry::AddQuad(out.vertices, area, uv, c); break;
     case Type::Sliced: {
       if (!sprite || sprite->border == Vector4(0.f)) {
         ImageGeometry::AddQuad(out.vertices, area, uv, c);
@@ -36,11 +35,12 @@ void Image::BuildMesh(const Rect& rect, float, GraphicMesh& out) const {
     }
     case Type::Filled:
       if (fillMethod == FillMethod::Radial360)
-        ImageGeometry::AddRadialFill(out.vertices, area, uv, static_cast<RadialOrigin>(Clamp(fillOrigin, 0, 3)),
-                                     fillClockwise, fillAmount, c);
-      else
-        ImageGeometry::AddLinearFill(out.vertices, area, uv, fillMethod == FillMethod::Vertical, fillOrigin == 1,
+        ImageGeometry::AddRadialFill(out.vertices, area, uv,
+                                     static_cast<RadialOrigin>(Clamp(fillOrigin, 0, 3)), fillClockwise,
                                      fillAmount, c);
+      else
+        ImageGeometry::AddLinearFill(out.vertices, area, uv, fillMethod == FillMethod::Vertical,
+                                     fillOrigin == 1, fillAmount, c);
       break;
   }
 }

@@ -102,8 +102,10 @@ Rect FitAspect(const Rect& rect, Vector2 spriteSize, Vector2 pivot) {
   if (spriteSize.x <= 0.f || spriteSize.y <= 0.f || rect.width() <= 0.f || rect.height() <= 0.f) return rect;
   const float spriteAspect = spriteSize.x / spriteSize.y;
   Vector2 size = rect.size();
-  if (size.x / size.y > spriteAspect) size.x = size.y * spriteAspect;
-  else size.y = size.x / spriteAspect;
+  if (size.x / size.y > spriteAspect)
+    size.x = size.y * spriteAspect;
+  else
+    size.y = size.x / spriteAspect;
   const Vector2 min = rect.min + (rect.size() - size) * pivot;
   return {min, min + size};
 }

@@ -61,14 +61,14 @@ void PointerDispatcher::Dispatch(const CanvasSystem& canvases, PointerPhase phas
         }
         Send(dragTarget_, true, [&](PointerReceiver& r) { r.OnBeginDrag(event); });
       }
-      if (dragging_ && event.delta != Vector2(0.f)) Send(dragTarget_, true, [&](PointerReceiver& r) { r.OnDrag(event); });
+      if (dragging_ && event.delta != Vector2(0.f))
+        Send(dragTarget_, true, [&](PointerReceiver& r) { r.OnDrag(event); });
       lastPosition_ = position;
       break;
     case PointerPhase::Released:
       if (down_) Release(canvases, event);
       break;
-    case PointerPhase::None:
-      break;
+    case PointerPhase::None: break;
   }
 }
 

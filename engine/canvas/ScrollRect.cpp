@@ -11,7 +11,8 @@ namespace {
 
 // Beyond the end the content moves less the further it is pulled, never past one viewport.
 float RubberDelta(float overStretching, float viewSize) {
-  return (1.f - 1.f / (std::abs(overStretching) * 0.55f / viewSize + 1.f)) * viewSize * (overStretching < 0 ? -1.f : 1.f);
+  return (1.f - 1.f / (std::abs(overStretching) * 0.55f / viewSize + 1.f)) * viewSize *
+         (overStretching < 0 ? -1.f : 1.f);
 }
 
 // A critically damped spring towards `target` (the usual game-engine smooth damp).
@@ -60,8 +61,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
       min = center - viewRect.size()[axis] * 0.5f;
       max = center + viewRect.size()[axis] * 0.5f;
     }
-    if (min > viewRect.min[axis]) offset[axis] = viewRect.min[axis] - min;
-    else if (max < viewRect.max[axis]) offset[axis] = viewRect.max[axis] - max;
+    if (min > viewRect.min[axis])
+      offset[axis] = viewRect.min[axis] - min;
+    else if (max < viewRect.max[axis])
+      offset[axis] = viewRect.max[axis] - max;
   }
   return offset;
 }
@@ -123,7 +126,8 @@ void ScrollRect::LateUpdate() {
         velocity_[axis] = 0.f;
       }
     }
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - moving->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+      position += CalculateOffset(position - moving->anchoredPosition());
     SetContentPosition(position);
   }
   if (dragging_ && inertia) {

@@ -22,7 +22,7 @@ class ScrollRect final : public ComponentT<ScrollRect, PointerReceiver> {
   bool horizontal = true;
   bool vertical = false;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;         // seconds the spring takes to settle, roughly
+  float elasticity = 0.1f;  // seconds the spring takes to settle, roughly
   bool inertia = true;
   float decelerationRate = 0.135f;  // fraction of the speed left after one second
 

@@ -64,7 +64,8 @@ PixelImage RoundedRect(int width, int height, float radius) {
 
 PixelImage Disc(int diameter) {
   const float r = static_cast<float>(diameter) * 0.5f;
-  return Paint(diameter, diameter, [&](float x, float y) { return Color(1, 1, 1, Coverage(std::hypot(x, y) - r)); });
+  return Paint(diameter, diameter,
+               [&](float x, float y) { return Color(1, 1, 1, Coverage(std::hypot(x, y) - r)); });
 }
 
 PixelImage Ring(int diameter, float thickness) {

@@ -23,13 +23,14 @@ std::vector<Source> Sources() {
   out.push_back({"rounded_small", ShapeRaster::RoundedRect(48, 48, 14.f), Vector4(18.f)});
   out.push_back({"circle", ShapeRaster::Disc(128)});
   out.push_back({"ring", ShapeRaster::Ring(128, 14.f)});
-  out.push_back({"gradient", ShapeRaster::VerticalGradient(8, 128, Color::White(), Color(0.55f, 0.55f, 0.55f))});
+  out.push_back(
+      {"gradient", ShapeRaster::VerticalGradient(8, 128, Color::White(), Color(0.55f, 0.55f, 0.55f))});
   out.push_back({"shadow", ShapeRaster::SoftShadow(128, 32.f, 24.f), Vector4(56.f)});
   out.push_back({"coin", ShapeRaster::Coin(128)});
   // Font Awesome 4 code points.
-  const std::pair<const char*, uint32_t> icons[] = {{"lock", 0xF023}, {"key", 0xF084}, {"gift", 0xF06B},
+  const std::pair<const char*, uint32_t> icons[] = {{"lock", 0xF023},  {"key", 0xF084},  {"gift", 0xF06B},
                                                     {"check", 0xF00C}, {"hand", 0xF25A}, {"play", 0xF04B},
-                                                    {"cog", 0xF013},  {"star", 0xF005}};
+                                                    {"cog", 0xF013},   {"star", 0xF005}};
   for (const auto& [name, codepoint] : icons) {
     HS_ASSERT(Font::Icons().HasGlyph(codepoint), "the icon font lacks a glyph the atlas needs");
     out.push_back({name, ShapeRaster::Glyph(Font::Icons(), codepoint, 128)});
@@ -62,9 +63,12 @@ SpriteAtlas SpriteAtlas::Build() {
     sprite->texture = atlas.texture_;
     // Half a texel in from the edge keeps filtering from reading the neighbours.
     const Vector2 inset(0.5f);
-    sprite->uvMin = (Vector2(static_cast<float>(slot->x), static_cast<float>(slot->y)) + inset) / float(kSize);
-    sprite->uvMax = (Vector2(static_cast<float>(slot->x + image.width), static_cast<float>(slot->y + image.height)) - inset) /
-                    float(kSize);
+    sprite->uvMin =
+        (Vector2(static_cast<float>(slot->x), static_cast<float>(slot->y)) + inset) / float(kSize);
+    sprite->uvMax =
+        (Vector2(static_cast<float>(slot->x + image.width), static_cast<float>(slot->y + image.height)) -
+         inset) /
+        float(kSize);
     sprite->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
     sprite->border = source.border;
     atlas.sprites_[source.name] = std::move(sprite);

@@ -20,7 +20,8 @@ void Text::BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) co
     const GlyphCache::Entry& entry = cache.Get(glyph.codepoint, pixelSize);
     if (entry.size.x <= 0.f) continue;
     const Vector2 min = glyph.pen + entry.offset * unitsPerPixel;
-    ImageGeometry::AddQuad(out.vertices, {min, min + entry.size * unitsPerPixel}, {entry.uvMin, entry.uvMax}, c);
+    ImageGeometry::AddQuad(out.vertices, {min, min + entry.size * unitsPerPixel}, {entry.uvMin, entry.uvMax},
+                           c);
   }
 }
 

@@ -45,15 +45,19 @@ class LineBreaker {
       while (wordEnd < cps.size() && !IsSpace(cps[wordEnd])) ++wordEnd;
       const float joined = Append(line, cps, i, wordEnd);
       if (joined <= maxWidth_ || line.codepoints.empty()) {
-        if (joined > maxWidth_) SplitLongWord(cps, wordBegin, wordEnd, line, out);
-        else Extend(line, cps, i, wordEnd, joined);
+        if (joined > maxWidth_)
+          SplitLongWord(cps, wordBegin, wordEnd, line, out);
+        else
+          Extend(line, cps, i, wordEnd, joined);
       } else {
         // Break before the word; the spaces at the break are dropped.
         out.push_back(std::move(line));
         line = Line{};
         const float wordWidth = Width(cps, wordBegin, wordEnd);
-        if (wordWidth > maxWidth_) SplitLongWord(cps, wordBegin, wordEnd, line, out);
-        else Extend(line, cps, wordBegin, wordEnd, wordWidth);
+        if (wordWidth > maxWidth_)
+          SplitLongWord(cps, wordBegin, wordEnd, line, out);
+        else
+          Extend(line, cps, wordBegin, wordEnd, wordWidth);
       }
       i = wordEnd;
     }
@@ -64,11 +68,13 @@ class LineBreaker {
   // The width `line` would have with cps[begin, end) appended.
   float Append(const Line& line, const std::vector<uint32_t>& cps, size_t begin, size_t end) const {
     if (begin == end) return line.width;
-    const float kern = line.codepoints.empty() ? 0.f : font_.Kerning(line.codepoints.back(), cps[begin], size_);
+    const float kern =
+        line.codepoints.empty() ? 0.f : font_.Kerning(line.codepoints.back(), cps[begin], size_);
     return line.width + kern + Width(cps, begin, end);
   }
   static void Extend(Line& line, const std::vector<uint32_t>& cps, size_t begin, size_t end, float width) {
-    line.codepoints.insert(line.codepoints.end(), cps.begin() + static_cast<long>(begin), cps.begin() + static_cast<long>(end));
+    line.codepoints.insert(line.codepoints.end(), cps.begin() + static_cast<long>(begin),
+                           cps.begin() + static_cast<long>(end));
     line.width = width;
   }
 
@@ -93,7 +99,8 @@ class LineBreaker {
 
 }  // namespace
 
-TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSettings& settings, const Rect& rect) {
+TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSettings& settings,
+                      const Rect& rect) {
   const std::vector<uint32_t> cps = DecodeUtf8(utf8);
   const LineBreaker breaker(font, settings.fontSize, rect.width(), settings.wrap);
   std::vector<Line> lines;

@@ -15,14 +15,23 @@
 
 namespace hs {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 struct TextSettings {
   float fontSize = 40.f;
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;          // false: lines run past the rectangle's width
-  float lineSpacing = 1.f;   // multiple of the font's line height
+  bool wrap = true;         // false: lines run past the rectangle's width
+  float lineSpacing = 1.f;  // multiple of the font's line height
 };
 
 struct PlacedGlyph {
@@ -36,6 +45,7 @@ struct TextLayout {
   Vector2 size{0.f};  // the widest line by the height of all lines
 };
 
-TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSettings& settings, const Rect& rect);
+TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSettings& settings,
+                      const Rect& rect);
 
 }  // namespace hs

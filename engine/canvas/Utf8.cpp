@@ -11,10 +11,19 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
     const auto lead = static_cast<uint8_t>(text[i]);
     int length = 0;
     uint32_t cp = 0;
-    if (lead < 0x80) { length = 1; cp = lead; }
-    else if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1Fu; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0Fu; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07u; }
+    if (lead < 0x80) {
+      length = 1;
+      cp = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2;
+      cp = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3;
+      cp = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4;
+      cp = lead & 0x07u;
+    }
     if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
       out.push_back(kReplacement);
       ++i;
@@ -23,7 +32,10 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
     bool valid = true;
     for (int k = 1; k < length; ++k) {
       const auto next = static_cast<uint8_t>(text[i + static_cast<size_t>(k)]);
-      if ((next & 0xC0) != 0x80) { valid = false; break; }
+      if ((next & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
       cp = (cp << 6) | (next & 0x3Fu);
     }
     // Overlong forms and surrogates are malformed too.

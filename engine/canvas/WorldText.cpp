@@ -29,7 +29,8 @@ void WorldText::BuildScreenMesh(const Projection& project, GraphicMesh& out) con
     const Vector2 min = glyph.pen + entry.offset * unitsPerPixel;
     const Vector2 max = min + entry.size * unitsPerPixel;
     const Vector2 local[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
-    const Vector2 uv[4] = {entry.uvMin, {entry.uvMax.x, entry.uvMin.y}, entry.uvMax, {entry.uvMin.x, entry.uvMax.y}};
+    const Vector2 uv[4] = {
+        entry.uvMin, {entry.uvMax.x, entry.uvMin.y}, entry.uvMax, {entry.uvMin.x, entry.uvMax.y}};
     ScreenVertex corners[4];
     bool visible = true;
     for (int i = 0; i < 4 && visible; ++i) {
@@ -38,7 +39,8 @@ void WorldText::BuildScreenMesh(const Projection& project, GraphicMesh& out) con
       if (visible) corners[i] = {Vector2(*p), uv[i], color};
     }
     if (!visible) continue;
-    out.vertices.insert(out.vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    out.vertices.insert(out.vertices.end(),
+                        {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
   }
 }
 

@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define HS_ASSERT(condition, message)                                                         \
-  do {                                                                                        \
-    if (!(condition)) {                                                                       \
-      std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__, message, \
-                   #condition);                                                               \
-      std::abort();                                                                           \
-    }                                                                                         \
+#define HS_ASSERT(condition, message)                                                                      \
+  do {                                                                                                     \
+    if (!(condition)) {                                                                                    \
+      std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__, message, #condition); \
+      std::abort();                                                                                        \
+    }                                                                                                      \
   } while (false)

@@ -16,7 +16,8 @@ void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
-  if (value) NotifyActivated();
+  if (value)
+    NotifyActivated();
   else if (enableCalled_) {
     enableCalled_ = false;
     OnDisable();

@@ -50,9 +50,12 @@ class Component : public Object {
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const { return enableCalled_; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
 
   // Runs `routine` up to its first wait inside this call. Fails with an error log (and an empty
   // handle) when the object is not active in the hierarchy.
@@ -97,7 +100,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;
   bool destroying_ = false;
-  int behaviourIndex_ = -1;  // slot in the scene's per-frame list
+  int behaviourIndex_ = -1;             // slot in the scene's per-frame list
   std::vector<uint32_t> routineSlots_;  // pool slots of the routines this component owns
 };
 

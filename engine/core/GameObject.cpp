@@ -53,8 +53,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   const ObjectId self = id();
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (now) c->NotifyActivated();
-    else c->NotifyDeactivated();
+    if (now)
+      c->NotifyActivated();
+    else
+      c->NotifyDeactivated();
     if (!ObjectRegistry::Find(self) || activeInHierarchy_ != now) return;
   }
   std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());

@@ -45,32 +45,37 @@ class GameObject final : public Object {
   }
   Component* AddComponentInternal(std::unique_ptr<Component> component);
 
-  template <class T> T* GetComponent() const {
+  template <class T>
+  T* GetComponent() const {
     for (const auto& c : components_)
       if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
     return nullptr;
   }
-  template <class T> std::vector<T*> GetComponents() const {
+  template <class T>
+  std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
       if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
     return out;
   }
   // Self first, then descendants depth first in child order.
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* found = GetComponent<T>()) return found;
     for (Transform* child : transform_->children())
       if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
   }
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
   // Self first, then each ancestor.
-  template <class T> T* GetComponentInParent() const {
+  template <class T>
+  T* GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())
       if (T* found = t->gameObject()->GetComponent<T>()) return found;
     return nullptr;
@@ -84,7 +89,8 @@ class GameObject final : public Object {
   friend class Transform;
   friend struct HierarchyCopier;
 
-  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
       if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
@@ -106,11 +112,16 @@ class GameObject final : public Object {
   size_t sceneIndex_ = 0;
 };
 
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const {
+template <class T>
+T* Component::GetComponentInParent() const {
   return gameObject_->GetComponentInParent<T>();
 }
 

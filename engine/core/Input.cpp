@@ -51,9 +51,7 @@ void InputState::BeginFrame(uint64_t frame) {
         if (buttonDown_) released = true;
         buttonDown_ = false;
         break;
-      case InputEvent::Kind::TouchDown:
-        touches_.push_back({e.touchId, e.position});
-        break;
+      case InputEvent::Kind::TouchDown: touches_.push_back({e.touchId, e.position}); break;
       case InputEvent::Kind::TouchMove:
         for (Touch& t : touches_)
           if (t.id == e.touchId) t.position = e.position;
@@ -90,7 +88,9 @@ const InputState& Active() {
 }  // namespace
 
 namespace Input {
-bool GetMouseButtonDown(int button) { return button == 0 && Active().pointerPhase() == PointerPhase::Pressed; }
+bool GetMouseButtonDown(int button) {
+  return button == 0 && Active().pointerPhase() == PointerPhase::Pressed;
+}
 bool GetMouseButton(int button) {
   const PointerPhase p = Active().pointerPhase();
   return button == 0 && (p == PointerPhase::Pressed || p == PointerPhase::Held);

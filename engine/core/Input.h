@@ -20,11 +20,13 @@ namespace hs {
 
 enum class PointerPhase { None, Pressed, Held, Released };
 
+// clang-format off
 enum class KeyCode : int32_t {
   None = 0, Space, Escape, Return, Backspace, Tab, F11,
   A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0 = '0', Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
 };
+// clang-format on
 
 struct InputEvent {
   enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, TouchDown, TouchUp, TouchMove };
@@ -48,7 +50,7 @@ class ScriptedInput final : public InputSource {
   void Press(uint64_t frame, Vector2 at);
   void Move(uint64_t frame, Vector2 to);
   void Release(uint64_t frame, Vector2 at);
-  void Tap(uint64_t frame, Vector2 at);  // press in `frame`, release in the next
+  void Tap(uint64_t frame, Vector2 at);   // press in `frame`, release in the next
   void Key(uint64_t frame, KeyCode key);  // down in `frame`, up in the next
   void Poll(uint64_t frame, std::vector<InputEvent>& out) override;
 

@@ -55,10 +55,14 @@ void RemoveSink(int token) {
 }
 
 bool ParseLevel(std::string_view name, LogLevel& out) {
-  if (name == "debug") out = LogLevel::Debug;
-  else if (name == "warning") out = LogLevel::Warning;
-  else if (name == "error") out = LogLevel::Error;
-  else return false;
+  if (name == "debug")
+    out = LogLevel::Debug;
+  else if (name == "warning")
+    out = LogLevel::Warning;
+  else if (name == "error")
+    out = LogLevel::Error;
+  else
+    return false;
   return true;
 }
 

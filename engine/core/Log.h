@@ -40,9 +40,18 @@ std::string Concat(const Args&... args) {
   (out << ... << args);
   return out.str();
 }
-template <class... Args> void Debug(const Args&... args) { Write(LogLevel::Debug, Concat(args...)); }
-template <class... Args> void Warning(const Args&... args) { Write(LogLevel::Warning, Concat(args...)); }
-template <class... Args> void Error(const Args&... args) { Write(LogLevel::Error, Concat(args...)); }
+template <class... Args>
+void Debug(const Args&... args) {
+  Write(LogLevel::Debug, Concat(args...));
+}
+template <class... Args>
+void Warning(const Args&... args) {
+  Write(LogLevel::Warning, Concat(args...));
+}
+template <class... Args>
+void Error(const Args&... args) {
+  Write(LogLevel::Error, Concat(args...));
+}
 
 }  // namespace Log
 

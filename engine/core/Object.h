@@ -57,8 +57,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : id_(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   // The target, or nullptr once it is destroyed.
   T* Get() const { return static_cast<T*>(ObjectRegistry::Find(id_)); }
@@ -87,14 +86,23 @@ class RefVisitor {
   virtual void VisitId(ObjectId& id) = 0;
   virtual void VisitRoutine(RoutineHandle& handle) = 0;
 
-  template <class T> void Visit(Ref<T>& ref) { VisitId(ref.id_); }
-  void Visit(RoutineHandle& handle) { VisitRoutine(handle); }
-  template <class T> void Visit(std::vector<T>& list) { for (T& item : list) Visit(item); }
   template <class T>
-    requires requires(T& record, RefVisitor& visitor) { record.VisitRefs(visitor); }
+  void Visit(Ref<T>& ref) {
+    VisitId(ref.id_);
+  }
+  void Visit(RoutineHandle& handle) { VisitRoutine(handle); }
+  template <class T>
+  void Visit(std::vector<T>& list) {
+    for (T& item : list) Visit(item);
+  }
+  template <class T>
+  requires requires(T& record, RefVisitor& visitor) { record.VisitRefs(visitor); }
   void Visit(T& record) { record.VisitRefs(*this); }
 
-  template <class... Fields> void operator()(Fields&... fields) { (Visit(fields), ...); }
+  template <class... Fields>
+  void operator()(Fields&... fields) {
+    (Visit(fields), ...);
+  }
 };
 
 }  // namespace hs

@@ -28,8 +28,14 @@ class [[nodiscard]] Result {
   explicit operator bool() const { return ok(); }
   const std::string& error() const { return error_; }
 
-  T& value() { HS_ASSERT(ok(), "Result has no value"); return *value_; }
-  const T& value() const { HS_ASSERT(ok(), "Result has no value"); return *value_; }
+  T& value() {
+    HS_ASSERT(ok(), "Result has no value");
+    return *value_;
+  }
+  const T& value() const {
+    HS_ASSERT(ok(), "Result has no value");
+    return *value_;
+  }
   T& operator*() { return value(); }
   const T& operator*() const { return value(); }
   T* operator->() { return &value(); }

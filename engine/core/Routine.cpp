@@ -20,7 +20,7 @@ struct Slot {
   bool running = false;        // on the resume stack right now
   bool stopRequested = false;  // stopped while running: destroyed when it next suspends
   WaitKind wait = WaitKind::None;
-  uint64_t issuedAt = 0;       // frame or physics step in which the wait began
+  uint64_t issuedAt = 0;  // frame or physics step in which the wait began
   double resumeAt = 0.0;
   Component* owner = nullptr;
   RoutineScheduler* scheduler = nullptr;
@@ -224,9 +224,7 @@ void RoutinePool::MarkFailed(uint32_t index) {
 void Routine::promise_type::unhandled_exception() noexcept {
   try {
     throw;
-  } catch (const std::exception& error) {
-    Log::Error("routine exception: ", error.what());
-  } catch (...) {
+  } catch (const std::exception& error) { Log::Error("routine exception: ", error.what()); } catch (...) {
   }
   RoutinePool::MarkFailed(slot);
 }
@@ -244,9 +242,7 @@ void Routine::HandleAwaiter::await_suspend(Handle waiter) {
   RoutinePool::WaitRoutine(waiter.promise().slot, awaited);
 }
 
-void NextFrame::await_suspend(Routine::Handle waiter) const {
-  RoutinePool::WaitFrame(waiter.promise().slot);
-}
+void NextFrame::await_suspend(Routine::Handle waiter) const { RoutinePool::WaitFrame(waiter.promise().slot); }
 
 void WaitSeconds::await_suspend(Routine::Handle waiter) const {
   RoutinePool::WaitSecondsFor(waiter.promise().slot, seconds);
@@ -260,8 +256,7 @@ RoutineScheduler::~RoutineScheduler() {
   // Every owner is gone by now (the scene destroys its objects first).
   Pool& pool = ThePool();
   for (uint32_t i = 1; i < pool.slots.size(); ++i) {
-    HS_ASSERT(!(pool.slots[i].inUse && pool.slots[i].scheduler == this),
-              "routine outlived its scene");
+    HS_ASSERT(!(pool.slots[i].inUse && pool.slots[i].scheduler == this), "routine outlived its scene");
   }
 }
 
@@ -291,9 +286,9 @@ void RoutineScheduler::ResumeFrameWaits(uint64_t frame, double time) {
   for (const Entry& entry : due) {
     if (!RoutinePool::IsLive(entry.index, entry.generation)) continue;
     const Slot& slot = At(entry.index);
-    const bool ready = slot.issuedAt < frame &&
-                       (slot.wait == WaitKind::Frame ||
-                        (slot.wait == WaitKind::Seconds && time + kTimeSlack >= slot.resumeAt));
+    const bool ready =
+        slot.issuedAt < frame && (slot.wait == WaitKind::Frame ||
+                                  (slot.wait == WaitKind::Seconds && time + kTimeSlack >= slot.resumeAt));
     if (ready) {
       RoutinePool::Resume(entry.index);
     } else if (slot.wait == WaitKind::Frame || slot.wait == WaitKind::Seconds) {

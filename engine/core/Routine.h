@@ -40,7 +40,10 @@ class RoutineHandle {
   RoutineHandle() = default;
   bool IsRunning() const;
   explicit operator bool() const { return IsRunning(); }
-  void Reset() { index_ = 0; generation_ = 0; }
+  void Reset() {
+    index_ = 0;
+    generation_ = 0;
+  }
   bool operator==(const RoutineHandle&) const = default;
 
  private:
@@ -148,7 +151,10 @@ class RoutineScheduler {
 
   uint64_t frame() const { return frame_; }
   double time() const { return time_; }
-  void SetClock(uint64_t frame, double time) { frame_ = frame; time_ = time; }
+  void SetClock(uint64_t frame, double time) {
+    frame_ = frame;
+    time_ = time;
+  }
 
  private:
   friend class RoutinePool;

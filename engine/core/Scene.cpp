@@ -133,8 +133,10 @@ void Scene::FlushDestroyQueue() {
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
     Object* target = ObjectRegistry::Find(destroyQueue_[i]);
     if (!target) continue;
-    if (auto* object = dynamic_cast<GameObject*>(target)) DestroyObjectNow(object);
-    else if (auto* component = dynamic_cast<Component*>(target)) DestroyComponentNow(component);
+    if (auto* object = dynamic_cast<GameObject*>(target))
+      DestroyObjectNow(object);
+    else if (auto* component = dynamic_cast<Component*>(target))
+      DestroyComponentNow(component);
   }
   destroyQueue_.clear();
 }
@@ -148,7 +150,8 @@ void Scene::DestroyComponentNow(Component* component) {
   RoutinePool::StopAllOwnedBy(component);
   UnregisterBehaviour(component);
   auto& list = owner->components_;
-  auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
   if (it != list.end()) list.erase(it);
 }
 

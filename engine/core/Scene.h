@@ -65,12 +65,14 @@ class Scene {
   size_t objectCount() const { return objects_.size(); }
 
   // First component of type T on an object active in the hierarchy, in creation order.
-  template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : BehavioursOfType<T>())
       if (includeInactive || c->gameObject()->activeInHierarchy()) return static_cast<T*>(c);
     return nullptr;
   }
-  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (Component* c : BehavioursOfType<T>())
       if (includeInactive || c->gameObject()->activeInHierarchy()) out.push_back(static_cast<T*>(c));
@@ -78,7 +80,8 @@ class Scene {
   }
 
   // The system of type S, created on first use with S(Scene&).
-  template <class S> S& System() {
+  template <class S>
+  S& System() {
     for (auto& s : systems_)
       if (auto* typed = dynamic_cast<S*>(s.get())) return *typed;
     auto system = std::make_unique<S>(*this);
@@ -88,7 +91,8 @@ class Scene {
     systems_.insert(at, std::move(system));
     return added;
   }
-  template <class S> S* FindSystem() const {
+  template <class S>
+  S* FindSystem() const {
     for (auto& s : systems_)
       if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
     return nullptr;
@@ -107,7 +111,8 @@ class Scene {
   GameObject* NewObject(std::string name);  // placed at the root, not yet active
   // Every live component that is a T, in creation order. The lists are kept per type and rebuilt
   // only after components come or go, so systems can look their kinds up every frame.
-  template <class T> const std::vector<Component*>& BehavioursOfType() const {
+  template <class T>
+  const std::vector<Component*>& BehavioursOfType() const {
     TypeList& list = typeLists_[std::type_index(typeid(T))];
     if (list.version != behavioursVersion_) {
       list.components.clear();
@@ -144,7 +149,7 @@ class Scene {
   std::vector<Ref<Component>> pendingStart_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;  // by render order, then creation
-  std::vector<SceneSystem*> frameSystems_;              // this frame's, in that order
+  std::vector<SceneSystem*> frameSystems_;             // this frame's, in that order
   Scene* previousActive_ = nullptr;
 };
 

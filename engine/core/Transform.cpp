@@ -107,23 +107,25 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
   return Vector3(worldToLocalMatrix() * Vector4(p, 1.f));
 }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
-  return glm::inverse(rotation()) * d;
-}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
 Vector3 Transform::TransformVector(const Vector3& v) const {
   return Vector3(localToWorldMatrix() * Vector4(v, 0.f));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   const Quaternion q = Euler(eulerDegrees);
-  if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
-  else SetRotation(q * rotation());
+  if (relativeTo == Space::Self)
+    SetLocalRotation(localRotation_ * q);
+  else
+    SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
   const Quaternion q = AngleAxis(degrees, axis);
-  if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
-  else SetRotation(q * rotation());
+  if (relativeTo == Space::Self)
+    SetLocalRotation(localRotation_ * q);
+  else
+    SetRotation(q * rotation());
 }
 
 void Transform::Translate(const Vector3& delta, Space relativeTo) {

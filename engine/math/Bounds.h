@@ -20,7 +20,9 @@ struct Bounds {
   Vector3 max() const { return center + extents; }
 
   void Encapsulate(const Vector3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
-  void Encapsulate(const Bounds& b) { *this = FromMinMax(glm::min(min(), b.min()), glm::max(max(), b.max())); }
+  void Encapsulate(const Bounds& b) {
+    *this = FromMinMax(glm::min(min(), b.min()), glm::max(max(), b.max()));
+  }
   void Expand(float amount) { extents += Vector3(amount * 0.5f); }
   bool Contains(const Vector3& p) const {
     const Vector3 lo = min(), hi = max();

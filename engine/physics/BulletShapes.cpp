@@ -34,8 +34,7 @@ bool StartsInside(const btCollisionShape& shape, const btTransform& pose, const 
       }
       return hull->m_faces.size() > 0;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -20,7 +20,8 @@ Vector3 ContactTracker::PreStepVelocity(const Collider& c) {
 
 namespace {
 
-Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& normal, const Vector3& relative) {
+Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& normal,
+                        const Vector3& relative) {
   Collision out;
   out.collider = &other;
   out.gameObject = other.gameObject();
@@ -32,7 +33,8 @@ Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& no
 }
 
 uint64_t TagOf(const btCollisionObject& object) {
-  return uint64_t{static_cast<uint32_t>(object.getUserIndex())} << 32 | static_cast<uint32_t>(object.getUserIndex2());
+  return uint64_t{static_cast<uint32_t>(object.getUserIndex())} << 32 |
+         static_cast<uint32_t>(object.getUserIndex2());
 }
 
 }  // namespace
@@ -106,7 +108,6 @@ void ContactTracker::DeliverTo(GameObject* target, Hook&& hook) {
     if (c && c->gameObject()->activeInHierarchy()) hook(*c);
   }
 }
-
 
 void ContactTracker::Deliver() {
   for (const Event& e : events_) {

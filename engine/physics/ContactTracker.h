@@ -46,18 +46,21 @@ class ContactTracker {
       return a != o.a ? a < o.a : b != o.b ? b < o.b : trigger < o.trigger;
     }
   };
-  static ObjectId Unpack(uint64_t key) { return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)}; }
+  static ObjectId Unpack(uint64_t key) {
+    return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+  }
   enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
   struct Event {
     Kind kind;
     Ref<Collider> a, b;
     Vector3 point{0.f};
-    Vector3 normalOnB{0.f};  // points from b towards a
+    Vector3 normalOnB{0.f};         // points from b towards a
     Vector3 relativeVelocity{0.f};  // a's minus b's, before the step
   };
   static Vector3 PreStepVelocity(const Collider& c);
 
-  template <class Hook> void DeliverTo(GameObject* target, Hook&& hook);
+  template <class Hook>
+  void DeliverTo(GameObject* target, Hook&& hook);
 
   // Both sorted, so that membership is a binary search and nothing allocates once warm.
   std::vector<PairKey> touching_, next_;

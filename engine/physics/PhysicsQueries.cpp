@@ -22,7 +22,9 @@ Transform* RaycastHit::transform() const { return collider ? collider->transform
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
 struct QueryGlue {
-  static Collider* ColliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
+  static Collider* ColliderOf(const btCollisionObject* o) {
+    return static_cast<Collider*>(o->getUserPointer());
+  }
   static bool TriangleNormal(const Collider& c, int index, Vector3& n) { return c.TriangleNormal(index, n); }
 };
 
@@ -61,7 +63,8 @@ class HitSet {
 };
 
 void SortByDistance(std::vector<RaycastHit>& hits) {
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 // A ray that reports where it enters colliders: solids that hold its origin are skipped, and
@@ -76,7 +79,8 @@ struct EntryRay final : btCollisionWorld::RayResultCallback {
 
   EntryRay(const Filter& f, const btVector3& a, const btVector3& b, float len, bool everyHit)
       : filter(f), from(a), to(b), length(len), all(everyHit) {
-    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    m_flags =
+        btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -88,7 +92,8 @@ struct EntryRay final : btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const btCollisionObject* o = r.m_collisionObject;
     Collider* c = QueryGlue::ColliderOf(o);
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     RaycastHit hit;
     hit.collider = c;
     hit.distance = r.m_hitFraction * length;
@@ -148,7 +153,8 @@ struct SweepAll final : btCollisionWorld::ConvexResultCallback {
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const btCollisionObject* o = r.m_hitCollisionObject;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     RaycastHit hit;
     hit.collider = QueryGlue::ColliderOf(o);
     hit.point = FromBt(r.m_hitPointLocal);  // world space in sweeps
@@ -189,9 +195,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   return std::move(query.found.hits());
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                                    float maxDistance, LayerMask mask,
-                                                    QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    LayerMask mask, QueryTriggerInteraction triggers) {
   SyncTransforms();
   const Filter filter{mask, HitsTriggers(triggers)};
   const Vector3 dir = glm::length(direction) > 0.f ? glm::normalize(direction) : Vector3(0, 0, 1);
@@ -241,7 +247,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
   return CollidersOf(query.found.hits());
 }
 
-bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
   return !OverlapSphere(center, radius, mask, triggers).empty();
 }
 

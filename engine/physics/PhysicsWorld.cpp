@@ -192,7 +192,9 @@ std::shared_ptr<btCollisionShape> PhysicsWorld::Share(std::unique_ptr<btCollisio
   if (!shape) return nullptr;
   btVector3 size;
   switch (shape->getShapeType()) {
-    case SPHERE_SHAPE_PROXYTYPE: size = btVector3(static_cast<btSphereShape&>(*shape).getRadius(), 0, 0); break;
+    case SPHERE_SHAPE_PROXYTYPE:
+      size = btVector3(static_cast<btSphereShape&>(*shape).getRadius(), 0, 0);
+      break;
     case BOX_SHAPE_PROXYTYPE: size = static_cast<btBoxShape&>(*shape).getHalfExtentsWithMargin(); break;
     default: return shape;
   }
@@ -227,7 +229,8 @@ void PhysicsWorld::BuildStatic(Collider* c) {
   object->setFriction(kFriction);
   object->setUserPointer(c);
   ContactTracker::Tag(*object, c->id());
-  bullet_->world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+  bullet_->world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
+                                    btBroadphaseProxy::AllFilter);
   WakeNeighbours(object.get());
   c->seenVersion_ = c->transform()->worldVersion();
   c->staticObject_ = std::move(object);
@@ -343,8 +346,10 @@ void PhysicsWorld::SyncTransforms() {
     const uint64_t version = c->transform()->worldVersion();
     if (version == c->seenVersion_) continue;
     c->seenVersion_ = version;
-    if (ScaleDiffers(c->transform()->lossyScale(), c->shapeScale_)) pending_.push_back(c);
-    else PushPose(c);
+    if (ScaleDiffers(c->transform()->lossyScale(), c->shapeScale_))
+      pending_.push_back(c);
+    else
+      PushPose(c);
   }
   for (Collider* c : pending_) Rebuild(c);
   BuildStatics();  // at their current poses, including the ones just rebuilt
@@ -354,8 +359,10 @@ void PhysicsWorld::SyncTransforms() {
     const uint64_t version = b->transform()->worldVersion();
     if (version == b->seenVersion_) continue;
     b->seenVersion_ = version;
-    if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_)) pendingBodies_.push_back(b);
-    else PushPose(b);
+    if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_))
+      pendingBodies_.push_back(b);
+    else
+      PushPose(b);
   }
   for (Rigidbody* b : pendingBodies_) Rebuild(b);
 }
@@ -367,8 +374,10 @@ void PhysicsWorld::SyncBeforeStep() {
     const uint64_t version = b->transform()->worldVersion();
     if (version != b->seenVersion_) {
       b->seenVersion_ = version;
-      if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_)) pendingBodies_.push_back(b);
-      else PushPose(b);
+      if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_))
+        pendingBodies_.push_back(b);
+      else
+        PushPose(b);
     }
   }
   for (Rigidbody* b : pendingBodies_) Rebuild(b);
@@ -402,7 +411,8 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction q) const {
-  return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+  return q == QueryTriggerInteraction::Collide ||
+         (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
 }
 
 }  // namespace hs

@@ -68,14 +68,13 @@ class PhysicsWorld final : public SceneSystem {
   // A sphere swept from `origin` along `direction`: one hit per collider, nearest first.
   // Colliders that already overlap the sphere at the start come first, with distance 0, the
   // normal opposite to `direction` and the point where they touch the start sphere.
-  std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                        float maxDistance = kInfinity,
-                                        LayerMask mask = kDefaultRaycastLayers,
-                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  std::vector<RaycastHit> SphereCastAll(
+      const Vector3& origin, float radius, const Vector3& direction, float maxDistance = kInfinity,
+      LayerMask mask = kDefaultRaycastLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   bool CheckSphere(const Vector3& center, float radius, LayerMask mask = kDefaultRaycastLayers,
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                       LayerMask mask = kAllLayers,
+  std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = kAllLayers,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                     const Quaternion& orientation = kIdentityRotation,

@@ -52,7 +52,8 @@ void Rigidbody::SetUseGravity(bool value) {
   if (useGravity_ == value) return;
   useGravity_ = value;
   if (!body_) return;
-  body_->setFlags(value ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body_->setFlags(value ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                        : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body_->setGravity(value ? ToBt(world_->gravity()) : btVector3(0, 0, 0));
   body_->activate(true);
 }

@@ -45,8 +45,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
   const float w = std::abs(depth) > 1e-6f ? depth : 1e-6f;
   const float ndcX = local.x / (w * tanHalf * aspect());
   const float ndcY = local.y / (w * tanHalf);
-  return {(ndcX + 1.f) * 0.5f * static_cast<float>(pixelWidth()), (ndcY + 1.f) * 0.5f * static_cast<float>(pixelHeight()),
-          depth};
+  return {(ndcX + 1.f) * 0.5f * static_cast<float>(pixelWidth()),
+          (ndcY + 1.f) * 0.5f * static_cast<float>(pixelHeight()), depth};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screenPoint) const {

@@ -31,8 +31,8 @@ class Camera final : public ComponentT<Camera> {
   float farClipPlane = 200.f;
   Color backgroundColor = Color::Hex(0x2b2420);
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-  uint32_t cullingMask = 0xffffffffu;  // layers drawn
-  int depth = 0;                       // lower draws first
+  uint32_t cullingMask = 0xffffffffu;      // layers drawn
+  int depth = 0;                           // lower draws first
   std::shared_ptr<Texture> targetTexture;  // a render target, or null for the screen
 
   // The first enabled camera on an active object whose object is named "Main Camera".

@@ -130,8 +130,10 @@ GLuint MakeRenderbuffer(GLenum format, int samples, int width, int height) {
   GLuint rb = 0;
   glGenRenderbuffers(1, &rb);
   glBindRenderbuffer(GL_RENDERBUFFER, rb);
-  if (samples > 0) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-  else glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  if (samples > 0)
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  else
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
   return rb;
 }
 
@@ -157,8 +159,10 @@ void SetBlend(BlendMode mode) {
   }
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  if (mode == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (mode == BlendMode::Additive)
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
@@ -212,7 +216,8 @@ GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
     const Vector3 n = i < mesh.normals().size() ? mesh.normals()[i] : Vector3(0, 1, 0);
     const Vector2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vector2(0.f);
     const Color c = i < mesh.colors().size() ? mesh.colors()[i] : Color::White();
-    data.insert(data.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    data.insert(data.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y, n.z, uv.x, uv.y, c.r,
+                             c.g, c.b, c.a});
   }
   std::vector<uint32_t> indices;
   gpu.subMeshes.clear();
@@ -223,9 +228,11 @@ GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
   }
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+               GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
   const GLsizei stride = 12 * sizeof(float);
   const GLint sizes[4] = {3, 3, 2, 4};
   size_t offset = 0;
@@ -286,7 +293,8 @@ void GlBackend::State::UseFrameUniforms(Program& p, const CameraPass& pass, cons
   Uniform(p.lightViewProjection, lightViewProjection);
   Uniform(p.lightDir, glm::normalize(lighting.lightDirection));
   const float intensity = lighting.hasLight ? lighting.lightIntensity : 0.f;
-  Uniform(p.lightColor, Color(lighting.lightColor.r * intensity, lighting.lightColor.g * intensity, lighting.lightColor.b * intensity));
+  Uniform(p.lightColor, Color(lighting.lightColor.r * intensity, lighting.lightColor.g * intensity,
+                              lighting.lightColor.b * intensity));
   Uniform(p.ambientSky, lighting.ambientSky);
   Uniform(p.ambientGround, lighting.ambientGround);
   Uniform(p.viewPos, pass.viewPosition);
@@ -365,7 +373,8 @@ void GlBackend::State::RenderShadowMap(const CameraPass& pass, const FrameLighti
   shadowValid = true;
 }
 
-void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass, const FrameLighting& lighting) {
+void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass,
+                                  const FrameLighting& lighting) {
   for (const MeshDraw& draw : draws) {
     const ShaderKind kind = draw.material->shader()->kind();
     Program& program = meshPrograms[static_cast<size_t>(kind)];
@@ -373,8 +382,10 @@ void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const Came
     UseMaterial(program, *draw.material);
     SetBlend(draw.material->blendMode());
     // The liquid shows its back faces as its surface.
-    if (kind == ShaderKind::Liquid) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (kind == ShaderKind::Liquid)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     GpuMesh& gpu = Mesh(*draw.mesh);
     if (static_cast<size_t>(draw.subMesh) >= gpu.subMeshes.size()) continue;
     Uniform(program.model, draw.model);
@@ -398,8 +409,10 @@ void GlBackend::State::DrawDynamics(const CameraPass& pass, const FrameLighting&
     SetBlend(draw.material->blendMode());
     const auto& g = draw.geometry;
     glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(DynamicVertex)), g.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)), g.indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(DynamicVertex)),
+                 g.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
+                 g.indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
   }
@@ -425,7 +438,8 @@ GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>())
   s.screenProgram = Link(GlShaders::Screen(), "screen");
 
   glGenVertexArrays(1, &s.emptyVao);
-  const auto makeStream = [](StreamBuffer& b, GLsizei stride, std::initializer_list<std::tuple<GLuint, GLint, size_t>> attributes) {
+  const auto makeStream = [](StreamBuffer& b, GLsizei stride,
+                             std::initializer_list<std::tuple<GLuint, GLint, size_t>> attributes) {
     glGenVertexArrays(1, &b.vao);
     glGenBuffers(1, &b.vbo);
     glGenBuffers(1, &b.ebo);
@@ -434,14 +448,19 @@ GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>())
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ebo);
     for (const auto& [location, size, offset] : attributes) {
       glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offset));
     }
     glBindVertexArray(0);
   };
   makeStream(s.dynamicBuffer, sizeof(DynamicVertex),
-             {{0, 3, offsetof(DynamicVertex, position)}, {2, 2, offsetof(DynamicVertex, uv)}, {3, 4, offsetof(DynamicVertex, color)}});
+             {{0, 3, offsetof(DynamicVertex, position)},
+              {2, 2, offsetof(DynamicVertex, uv)},
+              {3, 4, offsetof(DynamicVertex, color)}});
   makeStream(s.screenBuffer, sizeof(ScreenVertex),
-             {{0, 2, offsetof(ScreenVertex, position)}, {1, 2, offsetof(ScreenVertex, uv)}, {2, 4, offsetof(ScreenVertex, color)}});
+             {{0, 2, offsetof(ScreenVertex, position)},
+              {1, 2, offsetof(ScreenVertex, uv)},
+              {2, 4, offsetof(ScreenVertex, color)}});
 
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &s.whiteTexture);
@@ -452,8 +471,8 @@ GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>())
 
   glGenTextures(1, &s.shadowTexture);
   glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, options.shadowMapSize, options.shadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, options.shadowMapSize, options.shadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -530,9 +549,11 @@ void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting
       glDisable(GL_DEPTH_TEST);
       glDisable(GL_BLEND);
       glUseProgram(s.backgroundProgram.id);
-      if (s.backgroundProgram.background >= 0) glUniform4f(s.backgroundProgram.background, bg.r, bg.g, bg.b, bg.a);
+      if (s.backgroundProgram.background >= 0)
+        glUniform4f(s.backgroundProgram.background, bg.r, bg.g, bg.b, bg.a);
       if (s.backgroundProgram.aspect >= 0)
-        glUniform1f(s.backgroundProgram.aspect, static_cast<float>(pass.width) / static_cast<float>(pass.height));
+        glUniform1f(s.backgroundProgram.aspect,
+                    static_cast<float>(pass.width) / static_cast<float>(pass.height));
       glBindVertexArray(s.emptyVao);
       glDrawArrays(GL_TRIANGLES, 0, 3);
       ++s.drawCalls;
@@ -548,7 +569,8 @@ void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting
   if (target && target->msaaFbo) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target->msaaFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->fbo);
-    glBlitFramebuffer(0, 0, pass.width, pass.height, 0, 0, pass.width, pass.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, pass.width, pass.height, 0, 0, pass.width, pass.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -563,7 +585,9 @@ void GlBackend::DrawScreen(const ScreenDrawList& list, int screenWidth, int scre
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(s.screenProgram.id);
   s.lastProgram = nullptr;
-  if (s.screenProgram.screenSize >= 0) glUniform2f(s.screenProgram.screenSize, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+  if (s.screenProgram.screenSize >= 0)
+    glUniform2f(s.screenProgram.screenSize, static_cast<float>(screenWidth),
+                static_cast<float>(screenHeight));
   if (s.screenProgram.texture >= 0) glUniform1i(s.screenProgram.texture, 0);
   glBindVertexArray(s.screenBuffer.vao);
   glBindBuffer(GL_ARRAY_BUFFER, s.screenBuffer.vbo);
@@ -572,16 +596,16 @@ void GlBackend::DrawScreen(const ScreenDrawList& list, int screenWidth, int scre
     if (command.hasClip) {
       glEnable(GL_SCISSOR_TEST);
       const Vector2 size = glm::max(command.clipMax - command.clipMin, Vector2(0.f));
-      glScissor(static_cast<GLint>(command.clipMin.x), static_cast<GLint>(command.clipMin.y), static_cast<GLsizei>(size.x),
-                static_cast<GLsizei>(size.y));
+      glScissor(static_cast<GLint>(command.clipMin.x), static_cast<GLint>(command.clipMin.y),
+                static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
     const GLuint texture = command.texture ? s.Texture(*command.texture).texture : s.whiteTexture;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertices.size() * sizeof(ScreenVertex)), command.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertices.size() * sizeof(ScreenVertex)),
+                 command.vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(command.vertices.size()));
     ++s.drawCalls;
   }
@@ -593,7 +617,8 @@ void GlBackend::DrawScreen(const ScreenDrawList& list, int screenWidth, int scre
 
 void GlBackend::EndFrame() {
   State& s = *state_;
-  if (const GLenum error = glGetError(); error != GL_NO_ERROR) Log::Error("GlBackend: GL error 0x", std::hex, error);
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+    Log::Error("GlBackend: GL error 0x", std::hex, error);
   if (s.frame % 60 != 0) return;
   std::erase_if(s.meshes, [&](auto& entry) {
     if (entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;

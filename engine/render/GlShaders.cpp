@@ -5,7 +5,6 @@ namespace {
 
 const char* kVersion = "#version 330 core\n";
 
-
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;

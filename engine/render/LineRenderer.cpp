@@ -5,7 +5,9 @@
 
 namespace hs {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(count < 0 ? 0 : count), Vector3(0.f)); }
+void LineRenderer::SetPositionCount(int count) {
+  positions_.resize(static_cast<size_t>(count < 0 ? 0 : count), Vector3(0.f));
+}
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
   if (index < 0 || index >= positionCount()) {
@@ -47,7 +49,8 @@ void LineRenderer::BuildGeometry(const Vector3& viewPosition, DynamicMesh& out) 
   const float last = static_cast<float>(points.size() - 1);
   for (size_t i = 0; i < points.size(); ++i) {
     const float t = static_cast<float>(i) / last;
-    ribbon.push_back({points[i], LerpUnclamped(startWidth, endWidth, t) * widthMultiplier, Color::Lerp(startColor, endColor, t)});
+    ribbon.push_back({points[i], LerpUnclamped(startWidth, endWidth, t) * widthMultiplier,
+                      Color::Lerp(startColor, endColor, t)});
   }
   AppendRibbon(ribbon, viewPosition, out);
 }

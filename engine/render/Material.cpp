@@ -35,8 +35,10 @@ void Material::SetShader(const Shader* shader) {
 
 void Material::Set(std::string_view name, Value value) {
   auto it = values_.find(name);
-  if (it == values_.end()) values_.emplace(std::string(name), std::move(value));
-  else it->second = std::move(value);
+  if (it == values_.end())
+    values_.emplace(std::string(name), std::move(value));
+  else
+    it->second = std::move(value);
   ++version_;
 }
 

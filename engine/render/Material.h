@@ -9,8 +9,8 @@
 //   mat->SetFloat("_Unknown", 3.f);   // stored; the shader ignores it
 //
 // A property starts at its shader's default, so HasProperty is true for everything the shader
-// declares and for every name set since. Reading a missing property gives 0 / transparent black / null. Floats
-// and ints read each other's values (a flag set as a float reads as an int and back).
+// declares and for every name set since. Reading a missing property gives 0 / transparent black / null.
+// Floats and ints read each other's values (a flag set as a float reads as an int and back).
 
 #include <map>
 #include <memory>

@@ -46,13 +46,15 @@ void Mesh::SetColors(std::vector<Color> colors) {
 void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
   HS_ASSERT(subMesh >= 0, "negative submesh index");
   if (indices.size() % 3 != 0) {
-    Log::Error("Mesh ", name_, ": index count ", indices.size(), " is not a multiple of 3; the tail is dropped");
+    Log::Error("Mesh ", name_, ": index count ", indices.size(),
+               " is not a multiple of 3; the tail is dropped");
     indices.resize(indices.size() - indices.size() % 3);
   }
   for (uint32_t index : indices) {
     if (index >= vertices_.size()) {
       // An index past the vertices would read out of bounds on the GPU and in every query.
-      Log::Error("Mesh ", name_, ": index ", index, " is past the ", vertices_.size(), " vertices; triangles ignored");
+      Log::Error("Mesh ", name_, ": index ", index, " is past the ", vertices_.size(),
+                 " vertices; triangles ignored");
       return;
     }
   }
@@ -77,7 +79,8 @@ Triangle Mesh::GetTriangle(int index) const {
   HS_ASSERT(index >= 0 && index < triangleCount(), "triangle index out of range");
   size_t i = static_cast<size_t>(index) * 3;
   for (const auto& indices : subMeshes_) {
-    if (i < indices.size()) return {vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]]};
+    if (i < indices.size())
+      return {vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]]};
     i -= indices.size();
   }
   return {};

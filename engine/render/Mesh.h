@@ -32,7 +32,9 @@ struct Triangle {
 class Mesh {
  public:
   explicit Mesh(std::string name = {}) : name_(std::move(name)) {}
-  static std::shared_ptr<Mesh> Create(std::string name = {}) { return std::make_shared<Mesh>(std::move(name)); }
+  static std::shared_ptr<Mesh> Create(std::string name = {}) {
+    return std::make_shared<Mesh>(std::move(name));
+  }
   // A copy is a separate mesh (its own id and GPU copy).
   Mesh(const Mesh& other);
   Mesh& operator=(const Mesh&) = delete;

@@ -19,7 +19,8 @@ void MeshBuilder::AddTriangleFacing(uint32_t a, uint32_t b, uint32_t c, const Ve
   indices_.insert(indices_.end(), {a, b, c});
 }
 
-void MeshBuilder::AddQuad(const Vector3 p[4], const Vector3& normal, const Vector2 uv[4], const Color& color) {
+void MeshBuilder::AddQuad(const Vector3 p[4], const Vector3& normal, const Vector2 uv[4],
+                          const Color& color) {
   uint32_t i[4];
   for (int k = 0; k < 4; ++k) i[k] = AddVertex(p[k], normal, uv[k], color);
   AddTriangleFacing(i[0], i[1], i[2], normal);
@@ -90,7 +91,8 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
   constexpr float kPi = 3.14159265f;
   const float h = height * 0.5f;
   for (int s = 0; s < segments; ++s) {
-    const float a0 = 2.f * kPi * static_cast<float>(s) / segments, a1 = 2.f * kPi * static_cast<float>(s + 1) / segments;
+    const float a0 = 2.f * kPi * static_cast<float>(s) / segments,
+                a1 = 2.f * kPi * static_cast<float>(s + 1) / segments;
     const Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
     const float u0 = static_cast<float>(s) / segments, u1 = static_cast<float>(s + 1) / segments;
     const uint32_t i0 = b.AddVertex(d0 * radius + Vector3(0, -h, 0), d0, {u0, 0});
@@ -103,20 +105,24 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     for (float sign : {-1.f, 1.f}) {
       const Vector3 n(0, sign, 0);
       const uint32_t c = b.AddVertex({0, sign * h, 0}, n, {0.5f, 0.5f});
-      const uint32_t e0 = b.AddVertex(d0 * radius + Vector3(0, sign * h, 0), n, Vector2(0.5f) + Vector2(d0.x, d0.z) * 0.5f);
-      const uint32_t e1 = b.AddVertex(d1 * radius + Vector3(0, sign * h, 0), n, Vector2(0.5f) + Vector2(d1.x, d1.z) * 0.5f);
+      const uint32_t e0 =
+          b.AddVertex(d0 * radius + Vector3(0, sign * h, 0), n, Vector2(0.5f) + Vector2(d0.x, d0.z) * 0.5f);
+      const uint32_t e1 =
+          b.AddVertex(d1 * radius + Vector3(0, sign * h, 0), n, Vector2(0.5f) + Vector2(d1.x, d1.z) * 0.5f);
       b.AddTriangleFacing(c, e0, e1, n);
     }
   }
   return b.Build("Cylinder");
 }
 
-std::shared_ptr<Mesh> Bowl(float outerRadius, float innerRadius, float height, float thickness, int segments) {
+std::shared_ptr<Mesh> Bowl(float outerRadius, float innerRadius, float height, float thickness,
+                           int segments) {
   MeshBuilder b;
   constexpr float kPi = 3.14159265f;
   const float bottom = -height * 0.5f, top = height * 0.5f, floor = bottom + thickness;
   for (int s = 0; s < segments; ++s) {
-    const float a0 = 2.f * kPi * static_cast<float>(s) / segments, a1 = 2.f * kPi * static_cast<float>(s + 1) / segments;
+    const float a0 = 2.f * kPi * static_cast<float>(s) / segments,
+                a1 = 2.f * kPi * static_cast<float>(s + 1) / segments;
     const Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
     const float u0 = static_cast<float>(s) / segments, u1 = static_cast<float>(s + 1) / segments;
     const auto wall = [&](float radius, float y0, float y1, float sign) {

@@ -18,7 +18,8 @@ class MeshBuilder {
   // Orders the corners so that the triangle's front faces `facing`.
   void AddTriangleFacing(uint32_t a, uint32_t b, uint32_t c, const Vector3& facing);
   // A quad p0 p1 p2 p3 (in order around its edge) with one flat normal.
-  void AddQuad(const Vector3 p[4], const Vector3& normal, const Vector2 uv[4], const Color& color = Color::White());
+  void AddQuad(const Vector3 p[4], const Vector3& normal, const Vector2 uv[4],
+               const Color& color = Color::White());
   std::shared_ptr<Mesh> Build(std::string name) const;
 
  private:
@@ -35,7 +36,8 @@ std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings =
 std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.f, int segments = 24);
 // An open vessel standing on y = -height/2: outer and inner walls, a rim, a floor `thickness`
 // thick. Bowls, pots and pans.
-std::shared_ptr<Mesh> Bowl(float outerRadius, float innerRadius, float height, float thickness, int segments = 32);
+std::shared_ptr<Mesh> Bowl(float outerRadius, float innerRadius, float height, float thickness,
+                           int segments = 32);
 // Flat in x-z, facing +y; uv (0,0) at (-x, -z).
 std::shared_ptr<Mesh> Plane(const Vector2& size = Vector2(1.f));
 // Flat in x-y, facing -z (towards a default camera); uv (0,0) at the lower left.

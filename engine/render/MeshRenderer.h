@@ -15,7 +15,10 @@ namespace hs {
 class MeshFilter final : public ComponentT<MeshFilter> {
  public:
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
-  void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); owned_ = false; }
+  void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    owned_ = false;
+  }
   // This filter's own copy, made on first use, for edits that must not reach the shared mesh.
   std::shared_ptr<Mesh> mesh();
 

@@ -39,7 +39,8 @@ float ParticleSystem::Uniform(float lo, float hi) {
   return lo + (hi - lo) * u;
 }
 
-template <class Fn> void ParticleSystem::ForEach(bool withChildren, Fn fn) {
+template <class Fn>
+void ParticleSystem::ForEach(bool withChildren, Fn fn) {
   if (!withChildren) {
     fn(*this);
     return;
@@ -47,8 +48,12 @@ template <class Fn> void ParticleSystem::ForEach(bool withChildren, Fn fn) {
   for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
 }
 
-void ParticleSystem::Play(bool withChildren) { ForEach(withChildren, [](ParticleSystem& ps) { ps.PlaySelf(); }); }
-void ParticleSystem::Stop(bool withChildren) { ForEach(withChildren, [](ParticleSystem& ps) { ps.StopSelf(); }); }
+void ParticleSystem::Play(bool withChildren) {
+  ForEach(withChildren, [](ParticleSystem& ps) { ps.PlaySelf(); });
+}
+void ParticleSystem::Stop(bool withChildren) {
+  ForEach(withChildren, [](ParticleSystem& ps) { ps.StopSelf(); });
+}
 void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& ps) {
     ps.particles_.clear();
@@ -100,7 +105,8 @@ void ParticleSystem::Simulate(float dt) {
       if (burstFired_.size() != emission.bursts.size()) burstFired_.resize(emission.bursts.size(), 0);
       for (size_t i = 0; i < emission.bursts.size(); ++i) {
         const ParticleBurst& b = emission.bursts[i];
-        while (burstFired_[i] < b.cycles && b.time + static_cast<float>(burstFired_[i]) * b.interval <= cycleTime_) {
+        while (burstFired_[i] < b.cycles &&
+               b.time + static_cast<float>(burstFired_[i]) * b.interval <= cycleTime_) {
           if (emission.enabled) Emit(b.count);
           ++burstFired_[i];
         }
@@ -142,15 +148,14 @@ void ParticleSystem::PrepareMeshSampling() {
 
 void ParticleSystem::SampleShape(Vector3& position, Vector3& direction) {
   const auto randomUnit = [&] {
-    const float z = Uniform(-1.f, 1.f), a = Uniform(0.f, 6.2831853f), r = std::sqrt(std::max(0.f, 1.f - z * z));
+    const float z = Uniform(-1.f, 1.f), a = Uniform(0.f, 6.2831853f),
+                r = std::sqrt(std::max(0.f, 1.f - z * z));
     return Vector3(r * std::cos(a), r * std::sin(a), z);
   };
   position = Vector3(0.f);
   direction = Vector3(0, 0, 1);
   switch (shape.type) {
-    case ParticleShape::Point:
-      direction = randomUnit();
-      break;
+    case ParticleShape::Point: direction = randomUnit(); break;
     case ParticleShape::Sphere: {
       direction = randomUnit();
       const float r = shape.surfaceOnly ? shape.radius : shape.radius * std::cbrt(Uniform(0.f, 1.f));
@@ -173,7 +178,8 @@ void ParticleSystem::SampleShape(Vector3& position, Vector3& direction) {
       PrepareMeshSampling();
       if (meshAreaCdf_.empty() || meshAreaCdf_.back() <= 0.f) break;
       const float pick = Uniform(0.f, meshAreaCdf_.back());
-      const size_t index = static_cast<size_t>(std::lower_bound(meshAreaCdf_.begin(), meshAreaCdf_.end(), pick) - meshAreaCdf_.begin());
+      const size_t index = static_cast<size_t>(
+          std::lower_bound(meshAreaCdf_.begin(), meshAreaCdf_.end(), pick) - meshAreaCdf_.begin());
       const Triangle t = shape.mesh->GetTriangle(static_cast<int>(std::min(index, meshAreaCdf_.size() - 1)));
       const float r1 = std::sqrt(Uniform(0.f, 1.f)), r2 = Uniform(0.f, 1.f);
       position = t.a * (1.f - r1) + t.b * (r1 * (1.f - r2)) + t.c * (r1 * r2);
@@ -220,8 +226,8 @@ Bounds ParticleSystem::bounds() const {
   return b;
 }
 
-void ParticleSystem::BuildGeometry(const Vector3& viewPosition, const Vector3& viewRight, const Vector3& viewUp,
-                                   DynamicMesh& out) const {
+void ParticleSystem::BuildGeometry(const Vector3& viewPosition, const Vector3& viewRight,
+                                   const Vector3& viewUp, DynamicMesh& out) const {
   if (particles_.empty()) return;
   const bool local = main.simulationSpace == ParticleSpace::Local;
   const Matrix4& toWorld = transform()->localToWorldMatrix();

@@ -84,10 +84,10 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
 
   struct Shape {
     ParticleShape type = ParticleShape::Cone;
-    float radius = 0.f;     // sphere and cone base
-    float angle = 25.f;     // cone half angle, degrees
-    Vector3 boxSize{1.f};   // box
-    bool surfaceOnly = false;  // sphere: emit from the surface only
+    float radius = 0.f;          // sphere and cone base
+    float angle = 25.f;          // cone half angle, degrees
+    Vector3 boxSize{1.f};        // box
+    bool surfaceOnly = false;    // sphere: emit from the surface only
     std::shared_ptr<Mesh> mesh;  // mesh surface, in the object's local space
     bool randomDirection = false;
   } shape;
@@ -130,10 +130,12 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
   Vector3 WorldPosition(const Particle& p) const;
   Bounds bounds() const override;
   // Quads facing the view (camera right and up axes), oldest particle first.
-  void BuildGeometry(const Vector3& viewPosition, const Vector3& viewRight, const Vector3& viewUp, DynamicMesh& out) const;
+  void BuildGeometry(const Vector3& viewPosition, const Vector3& viewRight, const Vector3& viewUp,
+                     DynamicMesh& out) const;
 
  private:
-  template <class Fn> void ForEach(bool withChildren, Fn fn);
+  template <class Fn>
+  void ForEach(bool withChildren, Fn fn);
   void PlaySelf();
   void StopSelf();
   float Uniform(float lo, float hi);

@@ -14,7 +14,9 @@ void HeadlessBackend::DrawCamera(const CameraPass& pass, const FrameLighting&) {
   counters_.dynamicDraws += pass.dynamicCount;
 }
 
-void HeadlessBackend::DrawScreen(const ScreenDrawList& list, int, int) { counters_.screenCommands += list.commands.size(); }
+void HeadlessBackend::DrawScreen(const ScreenDrawList& list, int, int) {
+  counters_.screenCommands += list.commands.size();
+}
 
 std::vector<uint8_t> HeadlessBackend::ReadPixels(const Texture* target, int& width, int& height) {
   if (target) {

@@ -27,7 +27,8 @@ void RenderSystem::FindLight() {
   }
 }
 
-void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers, CameraPass& pass) const {
+void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers,
+                             CameraPass& pass) const {
   pass.Reset();
   pass.camera = &camera;
   pass.view = camera.worldToCameraMatrix();
@@ -55,14 +56,20 @@ void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>&
       const Matrix4& model = renderer->transform()->localToWorldMatrix();
       for (size_t i = 0; i < materials.size(); ++i) {
         if (!materials[i]) continue;
-        const MeshDraw draw{mesh, std::min(static_cast<int>(i), mesh->subMeshCount() - 1), model, materials[i].get(),
-                            renderer->castShadows, depth};
+        const MeshDraw draw{mesh,
+                            std::min(static_cast<int>(i), mesh->subMeshCount() - 1),
+                            model,
+                            materials[i].get(),
+                            renderer->castShadows,
+                            depth};
         (materials[i]->blendMode() == BlendMode::Opaque ? pass.opaque : pass.transparent).push_back(draw);
       }
       if (renderer->castShadows) {
         const Bounds b = renderer->bounds();
-        if (pass.hasShadowCasters) pass.shadowCasterBounds.Encapsulate(b);
-        else pass.shadowCasterBounds = b;
+        if (pass.hasShadowCasters)
+          pass.shadowCasterBounds.Encapsulate(b);
+        else
+          pass.shadowCasterBounds = b;
         pass.hasShadowCasters = true;
       }
       continue;
@@ -72,8 +79,10 @@ void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>&
     draw.material = materials[0].get();
     draw.castShadows = renderer->castShadows;
     draw.viewDepth = depth;
-    if (auto* line = dynamic_cast<LineRenderer*>(renderer)) line->BuildGeometry(pass.viewPosition, draw.geometry);
-    else if (auto* trail = dynamic_cast<TrailRenderer*>(renderer)) trail->BuildGeometry(pass.viewPosition, now, draw.geometry);
+    if (auto* line = dynamic_cast<LineRenderer*>(renderer))
+      line->BuildGeometry(pass.viewPosition, draw.geometry);
+    else if (auto* trail = dynamic_cast<TrailRenderer*>(renderer))
+      trail->BuildGeometry(pass.viewPosition, now, draw.geometry);
     else if (auto* particles = dynamic_cast<ParticleSystem*>(renderer))
       particles->BuildGeometry(pass.viewPosition, viewRight, viewUp, draw.geometry);
     if (draw.geometry.indices.empty()) --pass.dynamicCount;  // nothing to draw this frame
@@ -84,7 +93,8 @@ void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>&
   });
   std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                    [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
-  std::stable_sort(pass.dynamics.begin(), pass.dynamics.begin() + static_cast<std::ptrdiff_t>(pass.dynamicCount),
+  std::stable_sort(pass.dynamics.begin(),
+                   pass.dynamics.begin() + static_cast<std::ptrdiff_t>(pass.dynamicCount),
                    [](const DynamicDraw& a, const DynamicDraw& b) { return a.viewDepth > b.viewDepth; });
 }
 
@@ -110,7 +120,8 @@ void RenderSystem::Render() {
     BuildPass(*cameras[i], renderers, passes_[i]);
     backend_->DrawCamera(passes_[i], lighting_);
   }
-  for (const ScreenDrawList& list : screenLists_) backend_->DrawScreen(list, Screen::width(), Screen::height());
+  for (const ScreenDrawList& list : screenLists_)
+    backend_->DrawScreen(list, Screen::width(), Screen::height());
   screenLists_.clear();
   backend_->EndFrame();
 }

@@ -19,7 +19,10 @@ struct DynamicVertex {
 struct DynamicMesh {
   std::vector<DynamicVertex> vertices;
   std::vector<uint32_t> indices;  // triangles
-  void Clear() { vertices.clear(); indices.clear(); }
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+  }
 };
 
 struct RibbonPoint {

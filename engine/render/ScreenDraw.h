@@ -21,7 +21,7 @@ struct ScreenVertex {
 };
 
 struct ScreenDrawCommand {
-  std::shared_ptr<Texture> texture;  // null draws untextured (white)
+  std::shared_ptr<Texture> texture;    // null draws untextured (white)
   std::vector<ScreenVertex> vertices;  // triangle list
   bool hasClip = false;
   Vector2 clipMin{0.f}, clipMax{0.f};  // pixels; scissor when hasClip
@@ -41,12 +41,9 @@ struct ScreenDrawList {
   }
   void AddQuad(const std::shared_ptr<Texture>& texture, Vector2 min, Vector2 max, Vector2 uvMin,
                Vector2 uvMax, const Color& color) {
-    const ScreenVertex v[6] = {{min, uvMin, color},
-                               {{max.x, min.y}, {uvMax.x, uvMin.y}, color},
-                               {max, uvMax, color},
-                               {min, uvMin, color},
-                               {max, uvMax, color},
-                               {{min.x, max.y}, {uvMin.x, uvMax.y}, color}};
+    const ScreenVertex v[6] = {{min, uvMin, color}, {{max.x, min.y}, {uvMax.x, uvMin.y}, color},
+                               {max, uvMax, color}, {min, uvMin, color},
+                               {max, uvMax, color}, {{min.x, max.y}, {uvMin.x, uvMax.y}, color}};
     AddTriangles(texture, v, 6);
   }
 };

@@ -11,6 +11,7 @@
 
 namespace hs {
 
-[[nodiscard]] bool SavePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaBottomUp);
+[[nodiscard]] bool SavePng(const std::string& path, int width, int height,
+                           const std::vector<uint8_t>& rgbaBottomUp);
 
 }  // namespace hs

@@ -20,7 +20,8 @@ enum class ShaderKind {
   Toon,          // lit toon: _MainColor, _MainTex with _UseUVColorPerone, emission, wrong effect, shine
   Liquid,        // lit liquid cut at a fill height with a wobbling surface
   FillBar,       // unlit gauge filling up the mesh's height: _FillPerone, _CompleteColor, _InCompleteColor
-  TwoColorLine,  // unlit ribbon: _LineColor1 on the edge to the right of the line's direction on screen, _LineColor2 on the left
+  TwoColorLine,  // unlit ribbon: _LineColor1 on the edge to the right of the line's direction on screen,
+                 // _LineColor2 on the left
   Unlit,         // _Color x _MainTex x vertex colour
   Particle,      // _MainTex x vertex colour, alpha blended
   ParticleAdditive,
@@ -45,7 +46,9 @@ class Shader {
   ShaderKind kind() const { return kind_; }
   const std::string& name() const { return name_; }
   BlendMode blendMode() const { return blend_; }
-  bool isLit() const { return kind_ == ShaderKind::ToonMetal || kind_ == ShaderKind::Toon || kind_ == ShaderKind::Liquid; }
+  bool isLit() const {
+    return kind_ == ShaderKind::ToonMetal || kind_ == ShaderKind::Toon || kind_ == ShaderKind::Liquid;
+  }
   const std::vector<ShaderProperty>& properties() const { return properties_; }
 
   Shader(ShaderKind kind, std::string name, BlendMode blend, std::vector<ShaderProperty> properties)

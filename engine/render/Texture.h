@@ -34,7 +34,10 @@ class Texture {
   uint64_t id() const { return id_; }
   // Row 0 is the bottom row, as GL reads it.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
-  std::vector<uint8_t>& mutablePixels() { ++version_; return pixels_; }
+  std::vector<uint8_t>& mutablePixels() {
+    ++version_;
+    return pixels_;
+  }
   void MarkChanged() { ++version_; }
   uint64_t version() const { return version_; }
 

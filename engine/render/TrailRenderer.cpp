@@ -10,7 +10,8 @@ void TrailRenderer::Sample(double now) {
   const Vector3 position = transform()->position();
   // The last point is the head: it follows the object until the object is minVertexDistance
   // away from the point before it, then it stays and a new head starts.
-  if (points_.size() >= 2 && glm::length(position - points_[points_.size() - 2].position) < minVertexDistance) {
+  if (points_.size() >= 2 &&
+      glm::length(position - points_[points_.size() - 2].position) < minVertexDistance) {
     points_.back() = {position, now};
     return;
   }
@@ -32,7 +33,8 @@ void TrailRenderer::BuildGeometry(const Vector3& viewPosition, double now, Dynam
   for (const Point& p : points_) {
     // Age 0 is the head (start), age `time` the tail (end).
     const float t = Clamp01(static_cast<float>((now - p.birth) / time));
-    ribbon.push_back({p.position, LerpUnclamped(startWidth, endWidth, t) * widthMultiplier, Color::Lerp(startColor, endColor, t)});
+    ribbon.push_back({p.position, LerpUnclamped(startWidth, endWidth, t) * widthMultiplier,
+                      Color::Lerp(startColor, endColor, t)});
   }
   AppendRibbon(ribbon, viewPosition, out);
 }

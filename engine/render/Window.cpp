@@ -55,14 +55,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   std::unique_ptr<Window> window(new Window());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                     options.height, flags);
+  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
   if (!window->window_ && options.msaaSamples > 0) {
     // Some drivers refuse multisampled visuals; a window without it still runs the game.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                       options.height, flags);
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
   }
   if (!window->window_) {
     error = std::string("SDL window: ") + SDL_GetError();
@@ -80,8 +80,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   window->fullscreen_ = options.fullscreen;
   window->UpdateDrawableSize();
-  Log::Debug("Window: ", window->videoDriver(), ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", GL ",
-             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  Log::Debug("Window: ", window->videoDriver(), ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+             ", GL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return window;
 }
 
@@ -119,7 +119,8 @@ bool Window::PumpEvents(InputState& input) {
   const float sx = static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth);
   const float sy = static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight);
   const auto toPixels = [&](int x, int y) {
-    return Vector2(static_cast<float>(x) * sx, static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy);
+    return Vector2(static_cast<float>(x) * sx,
+                   static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy);
   };
   const auto fingerToPixels = [&](float x, float y) {
     return Vector2(x * static_cast<float>(drawableWidth_), (1.f - y) * static_cast<float>(drawableHeight_));
@@ -135,8 +136,9 @@ bool Window::PumpEvents(InputState& input) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        input.Push({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
-                    toPixels(e.button.x, e.button.y)});
+        input.Push(
+            {e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+             toPixels(e.button.x, e.button.y)});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;

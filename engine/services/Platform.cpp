@@ -48,7 +48,8 @@ void AttributionSdk::StartSdk(const AttributionConfig& config) {
   config_ = config;
   started_ = true;
   Log::Debug("attribution started (",
-             config.environment == AttributionConfig::Environment::Production ? "production" : "sandbox", ")");
+             config.environment == AttributionConfig::Environment::Production ? "production" : "sandbox",
+             ")");
 }
 
 Analytics& Analytics::Instance() {

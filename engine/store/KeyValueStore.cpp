@@ -85,17 +85,16 @@ Opened OpenValid(const std::filesystem::path& path) {
     if (sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
       return fail(Log::Concat("cannot create the store: ", sqlite3_errmsg(db)));
   } else if (*appId != kApplicationId) {
-    return fail(Log::Concat("not a Hearthsmith save store (application id ", *appId, ", ", *tables,
-                            " tables)"));
+    return fail(
+        Log::Concat("not a Hearthsmith save store (application id ", *appId, ", ", *tables, " tables)"));
   } else if (QueryInt(db, "PRAGMA user_version").value_or(-1) != kSchemaVersion ||
-             sqlite3_exec(db, "SELECT key, value FROM kv LIMIT 0", nullptr, nullptr, nullptr) !=
-                 SQLITE_OK) {
+             sqlite3_exec(db, "SELECT key, value FROM kv LIMIT 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
     return fail("the store's table is missing or has another layout");
   }
 
   // WAL with FULL sync: each write is one commit, synced before the call returns.
-  if (sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr, nullptr,
-                   nullptr) != SQLITE_OK)
+  if (sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr) !=
+      SQLITE_OK)
     return fail(sqlite3_errmsg(db));
   return Opened{db, {}};
 }
@@ -185,8 +184,7 @@ std::optional<StoreValue> ReadValue(sqlite3_stmt* stmt, int column, std::string_
       return StoreValue(std::in_place_type<int>, static_cast<int>(v));
     }
     case SQLITE_FLOAT:
-      return StoreValue(std::in_place_type<float>,
-                        static_cast<float>(sqlite3_column_double(stmt, column)));
+      return StoreValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(stmt, column)));
     default: {
       auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
       return StoreValue(std::in_place_type<std::string>,
@@ -206,8 +204,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec)
-      return Error{Log::Concat("save store ", file.string(), ": cannot create its folder: ",
-                               ec.message())};
+      return Error{Log::Concat("save store ", file.string(), ": cannot create its folder: ", ec.message())};
   }
   Opened opened = OpenValid(file);
   if (!opened.db) {
@@ -216,29 +213,32 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
       return Error{Log::Concat("save store ", file.string(), ": cannot open: ", opened.reason)};
     Result<std::filesystem::path> aside = MoveAside(file);
     if (!aside)
-      return Error{Log::Concat("save store ", file.string(), " is unusable (", opened.reason,
-                               ") and ", aside.error())};
+      return Error{Log::Concat("save store ", file.string(), " is unusable (", opened.reason, ") and ",
+                               aside.error())};
     Log::Error("save store ", file.string(), " is unusable (", opened.reason, "); moved it to ",
                aside->string(), " and started a fresh store");
     opened = OpenValid(file);
     if (!opened.db)
-      return Error{Log::Concat("save store ", file.string(), ": cannot start a fresh store: ",
-                               opened.reason)};
+      return Error{
+          Log::Concat("save store ", file.string(), ": cannot start a fresh store: ", opened.reason)};
   }
 
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(file, opened.db));
   Statements& s = *store->statements_;
-  struct { sqlite3_stmt** slot; const char* sql; } const prepared[] = {
+  struct {
+    sqlite3_stmt** slot;
+    const char* sql;
+  } const prepared[] = {
       {&s.get, "SELECT value FROM kv WHERE key = ?1"},
-      {&s.set, "INSERT INTO kv (key, value) VALUES (?1, ?2)"
-               " ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+      {&s.set,
+       "INSERT INTO kv (key, value) VALUES (?1, ?2)"
+       " ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
       {&s.remove, "DELETE FROM kv WHERE key = ?1"},
       {&s.removeAll, "DELETE FROM kv"},
       {&s.all, "SELECT key, value FROM kv ORDER BY key"},
   };
   for (const auto& p : prepared)
-    if (sqlite3_prepare_v3(opened.db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v3(opened.db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) != SQLITE_OK)
       return Error{Describe(file, "prepare", opened.db)};
   return store;
 }
@@ -275,8 +275,7 @@ float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
   std::optional<StoreValue> v = Get(key);
-  return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v)
-                                                      : std::string(fallback);
+  return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(fallback);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const { return Get(key).has_value(); }
@@ -284,8 +283,10 @@ bool KeyValueStore::HasKey(std::string_view key) const { return Get(key).has_val
 Result<void> KeyValueStore::Set(std::string_view key, const StoreValue& value) {
   StatementUse use(statements_->set);
   BindKey(*use, key);
-  if (auto* i = std::get_if<int>(&value)) sqlite3_bind_int64(*use, 2, *i);
-  else if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(*use, 2, *f);
+  if (auto* i = std::get_if<int>(&value))
+    sqlite3_bind_int64(*use, 2, *i);
+  else if (auto* f = std::get_if<float>(&value))
+    sqlite3_bind_double(*use, 2, *f);
   else {
     const std::string& s = std::get<std::string>(value);
     sqlite3_bind_text(*use, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
@@ -321,8 +322,7 @@ std::vector<StoreEntry> KeyValueStore::Entries() const {
   int rc;
   while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(*use, 0)));
-    if (std::optional<StoreValue> v = ReadValue(*use, 1, key))
-      out.push_back({std::move(key), std::move(*v)});
+    if (std::optional<StoreValue> v = ReadValue(*use, 1, key)) out.push_back({std::move(key), std::move(*v)});
   }
   if (rc != SQLITE_DONE) Log::Error(Describe(path_, "listing", db_));
   return out;

@@ -143,9 +143,7 @@ void DestroyImmediateAllChildren(Transform* tr) { ForEachChildFromLast(tr, Destr
 void DestroyObjects(const std::vector<GameObject*>& list) { ForEachFromLast(list, DestroyLater); }
 void DestroyObjects(const std::vector<Ref<GameObject>>& list) { ForEachFromLast(list, DestroyLater); }
 void DestroyImmediateObjects(const std::vector<GameObject*>& list) { ForEachFromLast(list, DestroyNow); }
-void DestroyImmediateObjects(const std::vector<Ref<GameObject>>& list) {
-  ForEachFromLast(list, DestroyNow);
-}
+void DestroyImmediateObjects(const std::vector<Ref<GameObject>>& list) { ForEachFromLast(list, DestroyNow); }
 
 Vector3 MousePosition() {
   if (Input::touchCount() > 0) {
@@ -184,8 +182,7 @@ std::optional<std::chrono::year_month_day> ToDate(std::string_view text) {
   if (text.size() > 4 && (text[4] == '/' || text[4] == '-')) {
     const size_t second = text.find(text[4], 5);
     parsed = second != std::string_view::npos && ParseField(text.substr(0, 4), 4, year) &&
-             ParseField(text.substr(5, second - 5), 2, month) &&
-             ParseField(text.substr(second + 1), 2, day);
+             ParseField(text.substr(5, second - 5), 2, month) && ParseField(text.substr(second + 1), 2, day);
   }
   const std::chrono::year_month_day date{std::chrono::year(year),
                                          std::chrono::month(static_cast<unsigned>(month)),

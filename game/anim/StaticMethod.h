@@ -36,7 +36,7 @@ void CustomSetActive(GameObject* gameObject, bool b);
 Quaternion RandomRotation();  // Euler angles, each an integer draw in [0, 360)
 Vector3 RandomVec();          // each component -1 or 0, never +1
 bool RandomBool();
-int RandomBoolInt();  // +1 or -1
+int RandomBoolInt();                   // +1 or -1
 bool RandomPossibility(float perone);  // 0 never, 1 always
 // The input copied, shuffled and cut to min(countToSelect, size); empty for countToSelect <= 0.
 std::vector<int> GetRandomIntList(const std::vector<int>& preliminaryList, int countToSelect);
@@ -57,10 +57,8 @@ float BiggestInteger(const std::vector<int>& list);
 // Number of values of an enumeration that ends with a `Count` value, e.g.
 //   enum class CurvName : int32_t { None, Linear, ..., StaticZero, Count };
 template <class E>
-  requires std::is_enum_v<E> && requires { E::Count; }
-constexpr int EnumCount() {
-  return static_cast<int>(E::Count);
-}
+requires std::is_enum_v<E> && requires { E::Count; }
+constexpr int EnumCount() { return static_cast<int>(E::Count); }
 
 // Small edits: a copy with one component replaced by n.
 inline Vector2 ModifiedX(Vector2 v, float n) { return {n, v.y}; }

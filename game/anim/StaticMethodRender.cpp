@@ -77,7 +77,8 @@ std::vector<std::shared_ptr<Material>> GetLightObjectMaterials(Renderer* rendere
   std::vector<std::shared_ptr<Material>> out;
   if (!renderer) return out;
   for (const auto& material : renderer->materials())
-    if (material && material->HasProperty("_LightObject") && hs::TamsoToon(material).IsLightObject()) out.push_back(material);
+    if (material && material->HasProperty("_LightObject") && hs::TamsoToon(material).IsLightObject())
+      out.push_back(material);
   return out;
 }
 

@@ -28,7 +28,9 @@ MeshRenderer* RestoreGraphicAsSelf(Transform* tr);
 // A new opaque texture of the render target's size holding what it last showed, read from the
 // active renderer; the render target becomes the active one and stays so. Null for no target.
 std::shared_ptr<Texture> ToTexture(const std::shared_ptr<Texture>& renderTarget);
-inline hs::TamsoToon TamsoToon(std::shared_ptr<Material> material) { return hs::TamsoToon(std::move(material)); }
+inline hs::TamsoToon TamsoToon(std::shared_ptr<Material> material) {
+  return hs::TamsoToon(std::move(material));
+}
 // The renderer's own material instances that have "_LightObject" and are marked as light objects.
 std::vector<std::shared_ptr<Material>> GetLightObjectMaterials(Renderer* renderer);
 

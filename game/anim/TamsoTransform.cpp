@@ -30,8 +30,8 @@ std::optional<AnimationCurve> LookUpCurve(CurvName curvName) {
 // function that applies the value for k. After a wait only the weak reference is used, so a
 // routine that another component runs stays safe when this one is destroyed.
 template <class Target, class Begin>
-Routine CurveTween(Ref<Target> target, float totalTime, float delayTime, CurvName curvName,
-                   Begin begin, int framesAfterLastPose) {
+Routine CurveTween(Ref<Target> target, float totalTime, float delayTime, CurvName curvName, Begin begin,
+                   int framesAfterLastPose) {
   co_await WaitSeconds(delayTime);
   Target* tr = target.Get();
   if (!tr) co_return;
@@ -74,8 +74,8 @@ void TamsoTransform::SetPos(bool b, Vector3 targetLocalPos, float totalTime, flo
   nowPosRoutine = StartRoutine(SetPosRoutine(targetLocalPos, totalTime, delayTime, curvName));
 }
 
-void TamsoTransform::SetPosUI(bool b, Vector3 targetAnchoredPosition, float totalTime,
-                              float delayTime, CurvName curvName) {
+void TamsoTransform::SetPosUI(bool b, Vector3 targetAnchoredPosition, float totalTime, float delayTime,
+                              CurvName curvName) {
   StopRoutine(nowPosRoutine);
   if (!b) return;
   auto* rect = GetComponent<RectTransform>();
@@ -87,8 +87,7 @@ void TamsoTransform::SetPosUI(bool b, Vector3 targetAnchoredPosition, float tota
     rect->SetAnchoredPosition(Vector2(targetAnchoredPosition));
     return;
   }
-  nowPosRoutine =
-      StartRoutine(SetPosUIRoutine(targetAnchoredPosition, totalTime, delayTime, curvName));
+  nowPosRoutine = StartRoutine(SetPosUIRoutine(targetAnchoredPosition, totalTime, delayTime, curvName));
 }
 
 void TamsoTransform::SetRot(bool b, Quaternion targetLocalRot, float totalTime, float delayTime,
@@ -102,8 +101,8 @@ void TamsoTransform::SetRot(bool b, Quaternion targetLocalRot, float totalTime, 
   nowRotRoutine = StartRoutine(SetRotRoutine(targetLocalRot, totalTime, delayTime, curvName));
 }
 
-void TamsoTransform::SetRotAxis(bool b, Vector3 axis, float degree, float totalTime,
-                                float delayTime, CurvName curvName) {
+void TamsoTransform::SetRotAxis(bool b, Vector3 axis, float degree, float totalTime, float delayTime,
+                                CurvName curvName) {
   StopRoutine(nowRotRoutine);
   if (!b) return;
   if (totalTime == 0.f) {
@@ -130,9 +129,8 @@ void TamsoTransform::SetScale(bool b, Vector3 targetScale, float totalTime, floa
   nowScaleRoutine = StartRoutine(SetScaleRoutine(targetScale, totalTime, delayTime, curvName));
 }
 
-void TamsoTransform::SetTransform(bool b, Vector3 _localPos, Quaternion _localRot,
-                                  Vector3 _localScale, float totalTime, float delayTime,
-                                  CurvName curvName) {
+void TamsoTransform::SetTransform(bool b, Vector3 _localPos, Quaternion _localRot, Vector3 _localScale,
+                                  float totalTime, float delayTime, CurvName curvName) {
   SetPos(b, _localPos, totalTime, delayTime, curvName);
   SetRot(b, _localRot, totalTime, delayTime, curvName);
   SetScale(b, _localScale, totalTime, delayTime, curvName);
@@ -148,15 +146,15 @@ Routine TamsoTransform::SetPosRoutine(Vector3 targetLocalPos, float totalTime, f
   return CurveTween(Ref<Transform>(transform()), totalTime, delayTime, curvName, begin, 0);
 }
 
-Routine TamsoTransform::SetPosUIRoutine(Vector3 targetAnchoredPosition, float totalTime,
-                                        float delayTime, CurvName curvName) {
+Routine TamsoTransform::SetPosUIRoutine(Vector3 targetAnchoredPosition, float totalTime, float delayTime,
+                                        CurvName curvName) {
   auto begin = [target = Vector2(targetAnchoredPosition)](RectTransform& rect) {
     return [a0 = rect.anchoredPosition(), target](RectTransform& r, float k) {
       r.SetAnchoredPosition(a0 + (target - a0) * k);
     };
   };
-  return CurveTween(Ref<RectTransform>(GetComponent<RectTransform>()), totalTime, delayTime,
-                    curvName, begin, 0);
+  return CurveTween(Ref<RectTransform>(GetComponent<RectTransform>()), totalTime, delayTime, curvName, begin,
+                    0);
 }
 
 Routine TamsoTransform::SetRotRoutine(Quaternion targetLocalRot, float totalTime, float delayTime,
@@ -169,8 +167,8 @@ Routine TamsoTransform::SetRotRoutine(Quaternion targetLocalRot, float totalTime
   return CurveTween(Ref<Transform>(transform()), totalTime, delayTime, curvName, begin, 0);
 }
 
-Routine TamsoTransform::SetRotAxisRoutine(Vector3 axis, float degree, float totalTime,
-                                          float delayTime, CurvName curvName) {
+Routine TamsoTransform::SetRotAxisRoutine(Vector3 axis, float degree, float totalTime, float delayTime,
+                                          CurvName curvName) {
   // Euler angles rather than a quaternion blend, so that 720 degrees spins twice.
   auto begin = [turn = axis * degree](Transform& tr) {
     return [e0 = tr.localEulerAngles(), turn](Transform& t, float k) {

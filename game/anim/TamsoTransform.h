@@ -33,26 +33,22 @@ class TamsoTransform final : public ComponentT<TamsoTransform> {
  public:
   void SetPos(bool b, Vector3 targetLocalPos, float totalTime, float delayTime, CurvName curvName);
   // The anchored position of the object's RectTransform (z ignored); shares the position channel.
-  void SetPosUI(bool b, Vector3 targetAnchoredPosition, float totalTime, float delayTime,
-                CurvName curvName);
+  void SetPosUI(bool b, Vector3 targetAnchoredPosition, float totalTime, float delayTime, CurvName curvName);
   void SetRot(bool b, Quaternion targetLocalRot, float totalTime, float delayTime, CurvName curvName);
   // Turns by axis * degree Euler degrees relative to the current angles; with totalTime 0 the
   // rotation is set to those angles outright.
-  void SetRotAxis(bool b, Vector3 axis, float degree, float totalTime, float delayTime,
-                  CurvName curvName);
+  void SetRotAxis(bool b, Vector3 axis, float degree, float totalTime, float delayTime, CurvName curvName);
   // Turns by speed degrees per second about dirVec in the object's own axes, for ever.
   void SetRotInfinity(bool b, Vector3 dirVec, float speed);
   void SetScale(bool b, Vector3 targetScale, float totalTime, float delayTime, CurvName curvName);
-  void SetTransform(bool b, Vector3 _localPos, Quaternion _localRot, Vector3 _localScale,
-                    float totalTime, float delayTime, CurvName curvName);
+  void SetTransform(bool b, Vector3 _localPos, Quaternion _localRot, Vector3 _localScale, float totalTime,
+                    float delayTime, CurvName curvName);
 
   Routine SetPosRoutine(Vector3 targetLocalPos, float totalTime, float delayTime, CurvName curvName);
   Routine SetPosUIRoutine(Vector3 targetAnchoredPosition, float totalTime, float delayTime,
                           CurvName curvName);
-  Routine SetRotRoutine(Quaternion targetLocalRot, float totalTime, float delayTime,
-                        CurvName curvName);
-  Routine SetRotAxisRoutine(Vector3 axis, float degree, float totalTime, float delayTime,
-                            CurvName curvName);
+  Routine SetRotRoutine(Quaternion targetLocalRot, float totalTime, float delayTime, CurvName curvName);
+  Routine SetRotAxisRoutine(Vector3 axis, float degree, float totalTime, float delayTime, CurvName curvName);
   Routine SetRotInfinityRoutine(Vector3 direction, float speed);
   Routine SetScaleRoutine(Vector3 targetScale, float totalTime, float delayTime, CurvName curvName);
 

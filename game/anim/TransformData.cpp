@@ -17,12 +17,11 @@ TransformData::TransformData(Transform* tr) {
   localScale = tr->localScale();
 }
 
-TransformData::TransformData(Transform* tr, Transform* parent, Vector3 localPos,
-                             Quaternion localRot, Vector3 localScale)
+TransformData::TransformData(Transform* tr, Transform* parent, Vector3 localPos, Quaternion localRot,
+                             Vector3 localScale)
     : tr(tr), parent(parent), localPos(localPos), localRot(localRot), localScale(localScale) {}
 
-TransformData TransformData::Lerp(const TransformData& trData1, const TransformData& trData2,
-                                  float perone) {
+TransformData TransformData::Lerp(const TransformData& trData1, const TransformData& trData2, float perone) {
   const float k = Clamp01(perone);
   return TransformData(trData1.tr, trData1.parent, hs::Lerp(trData1.localPos, trData2.localPos, k),
                        Nlerp(trData1.localRot, trData2.localRot, k),

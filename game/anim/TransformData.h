@@ -19,13 +19,11 @@ struct TransformData {
   TransformData() = default;
   // Snapshot of tr's local pose, remembering its parent.
   explicit TransformData(Transform* tr);
-  TransformData(Transform* tr, Transform* parent, Vector3 localPos, Quaternion localRot,
-                Vector3 localScale);
+  TransformData(Transform* tr, Transform* parent, Vector3 localPos, Quaternion localRot, Vector3 localScale);
 
   // trData1's transform and parent with a pose blended by clamp(perone, 0, 1): position and
   // scale linearly, rotation by normalised linear interpolation.
-  static TransformData Lerp(const TransformData& trData1, const TransformData& trData2,
-                            float perone);
+  static TransformData Lerp(const TransformData& trData1, const TransformData& trData2, float perone);
 
   // Points the record at tr and its current parent; the pose stays.
   void ChangeTrOnly(Transform* tr);

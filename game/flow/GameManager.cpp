@@ -63,8 +63,10 @@ void GameManager::InitAttribution(const std::string& appToken) {
 void GameManager::RegisterScenePlans() {
   scenePlans.clear();
   for (Transform* child : transform()->children()) {
-    if (auto* plan = child->gameObject()->GetComponent<ScenePlan>()) scenePlans.push_back(plan);
-    else Log::Error(child->gameObject()->name(), "에는 ScenePlan 이 없어서 등록할수 없습니다");
+    if (auto* plan = child->gameObject()->GetComponent<ScenePlan>())
+      scenePlans.push_back(plan);
+    else
+      Log::Error(child->gameObject()->name(), "에는 ScenePlan 이 없어서 등록할수 없습니다");
   }
 }
 
@@ -126,9 +128,7 @@ Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
       }
       MakeScene(SceneName::Main);
       break;
-    case SceneName::Main:
-      MakeScene(SceneName::StageSelect);
-      break;
+    case SceneName::Main: MakeScene(SceneName::StageSelect); break;
     case SceneName::StageSelect: {
       Analytics::Instance().LevelStarted(LevelNumber(), 1, 100);
       MissionManager* missions = MissionManager::Instance();
@@ -186,8 +186,8 @@ void GameManager::FollowCameraAndLight() {
   Vector3 newPos;
   Quaternion newRot;
 
-  if (SceneEquals(SceneName::StageSelect) && holder->cameraPlans.size() >= 2 &&
-      holder->cameraPlans[0] && holder->cameraPlans[1]) {
+  if (SceneEquals(SceneName::StageSelect) && holder->cameraPlans.size() >= 2 && holder->cameraPlans[0] &&
+      holder->cameraPlans[1]) {
     // A slow swing between the first two poses, one period every 1 / 0.0286 seconds.
     const float s = StaticMethod::SmoothPingPong(static_cast<float>(Time::time()) * 0.0286f);
     const Transform* a = holder->cameraPlans[0]->transform();
@@ -211,7 +211,8 @@ void GameManager::FollowCameraAndLight() {
 
   if (const LightPlan* light = holder->lightPlan.Get(); light && mainLight) {
     Transform* lightTr = mainLight->transform();
-    lightTr->SetLocalRotation(Nlerp(lightTr->localRotation(), light->transform()->localRotation(), light->lightRotSpeed));
+    lightTr->SetLocalRotation(
+        Nlerp(lightTr->localRotation(), light->transform()->localRotation(), light->lightRotSpeed));
   }
   if (useDynamicFov) {
     camera->fieldOfView += (standardFov + plan->fovOffset - camera->fieldOfView) * Clamp01(fovLerpSpeed);

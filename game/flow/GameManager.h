@@ -33,7 +33,7 @@ class GameManager final : public ComponentT<GameManager> {
   // Content.
   Ref<Light> mainLight;
   bool useDynamicFov = false;
-  float standardFov = 60.f;   // degrees
+  float standardFov = 60.f;    // degrees
   float fovLerpSpeed = 0.25f;  // fraction per frame
   bool isCameraManualControl = false;
 
@@ -64,7 +64,8 @@ class GameManager final : public ComponentT<GameManager> {
   static float CalcVertivalFOV(float hFOVInDeg, float aspectRatio);
 
   void VisitRefs(RefVisitor& v) override {
-    v(mainLight, mainCamera, stageManager, scenePlans, nowScenePlan, nowCameraShakingRoutine, allSceneObjects_);
+    v(mainLight, mainCamera, stageManager, scenePlans, nowScenePlan, nowCameraShakingRoutine,
+      allSceneObjects_);
   }
 
  private:

@@ -23,7 +23,9 @@ class SimpleUISystem final : public ComponentT<SimpleUISystem> {
   // Shows the page with that number; an unknown page hides everything.
   void MakeStepPlan(int stepIndex);
   PopUpPlan* GetPopUpPlan(int stepIndex);
-  const PopUpPlan* nowPopUpPlan() const { return nowPage_ < 0 ? nullptr : &popUpPlans[static_cast<size_t>(nowPage_)]; }
+  const PopUpPlan* nowPopUpPlan() const {
+    return nowPage_ < 0 ? nullptr : &popUpPlans[static_cast<size_t>(nowPage_)];
+  }
   const VisibilitySet& allSceneObjects() const { return allSceneObjects_; }
   // Authoring.
   void Preview(int stepIndex);

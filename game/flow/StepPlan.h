@@ -13,7 +13,7 @@ class StepPlan final : public PlanBase {
   Ref<GameObject> zoneObjTemplate;  // carries the step's zone component
   Ref<Transform> spawnTr;           // parent of the created zone
   bool useComplimentMent = false;
-  Ref<GameObject> nowZoneObj;       // owned: destroyed when a new one is made
+  Ref<GameObject> nowZoneObj;  // owned: destroyed when a new one is made
 
   // For a new level: camera index back to 0, the old zone destroyed (end of frame), a fresh zone
   // copied from the template under spawnTr at local position zero.

@@ -57,7 +57,8 @@ void CameraTrChangePlan::AddCameraPlan(Transform* manager) {
 
 void CameraTrChangePlan::RefreshCameraPlan() {
   for (size_t i = cameraPlansToChange.size(); i-- > 0;)
-    if (!cameraPlansToChange[i]) cameraPlansToChange.erase(cameraPlansToChange.begin() + static_cast<long>(i));
+    if (!cameraPlansToChange[i])
+      cameraPlansToChange.erase(cameraPlansToChange.begin() + static_cast<long>(i));
 }
 
 }  // namespace hs

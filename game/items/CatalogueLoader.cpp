@@ -26,8 +26,8 @@ constexpr ListSection kSections[] = {
     {"ores", ItemType::Ore, &CatalogueData::ores},
 };
 
-Result<CatalogueItem> ReadItem(const std::string& file, const std::string& entry,
-                                   const json& object, ItemType type) {
+Result<CatalogueItem> ReadItem(const std::string& file, const std::string& entry, const json& object,
+                               ItemType type) {
   EntryReader r(file, entry, object);
   CatalogueItem item;
   item.type = type;
@@ -44,20 +44,19 @@ Result<CatalogueItem> ReadItem(const std::string& file, const std::string& entry
     item.nation = r.Enum<NationName>("nation", ParseNationName, kNations, NationName::None);
     if (item.grade == ItemGrade::Bonus && item.nation == NationName::None)
       r.Fail("nation", "a Bonus sword set needs a nation for its piñata");
-    r.AllowOnly({"uniqueIndex", "grade", "name", "color", "accentColor", "price",
-                 "defaultPurchased", "pairedOre", "pairedHandle", "nation"});
+    r.AllowOnly({"uniqueIndex", "grade", "name", "color", "accentColor", "price", "defaultPurchased",
+                 "pairedOre", "pairedHandle", "nation"});
   } else {
     if (item.grade != ItemGrade::Normal && item.grade != ItemGrade::Unique)
       r.Fail("grade", "handles and ores are Normal or Unique");
-    r.AllowOnly({"uniqueIndex", "grade", "name", "color", "accentColor", "price",
-                 "defaultPurchased"});
+    r.AllowOnly({"uniqueIndex", "grade", "name", "color", "accentColor", "price", "defaultPurchased"});
   }
   if (!r.ok()) return r.error();
   return item;
 }
 
 Result<CatalogueItem> ReadSingle(const std::string& file, const char* field, const json& object,
-                                     ItemType type) {
+                                 ItemType type) {
   EntryReader r(file, field, object);
   CatalogueItem item;
   item.type = type;
@@ -112,9 +111,13 @@ Result<void> CheckWholeCatalogue(const std::string& file, const CatalogueData& c
       return Error{file + ": " + EntryName("swordSets", i) + ": field \"pairedHandle\": no " +
                    "handle has uniqueIndex " + std::to_string(s.pairedHandle)};
   }
-  struct Need { const char* field; const std::vector<CatalogueItem>& items; size_t count; };
-  for (const Need& need : {Need{"swordSets", catalogue.swordSets, 2}, Need{"bladeHandles", catalogue.bladeHandles, 2},
-                           Need{"ores", catalogue.ores, 1}})
+  struct Need {
+    const char* field;
+    const std::vector<CatalogueItem>& items;
+    size_t count;
+  };
+  for (const Need& need : {Need{"swordSets", catalogue.swordSets, 2},
+                           Need{"bladeHandles", catalogue.bladeHandles, 2}, Need{"ores", catalogue.ores, 1}})
     if (StandardCount(need.items) < need.count)
       return Error{file + ": field \"" + need.field + "\": the first missions need at least " +
                    std::to_string(need.count) + " Normal or Unique items"};
@@ -134,8 +137,7 @@ Result<CatalogueData> CatalogueFromJson(const json& root, const std::string& fil
   for (const ListSection& section : kSections) {
     const json& list = root[section.field];
     for (size_t i = 0; i < list.size(); ++i) {
-      Result<CatalogueItem> item =
-          ReadItem(fileName, EntryName(section.field, i), list[i], section.type);
+      Result<CatalogueItem> item = ReadItem(fileName, EntryName(section.field, i), list[i], section.type);
       if (!item) return Error{item.error()};
       (catalogue.*section.items).push_back(std::move(*item));
     }
@@ -168,8 +170,8 @@ Result<CatalogueData> LoadCatalogue(const std::filesystem::path& file) {
 namespace {
 
 GameObject* MakeTemplate(const CatalogueItem& item, Transform* parent, bool withItemData) {
-  std::string name = std::string(ToString(item.type)) + "_" + std::to_string(item.uniqueIndex) +
-                     " " + item.name;
+  std::string name =
+      std::string(ToString(item.type)) + "_" + std::to_string(item.uniqueIndex) + " " + item.name;
   GameObject* object = NewGameObject(withItemData ? name : item.name, parent);
   object->SetActive(false);
   if (withItemData) {

@@ -18,9 +18,7 @@ Result<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
 Result<nlohmann::json> ParseJsonText(std::string_view text, const std::string& fileName) {
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return Error{fileName + ": not valid JSON: " + e.what()};
-  }
+  } catch (const nlohmann::json::parse_error& e) { return Error{fileName + ": not valid JSON: " + e.what()}; }
 }
 
 Error FileError(const std::filesystem::path& file, const std::string& message) {

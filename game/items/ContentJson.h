@@ -39,8 +39,8 @@ class EntryReader {
   // A string field parsed by `parse`; `expected` lists the accepted names for the message.
   template <class E, class Parse>
   E Enum(const char* field, Parse parse, const char* expected, std::optional<E> fallback = std::nullopt) {
-    std::string name = String(field, fallback ? std::optional<std::string>(ToString(*fallback))
-                                              : std::nullopt);
+    std::string name =
+        String(field, fallback ? std::optional<std::string>(ToString(*fallback)) : std::nullopt);
     if (!ok()) return E{};
     if (std::optional<E> value = parse(name)) return *value;
     Fail(field, "expected one of " + std::string(expected) + ", got \"" + name + "\"");

@@ -31,9 +31,7 @@ int DataController::LevelSlotCount() {
   return bar ? bar->SlotCount() : 0;
 }
 
-int DataController::StagePlayCount_LOCAL() const {
-  return SaveData::ReadInt(SaveKeys::StagePlayCount(), 0);
-}
+int DataController::StagePlayCount_LOCAL() const { return SaveData::ReadInt(SaveKeys::StagePlayCount(), 0); }
 void DataController::SetStagePlayCount_LOCAL(int value) {
   SaveData::WriteInt(SaveKeys::StagePlayCount(), value);
 }

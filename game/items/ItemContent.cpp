@@ -13,14 +13,13 @@ Result<void> CheckSlotsHaveSwordSets(const std::filesystem::path& levelsFile,
                                      const CatalogueData& catalogue) {
   for (const LevelProgressPlan& slot : slots) {
     if (slot.levelType == LevelType::StandardStage) continue;
-    const ItemGrade grade =
-        slot.levelType == LevelType::SpecialStage ? ItemGrade::Special : ItemGrade::Bonus;
+    const ItemGrade grade = slot.levelType == LevelType::SpecialStage ? ItemGrade::Special : ItemGrade::Bonus;
     bool found = false;
     for (const CatalogueItem& swordSet : catalogue.swordSets) found = found || swordSet.grade == grade;
     if (!found)
-      return FileError(levelsFile, "slots[" + std::to_string(slot.index) + "]: field \"levelType\": " +
-                                       ToString(slot.levelType) + " needs a " + ToString(grade) +
-                                       " sword set in the catalogue");
+      return FileError(levelsFile, "slots[" + std::to_string(slot.index) +
+                                       "]: field \"levelType\": " + ToString(slot.levelType) + " needs a " +
+                                       ToString(grade) + " sword set in the catalogue");
   }
   return {};
 }
@@ -35,8 +34,7 @@ Result<void> LoadItemContent(const std::filesystem::path& dataDir, ResourceManag
   if (!catalogue) return Error{catalogue.error()};
   Result<std::vector<LevelProgressPlan>> slots = LoadLevelCycle(dataDir / "levels.json");
   if (!slots) return Error{slots.error()};
-  if (Result<void> r = CheckSlotsHaveSwordSets(dataDir / "levels.json", *slots, *catalogue); !r)
-    return r;
+  if (Result<void> r = CheckSlotsHaveSwordSets(dataDir / "levels.json", *slots, *catalogue); !r) return r;
   BuildCatalogue(*catalogue, resources, templatesParent);
   levelProgressBar.levelProgressPlans = std::move(*slots);
   return {};

@@ -30,8 +30,7 @@ void ItemData::SetIsCleared(bool value) {
 }
 
 bool ItemData::IsPurchasableItem() const {
-  return (itemType == ItemType::BladeHandle || itemType == ItemType::Ore) &&
-         itemGrade == ItemGrade::Normal;
+  return (itemType == ItemType::BladeHandle || itemType == ItemType::Ore) && itemGrade == ItemGrade::Normal;
 }
 
 bool ItemData::IsPurchasablePrice() const {

@@ -9,14 +9,14 @@
 namespace hs {
 
 enum class ItemType : int32_t { SwordSet = 0, BladeHandle = 1, Ore = 2, Coin = 3 };
-inline constexpr ItemType kAllItemTypes[] = {ItemType::SwordSet, ItemType::BladeHandle,
-                                             ItemType::Ore, ItemType::Coin};
+inline constexpr ItemType kAllItemTypes[] = {ItemType::SwordSet, ItemType::BladeHandle, ItemType::Ore,
+                                             ItemType::Coin};
 
 // Normal and Unique make the regular lists and missions; Special and Bonus sword sets are forged in
 // special and bonus levels.
 enum class ItemGrade : int32_t { Normal = 0, Unique = 1, Special = 2, Bonus = 3 };
-inline constexpr ItemGrade kAllItemGrades[] = {ItemGrade::Normal, ItemGrade::Unique,
-                                               ItemGrade::Special, ItemGrade::Bonus};
+inline constexpr ItemGrade kAllItemGrades[] = {ItemGrade::Normal, ItemGrade::Unique, ItemGrade::Special,
+                                               ItemGrade::Bonus};
 
 enum class ItemOwnStatus : int32_t { DontCare = 0, OnlyOwned = 1, OnlyNotOwned = 2 };
 

@@ -21,18 +21,14 @@ ItemData* RandomItemData(const std::optional<ItemDataList>& list) {
   return (*list)[static_cast<size_t>(Random::Range(0, static_cast<int>(list->size())))];
 }
 
-std::optional<ItemDataList> SortPurchasableItem(const ItemDataList& list,
-                                                bool isTargetPurchasableItem) {
-  return Filter(list, [&](const ItemData& item) {
-    return item.IsPurchasableItem() == isTargetPurchasableItem;
-  });
+std::optional<ItemDataList> SortPurchasableItem(const ItemDataList& list, bool isTargetPurchasableItem) {
+  return Filter(list,
+                [&](const ItemData& item) { return item.IsPurchasableItem() == isTargetPurchasableItem; });
 }
 
-std::optional<ItemDataList> SortRVAvailableStatus(const ItemDataList& list,
-                                                  bool isTargetRVAvailableStatus) {
-  return Filter(list, [&](const ItemData& item) {
-    return item.IsRVAvailableStatus() == isTargetRVAvailableStatus;
-  });
+std::optional<ItemDataList> SortRVAvailableStatus(const ItemDataList& list, bool isTargetRVAvailableStatus) {
+  return Filter(
+      list, [&](const ItemData& item) { return item.IsRVAvailableStatus() == isTargetRVAvailableStatus; });
 }
 
 }  // namespace hs::ItemHelper

@@ -14,10 +14,8 @@ namespace hs::ItemHelper {
 // A uniform draw from the seeded random source; nullptr for none or an empty list.
 ItemData* RandomItemData(const std::optional<ItemDataList>& list);
 // The items whose IsPurchasableItem equals the flag, in order (maybe empty); none for empty input.
-std::optional<ItemDataList> SortPurchasableItem(const ItemDataList& list,
-                                                bool isTargetPurchasableItem);
+std::optional<ItemDataList> SortPurchasableItem(const ItemDataList& list, bool isTargetPurchasableItem);
 // The same with IsRVAvailableStatus.
-std::optional<ItemDataList> SortRVAvailableStatus(const ItemDataList& list,
-                                                  bool isTargetRVAvailableStatus);
+std::optional<ItemDataList> SortRVAvailableStatus(const ItemDataList& list, bool isTargetRVAvailableStatus);
 
 }  // namespace hs::ItemHelper

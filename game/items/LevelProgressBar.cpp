@@ -14,9 +14,9 @@ void LevelProgressBar::SetLevelProgressPlan(int levelProgressBarIndex) {
   const int now = WrapIndex(levelProgressBarIndex, SlotCount());
   nowIndex_ = now;
   for (int j = 0; j < SlotCount(); ++j)
-    levelProgressPlans[static_cast<size_t>(j)].SetStatus(
-        j < now ? LevelProgressStatus::CompletedAlready
-                : j == now ? LevelProgressStatus::NowTarget : LevelProgressStatus::NotCompletedYet);
+    levelProgressPlans[static_cast<size_t>(j)].SetStatus(j < now    ? LevelProgressStatus::CompletedAlready
+                                                         : j == now ? LevelProgressStatus::NowTarget
+                                                                    : LevelProgressStatus::NotCompletedYet);
 }
 
 LevelProgressPlan* LevelProgressBar::nowLevelProgressPlan() {

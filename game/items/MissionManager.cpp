@@ -98,9 +98,7 @@ MissionTarget MissionManager::StandardTarget() {
   const int played = data ? data->StagePlayCount_LOCAL() : 0;
   const std::vector<ItemType> candidates = CandidateItemTypes(slot);
   nowMissionItemType = ItemType::Coin;
-  auto standard = [&](ItemType type, ItemOwnStatus own) {
-    return GetStandardScrollviewItems(type, own);
-  };
+  auto standard = [&](ItemType type, ItemOwnStatus own) { return GetStandardScrollviewItems(type, own); };
 
   ItemData* swordSet = nullptr;
   ItemData* ore = nullptr;
@@ -124,8 +122,8 @@ MissionTarget MissionManager::StandardTarget() {
     Log::Debug(AdvertListLine(wanted));
     // The wanted item is one the player still has to unlock by advert; the others are at hand.
     auto choose = [&](ItemType type) {
-      return ItemHelper::RandomItemData(ItemHelper::SortRVAvailableStatus(
-          standard(type, ItemOwnStatus::DontCare), type == wanted));
+      return ItemHelper::RandomItemData(
+          ItemHelper::SortRVAvailableStatus(standard(type, ItemOwnStatus::DontCare), type == wanted));
     };
     ItemData* wantedItem = choose(wanted);
     swordSet = wanted == ItemType::SwordSet ? wantedItem : choose(ItemType::SwordSet);

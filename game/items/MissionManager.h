@@ -58,9 +58,7 @@ class MissionManager final : public ComponentT<MissionManager> {
 
   // nullptr until the first choice.
   MissionTarget* nowMissionTarget() { return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr; }
-  const MissionTarget* nowMissionTarget() const {
-    return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr;
-  }
+  const MissionTarget* nowMissionTarget() const { return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr; }
 
   void ReselectMissionByLevelProgressIndex();
   MissionTarget GetRandomMissionTarget(LevelType levelType);

@@ -29,8 +29,7 @@ const ItemList* ResourceManager::GetItemList(ItemType type) const {
   return nullptr;
 }
 
-ItemDataList ResourceManager::GetItemDatas(ItemType type, ItemGrade grade,
-                                           ItemOwnStatus ownStatus) const {
+ItemDataList ResourceManager::GetItemDatas(ItemType type, ItemGrade grade, ItemOwnStatus ownStatus) const {
   ItemDataList out;
   const ItemList* list = GetItemList(type);
   const ItemDatasByGrade* group = list ? list->GetItemDatasByGrade(grade) : nullptr;
@@ -38,8 +37,7 @@ ItemDataList ResourceManager::GetItemDatas(ItemType type, ItemGrade grade,
   for (const Ref<ItemData>& ref : group->itemDatas) {
     ItemData* item = ref.Get();
     if (!item) continue;
-    if (ownStatus == ItemOwnStatus::DontCare ||
-        item->IsOwned() == (ownStatus == ItemOwnStatus::OnlyOwned))
+    if (ownStatus == ItemOwnStatus::DontCare || item->IsOwned() == (ownStatus == ItemOwnStatus::OnlyOwned))
       out.push_back(item);
   }
   return out;

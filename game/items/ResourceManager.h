@@ -54,8 +54,7 @@ class ResourceManager final : public ComponentT<ResourceManager> {
   ItemData* PairedBladeHandle(const ItemData& swordSet) const;
 
   void VisitRefs(RefVisitor& v) override {
-    v(itemList_swordSet, itemList_ore, itemList_bladeHandle, itemData_coin, wrongOreTemplate,
-      pinataPlans);
+    v(itemList_swordSet, itemList_ore, itemList_bladeHandle, itemData_coin, wrongOreTemplate, pinataPlans);
   }
 };
 

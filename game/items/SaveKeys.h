@@ -19,14 +19,14 @@ inline constexpr int LOCALNUMBER_SETTING = 1;  // settings switches
 
 namespace SaveKeys {
 
-std::string StagePlayCount();           // int, default 0
-std::string LevelProgressIndex();       // int, default 0, kept reduced by the cycle length
-std::string Coin();                     // int, default 0
-std::string AfterPopUpGaugePerone();    // float, default 0
-std::string ItemStem(ItemType type, int uniqueIndex);  // "6_<type>_<index>"
-std::string ItemOwned(ItemType type, int uniqueIndex);   // int flag, default 0
-std::string ItemCleared(ItemType type, int uniqueIndex); // int flag, default 0
-std::string Setting(std::string_view settingName);       // int flag, default 1 (on)
+std::string StagePlayCount();                             // int, default 0
+std::string LevelProgressIndex();                         // int, default 0, kept reduced by the cycle length
+std::string Coin();                                       // int, default 0
+std::string AfterPopUpGaugePerone();                      // float, default 0
+std::string ItemStem(ItemType type, int uniqueIndex);     // "6_<type>_<index>"
+std::string ItemOwned(ItemType type, int uniqueIndex);    // int flag, default 0
+std::string ItemCleared(ItemType type, int uniqueIndex);  // int flag, default 0
+std::string Setting(std::string_view settingName);        // int flag, default 1 (on)
 
 }  // namespace SaveKeys
 

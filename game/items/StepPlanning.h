@@ -16,7 +16,6 @@
 namespace hs {
 
 // Steps in play order; none for a level type outside the three known ones at slot 3 or later.
-std::optional<std::vector<StepName>> GetProperStepNames(LevelType levelType,
-                                                        int levelProgressIndex_Local);
+std::optional<std::vector<StepName>> GetProperStepNames(LevelType levelType, int levelProgressIndex_Local);
 
 }  // namespace hs

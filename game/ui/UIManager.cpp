@@ -17,7 +17,8 @@ UIManager* UIManager::Instance() {
 void UIManager::RefreshAllUI() {
   const DataController* data = DataController::Instance();
   if (!data) return;
-  if (Text* level = stageAttemptText.Get()) level->text = "LEVEL " + std::to_string(data->StagePlayCount_LOCAL() + 1);
+  if (Text* level = stageAttemptText.Get())
+    level->text = "LEVEL " + std::to_string(data->StagePlayCount_LOCAL() + 1);
   if (Text* coins = mainCoinText.Get()) coins->text = std::to_string(data->Coin_LOCAL());
 }
 

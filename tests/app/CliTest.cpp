@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -27,19 +27,22 @@ CommandRun Hearthsmith(const std::string& args) {
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dataDir =
+        std::filesystem::temp_directory_path() /
+        ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
   }
   void TearDown() override { std::filesystem::remove_all(dataDir); }
-  CommandRun WithData(const std::string& args) { return Hearthsmith(args + " --data-dir " + dataDir.string()); }
+  CommandRun WithData(const std::string& args) {
+    return Hearthsmith(args + " --data-dir " + dataDir.string());
+  }
 
   std::filesystem::path dataDir;
 };
 
 TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
-  const char* bad[] = {"--frames", "--frames -3", "--fixed-dt 0", "--window 12", "--log-level loud", "--nope",
-                       "frobnicate"};
+  const char* bad[] = {"--frames",         "--frames -3", "--fixed-dt 0", "--window 12",
+                       "--log-level loud", "--nope",      "frobnicate"};
   for (const char* args : bad) {
     const CommandRun run = WithData(args);
     EXPECT_EQ(run.exitCode, 2) << args;

@@ -30,27 +30,26 @@ AnimationCurve StepUp() { return AnimationCurve({{0.f, 0.f, 0.f, kInf}, {1.f, 1.
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CurveEvaluation,
-    ::testing::Values(
-        EvalCase{"EmptyIsZero", AnimationCurve(), 0.5f, 0.f},
-        EvalCase{"ConstantBefore", AnimationCurve::Constant(0.7f), -3.f, 0.7f},
-        EvalCase{"ConstantAfter", AnimationCurve::Constant(0.7f), 12.f, 0.7f},
-        EvalCase{"LinearMiddle", AnimationCurve::Linear(0, 0, 1, 1), 0.3f, 0.3f},
-        // Tangents are slopes per unit time; over an interval of 2 they must be scaled by it.
-        EvalCase{"LinearLongInterval", AnimationCurve::Linear(0, 0, 2, 2), 0.5f, 0.5f},
-        EvalCase{"LinearOffset", AnimationCurve::Linear(1, 10, 3, 20), 2.5f, 17.5f},
-        EvalCase{"EaseQuarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
-        EvalCase{"EaseMiddle", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
-        EvalCase{"EaseDescending", AnimationCurve::EaseInOut(0, 1, 1, 0), 0.25f, 0.84375f},
-        EvalCase{"ClampBeforeFirst", AnimationCurve::Linear(1, 2, 2, 4), 0.f, 2.f},
-        EvalCase{"ClampAfterLast", AnimationCurve::Linear(1, 2, 2, 4), 5.f, 4.f},
-        EvalCase{"OnInnerKey",
-                 AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}}), 0.5f, 1.f},
-        EvalCase{"StepHoldsLeftValue", StepUp(), 0.99f, 0.f},
-        EvalCase{"StepReachesRightKey", StepUp(), 1.f, 1.f},
-        EvalCase{"StepFromInTangent",
-                 AnimationCurve({{0.f, 0.2f, 0.f, 0.f}, {1.f, 1.f, -kInf, 0.f}}), 0.5f, 0.2f},
-        EvalCase{"NanTimeReadsFirstKey", AnimationCurve::Linear(0, 3, 1, 4),
-                 std::numeric_limits<float>::quiet_NaN(), 3.f}),
+    ::testing::Values(EvalCase{"EmptyIsZero", AnimationCurve(), 0.5f, 0.f},
+                      EvalCase{"ConstantBefore", AnimationCurve::Constant(0.7f), -3.f, 0.7f},
+                      EvalCase{"ConstantAfter", AnimationCurve::Constant(0.7f), 12.f, 0.7f},
+                      EvalCase{"LinearMiddle", AnimationCurve::Linear(0, 0, 1, 1), 0.3f, 0.3f},
+                      // Tangents are slopes per unit time; over an interval of 2 they must be scaled by it.
+                      EvalCase{"LinearLongInterval", AnimationCurve::Linear(0, 0, 2, 2), 0.5f, 0.5f},
+                      EvalCase{"LinearOffset", AnimationCurve::Linear(1, 10, 3, 20), 2.5f, 17.5f},
+                      EvalCase{"EaseQuarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
+                      EvalCase{"EaseMiddle", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
+                      EvalCase{"EaseDescending", AnimationCurve::EaseInOut(0, 1, 1, 0), 0.25f, 0.84375f},
+                      EvalCase{"ClampBeforeFirst", AnimationCurve::Linear(1, 2, 2, 4), 0.f, 2.f},
+                      EvalCase{"ClampAfterLast", AnimationCurve::Linear(1, 2, 2, 4), 5.f, 4.f},
+                      EvalCase{"OnInnerKey", AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}}),
+                               0.5f, 1.f},
+                      EvalCase{"StepHoldsLeftValue", StepUp(), 0.99f, 0.f},
+                      EvalCase{"StepReachesRightKey", StepUp(), 1.f, 1.f},
+                      EvalCase{"StepFromInTangent",
+                               AnimationCurve({{0.f, 0.2f, 0.f, 0.f}, {1.f, 1.f, -kInf, 0.f}}), 0.5f, 0.2f},
+                      EvalCase{"NanTimeReadsFirstKey", AnimationCurve::Linear(0, 3, 1, 4),
+                               std::numeric_limits<float>::quiet_NaN(), 3.f}),
     [](const ::testing::TestParamInfo<EvalCase>& info) { return info.param.name; });
 
 TEST(AnimationCurveKeys, StaySortedAndUniqueByTime) {

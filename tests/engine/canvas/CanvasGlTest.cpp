@@ -82,11 +82,13 @@ TEST_P(CanvasGlTest, LayoutMasksTextAndTexturesOnScreen) {
   Box(hud, {0, 1}, {0, 1}, {0, 0}, {300, 400})->gameObject()->AddComponent<Image>()->color = Color(1, 0, 0);
   // Green texture: the bottom-right corner, 300 by 300 units.
   auto* raw = Box(hud, {1, 0}, {1, 0}, {0, 0}, {300, 300})->gameObject()->AddComponent<RawImage>();
-  raw->texture = Texture::Create(2, 2, {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255}, "green");
+  raw->texture =
+      Texture::Create(2, 2, {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255}, "green");
   // A 200-unit mask at the bottom-left cuts a 600-unit blue bar.
   RectTransform* view = Box(hud, {0, 0}, {0, 0}, {0, 0}, {200, 200});
   view->gameObject()->AddComponent<RectMask2D>();
-  Box(view->transform(), {0, 0}, {0, 0}, {0, 0}, {600, 200})->gameObject()->AddComponent<Image>()->color = Color(0, 0, 1);
+  Box(view->transform(), {0, 0}, {0, 0}, {0, 0}, {600, 200})->gameObject()->AddComponent<Image>()->color =
+      Color(0, 0, 1);
   // White text in the middle.
   auto* label = Box(hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 300})->gameObject()->AddComponent<Text>();
   label->text = "WWW";

@@ -82,12 +82,13 @@ TEST_F(CanvasTest, TextGlyphsAreRasterisedAtScreenSize) {
 }
 
 TEST(GlyphSizes, RoundUpInSmallSteps) {
-  const std::pair<float, int> cases[] = {{0.2f, 1}, {12.f, 12}, {12.3f, 13}, {16.f, 16}, {16.5f, 18},
+  const std::pair<float, int> cases[] = {{0.2f, 1},  {12.f, 12}, {12.3f, 13},  {16.f, 16},  {16.5f, 18},
                                          {50.f, 52}, {64.f, 64}, {100.f, 104}, {300.f, 256}};
   for (const auto& [size, expected] : cases) EXPECT_EQ(GlyphCache::QuantizedSize(size), expected) << size;
   // A label popping from 40 to 48 pixels in 80 frames rasterises at three sizes, not eighty.
   std::set<int> sizes;
-  for (int i = 0; i <= 80; ++i) sizes.insert(GlyphCache::QuantizedSize(40.f + 8.f * static_cast<float>(i) / 80.f));
+  for (int i = 0; i <= 80; ++i)
+    sizes.insert(GlyphCache::QuantizedSize(40.f + 8.f * static_cast<float>(i) / 80.f));
   EXPECT_EQ(sizes.size(), 3u);
 }
 
@@ -116,7 +117,8 @@ TEST_F(CanvasTest, GlyphCacheStartingOverMidFrameLeavesNoStaleGlyphs) {
   size_t quad = 0;
   for (const Text* label : labels)
     for (char letter : letters) {
-      const GlyphCache::Entry& entry = cache.Get(static_cast<uint32_t>(letter), GlyphCache::QuantizedSize(label->fontSize * 0.5f));
+      const GlyphCache::Entry& entry =
+          cache.Get(static_cast<uint32_t>(letter), GlyphCache::QuantizedSize(label->fontSize * 0.5f));
       ASSERT_LT(quad * 6 + 2, v.size());
       EXPECT_EQ(v[quad * 6].uv, entry.uvMin) << letter;
       EXPECT_EQ(v[quad * 6 + 2].uv, entry.uvMax) << letter;

@@ -103,10 +103,8 @@ TEST(RadialFill, DirectionAndOriginPickTheHalf) {
     Vector2 centroidSign;
   } cases[] = {
       {RadialOrigin::Bottom, true, {-1, 0}},  // from the bottom, clockwise on screen, sweeps the left
-      {RadialOrigin::Bottom, false, {1, 0}},
-      {RadialOrigin::Top, true, {1, 0}},
-      {RadialOrigin::Left, true, {0, 1}},
-      {RadialOrigin::Right, false, {0, 1}},
+      {RadialOrigin::Bottom, false, {1, 0}}, {RadialOrigin::Top, true, {1, 0}},
+      {RadialOrigin::Left, true, {0, 1}},    {RadialOrigin::Right, false, {0, 1}},
   };
   for (const Case& c : cases) {
     std::vector<ScreenVertex> v;

@@ -47,12 +47,35 @@ TEST_P(RectLayoutTest, PlacesTheRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectLayoutTest,
     ::testing::Values(
-        LayoutCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {100, 50}, {490, 935}},
+        LayoutCase{
+            "centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {100, 50}, {490, 935}},
         LayoutCase{"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {100, 50}, {350, 990}},
-        LayoutCase{"bottom-right, pivot centre", {1, 0}, {1, 0}, {0.5f, 0.5f}, {0, 0}, {40, 40}, {40, 40}, {720, 840}},
-        LayoutCase{"stretch both with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {380, 160}, {350, 880}},
-        LayoutCase{"stretch horizontally, top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {400, 30}, {340, 1030}},
-        LayoutCase{"split anchors", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0}, {5, 5}, {0, 20}, {200, 20}, {445, 965}}),
+        LayoutCase{"bottom-right, pivot centre",
+                   {1, 0},
+                   {1, 0},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {40, 40},
+                   {40, 40},
+                   {720, 840}},
+        LayoutCase{"stretch both with insets",
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {-20, -40},
+                   {380, 160},
+                   {350, 880}},
+        LayoutCase{"stretch horizontally, top strip",
+                   {0, 1},
+                   {1, 1},
+                   {0.5f, 1},
+                   {0, 0},
+                   {0, 30},
+                   {400, 30},
+                   {340, 1030}},
+        LayoutCase{
+            "split anchors", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0}, {5, 5}, {0, 20}, {200, 20}, {445, 965}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) {
       std::string name = info.param.name;
       for (char& ch : name)

@@ -32,7 +32,8 @@ class ScrollTest : public CanvasTest {
   void Drag(Vector2 from, Vector2 to, int steps) {
     uint64_t f = scene.time().frameCount + 1;
     script.Press(f, from);
-    for (int i = 1; i <= steps; ++i) script.Move(f + static_cast<uint64_t>(i), from + (to - from) * (float(i) / float(steps)));
+    for (int i = 1; i <= steps; ++i)
+      script.Move(f + static_cast<uint64_t>(i), from + (to - from) * (float(i) / float(steps)));
     script.Release(f + static_cast<uint64_t>(steps) + 1, to);
     Frames(steps + 2);
   }
@@ -91,7 +92,8 @@ TEST_F(ScrollTest, DraggingFromAButtonScrollsWithoutAClick) {
   EXPECT_EQ(clicks, 0);
   EXPECT_LT(x(), -50.f);
   Frames(200);  // let it settle
-  const Vector2 at = content->GetComponentInChildren<Button>()->GetComponent<RectTransform>()->screenRect().center();
+  const Vector2 at =
+      content->GetComponentInChildren<Button>()->GetComponent<RectTransform>()->screenRect().center();
   ASSERT_EQ(system().Raycast(at)->gameObject()->name(), "Btn");
   script.Tap(scene.time().frameCount + 1, at);
   Frames(3);
@@ -101,7 +103,8 @@ TEST_F(ScrollTest, DraggingFromAButtonScrollsWithoutAClick) {
 TEST_F(ScrollTest, CopiedScrollViewMovesItsOwnStrip) {
   GameObject* copy = Instantiate(scroll->gameObject(), root->transform());
   auto* copied = copy->GetComponent<ScrollRect>();
-  EXPECT_EQ(copied->content.Get(), copy->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>());
+  EXPECT_EQ(copied->content.Get(),
+            copy->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>());
   EXPECT_NE(copied->content.Get(), content);
 }
 

@@ -9,8 +9,10 @@ namespace {
 
 float MeanAlpha(const Sprite& sprite) {
   const Texture& t = *sprite.texture;
-  const int x0 = static_cast<int>(sprite.uvMin.x * t.width()), x1 = static_cast<int>(sprite.uvMax.x * t.width());
-  const int y0 = static_cast<int>(sprite.uvMin.y * t.height()), y1 = static_cast<int>(sprite.uvMax.y * t.height());
+  const int x0 = static_cast<int>(sprite.uvMin.x * t.width()),
+            x1 = static_cast<int>(sprite.uvMax.x * t.width());
+  const int y0 = static_cast<int>(sprite.uvMin.y * t.height()),
+            y1 = static_cast<int>(sprite.uvMax.y * t.height());
   double sum = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) sum += t.pixels()[static_cast<size_t>((y * t.width() + x) * 4 + 3)];
@@ -19,8 +21,8 @@ float MeanAlpha(const Sprite& sprite) {
 
 TEST(SpriteAtlas, EveryNamedSpriteHasPixels) {
   const SpriteAtlas& atlas = SpriteAtlas::Shared();
-  for (const char* name : {"white", "rounded", "rounded_small", "circle", "ring", "gradient", "shadow", "coin",
-                           "lock", "key", "gift", "check", "hand", "play", "cog", "star"}) {
+  for (const char* name : {"white", "rounded", "rounded_small", "circle", "ring", "gradient", "shadow",
+                           "coin", "lock", "key", "gift", "check", "hand", "play", "cog", "star"}) {
     Result<std::shared_ptr<const Sprite>> sprite = atlas.Get(name);
     ASSERT_TRUE(sprite) << sprite.error();
     EXPECT_EQ((*sprite)->texture, atlas.texture());
@@ -51,7 +53,8 @@ TEST(SpriteAtlas, SpritesDoNotOverlap) {
     for (size_t j = i + 1; j < sprites.size(); ++j) {
       const Rect a{sprites[i]->uvMin, sprites[i]->uvMax}, b{sprites[j]->uvMin, sprites[j]->uvMax};
       const Rect overlap = a.Intersect(b);
-      EXPECT_TRUE(overlap.width() <= 0.f || overlap.height() <= 0.f) << sprites[i]->name << " / " << sprites[j]->name;
+      EXPECT_TRUE(overlap.width() <= 0.f || overlap.height() <= 0.f)
+          << sprites[i]->name << " / " << sprites[j]->name;
     }
 }
 

@@ -29,7 +29,8 @@ TEST_F(CanvasTest, RaycastTargetSetOnEveryImageBelowIncludingHidden) {
   auto* label = NewUiObject("Label", popUp->transform())->AddComponent<Text>();
   RectTransform* outside = AddBox("Outside", {0, 0}, {50, 50});
   StaticMethod::SetRayCastTargetRecursively(popUp->transform(), false);
-  for (RectTransform* rt : {popUp, hidden, deep}) EXPECT_FALSE(rt->GetComponent<Image>()->raycastTarget) << rt->name();
+  for (RectTransform* rt : {popUp, hidden, deep})
+    EXPECT_FALSE(rt->GetComponent<Image>()->raycastTarget) << rt->name();
   EXPECT_TRUE(label->raycastTarget) << "only images";
   EXPECT_TRUE(outside->GetComponent<Image>()->raycastTarget);
   StaticMethod::SetRayCastTargetRecursively(nullptr, false);  // nothing for an absent parent

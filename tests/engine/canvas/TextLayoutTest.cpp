@@ -14,18 +14,22 @@ float Width(std::string_view text, float size) {
 }
 
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
-  EXPECT_EQ(DecodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x91"), (std::vector<uint32_t>{'A', 0xE9, 0x20AC, 0x1F511}));
-  EXPECT_EQ(DecodeUtf8("\xC3"), std::vector<uint32_t>{0xFFFD});              // cut short
-  EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));  // overlong
+  EXPECT_EQ(DecodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x91"),
+            (std::vector<uint32_t>{'A', 0xE9, 0x20AC, 0x1F511}));
+  EXPECT_EQ(DecodeUtf8("\xC3"), std::vector<uint32_t>{0xFFFD});                            // cut short
+  EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));              // overlong
   EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::vector<uint32_t>{0xFFFD, 0xFFFD, 0xFFFD}));  // surrogate
-  EXPECT_EQ(DecodeUtf8("a\x80" "b"), (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
+  EXPECT_EQ(DecodeUtf8("a\x80"
+                       "b"),
+            (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
 }
 
 TEST(TextMeasure, WidthScalesWithSizeAndSumsAdvances) {
   const float w = Width("LEVEL 12", 40.f);
   EXPECT_GT(w, 100.f);
   EXPECT_NEAR(Width("LEVEL 12", 80.f), 2.f * w, 1e-3f);
-  EXPECT_NEAR(Width("AB", 40.f), font().Advance('A', 40) + font().Kerning('A', 'B', 40) + font().Advance('B', 40), 1e-4f);
+  EXPECT_NEAR(Width("AB", 40.f),
+              font().Advance('A', 40) + font().Kerning('A', 'B', 40) + font().Advance('B', 40), 1e-4f);
   EXPECT_EQ(Width("", 40.f), 0.f);
   // Trailing spaces do not count toward a line's width.
   EXPECT_FLOAT_EQ(Width("coin   ", 40.f), Width("coin", 40.f));
@@ -55,7 +59,8 @@ TEST(TextWrap, BreaksBetweenWordsAndInsideLongWords) {
   const TextLayout unwrapped = LayoutText(font(), "gift gift gift", {.fontSize = 40, .wrap = false}, rect);
   EXPECT_EQ(unwrapped.lineWidths.size(), 1u);
 
-  const TextLayout broken = LayoutText(font(), "abcdefghij", {.fontSize = 40}, Rect{{0, 0}, {Width("abcd", 40) + 1, 400}});
+  const TextLayout broken =
+      LayoutText(font(), "abcdefghij", {.fontSize = 40}, Rect{{0, 0}, {Width("abcd", 40) + 1, 400}});
   ASSERT_GE(broken.lineWidths.size(), 3u);
   for (float w : broken.lineWidths) EXPECT_LE(w, Width("abcd", 40) + 1);
   EXPECT_EQ(broken.glyphs.size(), 10u) << "no letter is lost";
@@ -67,7 +72,9 @@ TEST(TextAlign, NineAnchorsPlaceTheBlock) {
   struct Case {
     TextAnchor anchor;
     float x;
-  } cases[] = {{TextAnchor::UpperLeft, 0}, {TextAnchor::MiddleCenter, 500 - w / 2}, {TextAnchor::LowerRight, 1000 - w}};
+  } cases[] = {{TextAnchor::UpperLeft, 0},
+               {TextAnchor::MiddleCenter, 500 - w / 2},
+               {TextAnchor::LowerRight, 1000 - w}};
   for (const Case& c : cases) {
     const TextLayout layout = LayoutText(font(), "Play", {.fontSize = 60, .alignment = c.anchor}, rect);
     EXPECT_NEAR(layout.glyphs[0].pen.x, c.x, 1e-3f) << static_cast<int>(c.anchor);

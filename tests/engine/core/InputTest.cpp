@@ -13,7 +13,7 @@ TEST_F(SceneTest, PointerPhasesPerFrame) {
   script.Release(4, {30, 40});
   script.Tap(6, {5, 5});  // press and release in consecutive frames
   scene.input().SetSource(&script);
-  const PointerPhase expected[] = {PointerPhase::Pressed, PointerPhase::Held, PointerPhase::Held,
+  const PointerPhase expected[] = {PointerPhase::Pressed,  PointerPhase::Held, PointerPhase::Held,
                                    PointerPhase::Released, PointerPhase::None, PointerPhase::Pressed,
                                    PointerPhase::Released, PointerPhase::None};
   for (PointerPhase phase : expected) {

@@ -34,8 +34,8 @@ TEST_F(SceneTest, FrameOrderOfHooks) {
   GameObject* o = scene.CreateGameObject("o");
   o->AddComponent<WiredProbe>(&events);
   Frames(1);
-  EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.FixedUpdate",
-                                              "p.Update", "p.LateUpdate"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.FixedUpdate", "p.Update",
+                                              "p.LateUpdate"}));
 }
 
 TEST_F(SceneTest, InactiveObjectsWaitForAwake) {

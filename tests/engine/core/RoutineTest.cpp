@@ -123,7 +123,8 @@ TEST_F(RoutineTest, WaiterResumesInTheFrameTheAwaitedRoutineEnds) {
   RoutineHandle inner = r->StartRoutine(r->Frames("inner", 2));
   r->StartRoutine(r->Awaiting("outer", &inner));
   Frames(3);
-  EXPECT_EQ(events, (std::vector<std::string>{"inner.begin@1", "outer.begin@1", "inner.end@3", "outer.end@3"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"inner.begin@1", "outer.begin@1", "inner.end@3", "outer.end@3"}));
 }
 
 TEST_F(RoutineTest, WaitingOnAFinishedRoutineDoesNotSuspend) {
@@ -182,13 +183,13 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
 
 TEST_F(RoutineTest, OwnerLifetimeRules) {
   enum class Action { DestroyObject, DestroyImmediate, DeactivateObject, DeactivateParent, DisableComponent };
-  struct Case { Action action; bool keepsRunning; };
+  struct Case {
+    Action action;
+    bool keepsRunning;
+  };
   const Case cases[] = {
-      {Action::DestroyObject, false},
-      {Action::DestroyImmediate, false},
-      {Action::DeactivateObject, false},
-      {Action::DeactivateParent, false},
-      {Action::DisableComponent, true},
+      {Action::DestroyObject, false},    {Action::DestroyImmediate, false}, {Action::DeactivateObject, false},
+      {Action::DeactivateParent, false}, {Action::DisableComponent, true},
   };
   for (const Case& c : cases) {
     Scene local;

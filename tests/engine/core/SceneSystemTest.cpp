@@ -18,7 +18,10 @@ struct Feeder : SceneSystem {
 };
 struct Counter : SceneSystem {
   explicit Counter(Scene&) {}
-  void FixedStep(float dt) override { steps += 1; total += dt; }
+  void FixedStep(float dt) override {
+    steps += 1;
+    total += dt;
+  }
   int steps = 0;
   float total = 0.f;
 };

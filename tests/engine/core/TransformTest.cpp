@@ -1,12 +1,12 @@
 #include "SceneFixture.h"
-#include "tests/support/MathExpect.h"
 #include "engine/math/Rotation.h"
+#include "tests/support/MathExpect.h"
 
 namespace hs {
 namespace {
 
-using testing::SceneTest;
 using testing::ExpectVec;
+using testing::SceneTest;
 
 TEST_F(SceneTest, WorldValuesUnderARotatedScaledParent) {
   Transform* parent = scene.CreateGameObject("parent")->transform();
@@ -41,10 +41,14 @@ TEST_F(SceneTest, SettingWorldValuesUnderAParent) {
 }
 
 TEST_F(SceneTest, SetParentKeepsWorldPlacementOrLocalValues) {
-  struct Case { bool keepWorld; Vector3 expectedWorld; Vector3 expectedLocal; };
+  struct Case {
+    bool keepWorld;
+    Vector3 expectedWorld;
+    Vector3 expectedLocal;
+  };
   const Case cases[] = {
-      {true, {1, 1, 1}, {-2, 0, 0}},   // (1,1,1) seen from a parent at (5,1,1) scaled by 2 and turned
-      {false, {1, 1, 5}, {1, 1, 1}},   // local stays, so the world moves
+      {true, {1, 1, 1}, {-2, 0, 0}},  // (1,1,1) seen from a parent at (5,1,1) scaled by 2 and turned
+      {false, {1, 1, 5}, {1, 1, 1}},  // local stays, so the world moves
   };
   for (const Case& c : cases) {
     Scene local;

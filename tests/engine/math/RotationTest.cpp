@@ -10,7 +10,9 @@ using testing::ExpectSameRotation;
 using testing::ExpectVec;
 
 TEST(Rotation, AxisConventions) {
-  struct Case { Vector3 euler, input, expected; };
+  struct Case {
+    Vector3 euler, input, expected;
+  };
   const Case cases[] = {
       {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // Rz(+90) maps +x to +y
       {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // Ry(+90) turns forward to the right
@@ -21,11 +23,13 @@ TEST(Rotation, AxisConventions) {
 
 TEST(Rotation, EulerOrderIsZThenXThenY) {
   const Vector3 e(30, 40, 50);
-  ExpectSameRotation(Euler(e), AngleAxis(40, {0, 1, 0}) * AngleAxis(30, {1, 0, 0}) * AngleAxis(50, {0, 0, 1}));
+  ExpectSameRotation(Euler(e),
+                     AngleAxis(40, {0, 1, 0}) * AngleAxis(30, {1, 0, 0}) * AngleAxis(50, {0, 0, 1}));
 }
 
 TEST(Rotation, EulerRoundTripsIntoZeroTo360) {
-  const Vector3 cases[] = {{10, 20, 30}, {0, 0, 0}, {-10, -20, -30}, {80, 190, 350}, {45, 0, 270}, {0, 359, 1}};
+  const Vector3 cases[] = {{10, 20, 30},   {0, 0, 0},    {-10, -20, -30},
+                           {80, 190, 350}, {45, 0, 270}, {0, 359, 1}};
   for (const Vector3& e : cases) {
     const Vector3 back = EulerAngles(Euler(e));
     for (int i = 0; i < 3; ++i) {

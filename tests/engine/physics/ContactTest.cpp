@@ -17,7 +17,7 @@ TEST(Contacts, CollisionEnterReachesBothSidesOncePerContact) {
   ASSERT_EQ(floorLog->Count("collision"), 1);
   EXPECT_EQ(ballLog->entries[0].other, "floor");
   EXPECT_EQ(floorLog->entries[0].other, "ball");
-  EXPECT_NEAR(ballLog->entries[0].normal.y, 1.f, 1e-3f);   // from the floor towards the ball
+  EXPECT_NEAR(ballLog->entries[0].normal.y, 1.f, 1e-3f);  // from the floor towards the ball
   EXPECT_NEAR(floorLog->entries[0].normal.y, -1.f, 1e-3f);
   EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.02f);
 

@@ -19,7 +19,8 @@ std::shared_ptr<TriangleMesh> CubeMesh(float size) {
   const float h = size * 0.5f;
   for (int i = 0; i < 8; ++i) mesh->positions.push_back({i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h});
   // Each face as seen from outside, wound so that cross(b - a, c - a) points outwards.
-  const uint32_t quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+  const uint32_t quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
   for (const auto& q : quads) mesh->indices.insert(mesh->indices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
   return mesh;
 }
@@ -45,7 +46,8 @@ GameObject* PhysicsTestContext::Sphere(const std::string& name, const Vector3& p
   return o;
 }
 
-GameObject* PhysicsTestContext::Mesh(const std::string& name, const Vector3& position, std::shared_ptr<TriangleMesh> mesh) {
+GameObject* PhysicsTestContext::Mesh(const std::string& name, const Vector3& position,
+                                     std::shared_ptr<TriangleMesh> mesh) {
   GameObject* o = scene.CreateGameObject(name);
   o->transform()->SetPosition(position);
   o->AddComponent<MeshCollider>()->SetMesh(std::move(mesh));

@@ -55,7 +55,8 @@ TEST_P(RayEntry, ReportsOnlyWhereTheRayEntersFromOutside) {
   EXPECT_EQ(hit.gameObject(), target);
   EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
   EXPECT_NEAR(glm::distance(hit.point, c.origin + glm::normalize(c.direction) * c.distance), 0.f, 2e-3f);
-  EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.f, 1e-3f) << hit.normal.x << " " << hit.normal.y << " " << hit.normal.z;
+  EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.f, 1e-3f)
+      << hit.normal.x << " " << hit.normal.y << " " << hit.normal.z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RayEntry, ::testing::ValuesIn(kRayCases),
@@ -128,7 +129,8 @@ struct FilterCase {
 const FilterCase kFilterCases[] = {
     {"SolidOnMaskedLayer", false, 9, LayerBit(9), QueryTriggerInteraction::UseGlobal, true, true},
     {"SolidOffMask", false, 9, LayerBit(8), QueryTriggerInteraction::UseGlobal, true, false},
-    {"DefaultMaskSkipsIgnoreRaycast", false, kIgnoreRaycastLayer, kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true, false},
+    {"DefaultMaskSkipsIgnoreRaycast", false, kIgnoreRaycastLayer, kDefaultRaycastLayers,
+     QueryTriggerInteraction::UseGlobal, true, false},
     {"TriggerWithGlobalOn", true, 0, kAllLayers, QueryTriggerInteraction::UseGlobal, true, true},
     {"TriggerWithGlobalOff", true, 0, kAllLayers, QueryTriggerInteraction::UseGlobal, false, false},
     {"TriggerIgnored", true, 0, kAllLayers, QueryTriggerInteraction::Ignore, true, false},

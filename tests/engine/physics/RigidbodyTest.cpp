@@ -130,7 +130,8 @@ TEST(Rigidbody, KinematicBodyPushesDynamicOnes) {
 }
 
 TEST(Rigidbody, ContinuousDetectionStopsAFastSmallBodyAtAThinWall) {
-  for (CollisionDetectionMode mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::ContinuousDynamic}) {
+  for (CollisionDetectionMode mode :
+       {CollisionDetectionMode::Discrete, CollisionDetectionMode::ContinuousDynamic}) {
     PhysicsTestContext ctx;
     ctx.Box("wall", {0, 0, 5}, {4, 4, 0.05f});
     GameObject* ball = ctx.Ball("ball", {0, 0, 0}, 0.05f);
@@ -165,7 +166,10 @@ TEST(Rigidbody, SameSceneTwiceGivesTheSameResult) {
     ctx.Mesh("bowl", {0, 0, 0}, CubeMesh(4.f))->transform()->SetEulerAngles({10, 0, 5});
     std::vector<GameObject*> balls;
     for (int i = 0; i < 30; ++i) {
-      balls.push_back(ctx.Ball("b", {0.1f * static_cast<float>(i % 5), 3.f + 0.3f * static_cast<float>(i), 0.05f * static_cast<float>(i % 3)}, 0.1f));
+      balls.push_back(ctx.Ball("b",
+                               {0.1f * static_cast<float>(i % 5), 3.f + 0.3f * static_cast<float>(i),
+                                0.05f * static_cast<float>(i % 3)},
+                               0.1f));
       balls.back()->GetComponent<Rigidbody>()->AddForce({0.3f, 0, -0.2f}, ForceMode::Impulse);
     }
     ctx.Step(120);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestContext.h"
-#include "engine/physics/Physics.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/Physics.h"
 
 namespace hs::test {
 namespace {
@@ -36,8 +36,8 @@ TEST(SphereCastAll, DetectorSeesLiquidAboveOrAroundIt) {
   auto detects = [&](const Vector3& at) {
     return !Physics::SphereCastAll(at, 0.1f, {0, 1, 0}, 0.8f, LayerBit(liquidLayer)).empty();
   };
-  EXPECT_TRUE(detects({0, 0.1f, 0}));    // drop ahead of the sweep
-  EXPECT_TRUE(detects({0, 0.5f, 0.1f})); // drop overlapping at the start
+  EXPECT_TRUE(detects({0, 0.1f, 0}));     // drop ahead of the sweep
+  EXPECT_TRUE(detects({0, 0.5f, 0.1f}));  // drop overlapping at the start
   EXPECT_FALSE(detects({0, 0.6f, 0.5f}));
   EXPECT_FALSE(detects({0, -0.5f, 0}));  // too far below
 }

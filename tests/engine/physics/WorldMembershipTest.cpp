@@ -49,7 +49,8 @@ TEST(WorldMembership, NewColliderIsSeenAtItsCurrentPoseByEveryObserver) {
        }},
       {"bounds",
        [](PhysicsTestContext&, BoxCollider& b) {
-         return glm::length(b.bounds().center) < 1e-4f && glm::length(b.bounds().size() - Vector3(2, 1, 1)) < 1e-4f;
+         return glm::length(b.bounds().center) < 1e-4f &&
+                glm::length(b.bounds().size() - Vector3(2, 1, 1)) < 1e-4f;
        }},
       {"in world", [](PhysicsTestContext&, BoxCollider& b) { return b.isInWorld(); }},
       {"object count", [](PhysicsTestContext& ctx, BoxCollider&) { return ctx.world.objectCount() == 1; }},
@@ -77,10 +78,16 @@ TEST(WorldMembership, ChangesBeforeTheFirstStepLeaveOneBulletObjectOrNone) {
       {"nothing", [](GameObject&, SphereCollider&) {}, 1, false},
       {"resized", [](GameObject&, SphereCollider& s) { s.SetRadius(0.2f); }, 1, false},
       {"body added", [](GameObject& o, SphereCollider&) { o.AddComponent<Rigidbody>(); }, 1, true},
-      {"body added and removed", [](GameObject& o, SphereCollider&) { DestroyImmediate(o.AddComponent<Rigidbody>()); }, 1, false},
+      {"body added and removed",
+       [](GameObject& o, SphereCollider&) { DestroyImmediate(o.AddComponent<Rigidbody>()); }, 1, false},
       {"destroyed", [](GameObject&, SphereCollider& s) { DestroyImmediate(&s); }, 0, false},
       {"deactivated", [](GameObject& o, SphereCollider&) { o.SetActive(false); }, 0, false},
-      {"disabled and enabled", [](GameObject&, SphereCollider& s) { s.SetEnabled(false); s.SetEnabled(true); }, 1, false},
+      {"disabled and enabled",
+       [](GameObject&, SphereCollider& s) {
+         s.SetEnabled(false);
+         s.SetEnabled(true);
+       },
+       1, false},
   };
   for (const Case& c : cases) {
     PhysicsTestContext ctx;

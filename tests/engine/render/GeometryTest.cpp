@@ -57,16 +57,17 @@ TEST(MeshTest, PrimitivesFaceOutward) {
 
 TEST(MeshTest, PrimitiveWindingAgreesWithItsNormals) {
   const std::pair<const char*, std::shared_ptr<Mesh>> meshes[] = {
-      {"cube", MeshPrimitives::Cube()},           {"sphere", MeshPrimitives::Sphere()},
-      {"cylinder", MeshPrimitives::Cylinder()},   {"bowl", MeshPrimitives::Bowl(0.6f, 0.5f, 0.5f, 0.08f)},
-      {"plane", MeshPrimitives::Plane()},         {"quad", MeshPrimitives::Quad()},
+      {"cube", MeshPrimitives::Cube()},         {"sphere", MeshPrimitives::Sphere()},
+      {"cylinder", MeshPrimitives::Cylinder()}, {"bowl", MeshPrimitives::Bowl(0.6f, 0.5f, 0.5f, 0.08f)},
+      {"plane", MeshPrimitives::Plane()},       {"quad", MeshPrimitives::Quad()},
   };
   for (const auto& [name, mesh] : meshes) {
     const auto& indices = mesh->GetTriangles(0);
     for (size_t i = 0; i < indices.size(); i += 3) {
       const Triangle t = mesh->GetTriangle(static_cast<int>(i / 3));
       ASSERT_GT(t.Area(), 0.f) << name << " has a degenerate triangle";
-      ASSERT_GT(glm::dot(t.Normal(), mesh->normals()[indices[i]]), 0.f) << name << " triangle " << i / 3 << " is wound backwards";
+      ASSERT_GT(glm::dot(t.Normal(), mesh->normals()[indices[i]]), 0.f)
+          << name << " triangle " << i / 3 << " is wound backwards";
     }
   }
   EXPECT_GT(MeshPrimitives::Plane()->GetTriangle(0).Normal().y, 0.99f) << "a plane faces up";
@@ -100,7 +101,8 @@ TEST(RendererBoundsTest, MeshBoundsFollowTheWholeTransformChain) {
     ExpectNear(b.size(), c.size, c.name);
   }
   child->transform()->SetLocalEulerAngles({0, 45, 0});
-  EXPECT_NEAR(renderer->bounds().size().x, (1.f + 4.f) * 2.f * std::sqrt(0.5f), 1e-3f) << "a rotated box is held whole";
+  EXPECT_NEAR(renderer->bounds().size().x, (1.f + 4.f) * 2.f * std::sqrt(0.5f), 1e-3f)
+      << "a rotated box is held whole";
 }
 
 TEST(RendererBoundsTest, LineBoundsUseWorldPointsAndWidth) {

@@ -95,7 +95,8 @@ TEST_F(GlRenderTest, RenderTargetIsDrawnAndShownByAScreenListAtTheLowerLeft) {
   ASSERT_EQ(w, 32);
   EXPECT_EQ(PixelAt(target, w, 10, 10), (std::array<int, 3>{0, 255, 0}));
   const auto screen = backend->ReadPixels(nullptr, w, h);
-  EXPECT_EQ(PixelAt(screen, w, 4, 4), (std::array<int, 3>{0, 255, 0})) << "screen lists have a lower-left origin";
+  EXPECT_EQ(PixelAt(screen, w, 4, 4), (std::array<int, 3>{0, 255, 0}))
+      << "screen lists have a lower-left origin";
   EXPECT_NEAR(PixelAt(screen, w, 4, 90)[2], 153, 2) << "the main camera's clear colour elsewhere";
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

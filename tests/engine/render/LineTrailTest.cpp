@@ -58,7 +58,9 @@ TEST_F(LineTest, RibbonWidthFollowsStartEndAndMultiplier) {
   line->BuildGeometry({1, 10, 0}, mesh);  // viewed from above
   ASSERT_EQ(mesh.vertices.size(), 6u);
   EXPECT_EQ(mesh.indices.size(), 12u);
-  const auto width = [&](size_t point) { return glm::length(mesh.vertices[point * 2 + 1].position - mesh.vertices[point * 2].position); };
+  const auto width = [&](size_t point) {
+    return glm::length(mesh.vertices[point * 2 + 1].position - mesh.vertices[point * 2].position);
+  };
   EXPECT_NEAR(width(0), 0.5f, 1e-5f);
   EXPECT_NEAR(width(1), 1.0f, 1e-5f);
   EXPECT_NEAR(width(2), 1.5f, 1e-5f);

@@ -115,7 +115,8 @@ TEST_F(RendererMaterialTest, CopiedRendererMakesItsOwnInstance) {
   auto* copied = copy->GetComponent<MeshRenderer>();
   EXPECT_EQ(copied->sharedMaterial(), original->sharedMaterial()) << "a copy starts with the same look";
   copied->material()->SetFloat("_HeatingPerone", 1.f);
-  EXPECT_FLOAT_EQ(original->sharedMaterial()->GetFloat("_HeatingPerone"), 0.5f) << "copies never write into each other";
+  EXPECT_FLOAT_EQ(original->sharedMaterial()->GetFloat("_HeatingPerone"), 0.5f)
+      << "copies never write into each other";
 }
 
 TEST_F(RendererMaterialTest, MaterialsGivesInstancesOfEverySlot) {

@@ -34,8 +34,11 @@ TEST_F(ParticleTest, RateOverTimeEmitsRateTimesElapsedTime) {
     float dt;
     int expected;
   };
-  const Case cases[] = {{100.f, 1.f, 0.02f, 100}, {200.f, 0.5f, 1.f / 60.f, 100}, {10.f, 1.f, 0.02f, 10},
-                        {3.f, 1.f, 0.25f, 3},     {0.f, 1.f, 0.02f, 0}};
+  const Case cases[] = {{100.f, 1.f, 0.02f, 100},
+                        {200.f, 0.5f, 1.f / 60.f, 100},
+                        {10.f, 1.f, 0.02f, 10},
+                        {3.f, 1.f, 0.25f, 3},
+                        {0.f, 1.f, 0.02f, 0}};
   for (const Case& c : cases) {
     ps->Clear();
     ps->Stop();

@@ -104,8 +104,7 @@ void WriteTruncatedHeader(const std::filesystem::path& p) {
 void WriteForeignDatabase(const std::filesystem::path& p) {
   sqlite3* db = nullptr;
   sqlite3_open(p.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('hi');", nullptr, nullptr,
-               nullptr);
+  sqlite3_exec(db, "CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('hi');", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
@@ -149,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFileCase{"Text", WriteText, "not a database"},
                       BadFileCase{"TruncatedHeader", WriteTruncatedHeader, "not a database"},
                       BadFileCase{"Directory", WriteDirectory, "unable to open"},
-                      BadFileCase{"ForeignDatabase", WriteForeignDatabase,
-                                  "not a Hearthsmith save store"}),
+                      BadFileCase{"ForeignDatabase", WriteForeignDatabase, "not a Hearthsmith save store"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyValueStoreTest, CorruptPagesAreCaughtByTheIntegrityCheck) {

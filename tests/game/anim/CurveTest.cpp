@@ -29,27 +29,20 @@ TEST_P(StandardCurveShape, MatchesItsName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, StandardCurveShape,
-    ::testing::Values(ShapeCase{CurvName::None, 0.4f, 0.4f},
-                      ShapeCase{CurvName::Linear, 0.3f, 0.3f},
-                      ShapeCase{CurvName::Linear, 1.f, 1.f},
-                      ShapeCase{CurvName::EaseIn, 0.5f, 0.25f},
-                      ShapeCase{CurvName::EaseIn, 1.f, 1.f},
-                      ShapeCase{CurvName::EaseOut, 0.5f, 0.75f},
-                      ShapeCase{CurvName::EaseOut, 0.f, 0.f},
-                      ShapeCase{CurvName::EaseInOut, 0.25f, 0.15625f},
-                      ShapeCase{CurvName::EaseInOut, 1.f, 1.f},
-                      ShapeCase{CurvName::Mountain, 0.f, 0.f},
-                      ShapeCase{CurvName::Mountain, 0.5f, 1.f},
-                      ShapeCase{CurvName::Mountain, 1.f, 0.f},
-                      ShapeCase{CurvName::Valley, 0.f, 1.f},
-                      ShapeCase{CurvName::Valley, 0.5f, 0.f},
-                      ShapeCase{CurvName::Valley, 1.f, 1.f},
-                      ShapeCase{CurvName::StaticOne, 0.3f, 1.f},
+    ::testing::Values(ShapeCase{CurvName::None, 0.4f, 0.4f}, ShapeCase{CurvName::Linear, 0.3f, 0.3f},
+                      ShapeCase{CurvName::Linear, 1.f, 1.f}, ShapeCase{CurvName::EaseIn, 0.5f, 0.25f},
+                      ShapeCase{CurvName::EaseIn, 1.f, 1.f}, ShapeCase{CurvName::EaseOut, 0.5f, 0.75f},
+                      ShapeCase{CurvName::EaseOut, 0.f, 0.f}, ShapeCase{CurvName::EaseInOut, 0.25f, 0.15625f},
+                      ShapeCase{CurvName::EaseInOut, 1.f, 1.f}, ShapeCase{CurvName::Mountain, 0.f, 0.f},
+                      ShapeCase{CurvName::Mountain, 0.5f, 1.f}, ShapeCase{CurvName::Mountain, 1.f, 0.f},
+                      ShapeCase{CurvName::Valley, 0.f, 1.f}, ShapeCase{CurvName::Valley, 0.5f, 0.f},
+                      ShapeCase{CurvName::Valley, 1.f, 1.f}, ShapeCase{CurvName::StaticOne, 0.3f, 1.f},
                       ShapeCase{CurvName::StaticZero, 0.7f, 0.f}));
 
 TEST(OreFlightCurve, IsAParabolicHump) {
   const AnimationCurve arc = MakeOreMoveToBowlHeightCurve();
-  for (float t : {0.f, 0.1f, 0.25f, 0.5f, 0.8f, 1.f}) EXPECT_NEAR(arc.Evaluate(t), 4 * t * (1 - t), 1e-5f) << t;
+  for (float t : {0.f, 0.1f, 0.25f, 0.5f, 0.8f, 1.f})
+    EXPECT_NEAR(arc.Evaluate(t), 4 * t * (1 - t), 1e-5f) << t;
 }
 
 using CurveManagerTest = testing::AnimTest;

@@ -26,8 +26,8 @@ TEST_P(ToLayerTest, GivesHighestSetBit) { EXPECT_EQ(SM::ToLayer(GetParam().mask)
 
 INSTANTIATE_TEST_SUITE_P(Masks, ToLayerTest,
                          ::testing::Values(LayerCase{(1 << 3) | (1 << 5), 5}, LayerCase{0, 31},
-                                           LayerCase{1, 0}, LayerCase{1 << 30, 30},
-                                           LayerCase{INT_MIN, 31}, LayerCase{-1, 31}));
+                                           LayerCase{1, 0}, LayerCase{1 << 30, 30}, LayerCase{INT_MIN, 31},
+                                           LayerCase{-1, 31}));
 
 std::vector<int> Sorted(std::vector<int> v) {
   std::ranges::sort(v);
@@ -62,7 +62,8 @@ TEST(StaticMethodRandom, ShuffleDrawsFromTheRemainingTail) {
   const std::vector<int> mixed = SM::MixUpIntList(input);
   Random::Seed(5);
   std::vector<int> expected = input;
-  for (int i = 0; i < 8; ++i) std::swap(expected[static_cast<size_t>(i)], expected[static_cast<size_t>(Random::Range(i, 8))]);
+  for (int i = 0; i < 8; ++i)
+    std::swap(expected[static_cast<size_t>(i)], expected[static_cast<size_t>(Random::Range(i, 8))]);
   EXPECT_EQ(mixed, expected);
 }
 
@@ -134,9 +135,7 @@ TEST_P(ToDateTest, ParsesOrWarns) {
   const auto date = SM::ToDate(GetParam().text);
   EXPECT_EQ(date.has_value(), GetParam().valid);
   EXPECT_EQ(log.Contains(LogLevel::Warning, "날짜"), !GetParam().valid);
-  if (date) {
-    EXPECT_EQ(SM::ToDateString(*date).substr(0, 4), std::string(GetParam().text).substr(0, 4));
-  }
+  if (date) { EXPECT_EQ(SM::ToDateString(*date).substr(0, 4), std::string(GetParam().text).substr(0, 4)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ToDateTest,

@@ -104,7 +104,7 @@ TEST_F(TamsoTransformTest, RotationTweenStopsTheSpin) {
 }
 
 TEST_F(TamsoTransformTest, SpinTurnsAboutOwnAxisAtSpeed) {
-  Frames(1);  // the first turn, inside the call, uses the previous frame's time
+  Frames(1);                                // the first turn, inside the call, uses the previous frame's time
   tr()->SetLocalRotation(Euler(90, 0, 0));  // own y now points along world -z
   tamso->SetRotInfinity(true, {0, 1, 0}, 90.f);
   Frames(25);

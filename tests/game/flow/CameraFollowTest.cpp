@@ -1,14 +1,14 @@
 #include "GameFixture.h"
-#include "tests/support/MathExpect.h"
 #include "engine/math/Rotation.h"
 #include "game/anim/StaticMethod.h"
 #include "game/items/MissionManager.h"
+#include "tests/support/MathExpect.h"
 
 namespace hs {
 namespace {
 
-using testing::GameTest;
 using testing::ExpectVec;
+using testing::GameTest;
 
 class CameraFollowTest : public GameTest {
  protected:
@@ -32,7 +32,9 @@ TEST_F(CameraFollowTest, EasesTowardThePlanByPositionSpeedTimesFrameTime) {
   Frames(1);
   const float k = plan->cameraPosSpeed * kDt;
   ExpectVec(cameraTr()->position(), start + (plan->transform()->position() - start) * k);
-  EXPECT_NEAR(Angle(cameraTr()->localRotation(), Nlerp(startRot, plan->transform()->localRotation(), plan->cameraRotSpeed * kDt)), 0.f, 0.01f);
+  EXPECT_NEAR(Angle(cameraTr()->localRotation(),
+                    Nlerp(startRot, plan->transform()->localRotation(), plan->cameraRotSpeed * kDt)),
+              0.f, 0.01f);
 }
 
 TEST_F(CameraFollowTest, LightClosesAFixedFractionPerFrame) {
@@ -42,7 +44,9 @@ TEST_F(CameraFollowTest, LightClosesAFixedFractionPerFrame) {
   Transform* light = game->mainLight->transform();
   light->SetLocalRotation(Euler(0, 0, 0));
   Frames(1);
-  EXPECT_NEAR(Angle(light->localRotation(), Nlerp(Euler(0, 0, 0), lightPlan->transform()->localRotation(), 0.5f)), 0.f, 0.01f);
+  EXPECT_NEAR(
+      Angle(light->localRotation(), Nlerp(Euler(0, 0, 0), lightPlan->transform()->localRotation(), 0.5f)),
+      0.f, 0.01f);
 }
 
 TEST_F(CameraFollowTest, FieldOfViewEasesTowardStandardPlusOffset) {
@@ -73,7 +77,8 @@ TEST_F(CameraFollowTest, StageSelectSwingsBetweenItsFirstTwoPoses) {
   const Transform* b = plan->cameraPlans[1]->transform();
   const float s = StaticMethod::SmoothPingPong(static_cast<float>(scene.time().time) * 0.0286f);
   ExpectVec(cameraTr()->position(), a->localPosition() + (b->localPosition() - a->localPosition()) * s);
-  EXPECT_NEAR(Angle(cameraTr()->localRotation(), Slerp(a->localRotation(), b->localRotation(), s)), 0.f, 0.01f);
+  EXPECT_NEAR(Angle(cameraTr()->localRotation(), Slerp(a->localRotation(), b->localRotation(), s)), 0.f,
+              0.01f);
 }
 
 TEST_F(CameraFollowTest, ACameraIndexBeyondTheListUsesTheLastPlan) {

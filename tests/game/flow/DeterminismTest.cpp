@@ -15,7 +15,8 @@ namespace {
 // FNV-1a over the bytes of every value that the run leaves behind.
 struct Hasher {
   uint64_t h = 1469598103934665603ULL;
-  template <class T> void Add(const T& value) {
+  template <class T>
+  void Add(const T& value) {
     unsigned char bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
     for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ULL;
@@ -35,8 +36,10 @@ uint64_t RunAndHash(uint64_t seed) {
     scene.Step(0.02f);
     if (game->SceneEquals(SceneName::StageSelect) && frame % 97 == 0) {
       MissionManager* missions = MissionManager::Instance();
-      if (accepted++ < 2) missions->OnClickedMissionAccept();
-      else missions->OnClickedMissionDeny();
+      if (accepted++ < 2)
+        missions->OnClickedMissionAccept();
+      else
+        missions->OnClickedMissionDeny();
     }
     if (frame % 50 == 0) game->CameraShake(0.05f, 0.05f);
     const Transform* camera = game->mainCamera->transform();

@@ -25,7 +25,9 @@ class PlansTest : public ::testing::Test {
 
 TEST_F(PlansTest, NowCameraPlanClampsTheIndex) {
   ScenePlan* plan = MakeScenePlan(3);
-  struct Case { int index, expected; };
+  struct Case {
+    int index, expected;
+  };
   for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{3, 2}, Case{99, 2}, Case{-1, 0}}) {
     plan->nowCameraIndex = c.index;
     EXPECT_EQ(plan->NowCameraPlan(), plan->cameraPlans[static_cast<size_t>(c.expected)].Get()) << c.index;
@@ -122,7 +124,8 @@ TEST_F(PlansTest, CameraLayoutSwapRefusesMismatchedCounts) {
                           {UAManager::UAMode::RealBuildMode, {shortSwap, goodSwap, offSwap}}};
   managerObject->SetActive(true);  // applies the released layout at creation
 
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Camera 수와 CTR용 Camera 수가 맞지 않아서 교체할수 없습니다!"));
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::Error, "Camera 수와 CTR용 Camera 수가 맞지 않아서 교체할수 없습니다!"));
   EXPECT_EQ(wrong->cameraPlans, wrongOwn);
   EXPECT_EQ(right->cameraPlans, goodSwap.cameraPlansToChange);
   EXPECT_EQ(ignored->cameraPlans, ignoredOwn);

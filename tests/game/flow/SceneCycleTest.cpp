@@ -28,8 +28,9 @@ TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
   const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
   ASSERT_NE(popUp, nullptr);
   EXPECT_TRUE(popUp->missionPopUp->activeInHierarchy());
-  EXPECT_EQ(SceneEntries(), (std::vector<std::string>{Entered(SceneName::Initialize), Entered(SceneName::Main),
-                                                      Entered(SceneName::StageSelect)}));
+  EXPECT_EQ(SceneEntries(),
+            (std::vector<std::string>{Entered(SceneName::Initialize), Entered(SceneName::Main),
+                                      Entered(SceneName::StageSelect)}));
   const auto& events = Analytics::Instance().events();
   EXPECT_EQ(events.back().kind, AnalyticsEvent::Kind::LevelStarted);
   EXPECT_EQ(events.back().level, 1);
@@ -65,8 +66,9 @@ TEST_F(GameTest, DenyGoesBackToInitializeWithoutPlaying) {
   MissionManager::Instance()->OnClickedMissionDeny();
   EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
-  EXPECT_EQ(SceneEntries(), (std::vector<std::string>{Entered(SceneName::Initialize), Entered(SceneName::Main),
-                                                      Entered(SceneName::StageSelect)}));
+  EXPECT_EQ(SceneEntries(),
+            (std::vector<std::string>{Entered(SceneName::Initialize), Entered(SceneName::Main),
+                                      Entered(SceneName::StageSelect)}));
   EXPECT_EQ(DataController::Instance()->StagePlayCount_LOCAL(), 0);
 }
 
@@ -114,12 +116,15 @@ TEST_F(GameTest, ScenesShowOnlyTheirObjects) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   const ScenePlan* plan = game->GetScenePlan(SceneName::StageSelect);
   for (const Ref<GameObject>& o : game->allSceneObjects().objects()) {
-    const bool listed = std::find(plan->sceneObjects.begin(), plan->sceneObjects.end(), o) != plan->sceneObjects.end();
+    const bool listed =
+        std::find(plan->sceneObjects.begin(), plan->sceneObjects.end(), o) != plan->sceneObjects.end();
     EXPECT_EQ(o->activeSelf(), listed) << o->name();
   }
   // The forge room is listed by every plan and registered once.
   const auto& all = game->allSceneObjects().objects();
-  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Ref<GameObject>& o) { return o->name() == "Forge Room"; }), 1);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const Ref<GameObject>& o) { return o->name() == "Forge Room"; }),
+            1);
 }
 
 TEST_F(GameTest, StageSelectWithoutASwordSetChoosesAMission) {
@@ -140,7 +145,9 @@ TEST(GameManagerStartUp, ChildWithoutAScenePlanIsSkippedWithAnError) {
 }
 
 TEST(GameManagerStatics, CalcVertivalFOV) {
-  struct Case { float h, aspect, expected; };
+  struct Case {
+    float h, aspect, expected;
+  };
   const Case cases[] = {{90.f, 1.f, 90.f}, {90.f, 0.5625f, 121.28f}, {60.f, 2.f, 32.2f}};
   for (const Case& c : cases) EXPECT_NEAR(GameManager::CalcVertivalFOV(c.h, c.aspect), c.expected, 0.05f);
 }

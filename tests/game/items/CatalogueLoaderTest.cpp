@@ -84,7 +84,11 @@ TEST(CatalogueValidationTest, ValidFileLoads) {
 }
 
 TEST(CatalogueValidationTest, ErrorsNameFileEntryAndField) {
-  struct Case { const char* what; std::function<void(json&)> spoil; const char* message; };
+  struct Case {
+    const char* what;
+    std::function<void(json&)> spoil;
+    const char* message;
+  };
   const Case cases[] = {
       {"missing name", [](json& j) { j["ores"][0].erase("name"); },
        "catalogue.json: ores[0]: field \"name\": missing"},
@@ -129,7 +133,10 @@ TEST(CatalogueValidationTest, UnreadableFilesNameThePath) {
 }
 
 TEST(LevelCycleValidationTest, ErrorsNameFileEntryAndField) {
-  struct Case { const char* json; const char* message; };
+  struct Case {
+    const char* json;
+    const char* message;
+  };
   const Case cases[] = {
       {R"({"slots": []})", "levels.json: levels: field \"slots\": expected a list of at least one"},
       {R"({"slot": [{"levelType": "StandardStage"}]})", "field \"slot\": unknown field"},

@@ -47,7 +47,10 @@ TEST_F(ItemsTest, FirstOfNotOwnedAndAllOwned) {
   EXPECT_FALSE(ResourceManager::GetAllOwned(ores));
   EXPECT_TRUE(ResourceManager::GetAllOwned({}));
   EXPECT_TRUE(ResourceManager::GetAllCleared({}));
-  for (ItemData* ore : ores) { ore->SetIsOwned(true); ore->SetIsCleared(true); }
+  for (ItemData* ore : ores) {
+    ore->SetIsOwned(true);
+    ore->SetIsCleared(true);
+  }
   EXPECT_EQ(ResourceManager::GetItemData_FirstOfNotOwned(&ores), nullptr);
   EXPECT_EQ(ResourceManager::GetItemData_FirstOfNotCleared(&ores), nullptr);
   EXPECT_TRUE(ResourceManager::GetAllCleared(ores));
@@ -56,7 +59,10 @@ TEST_F(ItemsTest, FirstOfNotOwnedAndAllOwned) {
 TEST_F(ItemsTest, PurchaseAndAdvertAvailability) {
   MakeCatalogue();
   struct Case {
-    ItemType type; int index; int coins; bool owned;
+    ItemType type;
+    int index;
+    int coins;
+    bool owned;
     bool purchasableItem, purchasablePrice, rvAvailable;
   };
   const Case cases[] = {

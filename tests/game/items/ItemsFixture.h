@@ -20,7 +20,7 @@
 namespace hs::testing {
 
 inline CatalogueItem Item(ItemType type, ItemGrade grade, int index, int price = 0,
-                              bool defaultPurchased = false) {
+                          bool defaultPurchased = false) {
   CatalogueItem item;
   item.type = type;
   item.grade = grade;
@@ -31,8 +31,7 @@ inline CatalogueItem Item(ItemType type, ItemGrade grade, int index, int price =
   return item;
 }
 
-inline CatalogueItem Sword(ItemGrade grade, int index, int ore, int handle,
-                               bool defaultPurchased = false) {
+inline CatalogueItem Sword(ItemGrade grade, int index, int ore, int handle, bool defaultPurchased = false) {
   CatalogueItem item = Item(ItemType::SwordSet, grade, index, 0, defaultPurchased);
   item.pairedOre = ore;
   item.pairedHandle = handle;
@@ -44,9 +43,9 @@ inline CatalogueItem Sword(ItemGrade grade, int index, int ore, int handle,
 inline CatalogueData SmallCatalogue() {
   using enum ItemGrade;
   CatalogueData catalogue;
-  catalogue.swordSets = {Sword(Normal, 0, 0, 0, true), Sword(Normal, 1, 1, 1), Sword(Normal, 2, 2, 2),
-                    Sword(Unique, 3, 3, 3),       Sword(Special, 10, 3, 1), Sword(Special, 11, 2, 3),
-                    Sword(Bonus, 20, 1, 2)};
+  catalogue.swordSets = {Sword(Normal, 0, 0, 0, true), Sword(Normal, 1, 1, 1),   Sword(Normal, 2, 2, 2),
+                         Sword(Unique, 3, 3, 3),       Sword(Special, 10, 3, 1), Sword(Special, 11, 2, 3),
+                         Sword(Bonus, 20, 1, 2)};
   for (auto* list : {&catalogue.bladeHandles, &catalogue.ores}) {
     ItemType type = list == &catalogue.ores ? ItemType::Ore : ItemType::BladeHandle;
     *list = {Item(type, Normal, 0, 100, true), Item(type, Normal, 1, 100), Item(type, Normal, 2, 300),

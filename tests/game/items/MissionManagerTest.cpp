@@ -18,7 +18,8 @@ class MissionTest : public testing::ItemsTest {
     ItemsTest::SetUp();
     GameObject* holder = scene.CreateGameObject("Game");
     for (SceneName name : {SceneName::Initialize, SceneName::InGame})
-      scene.CreateGameObject(ToString(name), holder->transform())->AddComponent<ScenePlan>()->sceneName = name;
+      scene.CreateGameObject(ToString(name), holder->transform())->AddComponent<ScenePlan>()->sceneName =
+          name;
     game = holder->AddComponent<GameManager>();
     game->RegisterScenePlans();
     for (LevelType type : {StandardStage, SpecialStage, BonusStage}) {
@@ -122,7 +123,10 @@ TEST_F(MissionTest, SlotZeroNeverWantsAnOre) {
 }
 
 TEST_F(MissionTest, WantedTypeWithNothingLeftToUnlockFallsBack) {
-  struct Case { ItemType type; const char* line; };
+  struct Case {
+    ItemType type;
+    const char* line;
+  };
   const Case cases[] = {
       {ItemType::SwordSet, "selectedSwordSet == null 이여서 비상용 발동"},
       {ItemType::Ore, "selectedOre == null 이여서 비상용 발동"},
@@ -150,7 +154,11 @@ TEST_F(MissionTest, WantedTypeWithNothingLeftToUnlockFallsBack) {
 
 TEST_F(MissionTest, SpecialAndBonusTakeTheFirstNotClearedWithItsPairs) {
   MakeCatalogue();
-  struct Case { LevelType type; std::vector<int> cleared; std::set<int> swordSets; };
+  struct Case {
+    LevelType type;
+    std::vector<int> cleared;
+    std::set<int> swordSets;
+  };
   const Case cases[] = {
       {SpecialStage, {}, {10}},
       {SpecialStage, {10}, {11}},

@@ -13,7 +13,10 @@ namespace {
 using testing::ItemsTest;
 
 TEST(SaveKeysTest, EveryKeyStringIsExact) {
-  struct Case { std::string key; const char* expected; };
+  struct Case {
+    std::string key;
+    const char* expected;
+  };
   const Case cases[] = {
       {SaveKeys::StagePlayCount(), "6StagePlayCount_LOCAL"},
       {SaveKeys::LevelProgressIndex(), "6LevelProgressIndex_LOCAL"},
@@ -46,14 +49,16 @@ TEST_F(ItemsTest, FreshInstallReadsDefaults) {
 }
 
 TEST_F(ItemsTest, LevelProgressIndexIsReducedBySlotCount) {
-  struct Case { int slots; int written; int stored; int read; };
+  struct Case {
+    int slots;
+    int written;
+    int stored;
+    int read;
+  };
   const Case cases[] = {
-      {0, 7, 7, 7},    // no cycle: unreduced
-      {0, -3, -3, -3},
-      {5, 4, 4, 4},
-      {5, 5, 0, 0},    // writing N stores 0
-      {5, 12, 2, 2},
-      {5, -1, 4, 4},   // never a negative slot
+      {0, 7, 7, 7},                                  // no cycle: unreduced
+      {0, -3, -3, -3}, {5, 4, 4, 4},  {5, 5, 0, 0},  // writing N stores 0
+      {5, 12, 2, 2},   {5, -1, 4, 4},                // never a negative slot
   };
   for (const Case& c : cases) {
     Scene local;  // a scene of its own per slot count
@@ -77,7 +82,10 @@ TEST_F(ItemsTest, StoredIndexFromAnOlderCycleLengthWraps) {
 TEST_F(ItemsTest, FlagsAreTrueOnlyWhenExactlyOne) {
   MakeCatalogue();
   ItemData* handle = Find(ItemType::BladeHandle, 1);
-  struct Case { int stored; bool owned; };
+  struct Case {
+    int stored;
+    bool owned;
+  };
   for (Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{-1, false}}) {
     ASSERT_TRUE(SaveStore::Get().SetInt("6_BladeHandle_1_IsOwned", c.stored).ok());
     ASSERT_TRUE(SaveStore::Get().SetInt("6_BladeHandle_1_IsCleared", c.stored).ok());
@@ -106,7 +114,11 @@ TEST_F(ItemsTest, OwningTheCoinItemPaysAndStoresNothing) {
 }
 
 TEST_F(ItemsTest, CoinOperations) {
-  struct Case { int coins; int price; int after; };
+  struct Case {
+    int coins;
+    int price;
+    int after;
+  };
   for (Case c : {Case{49, 50, 49}, Case{50, 50, 0}, Case{120, 50, 70}}) {
     data->MakeCoinForTest(c.coins);
     EXPECT_EQ(data->IsPurchasable(c.price), c.coins >= c.price);
