@@ -64,7 +64,7 @@ class Ref {
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
-  operator T*() const { return Get(); }
+  explicit operator T*() const { return Get(); }
 
   ObjectId id() const { return id_; }
   void Reset() { id_ = {}; }

@@ -128,10 +128,13 @@ void ForEachChildFromLast(Transform* tr, Destroyer destroy) {
   for (int i = tr->childCount() - 1; i >= 0; --i) destroy(tr->GetChild(i)->gameObject());
 }
 
+GameObject* Resolve(GameObject* object) { return object; }
+GameObject* Resolve(const Ref<GameObject>& object) { return object.Get(); }
+
 template <class List, class Destroyer>
 void ForEachFromLast(const List& list, Destroyer destroy) {
   for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if (GameObject* object = *it) destroy(object);
+    if (GameObject* object = Resolve(*it)) destroy(object);
 }
 
 void DestroyLater(GameObject* object) { Destroy(object); }
