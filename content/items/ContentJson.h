@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"
 
@@ -36,14 +37,14 @@ class EntryReader {
   bool Bool(const char* field, std::optional<bool> fallback = std::nullopt);
   std::string String(const char* field, std::optional<std::string> fallback = std::nullopt);
   Color ColorHex(const char* field, std::optional<Color> fallback = std::nullopt);
-  // A string field parsed by `parse`; `expected` lists the accepted names for the message.
-  template <class E, class Parse>
-  E Enum(const char* field, Parse parse, const char* expected, std::optional<E> fallback = std::nullopt) {
+  // A string field holding one of the enumeration's names (see engine/core/EnumNames.h).
+  template <NamedEnum E>
+  E Enum(const char* field, std::optional<E> fallback = std::nullopt) {
     std::string name =
         String(field, fallback ? std::optional<std::string>(ToString(*fallback)) : std::nullopt);
     if (!ok()) return E{};
-    if (std::optional<E> value = parse(name)) return *value;
-    Fail(field, "expected one of " + std::string(expected) + ", got \"" + name + "\"");
+    if (std::optional<E> value = ParseEnum<E>(name)) return *value;
+    Fail(field, "expected one of " + EnumNameList<E>() + ", got \"" + name + "\"");
     return E{};
   }
   // Fields outside `known` are errors: a misspelt field must not silently read as its default.
