@@ -2,43 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tests/app/HearthsmithRun.h"
+
 namespace {
 
-struct CommandRun {
-  int exitCode;
-  std::string output;  // stdout and stderr
-};
-
-CommandRun Hearthsmith(const std::string& args) {
-  const std::string command = std::string(HEARTHSMITH_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dataDir =
-        std::filesystem::temp_directory_path() /
-        ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dataDir); }
-  CommandRun WithData(const std::string& args) {
-    return Hearthsmith(args + " --data-dir " + dataDir.string());
-  }
-
-  std::filesystem::path dataDir;
-};
+using hs::testing::CliTest;
+using hs::testing::CommandRun;
+using hs::testing::Hearthsmith;
 
 TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
   const char* bad[] = {"--frames",         "--frames -3", "--fixed-dt 0", "--window 12",

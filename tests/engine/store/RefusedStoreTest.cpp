@@ -68,7 +68,7 @@ TEST_P(RefusedStoreTest, IsReportedAndKeptWithEveryValue) {
   EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
 
   EXPECT_TRUE(testing::AsideFiles(dir).empty());
-  EXPECT_EQ(testing::FileBytes(file), before);
+  EXPECT_TRUE(testing::FileBytes(file) == before) << "the file changed";
   // Lifting the condition shows every value was kept.
   std::filesystem::permissions(file,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

@@ -52,6 +52,8 @@ class HeldLock {
   sqlite3* db_ = nullptr;
 };
 
+// Not while this process holds a HeldLock on the file: closing any descriptor of a file drops every
+// POSIX lock the process has on it.
 inline std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
