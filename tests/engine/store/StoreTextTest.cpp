@@ -16,7 +16,10 @@ TEST(StoreTextTest, QuotedTextEscapesWhatWouldBeLostOrBreakTheLine) {
       {"plain words", R"("plain words")"},
       {"say \"hi\"\\", R"("say \"hi\"\\")"},
       {"tab\tline\nret\r", R"("tab\tline\nret\r")"},
-      {std::string("nul\0bell\x07" "del\x7f", 13), R"("nul\u0000bell\u0007del\u007f")"},
+      {std::string("nul\0bell\x07"
+                   "del\x7f",
+                   13),
+       R"("nul\u0000bell\u0007del\u007f")"},
       {"검 café ✓ 🔥", R"("검 café ✓ 🔥")"},
       {"\xff\xfe", R"("\xff\xfe")"},
       {"caf\xc3", R"("caf\xc3")"},                    // sequence cut short at the end
