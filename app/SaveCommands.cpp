@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "content/items/ItemContent.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SaveStore.h"
+#include "engine/store/StoreText.h"
 #include "game/items/DataController.h"
 #include "game/items/ResourceManager.h"
 #include "game/ui/LevelProgressBar.h"
@@ -58,26 +58,45 @@ std::optional<StoreValue> ParseValue(const std::string& text, StoreValueType typ
   return std::nullopt;
 }
 
-// Strings are printed as JSON strings so that spaces, quotes and newlines stay unambiguous.
-std::string Show(const StoreValue& value) {
+// Strings are quoted with JSON escapes (\xNN for bytes that are not UTF-8) so that spaces, quotes,
+// newlines and any stored bytes stay unambiguous on one line.
+std::string Show(const ListedValue& value) {
   if (auto* i = std::get_if<int>(&value)) return std::to_string(*i);
   if (auto* f = std::get_if<float>(&value)) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(*f));
     return text;
   }
-  return nlohmann::json(std::get<std::string>(value)).dump();
+  if (auto* wide = std::get_if<OutOfRangeInt>(&value))
+    return std::to_string(wide->value) + "\t(outside the 32-bit range: the game reads this key as missing)";
+  return QuotedText(std::get<std::string>(value));
+}
+
+void PrintEntry(const StoreEntry& entry) {
+  std::printf("%s\t%s\t%s\n", KeyText(entry.key).c_str(), ToString(entry.type()), Show(entry.value).c_str());
 }
 
 void PrintEntry(const std::string& key, const StoreValue& value) {
-  StoreEntry entry{key, value};
-  std::printf("%s\t%s\t%s\n", key.c_str(), ToString(entry.type()), Show(value).c_str());
+  PrintEntry(StoreEntry{key, std::visit([](const auto& v) { return ListedValue(v); }, value)});
 }
 
 int Done(const Result<void>& result) {
   if (result) return 0;
   std::fprintf(stderr, "hearthsmith: %s\n", result.error().c_str());
   return 1;
+}
+
+// The game's write paths log a failed write (already on stderr) and go on; a command must not.
+int WriteFailed(const char* command) {
+  std::fprintf(stderr, "hearthsmith: %s: a write to the save store failed; see the error above\n", command);
+  return 1;
+}
+
+int SaveShow() {
+  Result<std::vector<StoreEntry>> entries = SaveStore::Get().Entries();
+  if (!entries) return Done(Error{entries.error()});
+  for (const StoreEntry& entry : *entries) PrintEntry(entry);
+  return 0;
 }
 
 int SaveSet(const std::vector<std::string>& words) {
@@ -126,7 +145,10 @@ struct DevScene {
 }  // namespace
 
 bool OpenSaveStore(const Options& options) {
-  if (Result<void> opened = SaveStore::UseDataDirectory(options.dataDir); !opened) {
+  // Listing only reads: it opens the file read-only, so it works on a store that cannot be written.
+  const bool onlyReads = options.command == std::vector<std::string>{"save", "show"};
+  const StoreAccess access = onlyReads ? StoreAccess::ReadOnly : StoreAccess::ReadWrite;
+  if (Result<void> opened = SaveStore::UseDataDirectory(options.dataDir, access); !opened) {
     std::fprintf(stderr, "hearthsmith: %s\n", opened.error().c_str());
     return false;
   }
@@ -136,10 +158,7 @@ bool OpenSaveStore(const Options& options) {
 int RunSaveCommand(const Options& options) {
   const std::vector<std::string>& words = options.command;
   const std::string verb = words.size() > 1 ? words[1] : "";
-  if (verb == "show" && words.size() == 2) {
-    for (const StoreEntry& entry : SaveStore::Get().Entries()) PrintEntry(entry.key, entry.value);
-    return 0;
-  }
+  if (verb == "show" && words.size() == 2) return SaveShow();
   if (verb == "set") return SaveSet(words);
   if (verb == "reset" && words.size() == 2) return Done(SaveStore::Get().DeleteAll());
   return Usage("save needs show, set KEY VALUE --type TYPE, or reset");
@@ -153,14 +172,14 @@ int RunDevCommand(const Options& options) {
     if (!coins) return Usage("dev coins needs a whole number");
     DevScene dev(options.contentDir);
     if (!dev.data) return Done(Error{dev.error});
-    dev.data->MakeCoinForTest(*coins);
+    if (!dev.data->MakeCoinForTest(*coins)) return WriteFailed("dev coins");
     PrintEntry("6Coin_LOCAL", dev.data->Coin_LOCAL());
     return 0;
   }
   if (words[1] == "own-all" && (words[2] == "true" || words[2] == "false")) {
     DevScene dev(options.contentDir);
     if (!dev.data) return Done(Error{dev.error});
-    dev.data->MakeAllItemsOwned(words[2] == "true");
+    if (!dev.data->MakeAllItemsOwned(words[2] == "true")) return WriteFailed("dev own-all");
     std::printf("%zu items %s\n", dev.resources->AllItemDatas().size(),
                 words[2] == "true" ? "owned" : "not owned");
     return 0;

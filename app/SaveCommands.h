@@ -5,14 +5,16 @@
 //   save reset                                  every key removed
 //   dev coins N                                 coins = N
 //   dev own-all true|false                      every catalogue item owned or not
-// They print to stdout and return the process exit code: 0 done, 1 the store failed, 2 bad usage.
+// They print to stdout and return the process exit code: 0 done, 1 the store or a write failed,
+// 2 bad usage.
 
 #include "app/Options.h"
 
 namespace hs {
 
-// Opens the save store in options.dataDir for the game; prints why and returns false when no
-// store can be opened (a bad file is moved aside and replaced, which is not a failure).
+// Opens the save store in options.dataDir for the game or the command; prints why and returns false
+// when it cannot be opened (a file proven not to be a store is moved aside and replaced, which is
+// not a failure; a locked, read-only or newer store is left as it is and is one).
 bool OpenSaveStore(const Options& options);
 
 int RunSaveCommand(const Options& options);

@@ -2,127 +2,15 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
-#include <system_error>
-
 #include "engine/core/Log.h"
+#include "engine/store/StoreFile.h"
 
 namespace hs {
 namespace {
 
-// "HSKV": tells our store apart from any other SQLite file that happens to sit at the path.
-constexpr int kApplicationId = 0x48534B56;
-constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 2000;
-
-constexpr const char* kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL,"
-    "                 value ANY NOT NULL CHECK (typeof(value) IN ('integer', 'real', 'text')))"
-    "  STRICT, WITHOUT ROWID;"
-    "PRAGMA application_id = 1213418326;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
-static_assert(kApplicationId == 1213418326);
-
 std::string Describe(const std::filesystem::path& path, std::string_view what, sqlite3* db) {
   return Log::Concat("save store ", path.string(), ": ", what, ": ",
                      db ? sqlite3_errmsg(db) : "out of memory");
-}
-
-// One row, one integer column (PRAGMA reads).
-std::optional<int> QueryInt(sqlite3* db, const char* sql) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return std::nullopt;
-  std::optional<int> out;
-  if (sqlite3_step(stmt) == SQLITE_ROW) out = sqlite3_column_int(stmt, 0);
-  sqlite3_finalize(stmt);
-  return out;
-}
-
-// Empty when the database passes; otherwise the first problem SQLite reports.
-std::optional<std::string> QuickCheck(sqlite3* db) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) != SQLITE_OK)
-    return std::string(sqlite3_errmsg(db));
-  std::optional<std::string> problem;
-  int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_ROW) {
-    problem = sqlite3_errmsg(db);
-  } else {
-    auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    if (!text || std::string_view(text) != "ok") problem = text ? text : "integrity check failed";
-  }
-  sqlite3_finalize(stmt);
-  return problem;
-}
-
-struct Opened {
-  sqlite3* db = nullptr;
-  std::string reason;  // why the file is unusable, when db is null
-};
-
-// Opens the file and makes sure it is our store (creating the schema in an empty database).
-Opened OpenValid(const std::filesystem::path& path) {
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  auto fail = [&](std::string reason) {
-    sqlite3_close(db);
-    return Opened{nullptr, std::move(reason)};
-  };
-  if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : "out of memory");
-  if (sqlite3_db_readonly(db, "main") == 1) return fail("the file is read-only");
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-  std::optional<int> appId = QueryInt(db, "PRAGMA application_id");
-  if (!appId) return fail(sqlite3_errmsg(db));
-  if (auto problem = QuickCheck(db)) return fail("integrity check: " + *problem);
-  std::optional<int> tables = QueryInt(db, "SELECT count(*) FROM sqlite_schema");
-  if (!tables) return fail(sqlite3_errmsg(db));
-
-  if (*appId == 0 && *tables == 0) {
-    if (sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
-      return fail(Log::Concat("cannot create the store: ", sqlite3_errmsg(db)));
-  } else if (*appId != kApplicationId) {
-    return fail(
-        Log::Concat("not a Hearthsmith save store (application id ", *appId, ", ", *tables, " tables)"));
-  } else if (QueryInt(db, "PRAGMA user_version").value_or(-1) != kSchemaVersion ||
-             sqlite3_exec(db, "SELECT key, value FROM kv LIMIT 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return fail("the store's table is missing or has another layout");
-  }
-
-  // WAL with FULL sync: each write is one commit, synced before the call returns.
-  if (sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr) !=
-      SQLITE_OK)
-    return fail(sqlite3_errmsg(db));
-  return Opened{db, {}};
-}
-
-std::filesystem::path AsideName(const std::filesystem::path& path) {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-  std::filesystem::path aside = path.string() + ".corrupt-" + stamp;
-  for (int n = 2; std::filesystem::exists(aside); ++n)
-    aside = path.string() + ".corrupt-" + stamp + "-" + std::to_string(n);
-  return aside;
-}
-
-// Moves the file and its WAL companions aside; returns the new main path.
-Result<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
-  std::filesystem::path aside = AsideName(path);
-  std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
-  if (ec) return Error{Log::Concat("cannot move ", path.string(), " aside: ", ec.message())};
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::filesystem::path companion = path.string() + suffix;
-    if (std::filesystem::exists(companion, ec))
-      std::filesystem::rename(companion, aside.string() + suffix, ec);
-  }
-  return aside;
 }
 
 }  // namespace
@@ -134,6 +22,12 @@ const char* ToString(StoreValueType type) {
     case StoreValueType::String: return "string";
   }
   return "?";
+}
+
+StoreValueType StoreEntry::type() const {
+  if (std::holds_alternative<float>(value)) return StoreValueType::Float;
+  if (std::holds_alternative<std::string>(value)) return StoreValueType::String;
+  return StoreValueType::Int;
 }
 
 std::optional<StoreValueType> ParseStoreValueType(std::string_view name) {
@@ -173,24 +67,34 @@ class StatementUse {
   sqlite3_stmt* stmt_;
 };
 
-std::optional<StoreValue> ReadValue(sqlite3_stmt* stmt, int column, std::string_view key) {
+// Text with its length: keys and values may hold NUL bytes.
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+  auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+ListedValue ReadListedValue(sqlite3_stmt* stmt, int column) {
   switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER: {
       sqlite3_int64 v = sqlite3_column_int64(stmt, column);
-      if (v < INT32_MIN || v > INT32_MAX) {
-        Log::Warning("save store: \"", key, "\" holds ", v, ", outside the int range; ignored");
-        return std::nullopt;
-      }
-      return StoreValue(std::in_place_type<int>, static_cast<int>(v));
+      if (v < INT32_MIN || v > INT32_MAX) return OutOfRangeInt{v};
+      return ListedValue(std::in_place_type<int>, static_cast<int>(v));
     }
     case SQLITE_FLOAT:
-      return StoreValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(stmt, column)));
-    default: {
-      auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-      return StoreValue(std::in_place_type<std::string>,
-                        std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))));
-    }
+      return ListedValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(stmt, column)));
+    default: return ListedValue(std::in_place_type<std::string>, ColumnText(stmt, column));
   }
+}
+
+std::optional<StoreValue> ReadValue(sqlite3_stmt* stmt, int column, std::string_view key) {
+  ListedValue listed = ReadListedValue(stmt, column);
+  if (auto* wide = std::get_if<OutOfRangeInt>(&listed)) {
+    Log::Warning("save store: \"", key, "\" holds ", wide->value, ", outside the int range; ignored");
+    return std::nullopt;
+  }
+  if (auto* i = std::get_if<int>(&listed)) return StoreValue(std::in_place_type<int>, *i);
+  if (auto* f = std::get_if<float>(&listed)) return StoreValue(std::in_place_type<float>, *f);
+  return StoreValue(std::in_place_type<std::string>, std::move(std::get<std::string>(listed)));
 }
 
 void BindKey(sqlite3_stmt* stmt, std::string_view key) {
@@ -199,31 +103,18 @@ void BindKey(sqlite3_stmt* stmt, std::string_view key) {
 
 }  // namespace
 
-Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem::path& file) {
-  if (file != ":memory:" && file.has_parent_path()) {
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem::path& file,
+                                                           StoreAccess access) {
+  if (access == StoreAccess::ReadWrite && file != ":memory:" && file.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec)
       return Error{Log::Concat("save store ", file.string(), ": cannot create its folder: ", ec.message())};
   }
-  Opened opened = OpenValid(file);
-  if (!opened.db) {
-    std::error_code ec;
-    if (file == ":memory:" || !std::filesystem::exists(file, ec))
-      return Error{Log::Concat("save store ", file.string(), ": cannot open: ", opened.reason)};
-    Result<std::filesystem::path> aside = MoveAside(file);
-    if (!aside)
-      return Error{Log::Concat("save store ", file.string(), " is unusable (", opened.reason, ") and ",
-                               aside.error())};
-    Log::Error("save store ", file.string(), " is unusable (", opened.reason, "); moved it to ",
-               aside->string(), " and started a fresh store");
-    opened = OpenValid(file);
-    if (!opened.db)
-      return Error{
-          Log::Concat("save store ", file.string(), ": cannot start a fresh store: ", opened.reason)};
-  }
+  Result<sqlite3*> opened = OpenStoreFile(file, access);
+  if (!opened) return Error{opened.error()};
 
-  std::unique_ptr<KeyValueStore> store(new KeyValueStore(file, opened.db));
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore(file, *opened));
   Statements& s = *store->statements_;
   struct {
     sqlite3_stmt** slot;
@@ -238,8 +129,8 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
       {&s.all, "SELECT key, value FROM kv ORDER BY key"},
   };
   for (const auto& p : prepared)
-    if (sqlite3_prepare_v3(opened.db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) != SQLITE_OK)
-      return Error{Describe(file, "prepare", opened.db)};
+    if (sqlite3_prepare_v3(*opened, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.slot, nullptr) != SQLITE_OK)
+      return Error{Describe(file, "cannot prepare its statements", *opened)};
   return store;
 }
 
@@ -291,9 +182,7 @@ Result<void> KeyValueStore::Set(std::string_view key, const StoreValue& value) {
     const std::string& s = std::get<std::string>(value);
     sqlite3_bind_text(*use, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
   }
-  if (sqlite3_step(*use) != SQLITE_DONE)
-    return Error{Describe(path_, Log::Concat("write of \"", key, "\""), db_)};
-  return {};
+  return Written(sqlite3_step(*use) == SQLITE_DONE, Log::Concat("write of \"", key, "\""));
 }
 
 Result<void> KeyValueStore::SetInt(std::string_view key, int value) { return Set(key, value); }
@@ -305,26 +194,27 @@ Result<void> KeyValueStore::SetString(std::string_view key, std::string_view val
 Result<void> KeyValueStore::Delete(std::string_view key) {
   StatementUse use(statements_->remove);
   BindKey(*use, key);
-  if (sqlite3_step(*use) != SQLITE_DONE)
-    return Error{Describe(path_, Log::Concat("delete of \"", key, "\""), db_)};
-  return {};
+  return Written(sqlite3_step(*use) == SQLITE_DONE, Log::Concat("delete of \"", key, "\""));
 }
 
 Result<void> KeyValueStore::DeleteAll() {
   StatementUse use(statements_->removeAll);
-  if (sqlite3_step(*use) != SQLITE_DONE) return Error{Describe(path_, "reset", db_)};
-  return {};
+  return Written(sqlite3_step(*use) == SQLITE_DONE, "reset");
 }
 
-std::vector<StoreEntry> KeyValueStore::Entries() const {
+Result<void> KeyValueStore::Written(bool committed, std::string_view what) {
+  if (committed) return {};
+  ++failedWrites_;
+  return Error{Describe(path_, what, db_)};
+}
+
+Result<std::vector<StoreEntry>> KeyValueStore::Entries() const {
   std::vector<StoreEntry> out;
   StatementUse use(statements_->all);
   int rc;
-  while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(*use, 0)));
-    if (std::optional<StoreValue> v = ReadValue(*use, 1, key)) out.push_back({std::move(key), std::move(*v)});
-  }
-  if (rc != SQLITE_DONE) Log::Error(Describe(path_, "listing", db_));
+  while ((rc = sqlite3_step(*use)) == SQLITE_ROW)
+    out.push_back({ColumnText(*use, 0), ReadListedValue(*use, 1)});
+  if (rc != SQLITE_DONE) return Error{Describe(path_, "listing", db_)};
   return out;
 }
 

@@ -14,12 +14,19 @@
 //   the one asked for, reads as the caller's fallback (so a support edit with the wrong type can
 //   never crash the game).
 // - Keys are always bound parameters; no key or value ever becomes part of an SQL text.
-// - Open recovers from a bad file: a file that is not SQLite, fails its integrity check or holds
-//   another schema is moved aside as "<file>.corrupt-<UTC time>" (with its -wal/-shm companions),
-//   the reason is logged with the path, and a fresh store starts. Open fails only when no store
-//   can be made at all (the folder is not writable, the bad file cannot be moved).
+// - Open moves a file aside only when it is proven not to be a store: not an SQLite file, failing
+//   its integrity check, or another program's schema (including a "kv" table of another layout).
+//   It goes to "<file>.corrupt-<UTC time>" (with its -wal/-shm companions), the reason is logged
+//   with the path, and a fresh store starts. Everything else leaves the file as it is and fails
+//   Open with a message naming the file: a store locked by another process (after waiting
+//   kBusyTimeout), a read-only file, a store written by a newer version, any I/O error.
+// - Creating a new store is one transaction: processes opening a missing file at once all end up
+//   with the same store. Busy writes also wait up to kBusyTimeout before they fail.
+// - StoreAccess::ReadOnly never changes the file: it opens it read-only (so a read-only file can
+//   be listed), and a missing or empty file reads as an empty store that refuses writes.
 // - Main thread only; other processes (the `save` command) may use the same file at once.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -39,20 +46,33 @@ enum class StoreValueType { Int, Float, String };
 
 using StoreValue = std::variant<int, float, std::string>;
 
+// An integer in the file that does not fit an int (written by another tool): the game reads its
+// key as missing, listings still show it.
+struct OutOfRangeInt {
+  std::int64_t value;
+};
+
+using ListedValue = std::variant<int, float, std::string, OutOfRangeInt>;
+
 struct StoreEntry {
   std::string key;
-  StoreValue value;
-  StoreValueType type() const { return static_cast<StoreValueType>(value.index()); }
+  ListedValue value;
+  StoreValueType type() const;
 };
+
+enum class StoreAccess { ReadWrite, ReadOnly };
+
+inline constexpr std::chrono::milliseconds kBusyTimeout{2000};
 
 const char* ToString(StoreValueType type);  // "int", "float", "string"
 std::optional<StoreValueType> ParseStoreValueType(std::string_view name);
 
 class KeyValueStore {
  public:
-  // `file` is created (with its folder) when missing. The special name ":memory:" gives a store
-  // that lives only as long as the object.
-  static Result<std::unique_ptr<KeyValueStore>> Open(const std::filesystem::path& file);
+  // With ReadWrite, `file` is created (with its folder) when missing. The special name ":memory:"
+  // gives a store that lives only as long as the object.
+  static Result<std::unique_ptr<KeyValueStore>> Open(const std::filesystem::path& file,
+                                                     StoreAccess access = StoreAccess::ReadWrite);
 
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
@@ -73,16 +93,22 @@ class KeyValueStore {
   [[nodiscard]] Result<void> Delete(std::string_view key);
   [[nodiscard]] Result<void> DeleteAll();
 
-  // Every entry, ordered by key.
-  std::vector<StoreEntry> Entries() const;
+  // Every entry, ordered by key (keys compared byte by byte, NUL bytes included).
+  Result<std::vector<StoreEntry>> Entries() const;
+
+  // Writes (Set/Delete/DeleteAll) that failed since the store was opened: lets a caller that goes
+  // through layers which only log failures tell whether all of its writes were committed.
+  std::uint64_t FailedWriteCount() const { return failedWrites_; }
 
  private:
   struct Statements;
   KeyValueStore(std::filesystem::path path, sqlite3* db);
+  Result<void> Written(bool committed, std::string_view what);
 
   std::filesystem::path path_;
   sqlite3* db_;
   std::unique_ptr<Statements> statements_;
+  std::uint64_t failedWrites_ = 0;
 };
 
 }  // namespace hs

@@ -23,8 +23,8 @@ std::unique_ptr<KeyValueStore> OpenInMemory() {
 
 std::filesystem::path FileIn(const std::filesystem::path& dataDir) { return dataDir / kFileName; }
 
-Result<void> UseDataDirectory(const std::filesystem::path& dataDir) {
-  Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(FileIn(dataDir));
+Result<void> UseDataDirectory(const std::filesystem::path& dataDir, StoreAccess access) {
+  Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(FileIn(dataDir), access);
   if (!opened) return Error{opened.error()};
   Current() = std::move(*opened);
   return {};

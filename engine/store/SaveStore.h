@@ -23,7 +23,8 @@ std::filesystem::path FileIn(const std::filesystem::path& dataDir);
 
 // Opens (or recovers, see KeyValueStore::Open) the store in `dataDir`, replacing the current one.
 // On failure the current store is left as it was.
-Result<void> UseDataDirectory(const std::filesystem::path& dataDir);
+Result<void> UseDataDirectory(const std::filesystem::path& dataDir,
+                              StoreAccess access = StoreAccess::ReadWrite);
 void UseInMemory();
 
 KeyValueStore& Get();

@@ -1,5 +1,8 @@
 #include "game/items/DataController.h"
 
+#include <cstdint>
+
+#include "engine/store/SaveStore.h"
 #include "game/common/Singleton.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
@@ -18,6 +21,10 @@ int ReduceBySlots(int value) {
 void RefreshHud() {
   if (UIManager* ui = UIManager::Instance()) ui->RefreshAllUI();
 }
+
+// The store's count of failed writes: the game's write paths log a failure and go on, so this is
+// how an operation made of several of them learns whether all were committed.
+std::uint64_t FailedWrites() { return SaveStore::Get().FailedWriteCount(); }
 
 }  // namespace
 
@@ -57,15 +64,22 @@ void DataController::AddCoinAndRefresh(int coinAmountToAdd) {
   RefreshHud();
 }
 
-void DataController::MakeCoinForTest(int targetCoin) {
+bool DataController::MakeCoinForTest(int targetCoin) {
+  const std::uint64_t failedBefore = FailedWrites();
   SetCoin_LOCAL(targetCoin);
   RefreshHud();
+  return FailedWrites() == failedBefore;
 }
 
-void DataController::MakeAllItemsOwned(bool b) {
+bool DataController::MakeAllItemsOwned(bool b) {
   ResourceManager* resources = ResourceManager::Instance();
-  if (!resources) return;
-  for (ItemData* item : resources->AllItemDatas()) item->SetIsOwned(b);
+  if (!resources) return true;
+  const std::uint64_t failedBefore = FailedWrites();
+  for (ItemData* item : resources->AllItemDatas()) {
+    item->SetIsOwned(b);
+    if (FailedWrites() != failedBefore) return false;
+  }
+  return true;
 }
 
 }  // namespace hs

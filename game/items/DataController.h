@@ -8,7 +8,8 @@
 //   data->SetLevelProgressIndex_LOCAL(data->LevelProgressIndex_LOCAL() + 1);   // wraps at N
 //
 // N, the number of slots of the level cycle, is that of the HUD's level-progress bar; with no bar
-// or no slots (N = 0) the index is stored and read unreduced. Main thread only.
+// or no slots (N = 0) the index is stored and read unreduced. A write that fails is logged as an
+// error and the game goes on with the stored value unchanged. Main thread only.
 
 #include "engine/core/Component.h"
 
@@ -36,9 +37,10 @@ class DataController final : public ComponentT<DataController> {
   void PurchaseIfPurchasable(int targetPrice);
   void AddCoinAndRefresh(int coinAmountToAdd);
 
-  // Development operations (the `dev` command).
-  void MakeCoinForTest(int targetCoin);
-  void MakeAllItemsOwned(bool b);
+  // Development operations (the `dev` command). They return whether every write was committed;
+  // MakeAllItemsOwned stops at the first failed write, since each one waits out the busy timeout.
+  bool MakeCoinForTest(int targetCoin);
+  bool MakeAllItemsOwned(bool b);
 
   // N: the slots of the level cycle, 0 when there is no cycle.
   static int LevelSlotCount();

@@ -10,24 +10,9 @@
 
 namespace {
 
+using hs::testing::CliTest;
 using hs::testing::CommandRun;
 using hs::testing::Hearthsmith;
-
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dataDir =
-        std::filesystem::temp_directory_path() /
-        ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dataDir); }
-  CommandRun WithData(const std::string& args) {
-    return Hearthsmith(args + " --data-dir " + dataDir.string());
-  }
-
-  std::filesystem::path dataDir;
-};
 
 TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
   const char* bad[] = {"--frames",         "--frames -3", "--fixed-dt 0", "--window 12",

@@ -1,10 +1,14 @@
 #pragma once
-// Runs the hearthsmith binary as a user does, from a shell, and collects what it printed.
+// Running the hearthsmith binary as a user would, with a data folder of its own per test.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace hs::testing {
 
@@ -13,16 +17,68 @@ struct CommandRun {
   std::string output;  // stdout and stderr
 };
 
-// `args` go through the shell as they stand.
-inline CommandRun Hearthsmith(const std::string& args) {
-  const std::string command = std::string(HEARTHSMITH_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, "popen failed"};
+inline std::string CommandLine(const std::string& args) {
+  return std::string(HEARTHSMITH_BINARY) + " " + args + " 2>&1";
+}
+
+inline CommandRun Finish(FILE* pipe) {
   std::string output;
   char buffer[4096];
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
+
+// Starts every command before waiting for any, so that they run at the same time.
+inline std::vector<CommandRun> HearthsmithAtOnce(const std::vector<std::string>& argsList) {
+  std::vector<FILE*> pipes;
+  for (const std::string& args : argsList) pipes.push_back(popen(CommandLine(args).c_str(), "r"));
+  std::vector<CommandRun> runs;
+  for (FILE* pipe : pipes) runs.push_back(Finish(pipe));
+  return runs;
+}
+
+inline CommandRun Hearthsmith(const std::string& args) { return HearthsmithAtOnce({args}).front(); }
+
+// As user "nobody" when the tests run as root, for whom a 0444 file really is read-only.
+inline CommandRun HearthsmithUnprivileged(const std::string& args) {
+  int fds[2];
+  if (pipe(fds) != 0) return {-1, "pipe failed"};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+    const std::string command = CommandLine(args);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir =
+        std::filesystem::temp_directory_path() /
+        ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataDir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dataDir); }
+  std::string WithDataDir(const std::string& args) const { return args + " --data-dir " + dataDir.string(); }
+  CommandRun WithData(const std::string& args) const { return Hearthsmith(WithDataDir(args)); }
+  std::filesystem::path SaveFile() const { return dataDir / "save.sqlite3"; }
+
+  std::filesystem::path dataDir;
+};
 
 }  // namespace hs::testing

@@ -9,10 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
 #include "tests/engine/store/StoreTestDir.h"
+#include "tests/engine/store/StoreTestTools.h"
 
 namespace hs {
 namespace {
 
+using testing::HeldLock;
+using testing::RawSql;
 using testing::TempDirTest;
 
 class KeyValueStoreTest : public TempDirTest {
@@ -23,18 +26,13 @@ class KeyValueStoreTest : public TempDirTest {
     return opened ? std::move(*opened) : nullptr;
   }
   std::filesystem::path file() const { return dir / "save.sqlite3"; }
-  std::vector<std::filesystem::path> AsideFiles() const {
-    std::vector<std::filesystem::path> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-      if (e.path().filename().string().starts_with("save.sqlite3.corrupt-")) out.push_back(e.path());
-    return out;
-  }
+  std::vector<std::filesystem::path> AsideFiles() const { return testing::AsideFiles(dir); }
 };
 
 TEST_F(KeyValueStoreTest, MissingFileStartsEmptyInANewFolder) {
   Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(dir / "a" / "b" / "s.db");
   ASSERT_TRUE(opened.ok()) << opened.error();
-  EXPECT_TRUE((*opened)->Entries().empty());
+  EXPECT_TRUE((*opened)->Entries()->empty());
   EXPECT_EQ((*opened)->GetInt("6Coin_LOCAL", 7), 7);
 }
 
@@ -50,7 +48,7 @@ TEST_F(KeyValueStoreTest, ValuesSurviveReopenWithTheirTypes) {
   EXPECT_EQ(store->GetInt("6Coin_LOCAL", 0), 12);
   EXPECT_FLOAT_EQ(store->GetFloat("6AfterPopUp_GaugeGet_Perone_Local", 0), 0.375f);
   EXPECT_EQ(store->GetString("name", ""), "검 ' \"; DROP TABLE kv; --");
-  std::vector<StoreEntry> entries = store->Entries();
+  std::vector<StoreEntry> entries = store->Entries().value();
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].key, "6AfterPopUp_GaugeGet_Perone_Local");
   EXPECT_EQ(entries[0].type(), StoreValueType::Float);
@@ -85,7 +83,7 @@ TEST_F(KeyValueStoreTest, DeleteAllEmptiesTheStore) {
   ASSERT_TRUE(store->SetInt("a", 1).ok());
   ASSERT_TRUE(store->SetInt("b", 2).ok());
   ASSERT_TRUE(store->DeleteAll().ok());
-  EXPECT_TRUE(store->Entries().empty());
+  EXPECT_TRUE(store->Entries()->empty());
 }
 
 // A second connection (the `save` command while the game runs) sees writes at once.
@@ -110,6 +108,20 @@ void WriteForeignDatabase(const std::filesystem::path& p) {
 
 void WriteDirectory(const std::filesystem::path& p) { std::filesystem::create_directory(p); }
 
+// Our application id over a kv table our statements cannot use (no primary key on the key).
+void WriteOtherKvLayout(const std::filesystem::path& p) {
+  RawSql(p,
+         "CREATE TABLE kv(key integer, value blob); INSERT INTO kv VALUES(1, x'00');"
+         "PRAGMA application_id = 1213418326; PRAGMA user_version = 1;");
+}
+
+// Our application id without a store version: a store never has it, creation sets both at once.
+void WriteUnversioned(const std::filesystem::path& p) {
+  RawSql(p,
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL); PRAGMA application_id = "
+         "1213418326;");
+}
+
 struct BadFileCase {
   const char* name;
   void (*write)(const std::filesystem::path&);
@@ -132,7 +144,7 @@ TEST_P(KeyValueStoreBadFileTest, IsMovedAsideReportedAndReplaced) {
   LogCapture log;
   auto store = OpenStore();
   ASSERT_TRUE(store);
-  EXPECT_TRUE(store->Entries().empty());
+  EXPECT_TRUE(store->Entries()->empty());
   ASSERT_TRUE(store->SetInt("6Coin_LOCAL", 1).ok());
 
   std::vector<std::filesystem::path> aside = AsideFiles();
@@ -147,8 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KeyValueStoreBadFileTest,
     ::testing::Values(BadFileCase{"Text", WriteText, "not a database"},
                       BadFileCase{"TruncatedHeader", WriteTruncatedHeader, "not a database"},
-                      BadFileCase{"Directory", WriteDirectory, "unable to open"},
-                      BadFileCase{"ForeignDatabase", WriteForeignDatabase, "not a Hearthsmith save store"}),
+                      BadFileCase{"Directory", WriteDirectory, "a folder, not a file"},
+                      BadFileCase{"ForeignDatabase", WriteForeignDatabase, "not a Hearthsmith save store"},
+                      BadFileCase{"OtherKvLayout", WriteOtherKvLayout, "a store of another layout"},
+                      BadFileCase{"Unversioned", WriteUnversioned,
+                                  "a store of another layout (store version 0)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyValueStoreTest, CorruptPagesAreCaughtByTheIntegrityCheck) {
@@ -169,7 +184,7 @@ TEST_F(KeyValueStoreTest, CorruptPagesAreCaughtByTheIntegrityCheck) {
   ASSERT_TRUE(store);
   EXPECT_EQ(AsideFiles().size(), 1u);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "moved it to"));
-  EXPECT_TRUE(store->Entries().empty());
+  EXPECT_TRUE(store->Entries()->empty());
 }
 
 // No store can be made where the folder cannot exist: an error naming the path, nothing moved.
@@ -180,6 +195,68 @@ TEST_F(KeyValueStoreTest, ImpossibleFolderIsAnErrorNamingThePath) {
   ASSERT_FALSE(opened.ok());
   EXPECT_NE(opened.error().find(target.string()), std::string::npos) << opened.error();
   EXPECT_EQ(ReadAll(dir / "plain-file"), "x");
+}
+
+// Whatever bytes a key or a string holds come back whole: NUL bytes in keys, bytes that are not UTF-8.
+TEST_F(KeyValueStoreTest, KeysAndStringsKeepEveryByte) {
+  const std::string nulKey("a\0b", 3);
+  const std::string notUtf8 = "\xff\xfe caf\xc3";
+  {
+    auto store = OpenStore();
+    ASSERT_TRUE(store->SetInt(nulKey, 1).ok());
+    ASSERT_TRUE(store->SetInt("a", 2).ok());
+    ASSERT_TRUE(store->SetString("bytes", notUtf8).ok());
+  }
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt(nulKey, 0), 1);
+  EXPECT_EQ(store->GetString("bytes", ""), notUtf8);
+  std::vector<StoreEntry> entries = store->Entries().value();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].key, "a");
+  EXPECT_EQ(entries[1].key, nulKey) << "the key is cut at its NUL byte";
+  EXPECT_EQ(std::get<std::string>(entries[2].value), notUtf8);
+}
+
+// Another tool may store a 64-bit integer: the game reads it as missing, the listing still shows it.
+TEST_F(KeyValueStoreTest, IntegerOutsideTheIntRangeIsListedButReadsAsMissing) {
+  OpenStore().reset();
+  RawSql(file(),
+         "INSERT INTO kv VALUES ('6Coin_LOCAL', 5000000000), ('low', -2147483649), ('edge', 2147483647)");
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 7), 7);
+  std::vector<StoreEntry> entries = store->Entries().value();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(std::get<OutOfRangeInt>(entries[0].value).value, 5000000000);
+  EXPECT_EQ(entries[0].type(), StoreValueType::Int);
+  EXPECT_EQ(std::get<int>(entries[1].value), 2147483647);
+  EXPECT_EQ(std::get<OutOfRangeInt>(entries[2].value).value, -2147483649);
+}
+
+// A store another process is writing to opens and reads; a write waits, then fails loudly, is
+// counted, and changes nothing.
+TEST_F(KeyValueStoreTest, WriteWhileAnotherProcessWritesFailsAfterWaiting) {
+  ASSERT_TRUE(OpenStore()->SetInt("6Coin_LOCAL", 30).ok());
+  auto store = OpenStore();
+  {
+    HeldLock lock(file(), HeldLock::Write);
+    EXPECT_EQ(store->GetInt("6Coin_LOCAL", 0), 30);
+    Result<void> written = store->SetInt("6Coin_LOCAL", 99);
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("database is locked"), std::string::npos) << written.error();
+    EXPECT_EQ(store->FailedWriteCount(), 1u);
+  }
+  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 0), 30);
+  ASSERT_TRUE(store->SetInt("6Coin_LOCAL", 31).ok());
+  EXPECT_EQ(store->FailedWriteCount(), 1u);
+}
+
+// Read-only access never creates or changes a file: a missing one reads as empty and refuses writes.
+TEST_F(KeyValueStoreTest, ReadOnlyAccessToAMissingFileIsEmptyAndCreatesNothing) {
+  Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(file(), StoreAccess::ReadOnly);
+  ASSERT_TRUE(opened.ok()) << opened.error();
+  EXPECT_TRUE((*opened)->Entries()->empty());
+  EXPECT_FALSE((*opened)->SetInt("6Coin_LOCAL", 1).ok());
+  EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(KeyValueStoreTest, SaveStoreUsesTheDataDirectory) {

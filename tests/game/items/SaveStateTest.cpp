@@ -42,7 +42,7 @@ TEST_F(ItemsTest, FreshInstallReadsDefaults) {
   EXPECT_FLOAT_EQ(SaveData::ReadFloat(SaveKeys::AfterPopUpGaugePerone(), 0.f), 0.f);
   for (const char* setting : {"Sound", "Vibration", "GDPR"})
     EXPECT_TRUE(SaveData::ReadFlag(SaveKeys::Setting(setting), true)) << setting;
-  EXPECT_TRUE(SaveStore::Get().Entries().empty()) << "reading must not write defaults";
+  EXPECT_TRUE(SaveStore::Get().Entries()->empty()) << "reading must not write defaults";
 
   data->SetStagePlayCount_LOCAL(1);
   EXPECT_FALSE(data->IsTutorial());
@@ -100,12 +100,12 @@ TEST_F(ItemsTest, FlagsAreTrueOnlyWhenExactlyOne) {
 
 TEST_F(ItemsTest, OwningTheCoinItemPaysAndStoresNothing) {
   ResourceManager* resources = MakeCatalogue();
-  const size_t keysBefore = SaveStore::Get().Entries().size();
+  const size_t keysBefore = SaveStore::Get().Entries()->size();
   ItemData* coin = resources->ItemData_Coin(30);
   coin->SetIsOwned(true);
   EXPECT_EQ(data->Coin_LOCAL(), 30);
   EXPECT_FALSE(coin->IsOwned());
-  EXPECT_EQ(SaveStore::Get().Entries().size(), keysBefore + 1) << "only the coin balance";
+  EXPECT_EQ(SaveStore::Get().Entries()->size(), keysBefore + 1) << "only the coin balance";
   EXPECT_FALSE(SaveStore::Get().HasKey(SaveKeys::ItemOwned(ItemType::Coin, coin->uniqueIndex)));
 
   EXPECT_EQ(resources->ItemData_Coin(50), coin) << "one shared record";

@@ -1,0 +1,151 @@
+// The save file as a support engineer meets it through the binary: a store that is locked,
+// read-only, newer or of another layout, odd stored values, and commands racing on a new folder.
+// A failed write always means a non-zero exit, and a store that is not proven bad is never moved.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/HearthsmithRun.h"
+#include "tests/engine/store/StoreTestTools.h"
+
+namespace hs::testing {
+namespace {
+
+bool Has(const CommandRun& run, const std::string& fragment) {
+  return run.output.find(fragment) != std::string::npos;
+}
+
+class SaveFileCliTest : public CliTest {
+ protected:
+  // A store holding 30 coins, as a player's would.
+  void MakeStore() { ASSERT_EQ(WithData("save set 6Coin_LOCAL 30 --type int").exitCode, 0); }
+  void ExpectCoinsKept() {
+    EXPECT_TRUE(AsideFiles(dataDir).empty());
+    const CommandRun show = WithData("save show");
+    EXPECT_TRUE(Has(show, "6Coin_LOCAL\tint\t30\n")) << show.output;
+  }
+};
+
+TEST_F(SaveFileCliTest, EveryWritingCommandFailsWhileAnotherProcessWrites) {
+  MakeStore();
+  {
+    HeldLock lock(SaveFile(), HeldLock::Write);
+    const std::vector<std::string> writers = {"save set 6Coin_LOCAL 99 --type int", "save reset",
+                                              "dev coins 99", "dev own-all true"};
+    std::vector<std::string> args;
+    for (const std::string& w : writers) args.push_back(WithDataDir(w));
+    const std::vector<CommandRun> runs = HearthsmithAtOnce(args);
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].exitCode, 1) << writers[i] << "\n" << runs[i].output;
+      EXPECT_TRUE(Has(runs[i], "database is locked")) << writers[i] << "\n" << runs[i].output;
+    }
+    const CommandRun show = WithData("save show");  // readers are not blocked by a writer
+    EXPECT_EQ(show.exitCode, 0) << show.output;
+    EXPECT_TRUE(Has(show, "6Coin_LOCAL\tint\t30\n")) << show.output;
+  }
+  ExpectCoinsKept();
+  EXPECT_FALSE(Has(WithData("save show"), "_IsOwned")) << "own-all wrote nothing";
+}
+
+TEST_F(SaveFileCliTest, StoreLockedByAnotherProcessIsReportedAndKept) {
+  MakeStore();
+  const std::string before = FileBytes(SaveFile());  // not while locked: a close drops the process's locks
+  {
+    HeldLock lock(SaveFile(), HeldLock::Exclusive);
+    const std::vector<CommandRun> runs =
+        HearthsmithAtOnce({WithDataDir("save show"), WithDataDir("save set k 1 --type int"),
+                           WithDataDir("--headless --frames 5")});
+    for (const CommandRun& run : runs) {
+      EXPECT_EQ(run.exitCode, 1) << run.output;
+      EXPECT_TRUE(Has(run, "locked by another process")) << run.output;
+      EXPECT_TRUE(Has(run, SaveFile().string())) << run.output;
+    }
+  }
+  EXPECT_TRUE(FileBytes(SaveFile()) == before);
+  ExpectCoinsKept();
+}
+
+TEST_F(SaveFileCliTest, ReadOnlyStoreIsListedButNotWritten) {
+  MakeStore();
+  MakeReadOnly(SaveFile());
+  const std::string before = FileBytes(SaveFile());
+  const CommandRun show = HearthsmithUnprivileged(WithDataDir("save show"));
+  EXPECT_EQ(show.exitCode, 0) << show.output;
+  EXPECT_TRUE(Has(show, "6Coin_LOCAL\tint\t30\n")) << show.output;
+  for (const char* writer : {"save set 6Coin_LOCAL 99 --type int", "dev coins 99"}) {
+    const CommandRun run = HearthsmithUnprivileged(WithDataDir(writer));
+    EXPECT_EQ(run.exitCode, 1) << writer << "\n" << run.output;
+    EXPECT_TRUE(Has(run, "read-only")) << writer << "\n" << run.output;
+  }
+  EXPECT_TRUE(FileBytes(SaveFile()) == before);
+  ExpectCoinsKept();
+}
+
+TEST_F(SaveFileCliTest, NewerVersionsStoreIsRefusedNamedAndKept) {
+  MakeStore();
+  RawSql(SaveFile(), "PRAGMA user_version = 2");
+  const std::string before = FileBytes(SaveFile());
+  for (const char* args : {"save show", "save set k 1 --type int", "--headless --frames 5"}) {
+    const CommandRun run = WithData(args);
+    EXPECT_EQ(run.exitCode, 1) << args << "\n" << run.output;
+    EXPECT_TRUE(Has(run, "written by a newer version of Hearthsmith (store version 2")) << run.output;
+  }
+  EXPECT_TRUE(FileBytes(SaveFile()) == before);
+  EXPECT_TRUE(AsideFiles(dataDir).empty());
+}
+
+// Another program's kv table under our application id: listing reports it and keeps it; the game
+// or a writing command moves it aside and starts a fresh store.
+TEST_F(SaveFileCliTest, StoreOfAnotherLayoutIsReportedAsSuch) {
+  std::filesystem::create_directories(dataDir);
+  RawSql(SaveFile(),
+         "CREATE TABLE kv(key integer, value blob); PRAGMA application_id = 1213418326; PRAGMA user_version "
+         "= 1");
+  const CommandRun show = WithData("save show");
+  EXPECT_EQ(show.exitCode, 1) << show.output;
+  EXPECT_TRUE(Has(show, "a store of another layout")) << show.output;
+  EXPECT_TRUE(AsideFiles(dataDir).empty());
+
+  const CommandRun set = WithData("save set 6Coin_LOCAL 30 --type int");
+  EXPECT_EQ(set.exitCode, 0) << set.output;
+  EXPECT_TRUE(Has(set, "a store of another layout")) << set.output;
+  EXPECT_TRUE(Has(set, "moved it to")) << set.output;
+  EXPECT_EQ(AsideFiles(dataDir).size(), 1u);
+}
+
+TEST_F(SaveFileCliTest, StringOfBytesThatAreNotUtf8IsStoredAndShownEscaped) {
+  const CommandRun set = WithData("save set name 'caf\xc3 \xff' --type string");
+  EXPECT_EQ(set.exitCode, 0) << set.output;
+  EXPECT_TRUE(Has(set, "name\tstring\t\"caf\\xc3 \\xff\"\n")) << set.output;
+  const CommandRun show = WithData("save show");
+  EXPECT_EQ(show.exitCode, 0) << show.output;
+  EXPECT_TRUE(Has(show, "name\tstring\t\"caf\\xc3 \\xff\"\n")) << show.output;
+}
+
+TEST_F(SaveFileCliTest, IntegerOutsideTheIntRangeIsShownWithANote) {
+  MakeStore();
+  RawSql(SaveFile(), "UPDATE kv SET value = 5000000000 WHERE key = '6Coin_LOCAL'");
+  const CommandRun show = WithData("save show");
+  EXPECT_EQ(show.exitCode, 0) << show.output;
+  EXPECT_TRUE(Has(show, "6Coin_LOCAL\tint\t5000000000\t(outside the 32-bit range")) << show.output;
+}
+
+// Two commands started at once on an empty data folder both land in the one store.
+TEST_F(SaveFileCliTest, CommandsRacingOnAnEmptyFolderBothLand) {
+  for (int round = 0; round < 20; ++round) {
+    std::filesystem::remove_all(dataDir);
+    const std::vector<CommandRun> runs =
+        HearthsmithAtOnce({WithDataDir("save set a 1 --type int"), WithDataDir("save set b 2 --type int")});
+    for (const CommandRun& run : runs) ASSERT_EQ(run.exitCode, 0) << "round " << round << ": " << run.output;
+    const CommandRun show = WithData("save show");
+    ASSERT_TRUE(Has(show, "a\tint\t1\n") && Has(show, "b\tint\t2\n"))
+        << "round " << round << ": " << show.output;
+    ASSERT_TRUE(AsideFiles(dataDir).empty()) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace hs::testing
