@@ -51,13 +51,14 @@ namespace hs {
 class Component;
 class RoutineScheduler;
 
-// A component class; completeness is asked first because a lambda's closure type is incomplete
+// A component class. Completeness is asked first because a lambda's closure type is incomplete
 // inside its own body, where its coroutine promise is made.
 template <class T>
-concept ComponentClass = requires {
+concept CompleteType = requires {
   sizeof(T);
-}
-&&std::derived_from<T, Component>;
+};
+template <class T>
+concept ComponentClass = CompleteType<T> && std::derived_from<T, Component>;
 
 class RoutineHandle {
  public:

@@ -304,6 +304,21 @@ TEST_F(RoutineTest, AMemberRoutineBelongsToItsOwnObject) {
   }
 }
 
+TEST_F(RoutineTest, AMemberRoutineOfAnInactiveObjectDoesNotStart) {
+  LogCapture capture;
+  auto* fader = scene.CreateGameObject("fader")->AddComponent<Fader>();
+  fader->log = &events;
+  fader->gameObject()->SetActive(false);
+  auto* waiter = scene.CreateGameObject("waiter")->AddComponent<FadeWaiter>();
+  waiter->log = &events;
+  waiter->fader = fader;
+  EXPECT_FALSE(waiter->StartRoutine(fader->FadeRoutine(3)).IsRunning());
+  waiter->StartRoutine(waiter->AwaitFade());  // skips the fade and goes on at once
+  EXPECT_EQ(events, (std::vector<std::string>{"after@0"}));
+  EXPECT_EQ(fader->steps, 0);
+  EXPECT_EQ(capture.Matching("'fader' is inactive").size(), 2u);
+}
+
 Routine CountFrames(int frames, int* counter) {
   for (int i = 0; i < frames; ++i) {
     ++*counter;
