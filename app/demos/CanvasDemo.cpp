@@ -108,20 +108,26 @@ class CanvasDemoDriver final : public ComponentT<CanvasDemoDriver> {
       if (Image* check = checks[i].Get()) check->gameObject()->SetActive(i == index);
   }
 
-  // The panel blocks the pointer while it fades, as the game's fade does.
+  // The panel blocks the pointer while it fades, as the game's fade does. It is read again after
+  // each wait, as it may be gone by then.
   Routine Fade(float targetAlpha, float seconds) {
-    Image* panel = blackPanel.Get();
-    panel->raycastTarget = true;
-    const Color start = panel->color;
-    Color target = start;
-    target.a = targetAlpha;
+    Color start, target;
+    {
+      Image* panel = blackPanel.Get();
+      if (!panel) co_return;
+      panel->raycastTarget = true;
+      start = target = panel->color;
+      target.a = targetAlpha;
+    }
     for (float elapsed = 0.f;; elapsed += Time::deltaTime()) {
       if (elapsed > seconds) break;
-      panel->color = Color::Lerp(start, target, elapsed / seconds);
+      if (Image* panel = blackPanel.Get()) panel->color = Color::Lerp(start, target, elapsed / seconds);
       co_await NextFrame();
     }
-    panel->color = target;
-    panel->raycastTarget = false;
+    if (Image* panel = blackPanel.Get()) {
+      panel->color = target;
+      panel->raycastTarget = false;
+    }
     if (targetAlpha > 0.9f) {
       co_await WaitSeconds(0.1f);
       co_await Fade(0.f, 0.25f);

@@ -1,7 +1,6 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace hs {
@@ -46,13 +45,12 @@ void Component::NotifyDeactivated() {
   }
 }
 
+bool Component::CanRunRoutines() const {
+  return gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!gameObject_ || !gameObject_->activeInHierarchy() || destroying_) {
-    Log::Error("routine couldn't be started because the game object '",
-               gameObject_ ? gameObject_->name() : std::string("?"), "' is inactive");
-    return {};
-  }
-  return RoutinePool::Start(std::move(routine), this, &scene()->scheduler());
+  return RoutinePool::Start(std::move(routine), this);
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) const { RoutinePool::Stop(handle, this); }

@@ -57,8 +57,9 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
-  // Runs `routine` up to its first wait inside this call. Fails with an error log (and an empty
-  // handle) when the object is not active in the hierarchy.
+  // Runs `routine` up to its first wait inside this call. A member routine of another component
+  // runs as that component's (see Routine.h). Fails with an error log (and an empty handle) when
+  // the owner's object is not active in the hierarchy.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& handle) const;
   void StopAllRoutines() const;
@@ -93,6 +94,7 @@ class Component : public Object {
 
   void NotifyActivated();
   void NotifyDeactivated();
+  bool CanRunRoutines() const;
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;

@@ -38,26 +38,40 @@ void InputState::BeginFrame(uint64_t frame) {
   if (source_) source_->Poll(frame, pending_);
   keysDown_.clear();
   bool pressed = false, released = false;
+  const auto press = [&](Vector2 at) {
+    mousePosition_ = at;
+    if (!buttonDown_) pressed = true;
+    buttonDown_ = true;
+  };
+  const auto release = [&](Vector2 at) {
+    mousePosition_ = at;
+    if (buttonDown_) released = true;
+    buttonDown_ = false;
+  };
   for (const InputEvent& e : pending_) {
     switch (e.kind) {
       case InputEvent::Kind::PointerMove: mousePosition_ = e.position; break;
-      case InputEvent::Kind::PointerDown:
-        mousePosition_ = e.position;
-        if (!buttonDown_) pressed = true;
-        buttonDown_ = true;
+      case InputEvent::Kind::PointerDown: press(e.position); break;
+      case InputEvent::Kind::PointerUp: release(e.position); break;
+      // The first finger down is the pointer until it lifts; other fingers only join the list.
+      case InputEvent::Kind::TouchDown:
+        touches_.push_back({e.touchId, e.position});
+        if (!pointerTouch_) {
+          pointerTouch_ = e.touchId;
+          press(e.position);
+        }
         break;
-      case InputEvent::Kind::PointerUp:
-        mousePosition_ = e.position;
-        if (buttonDown_) released = true;
-        buttonDown_ = false;
-        break;
-      case InputEvent::Kind::TouchDown: touches_.push_back({e.touchId, e.position}); break;
       case InputEvent::Kind::TouchMove:
         for (Touch& t : touches_)
           if (t.id == e.touchId) t.position = e.position;
+        if (pointerTouch_ == e.touchId) mousePosition_ = e.position;
         break;
       case InputEvent::Kind::TouchUp:
         std::erase_if(touches_, [&e](const Touch& t) { return t.id == e.touchId; });
+        if (pointerTouch_ == e.touchId) {
+          pointerTouch_.reset();
+          release(e.position);
+        }
         break;
       case InputEvent::Kind::KeyDown:
         if (!keysHeld_.contains(e.key)) keysDown_.insert(e.key);

@@ -3,7 +3,9 @@
 //
 // A source (SDL events, or a script for tests and the bot) reports raw events; Input turns them
 // into per-frame states. A press and a release inside one frame count as a press this frame and a
-// release the next, so no tap is lost. Positions are screen pixels, origin lower-left.
+// release the next, so no tap is lost. Positions are screen pixels, origin lower-left. The first
+// finger to touch drives the pointer exactly as the mouse button does, until it lifts; further
+// fingers are listed in touches() only.
 //
 //   ScriptedInput script;
 //   script.Tap(3, {100, 200});    // press in frame 3, release in frame 4
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -83,6 +86,7 @@ class InputState {
   PointerPhase phase_ = PointerPhase::None;
   bool buttonDown_ = false;
   bool releaseCarried_ = false;
+  std::optional<int64_t> pointerTouch_;  // the finger that drives the pointer
   Vector2 mousePosition_{0.f};
   std::vector<Touch> touches_;
   std::set<KeyCode> keysDown_;

@@ -40,6 +40,12 @@ struct HierarchyCopier {
     return copy;
   }
 
+  void Place(GameObject* copy, Transform* parent) {
+    if (!parent) return;
+    copy->transform()->DetachRaw();
+    copy->transform()->AttachRaw(parent);
+  }
+
   // Awake and OnEnable, now that the copy and its references are complete.
   void Wake(GameObject* copy) { copy->OnParentChanged(); }
 };
@@ -64,7 +70,10 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   if (!original) return nullptr;
   Scene* scene = parent ? parent->scene() : original->scene();
   HierarchyCopier copier{scene, {}, {}};
-  GameObject* copy = copier.Copy(original, parent);
+  // Copied at the root and placed afterwards: `parent` may lie inside the original, whose
+  // children must be read as they were before the copy joined them.
+  GameObject* copy = copier.Copy(original, nullptr);
+  copier.Place(copy, parent);
   RemapVisitor visitor(copier.remap);
   for (Component* c : copier.copies) c->VisitRefs(visitor);
   copier.Wake(copy);

@@ -6,7 +6,8 @@
 // hierarchy is remapped to the matching object of the copy; references to anything outside stay
 // as they were; routine handles start empty. The copy keeps the original's local pose, layer and
 // active flags, is placed under `parent` (or at the root), and gets Awake / OnEnable once it is
-// complete, if it is active in the hierarchy.
+// complete, if it is active in the hierarchy. `parent` may be the original itself or lie inside
+// it: the copy is of the hierarchy as it was before the copy joined it.
 //
 //   GameObject* bowl = Instantiate(bowlTemplate, stageEnv);
 

@@ -1,12 +1,15 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace hs {
 namespace {
@@ -22,10 +25,11 @@ struct Slot {
   WaitKind wait = WaitKind::None;
   uint64_t issuedAt = 0;  // frame or physics step in which the wait began
   double resumeAt = 0.0;
-  Component* owner = nullptr;
+  Component* owner = nullptr;  // null once stopped while running: the owner may be gone
   RoutineScheduler* scheduler = nullptr;
-  uint32_t parent = 0;  // slot of the routine this one is nested in, 0 for none
-  uint32_t parentGeneration = 0;
+  RoutineHandle awaited;       // while waiting for a routine
+  bool awaitsNested = false;   // that routine is nested in this one and stops with it
+  bool nestedPending = false;  // the nested routine is made but has not run its first step
   std::vector<RoutineHandle> waiters;
 };
 
@@ -33,6 +37,9 @@ struct Pool {
   std::vector<Slot> slots{Slot{}};  // slot 0 unused so that a zero handle reads empty
   std::vector<uint32_t> freeList;
   size_t running = 0;
+  // Routines due to run now, the next one last. Shared by nested Resume calls (a routine that
+  // starts another), each of which runs only what it pushed.
+  std::vector<RoutineHandle> due;
 };
 
 Pool& ThePool() {
@@ -41,6 +48,8 @@ Pool& ThePool() {
 }
 
 Slot& At(uint32_t index) { return ThePool().slots[index]; }
+
+std::string OwnerName(const Slot& slot) { return slot.owner ? slot.owner->name() : std::string("?"); }
 
 }  // namespace
 
@@ -54,7 +63,25 @@ bool RoutinePool::IsLive(uint32_t index, uint32_t generation) {
 
 size_t RoutinePool::RunningCount() { return ThePool().running; }
 
-uint32_t RoutinePool::Allocate(Routine::Handle frame, Component* owner, RoutineScheduler* scheduler) {
+Component* RoutinePool::OwnerFor(const Routine::promise_type& promise, Component* fallback) {
+  Component* owner = fallback;
+  if (!promise.memberOf.IsEmpty()) {
+    owner = dynamic_cast<Component*>(ObjectRegistry::Find(promise.memberOf));
+    if (!owner) {
+      Log::Error("routine couldn't be started because its component is destroyed");
+      return nullptr;
+    }
+  }
+  if (!owner || !owner->CanRunRoutines()) {
+    const GameObject* object = owner ? owner->gameObject() : nullptr;
+    Log::Error("routine couldn't be started because the game object '", object ? object->name() : "?",
+               "' is inactive");
+    return nullptr;
+  }
+  return owner;
+}
+
+uint32_t RoutinePool::Allocate(Routine::Handle frame, Component* owner) {
   Pool& pool = ThePool();
   uint32_t index;
   if (!pool.freeList.empty()) {
@@ -68,15 +95,27 @@ uint32_t RoutinePool::Allocate(Routine::Handle frame, Component* owner, RoutineS
   slot.frame = frame;
   slot.inUse = true;
   slot.owner = owner;
-  slot.scheduler = scheduler;
+  slot.scheduler = &owner->scene()->scheduler();
   frame.promise().slot = index;
   ++pool.running;
-  if (owner) owner->routineSlots_.push_back(index);
+  owner->routineSlots_.push_back(index);
   return index;
+}
+
+RoutineHandle RoutinePool::HandleOf(uint32_t index) { return RoutineHandle(index, At(index).generation); }
+
+void RoutinePool::Detach(uint32_t index) {
+  Slot& slot = At(index);
+  if (!slot.owner) return;
+  auto& owned = slot.owner->routineSlots_;
+  *std::find(owned.begin(), owned.end(), index) = owned.back();
+  owned.pop_back();
+  slot.owner = nullptr;
 }
 
 std::vector<RoutineHandle> RoutinePool::Release(uint32_t index) {
   Pool& pool = ThePool();
+  Detach(index);
   Slot& slot = pool.slots[index];
   Routine::Handle frame = slot.frame;
   std::vector<RoutineHandle> waiters = std::move(slot.waiters);
@@ -86,13 +125,8 @@ std::vector<RoutineHandle> RoutinePool::Release(uint32_t index) {
   slot.running = false;
   slot.stopRequested = false;
   slot.wait = WaitKind::None;
-  slot.parent = slot.parentGeneration = 0;
-  if (slot.owner) {
-    auto& owned = slot.owner->routineSlots_;
-    *std::find(owned.begin(), owned.end(), index) = owned.back();
-    owned.pop_back();
-  }
-  slot.owner = nullptr;
+  slot.awaited = {};
+  slot.awaitsNested = slot.nestedPending = false;
   slot.scheduler = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
   pool.freeList.push_back(index);
@@ -102,91 +136,92 @@ std::vector<RoutineHandle> RoutinePool::Release(uint32_t index) {
   return waiters;
 }
 
-RoutineHandle RoutinePool::Start(Routine routine, Component* owner, RoutineScheduler* scheduler) {
-  Routine::Handle frame = routine.release();
-  HS_ASSERT(frame, "starting an empty routine");
-  const uint32_t index = Allocate(frame, owner, scheduler);
-  const RoutineHandle handle(index, At(index).generation);
-  Resume(index);
-  return handle;
+void RoutinePool::ReleaseStopped(uint32_t index) {
+  // Resuming waiters here could run game code in the middle of a destruction; next frame is safe.
+  for (const RoutineHandle& waiter : Release(index)) {
+    if (IsLive(waiter.index_, waiter.generation_) && At(waiter.index_).wait == WaitKind::Routine)
+      WaitFrame(waiter.index_);
+  }
 }
 
-RoutineHandle RoutinePool::StartNested(Routine routine, uint32_t parentSlot) {
-  Routine::Handle frame = routine.release();
-  HS_ASSERT(frame, "starting an empty routine");
-  Component* owner = At(parentSlot).owner;
-  RoutineScheduler* scheduler = At(parentSlot).scheduler;
-  const uint32_t parentGeneration = At(parentSlot).generation;
-  const uint32_t index = Allocate(frame, owner, scheduler);
-  At(index).parent = parentSlot;
-  At(index).parentGeneration = parentGeneration;
-  const RoutineHandle handle(index, At(index).generation);
+RoutineHandle RoutinePool::Start(Routine routine, Component* starter) {
+  HS_ASSERT(routine.handle_, "starting an empty routine");
+  Component* owner = OwnerFor(routine.handle_.promise(), starter);
+  if (!owner) return {};
+  const uint32_t index = Allocate(routine.release(), owner);
+  const RoutineHandle handle = HandleOf(index);
   Resume(index);
   return handle;
 }
 
 void RoutinePool::Resume(uint32_t index) {
-  const uint32_t generation = At(index).generation;
-  At(index).running = true;
-  At(index).wait = WaitKind::None;
-  Routine::Handle frame = At(index).frame;
+  std::vector<RoutineHandle>& due = ThePool().due;
+  const size_t base = due.size();
+  due.push_back(HandleOf(index));
+  while (due.size() > base) {
+    const RoutineHandle next = due.back();
+    due.pop_back();
+    if (IsLive(next.index_, next.generation_) && !At(next.index_).running) Step(next.index_, due);
+  }
+}
+
+// Runs one routine to its next wait and pushes what is due because of it: the nested routine it
+// just made, or the routines that waited for it to end.
+void RoutinePool::Step(uint32_t index, std::vector<RoutineHandle>& due) {
+  Slot& before = At(index);
+  const uint32_t generation = before.generation;
+  before.running = true;
+  before.wait = WaitKind::None;
+  before.awaited = {};
+  before.awaitsNested = false;
+  Routine::Handle frame = before.frame;
   frame.resume();
   // The slot vector may have grown while the routine ran: index again.
   Slot& slot = At(index);
   HS_ASSERT(slot.generation == generation, "routine slot reused while running");
   slot.running = false;
   if (slot.stopRequested) {
-    RoutineScheduler* scheduler = slot.scheduler;
-    for (const RoutineHandle& waiter : Release(index)) {
-      if (IsLive(waiter.index_, waiter.generation_) && scheduler) WaitFrame(waiter.index_);
-    }
+    ReleaseStopped(index);
+    return;
+  }
+  if (slot.nestedPending) {
+    slot.nestedPending = false;
+    due.push_back(slot.awaited);
     return;
   }
   if (!frame.done()) return;
-  // Finished: waiters resume now, in this frame.
-  for (const RoutineHandle& waiter : Release(index)) {
-    if (IsLive(waiter.index_, waiter.generation_) && At(waiter.index_).wait == WaitKind::Routine) {
-      Resume(waiter.index_);
+  // Finished: waiters resume now, in this frame, first waiter first.
+  const std::vector<RoutineHandle> waiters = Release(index);
+  for (auto it = waiters.rbegin(); it != waiters.rend(); ++it) {
+    if (IsLive(it->index_, it->generation_) && At(it->index_).wait == WaitKind::Routine) due.push_back(*it);
+  }
+}
+
+void RoutinePool::StopChain(RoutineHandle handle) {
+  // Down the chain of nested routines, without recursion: chains can be long.
+  while (IsLive(handle.index_, handle.generation_)) {
+    const uint32_t index = handle.index_;
+    Slot& slot = At(index);
+    handle = slot.awaitsNested ? slot.awaited : RoutineHandle();
+    if (slot.running) {
+      slot.stopRequested = true;
+      Detach(index);  // the owner may be on its way out; the slot must not reach it again
+    } else {
+      ReleaseStopped(index);
     }
   }
 }
 
 void RoutinePool::Stop(const RoutineHandle& handle, const Component* owner) {
-  if (!IsLive(handle.index_, handle.generation_)) return;
-  Slot& slot = At(handle.index_);
-  if (slot.owner != owner) return;
-  const uint32_t index = handle.index_;
-  const uint32_t generation = slot.generation;
-
-  // Nested routines go with their parent; they share its owner.
-  const std::vector<uint32_t> owned = owner->routineSlots_;
-  for (uint32_t i : owned) {
-    if (At(i).inUse && At(i).parent == index && At(i).parentGeneration == generation) {
-      Stop(RoutineHandle(i, At(i).generation), owner);
-    }
-  }
-
-  Slot& target = At(index);
-  if (target.generation != generation || !target.inUse) return;
-  if (target.running) {
-    target.stopRequested = true;
-    return;
-  }
-  RoutineScheduler* scheduler = target.scheduler;
-  for (const RoutineHandle& waiter : Release(index)) {
-    // Resuming here could run game code in the middle of a destruction; next frame is safe.
-    if (IsLive(waiter.index_, waiter.generation_) && scheduler) WaitFrame(waiter.index_);
-  }
+  if (!IsLive(handle.index_, handle.generation_) || At(handle.index_).owner != owner) return;
+  StopChain(handle);
 }
 
 void RoutinePool::StopAllOwnedBy(const Component* owner) {
-  if (owner->routineSlots_.empty()) return;
-  // Parents first, as they take their nested routines along. Stopping edits the owner's list, so
-  // work from a copy.
-  std::vector<uint32_t> owned = owner->routineSlots_;
-  std::stable_partition(owned.begin(), owned.end(), [](uint32_t i) { return At(i).parent == 0; });
+  // Stopping edits the owner's list, so work from a copy.
+  const std::vector<uint32_t> owned = owner->routineSlots_;
   for (uint32_t index : owned)
-    if (At(index).inUse && At(index).owner == owner) Stop(RoutineHandle(index, At(index).generation), owner);
+    if (At(index).inUse && At(index).owner == owner) StopChain(HandleOf(index));
 }
 
 void RoutinePool::WaitFrame(uint32_t index) {
@@ -198,6 +233,10 @@ void RoutinePool::WaitFrame(uint32_t index) {
 
 void RoutinePool::WaitSecondsFor(uint32_t index, float seconds) {
   Slot& slot = At(index);
+  if (std::isnan(seconds)) {
+    Log::Error("WaitSeconds(NaN) in a routine of '", OwnerName(slot), "' waits one frame instead");
+    seconds = 0.f;
+  }
   slot.wait = WaitKind::Seconds;
   slot.issuedAt = slot.scheduler->frame_;
   slot.resumeAt = slot.scheduler->time_ + static_cast<double>(seconds);
@@ -211,14 +250,16 @@ void RoutinePool::WaitPhysics(uint32_t index) {
   slot.scheduler->physicsWaiting_.push_back({index, slot.generation});
 }
 
-void RoutinePool::WaitRoutine(uint32_t index, const RoutineHandle& awaited) {
-  At(index).wait = WaitKind::Routine;
-  At(awaited.index_).waiters.push_back(RoutineHandle(index, At(index).generation));
+void RoutinePool::WaitRoutine(uint32_t index, const RoutineHandle& awaited, bool nested) {
+  Slot& slot = At(index);
+  slot.wait = WaitKind::Routine;
+  slot.awaited = awaited;
+  slot.awaitsNested = nested;
+  At(awaited.index_).waiters.push_back(HandleOf(index));
 }
 
 void RoutinePool::MarkFailed(uint32_t index) {
-  Log::Error("routine of '", At(index).owner ? At(index).owner->name() : std::string("?"),
-             "' ended with an exception");
+  Log::Error("routine of '", OwnerName(At(index)), "' ended with an exception");
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -232,14 +273,24 @@ void Routine::promise_type::unhandled_exception() noexcept {
 bool Routine::NestedAwaiter::await_suspend(Handle waiter) {
   const uint32_t parent = waiter.promise().slot;
   if (At(parent).stopRequested) return true;  // stopped while running: start nothing more
-  const RoutineHandle child = RoutinePool::StartNested(std::move(routine), parent);
-  if (!child.IsRunning()) return false;  // finished in its first step: carry on at once
-  RoutinePool::WaitRoutine(parent, child);
+  Component* owner = RoutinePool::OwnerFor(routine.handle_.promise(), At(parent).owner);
+  if (!owner) return false;  // not started: carry on at once
+  // Its first step runs as soon as the parent has suspended, from the resume loop.
+  const uint32_t child = RoutinePool::Allocate(routine.release(), owner);
+  RoutinePool::WaitRoutine(parent, RoutinePool::HandleOf(child), true);
+  At(parent).nestedPending = true;
   return true;
 }
 
-void Routine::HandleAwaiter::await_suspend(Handle waiter) {
-  RoutinePool::WaitRoutine(waiter.promise().slot, awaited);
+bool Routine::HandleAwaiter::await_suspend(Handle waiter) {
+  const uint32_t self = waiter.promise().slot;
+  if (awaited == RoutinePool::HandleOf(self)) {
+    Log::Error("a routine of '", OwnerName(At(self)),
+               "' waits for its own handle, which never ends; it goes on");
+    return false;
+  }
+  RoutinePool::WaitRoutine(self, awaited, false);
+  return true;
 }
 
 void NextFrame::await_suspend(Routine::Handle waiter) const { RoutinePool::WaitFrame(waiter.promise().slot); }

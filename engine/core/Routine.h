@@ -7,22 +7,36 @@
 //     co_await NextPhysicsStep();        // resumes after the next fixed physics step
 //     co_await lock->StartRoutine(lock->UnlockRoutine());   // waits for another routine
 //     co_await ShakeRoutine();           // runs a nested routine and waits for it
+//     if (lamp) co_await lamp->GlowRoutine();   // `lamp` is a Ref, read again after each wait
 //   }
 //   openRoutine = StartRoutine(OpenRoutine());   // runs up to the first wait inside this call
 //
 // Rules:
-// - A routine belongs to the component that started it. Destroying or deactivating that
-//   component's object stops it; disabling the component alone does not.
-// - Stopping is immediate. A routine that stops itself ends at its next wait.
+// - A member routine of a component belongs to that component, whoever starts or awaits it:
+//   `co_await fader->FadeRoutine()` and `StartRoutine(fader->FadeRoutine())` both run as the
+//   fader's. Free functions and lambdas belong to the component that starts them (for a nested
+//   one, the owner of the routine that awaits it). A free routine whose first parameter is a
+//   component reference counts as that component's member.
+// - Destroying or deactivating the owner's object stops its routines; disabling the component
+//   alone does not. A routine cannot start on an owner that is not active (an error line; a
+//   nested one is then skipped and its parent goes on at once).
+// - Stopping is immediate. A routine that is stopped while it runs (it stopped itself, or
+//   destroyed its own object) runs on to its next wait or its end and is dropped there; it must
+//   not touch its destroyed object meanwhile.
 // - A waiter resumes in the same frame as the routine it waits for ends. If that routine is
 //   stopped instead, the waiter resumes on the next frame rather than hang.
-// - A nested routine (co_await on a Routine value) is owned like its parent and stops with it.
+// - A nested routine (co_await on a Routine value) also stops with the routine awaiting it.
+// - No raw pointer to an object or component lives across a co_await: keep a Ref (or the
+//   routine's own `this`, which its ownership keeps valid) and read it again after the wait.
 // - Phases (see Scene::Step): physics-step waits resume after each fixed step; frame and second
-//   waits resume after Update, never in the frame the wait began.
+//   waits resume after Update, never in the frame the wait began. A NaN wait lasts one frame and
+//   a routine awaiting its own handle goes on at once, both with an error line.
+// - Waiters resume from a loop, not by recursion: chains of any length are safe.
 //
 // Handles are weak: {slot, generation}. A component lists its handles in VisitRefs so that a copy
 // of the component starts with empty handles instead of naming the original's routines.
 
+#include <concepts>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -30,10 +44,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace hs {
 
 class Component;
 class RoutineScheduler;
+
+// A component class. Completeness is asked first because a lambda's closure type is incomplete
+// inside its own body, where its coroutine promise is made.
+template <class T>
+concept CompleteType = requires {
+  sizeof(T);
+};
+template <class T>
+concept ComponentClass = CompleteType<T> && std::derived_from<T, Component>;
 
 class RoutineHandle {
  public:
@@ -62,12 +87,19 @@ class Routine {
   struct HandleAwaiter {
     RoutineHandle awaited;
     bool await_ready() const noexcept { return !awaited.IsRunning(); }
-    void await_suspend(Handle waiter);
+    bool await_suspend(Handle waiter);
     void await_resume() const noexcept {}
   };
 
   struct promise_type {
     uint32_t slot = 0;  // set when the routine is started
+    ObjectId memberOf;  // the component whose member routine this is; empty for a free one
+
+    promise_type() = default;
+    // A member coroutine's promise receives the object first (GCC 12 deduces Self as a reference).
+    template <class Self, class... Args>
+    requires ComponentClass<std::remove_cvref_t<Self>>
+    explicit promise_type(Self& self, Args&...) : memberOf(static_cast<const Object&>(self).id()) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -171,7 +203,8 @@ class RoutineScheduler {
 // Storage and bookkeeping of every routine; used by Component and the scheduler.
 class RoutinePool {
  public:
-  static RoutineHandle Start(Routine routine, Component* owner, RoutineScheduler* scheduler);
+  // Starts `routine` as its owner's (see the rules above); `starter` owns free routines.
+  static RoutineHandle Start(Routine routine, Component* starter);
   // Stops `handle` only when `owner` owns it (a component cannot stop another's routines).
   static void Stop(const RoutineHandle& handle, const Component* owner);
   static void StopAllOwnedBy(const Component* owner);
@@ -186,15 +219,20 @@ class RoutinePool {
   friend class RoutineHandle;
   friend class RoutineScheduler;
   friend struct Routine::promise_type;
-  static RoutineHandle StartNested(Routine routine, uint32_t parentSlot);
-  static uint32_t Allocate(Routine::Handle frame, Component* owner, RoutineScheduler* scheduler);
+  static Component* OwnerFor(const Routine::promise_type& promise, Component* fallback);
+  static uint32_t Allocate(Routine::Handle frame, Component* owner);
+  static RoutineHandle HandleOf(uint32_t index);
   // Frees the slot and returns the routines that were waiting for it.
   static std::vector<RoutineHandle> Release(uint32_t index);
+  static void ReleaseStopped(uint32_t index);
+  static void Detach(uint32_t index);
+  static void StopChain(RoutineHandle handle);
   static void Resume(uint32_t index);
+  static void Step(uint32_t index, std::vector<RoutineHandle>& due);
   static void WaitFrame(uint32_t index);
   static void WaitSecondsFor(uint32_t index, float seconds);
   static void WaitPhysics(uint32_t index);
-  static void WaitRoutine(uint32_t index, const RoutineHandle& awaited);
+  static void WaitRoutine(uint32_t index, const RoutineHandle& awaited, bool nested);
   static bool IsLive(uint32_t index, uint32_t generation);
   static void MarkFailed(uint32_t index);
 };

@@ -6,20 +6,36 @@
 
 namespace hs {
 namespace {
-Scene* activeScene = nullptr;
+// Live scenes, the active one last: a scene is active from its creation or its MakeActive until
+// another one is, and destroying any scene in any order leaves the newest remaining one active.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> scenes;
+  return scenes;
+}
+bool IsLive(const Scene* scene) {
+  const auto& live = LiveScenes();
+  return std::find(live.begin(), live.end(), scene) != live.end();
+}
+}  // namespace
+
+Scene* Scene::Active() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+
+void Scene::MakeActive() {
+  auto& live = LiveScenes();
+  live.erase(std::find(live.begin(), live.end(), this));
+  live.push_back(this);
 }
 
-Scene* Scene::Active() { return activeScene; }
-void Scene::MakeActive() { activeScene = this; }
-
-Scene::Scene() : previousActive_(activeScene) { activeScene = this; }
+Scene::Scene() { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
-  Scene* wasActive = activeScene;
-  activeScene = this;  // hooks that run during tear-down read this scene
+  Scene* wasActive = Active();
+  MakeActive();  // hooks that run during tear-down read this scene
   while (!roots_.empty()) DestroyObjectNow(roots_.back()->gameObject());
   systems_.clear();
-  activeScene = wasActive == this ? previousActive_ : wasActive;
+  auto& live = LiveScenes();
+  live.erase(std::find(live.begin(), live.end(), this));
+  if (wasActive != this && IsLive(wasActive)) wasActive->MakeActive();
 }
 
 GameObject* Scene::NewObject(std::string name) {
@@ -85,8 +101,9 @@ void Scene::RunStarts() {
 }
 
 void Scene::Step(float dt) {
-  Scene* outer = activeScene;
-  activeScene = this;
+  // Active for the frame, then the scene that was (a preview stepped inside the game's frame).
+  Scene* outer = Active();
+  MakeActive();
 
   time_.BeginFrame(dt);
   input_.BeginFrame(time_.frameCount);
@@ -125,7 +142,7 @@ void Scene::Step(float dt) {
   FlushDestroyQueue();
   CompactBehaviours();
 
-  activeScene = outer;
+  if (outer != this && IsLive(outer)) outer->MakeActive();
 }
 
 void Scene::FlushDestroyQueue() {
@@ -161,21 +178,27 @@ void Scene::DestroyObjectNow(GameObject* object) {
   // OnDisable down the tree, then OnDestroy.
   object->UpdateActiveInHierarchy(false);
 
-  std::vector<GameObject*> subtree;  // parents before children
-  subtree.push_back(object);
-  for (size_t i = 0; i < subtree.size(); ++i) {
-    for (Transform* child : subtree[i]->transform()->children()) {
-      child->gameObject()->destroying_ = true;
-      subtree.push_back(child->gameObject());
+  // OnDestroy parents before children. A hook may make objects under the dying ones; the next
+  // pass gathers them and they go too, never woken, so none is left with a freed parent.
+  std::vector<GameObject*> subtree;
+  for (size_t known = 0;;) {
+    subtree.assign(1, object);
+    for (size_t i = 0; i < subtree.size(); ++i) {
+      for (Transform* child : subtree[i]->transform()->children()) {
+        child->gameObject()->destroying_ = true;
+        subtree.push_back(child->gameObject());
+      }
     }
-  }
-  for (GameObject* o : subtree) {
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (c->destroying_) continue;
-      c->destroying_ = true;
-      if (c->awoken_) c->OnDestroy();
-      RoutinePool::StopAllOwnedBy(c);
+    if (subtree.size() == known) break;
+    known = subtree.size();
+    for (GameObject* o : subtree) {
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->destroying_) continue;
+        c->destroying_ = true;
+        if (c->awoken_) c->OnDestroy();
+        RoutinePool::StopAllOwnedBy(c);
+      }
     }
   }
 

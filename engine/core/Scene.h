@@ -48,7 +48,8 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  // The scene that static accessors (Time, Input, singletons) read: the newest live one.
+  // The scene that static accessors (Time, Input, singletons) read: the live scene made or made
+  // active last, and this one during its own Step and destruction. Null when none is live.
   static Scene* Active();
   void MakeActive();
 
@@ -150,7 +151,6 @@ class Scene {
   std::vector<ObjectId> destroyQueue_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;  // by render order, then creation
   std::vector<SceneSystem*> frameSystems_;             // this frame's, in that order
-  Scene* previousActive_ = nullptr;
 };
 
 // A new object in the active scene (or under `parent`'s scene).

@@ -2,12 +2,20 @@
 
 #include <malloc.h>
 
+#include <cmath>
+
 #include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace hs {
 
 void TimeState::BeginFrame(float dt) {
+  if (std::isnan(dt)) {
+    // One NaN would make the clock, and every wait measured against it, NaN for good.
+    Log::Error("frame time NaN refused; the frame counts as 0 s");
+    dt = 0.f;
+  }
   if (dt < 0.f) dt = 0.f;
   if (dt > maximumDeltaTime) dt = maximumDeltaTime;
   deltaTime = dt;

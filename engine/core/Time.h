@@ -8,7 +8,7 @@ namespace hs {
 
 struct TimeState {
   double time = 0.0;            // seconds since start, advanced once per frame
-  float deltaTime = 0.f;        // this frame's time (clamped to maximumDeltaTime)
+  float deltaTime = 0.f;        // this frame's time (clamped to maximumDeltaTime; NaN counts as 0)
   float smoothDeltaTime = 0.f;  // low-pass filtered frame time
   float fixedDeltaTime = 0.02f;
   double fixedTime = 0.0;

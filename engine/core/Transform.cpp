@@ -69,7 +69,14 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(E
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vector3& p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+  if (!parent_) {
+    SetLocalPosition(p);
+    return;
+  }
+  // Under a parent scaled to zero (a pop-up growing from nothing) no local position gives `p`;
+  // the last finite one stays rather than a NaN.
+  const Vector3 local = parent_->InverseTransformPoint(p);
+  if (IsFinite(local)) SetLocalPosition(local);
 }
 
 Quaternion Transform::rotation() const {

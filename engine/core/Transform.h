@@ -60,7 +60,8 @@ class Transform final : public ComponentT<Transform> {
   // Hierarchy.
   Transform* parent() const { return parent_; }
   // keepWorld: the world pose stays and the local one is recomputed; otherwise the local pose
-  // stays. Refuses cycles.
+  // stays. Refuses cycles. Under a zero-scale parent, where no local pose keeps the world one,
+  // the local values stay finite (SetPosition keeps the current local position).
   void SetParent(Transform* newParent, bool keepWorld = true);
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const { return children_[static_cast<size_t>(index)]; }

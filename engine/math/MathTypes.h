@@ -2,6 +2,8 @@
 // The engine's vector types are GLM's. World frame: y up, +z forward, +x right (left-handed);
 // angles at the API are degrees. Rotation conventions live in Rotation.h.
 
+#include <cmath>
+
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -24,6 +26,10 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); 
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Clamp01(t); }
+
+inline bool IsFinite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 inline const Quaternion kIdentityRotation{1.f, 0.f, 0.f, 0.f};  // (w, x, y, z)
 

@@ -98,37 +98,39 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
 }
 
 template <class Hook>
-void ContactTracker::DeliverTo(GameObject* target, Hook&& hook) {
+void ContactTracker::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, Hook&& hook) {
   // Contact hooks reach every component of an active object, enabled or not, so that a
   // disabled component can wake itself on a contact.
   receivers_.clear();
-  for (const auto& c : target->components()) receivers_.emplace_back(c.get());
+  for (const auto& c : self->gameObject()->components()) receivers_.emplace_back(c.get());
   for (const Ref<Component>& ref : receivers_) {
+    // Any receiver may destroy either side: the next one sees the other collider live or not at all.
+    Collider* live = other.Get();
+    if (!live || !self) return;
     Component* c = ref.Get();
-    if (c && c->gameObject()->activeInHierarchy()) hook(*c);
+    if (c && c->gameObject()->activeInHierarchy()) hook(*c, *live);
   }
 }
 
 void ContactTracker::Deliver() {
   for (const Event& e : events_) {
-    Collider* a = e.a.Get();
-    Collider* b = e.b.Get();
-    if (!a || !b) continue;
+    if (!e.a || !e.b) continue;
     switch (e.kind) {
       case Kind::CollisionEnter: {
-        const Collision forA = MakeCollision(*b, e.point, e.normalOnB, e.relativeVelocity);
-        const Collision forB = MakeCollision(*a, e.point, -e.normalOnB, -e.relativeVelocity);
-        DeliverTo(a->gameObject(), [&](Component& c) { c.OnCollisionEnter(forA); });
-        if (!e.a.Get() || !e.b.Get()) continue;
-        DeliverTo(b->gameObject(), [&](Component& c) { c.OnCollisionEnter(forB); });
+        const Collision forA = MakeCollision(*e.b.Get(), e.point, e.normalOnB, e.relativeVelocity);
+        const Collision forB = MakeCollision(*e.a.Get(), e.point, -e.normalOnB, -e.relativeVelocity);
+        DeliverTo(e.a, e.b, [&](Component& c, Collider&) { c.OnCollisionEnter(forA); });
+        if (e.a && e.b) DeliverTo(e.b, e.a, [&](Component& c, Collider&) { c.OnCollisionEnter(forB); });
         break;
       }
       case Kind::TriggerEnter:
       case Kind::TriggerExit: {
         const bool enter = e.kind == Kind::TriggerEnter;
-        DeliverTo(a->gameObject(), [&](Component& c) { enter ? c.OnTriggerEnter(*b) : c.OnTriggerExit(*b); });
-        if (!e.a.Get() || !e.b.Get()) continue;
-        DeliverTo(b->gameObject(), [&](Component& c) { enter ? c.OnTriggerEnter(*a) : c.OnTriggerExit(*a); });
+        auto hook = [enter](Component& c, Collider& other) {
+          enter ? c.OnTriggerEnter(other) : c.OnTriggerExit(other);
+        };
+        DeliverTo(e.a, e.b, hook);
+        if (e.a && e.b) DeliverTo(e.b, e.a, hook);
         break;
       }
     }

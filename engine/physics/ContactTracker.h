@@ -21,7 +21,6 @@ namespace hs {
 
 class Collider;
 class Component;
-class GameObject;
 
 class ContactTracker {
  public:
@@ -32,7 +31,8 @@ class ContactTracker {
   static void Tag(btCollisionObject& object, ObjectId collider);
 
   void Gather(btDispatcher& dispatcher);
-  // Hooks may change the scene; an event whose colliders are gone by then is skipped.
+  // Hooks may change the scene; an event whose colliders are gone by then is skipped, and once a
+  // hook destroys either side the remaining receivers are skipped too.
   void Deliver();
   size_t touchingCount() const { return touching_.size(); }
 
@@ -59,8 +59,9 @@ class ContactTracker {
   };
   static Vector3 PreStepVelocity(const Collider& c);
 
+  // Calls hook(component, other collider) for each component on `self`'s object.
   template <class Hook>
-  void DeliverTo(GameObject* target, Hook&& hook);
+  void DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, Hook&& hook);
 
   // Both sorted, so that membership is a binary search and nothing allocates once warm.
   std::vector<PairKey> touching_, next_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -91,6 +92,10 @@ btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
 int PhysicsWorld::objectCount() { return bulletWorld().getNumCollisionObjects(); }
 
 void PhysicsWorld::SetGravity(const Vector3& value) {
+  if (!IsFinite(value)) {
+    Log::Error("PhysicsWorld: non-finite gravity refused");
+    return;
+  }
   gravity_ = value;
   bullet_->world.setGravity(ToBt(value));
   for (Rigidbody* b : dynamics_.items()) {

@@ -52,7 +52,7 @@ class PhysicsWorld final : public SceneSystem {
   void FixedStep(float dt) override;
 
   Vector3 gravity() const { return gravity_; }
-  void SetGravity(const Vector3& value);
+  void SetGravity(const Vector3& value);  // a non-finite value is refused with an error line
   // What QueryTriggerInteraction::UseGlobal means; on by default.
   bool queriesHitTriggers() const { return queriesHitTriggers_; }
   void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,6 +14,17 @@ namespace hs {
 
 using bullet::FromBt;
 using bullet::ToBt;
+
+namespace {
+
+// One NaN or infinity handed to Bullet spreads to every body this one touches; refuse it here.
+bool Refused(const Vector3& value, const char* what, const Rigidbody& body) {
+  if (IsFinite(value)) return false;
+  Log::Error("Rigidbody on '", body.name(), "': non-finite ", what, " refused");
+  return true;
+}
+
+}  // namespace
 
 Rigidbody::Rigidbody() = default;
 
@@ -88,6 +100,7 @@ void Rigidbody::ApplyCcd() {
 Vector3 Rigidbody::velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::SetVelocity(const Vector3& value) {
+  if (Refused(value, "velocity", *this)) return;
   velocity_ = value;
   if (body_ && !isKinematic_) {
     body_->setLinearVelocity(ToBt(value));
@@ -100,6 +113,7 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& value) {
+  if (Refused(value, "angular velocity", *this)) return;
   angularVelocity_ = value;
   if (body_ && !isKinematic_) {
     body_->setAngularVelocity(ToBt(value));
@@ -108,7 +122,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& value) {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-  if (!body_ || isKinematic_) return;
+  if (!body_ || isKinematic_ || Refused(force, "force", *this)) return;
   const btVector3 f = ToBt(force);
   switch (mode) {
     case ForceMode::Force: body_->applyCentralForce(f); break;
@@ -120,7 +134,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-  if (!body_ || isKinematic_) return;
+  if (!body_ || isKinematic_ || Refused(torque, "torque", *this)) return;
   const btVector3 t = ToBt(torque);
   switch (mode) {
     case ForceMode::Force: body_->applyTorque(t); break;

@@ -11,7 +11,8 @@
 // the body (velocity kept) before the next step. A kinematic body follows its transform and
 // pushes dynamic bodies with the velocity that its movement implies. Forces (Force and
 // Acceleration modes) act on the next step and are then cleared; Impulse and VelocityChange
-// change the velocity at once. Velocities are world space: metres and radians per second.
+// change the velocity at once. Velocities are world space: metres and radians per second. A
+// non-finite velocity, force or torque is refused with an error line and changes nothing.
 // The body uses the first enabled collider on its own object; with none it still falls but
 // touches nothing. Adding or removing the component at run time re-binds the collider at once.
 

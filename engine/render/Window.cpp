@@ -147,6 +147,7 @@ bool Window::PumpEvents(InputState& input) {
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // SDL's copy of the mouse
         const InputEvent::Kind kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
                                       : e.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
                                                                : InputEvent::Kind::TouchMove;

@@ -9,7 +9,8 @@
 //   while (window->PumpEvents(scene.input())) { scene.Step(dt); window->SwapBuffers(); }
 //
 // PumpEvents turns SDL events into InputEvents (pixels, lower-left origin; touches as touches,
-// SDL's mouse copies of them dropped), handles F11 (fullscreen) and resizes (Screen size).
+// which Input turns into the pointer; SDL's mouse copies of touches and touch copies of the mouse
+// dropped), handles F11 (fullscreen) and resizes (Screen size).
 
 #include <memory>
 #include <string>

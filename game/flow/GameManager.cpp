@@ -112,40 +112,42 @@ int GameManager::LevelNumber() const {
 }
 
 Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
-  ScenePlan* plan = planRef.Get();
-  const SceneName scene = plan->sceneName;
-  Log::Debug("step : ", ToString(scene), "에 들어왔습니다");
-  allSceneObjects_.Show(plan->sceneObjects);
+  SceneName scene;
+  {
+    const ScenePlan* plan = planRef.Get();
+    if (!plan) co_return;
+    scene = plan->sceneName;
+    Log::Debug("step : ", ToString(scene), "에 들어왔습니다");
+    allSceneObjects_.Show(plan->sceneObjects);
+  }
 
-  UIManager* ui = UIManager::Instance();
-  StageManager* stage = stageManager.Get();
+  // Managers are held as Refs and read at each use: any of them may be gone after a wait.
+  const Ref<UIManager> ui = UIManager::Instance();
   switch (scene) {
     case SceneName::Initialize:
       if (ui) co_await ui->BlackPanelRoutine(true, 1.f);
       if (TutorialManager* tutorials = TutorialManager::Instance())
         tutorials->SetOnTutorialOnlyOne(TutorialMent::None);
-      if (stage) {
+      if (const StageManager* stage = stageManager.Get()) {
         StaticMethod::DestroyAllChildren(stage->stageEnv.Get());
         StaticMethod::DestroyAllChildren(stage->notImprotantEnv.Get());
       }
       MakeScene(SceneName::Main);
       break;
     case SceneName::Main: MakeScene(SceneName::StageSelect); break;
-    case SceneName::StageSelect: {
+    case SceneName::StageSelect:
       Analytics::Instance().LevelStarted(LevelNumber(), 1, 100);
-      MissionManager* missions = MissionManager::Instance();
-      if (missions) {
+      if (MissionManager* missions = MissionManager::Instance()) {
         MissionTarget* target = missions->nowMissionTarget();
         if (!target || !target->swordSet) missions->ReselectMissionByLevelProgressIndex();
         Log::Debug("미션선정중... level ", LevelNumber());
         missions->SetOnWithInitializePopUp(true);
       }
-      if (stage) stage->ConsistMap();
+      if (StageManager* stage = stageManager.Get()) stage->ConsistMap();
       if (ui) co_await ui->BlackPanelRoutine(false, 1.f);
       break;
-    }
     case SceneName::InGame:
-      if (stage) co_await stage->TotalStepRoutine();
+      if (stageManager) co_await stageManager->TotalStepRoutine();
       MakeScene(SceneName::LevelClear);
       break;
     case SceneName::LevelClear:
@@ -154,9 +156,11 @@ Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
       break;
     case SceneName::LevelClearAfter: {
       Log::Debug("LevelClearAfter 발동되었습니다.");
-      DataController* data = DataController::Instance();
-      if (AfterPopUpManager* after = AfterPopUpManager::Instance())
-        co_await after->TotalAfterPopUpRoutine(data ? data->LevelProgressIndex_LOCAL() : 0);
+      int levelProgressIndex = 0;
+      if (const DataController* data = DataController::Instance())
+        levelProgressIndex = data->LevelProgressIndex_LOCAL();
+      const Ref<AfterPopUpManager> after = AfterPopUpManager::Instance();
+      if (after) co_await after->TotalAfterPopUpRoutine(levelProgressIndex);
       if (ui) co_await ui->BlackPanelRoutine(true, 1.f);
       MakeScene(SceneName::Initialize);
       break;

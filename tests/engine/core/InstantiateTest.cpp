@@ -66,3 +66,39 @@ TEST_F(SceneTest, CopyOfACopyAndOfInactiveObjects) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+// "name(child,child(...))" of a hierarchy, for comparing shapes.
+std::string Shape(const Transform* t) {
+  std::string out = t->gameObject()->name();
+  if (t->childCount() == 0) return out;
+  out += "(";
+  for (int i = 0; i < t->childCount(); ++i) out += (i ? "," : "") + Shape(t->GetChild(i));
+  return out + ")";
+}
+
+TEST_F(SceneTest, InstantiateUnderItsOwnSubtreeCopiesTheTreeAsItWas) {
+  enum class Under { Itself, Child, Grandchild };
+  for (const Under under : {Under::Itself, Under::Child, Under::Grandchild}) {
+    SCOPED_TRACE(static_cast<int>(under));
+    Scene local;
+    GameObject* root = local.CreateGameObject("root");
+    GameObject* child = local.CreateGameObject("child", root->transform());
+    GameObject* grandchild = local.CreateGameObject("grandchild", child->transform());
+    local.CreateGameObject("leaf", root->transform());
+    const std::string before = Shape(root->transform());
+    Transform* parent = under == Under::Itself  ? root->transform()
+                        : under == Under::Child ? child->transform()
+                                                : grandchild->transform();
+    GameObject* copy = Instantiate(root, parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), parent);
+    EXPECT_EQ(Shape(copy->transform()), before);
+    EXPECT_EQ(local.objectCount(), 8u);
+  }
+}
+
+}  // namespace
+}  // namespace hs

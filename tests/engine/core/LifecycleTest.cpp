@@ -141,3 +141,81 @@ TEST_F(SceneTest, ComponentLookup) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+// Makes a child under `under` (its own object when empty) from OnDestroy.
+class Spawner : public ComponentT<Spawner> {
+ public:
+  Ref<Transform> under;
+  void OnDestroy() override { NewGameObject("spawned", under ? under.Get() : transform()); }
+  void VisitRefs(RefVisitor& v) override { v(under); }
+};
+
+TEST_F(SceneTest, ChildrenMadeInOnDestroyGoWithTheDyingObject) {
+  enum class Under { ItsOwnObject, TheDyingRoot };
+  for (const bool immediate : {true, false}) {
+    for (const Under under : {Under::ItsOwnObject, Under::TheDyingRoot}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "immediate " << immediate << ", under " << static_cast<int>(under));
+      Scene local;
+      GameObject* root = local.CreateGameObject("root");
+      GameObject* child = local.CreateGameObject("child", root->transform());
+      auto* spawner = child->AddComponent<Spawner>();
+      if (under == Under::TheDyingRoot) spawner->under = root->transform();
+      if (immediate) {
+        DestroyImmediate(root);
+      } else {
+        Destroy(root);
+        local.Step(0.02f);
+      }
+      EXPECT_EQ(local.objectCount(), 0u);
+      EXPECT_TRUE(local.roots().empty());
+    }
+  }
+}
+
+TEST(SceneActive, StaysALiveSceneWhateverTheOrderOfDestruction) {
+  // Scenes made a, b, c; each row destroys some in the given order and names the one that is then
+  // active (or none).
+  struct Case {
+    std::vector<int> destroyed;
+    int active;  // -1: none
+  };
+  const Case cases[] = {
+      {{1, 2}, 0},  // the preview, then the test scene made after it
+      {{0, 2}, 1}, {{0, 1}, 2}, {{2, 1}, 0}, {{0, 1, 2}, -1}, {{2, 0, 1}, -1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    for (int i = 0; i < 3; ++i) scenes.push_back(std::make_unique<Scene>());
+    std::vector<Scene*> raw;
+    for (auto& s : scenes) raw.push_back(s.get());
+    for (int index : c.destroyed) scenes[static_cast<size_t>(index)].reset();
+    Scene* expected = c.active < 0 ? nullptr : raw[static_cast<size_t>(c.active)];
+    EXPECT_EQ(Scene::Active(), expected) << c.destroyed[0] << c.destroyed[1];
+    if (expected) {
+      GameObject* made = NewGameObject("made");
+      EXPECT_EQ(made->scene(), expected);
+    }
+  }
+}
+
+TEST(SceneActive, MakeActiveChoosesAndStepLendsItForTheFrame) {
+  Scene a;
+  Scene b;
+  EXPECT_EQ(Scene::Active(), &b);
+  a.MakeActive();
+  EXPECT_EQ(Scene::Active(), &a);
+  b.Step(0.02f);
+  EXPECT_EQ(Scene::Active(), &a);
+  {
+    Scene preview;
+    EXPECT_EQ(Scene::Active(), &preview);
+  }
+  EXPECT_EQ(Scene::Active(), &a);
+}
+
+}  // namespace
+}  // namespace hs

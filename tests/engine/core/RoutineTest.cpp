@@ -1,5 +1,8 @@
 #include "engine/core/Routine.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "tests/support/SceneFixture.h"
@@ -227,6 +230,248 @@ TEST_F(RoutineTest, CopiedComponentStartsWithEmptyHandles) {
   Runner* copy = Instantiate(r);
   EXPECT_FALSE(copy->other.IsRunning());
   EXPECT_TRUE(r->other.IsRunning());
+}
+
+}  // namespace
+}  // namespace hs
+
+namespace hs {
+namespace {
+
+// A manager whose member routine another object's routine awaits or starts. It touches its own
+// fields after every wait, so running past its object's death shows under ASan.
+class Fader : public ComponentT<Fader> {
+ public:
+  std::vector<std::string>* log = nullptr;
+  int steps = 0;
+  Routine FadeRoutine(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      ++steps;
+      co_await NextFrame();
+    }
+    log->push_back("fade.end");
+  }
+};
+
+class FadeWaiter : public ComponentT<FadeWaiter> {
+ public:
+  std::vector<std::string>* log = nullptr;
+  Ref<Fader> fader;
+  Routine AwaitFade() {
+    if (fader) co_await fader->FadeRoutine(10);
+    log->push_back("after@" + std::to_string(scene()->time().frameCount));
+  }
+  void VisitRefs(RefVisitor& v) override { v(fader); }
+};
+
+TEST_F(RoutineTest, AMemberRoutineBelongsToItsOwnObject) {
+  enum class End { DestroyImmediate, DestroyAtFrameEnd, Deactivate, DestroyComponent };
+  const End ends[] = {End::DestroyImmediate, End::DestroyAtFrameEnd, End::Deactivate, End::DestroyComponent};
+  for (const bool awaited : {true, false}) {
+    for (const End end : ends) {
+      SCOPED_TRACE(::testing::Message() << "awaited " << awaited << ", end " << static_cast<int>(end));
+      Scene local;
+      std::vector<std::string> log;
+      auto* fader = local.CreateGameObject("fader")->AddComponent<Fader>();
+      fader->log = &log;
+      auto* waiter = local.CreateGameObject("waiter")->AddComponent<FadeWaiter>();
+      waiter->log = &log;
+      waiter->fader = fader;
+      local.Step(kDt);  // frame 1
+      RoutineHandle fade;
+      if (awaited)
+        waiter->StartRoutine(waiter->AwaitFade());
+      else
+        fade = waiter->StartRoutine(fader->FadeRoutine(10));
+      EXPECT_EQ(fader->liveRoutineCount(), 1);
+      EXPECT_EQ(waiter->liveRoutineCount(), awaited ? 1 : 0);
+      local.Step(kDt);  // frame 2
+      switch (end) {
+        case End::DestroyImmediate: DestroyImmediate(fader->gameObject()); break;
+        case End::DestroyAtFrameEnd: Destroy(fader->gameObject()); break;
+        case End::Deactivate: fader->gameObject()->SetActive(false); break;
+        case End::DestroyComponent: DestroyImmediate(fader); break;
+      }
+      for (int i = 0; i < 20; ++i) local.Step(kDt);
+      EXPECT_FALSE(fade.IsRunning());
+      // The fade stopped with its object; the waiter went on the frame after.
+      if (awaited)
+        EXPECT_EQ(log, (std::vector<std::string>{end == End::DestroyAtFrameEnd ? "after@4" : "after@3"}));
+      else
+        EXPECT_TRUE(log.empty());
+      EXPECT_EQ(RoutinePool::RunningCount(), 0u);
+    }
+  }
+}
+
+TEST_F(RoutineTest, AMemberRoutineOfAnInactiveObjectDoesNotStart) {
+  LogCapture capture;
+  auto* fader = scene.CreateGameObject("fader")->AddComponent<Fader>();
+  fader->log = &events;
+  fader->gameObject()->SetActive(false);
+  auto* waiter = scene.CreateGameObject("waiter")->AddComponent<FadeWaiter>();
+  waiter->log = &events;
+  waiter->fader = fader;
+  EXPECT_FALSE(waiter->StartRoutine(fader->FadeRoutine(3)).IsRunning());
+  waiter->StartRoutine(waiter->AwaitFade());  // skips the fade and goes on at once
+  EXPECT_EQ(events, (std::vector<std::string>{"after@0"}));
+  EXPECT_EQ(fader->steps, 0);
+  EXPECT_EQ(capture.Matching("'fader' is inactive").size(), 2u);
+}
+
+Routine CountFrames(int frames, int* counter) {
+  for (int i = 0; i < frames; ++i) {
+    ++*counter;
+    co_await NextFrame();
+  }
+}
+
+TEST_F(RoutineTest, FreeAndLambdaRoutinesBelongToTheirStarter) {
+  Runner* starter = MakeRunner("starter");
+  Runner* bystander = MakeRunner("bystander");
+  int freeCount = 0, lambdaCount = 0;
+  auto lambda = [](int* counter) -> Routine {
+    for (;;) {
+      ++*counter;
+      co_await NextFrame();
+    }
+  };
+  RoutineHandle free = starter->StartRoutine(CountFrames(100, &freeCount));
+  RoutineHandle fromLambda = starter->StartRoutine(lambda(&lambdaCount));
+  DestroyImmediate(bystander->gameObject());
+  Frames(2);
+  EXPECT_TRUE(free.IsRunning());
+  EXPECT_TRUE(fromLambda.IsRunning());
+  starter->gameObject()->SetActive(false);
+  EXPECT_FALSE(free.IsRunning());
+  EXPECT_FALSE(fromLambda.IsRunning());
+  EXPECT_EQ(freeCount, 3);
+  EXPECT_EQ(lambdaCount, 3);
+}
+
+// Destroys its own object or itself from a routine, and never touches `this` afterwards.
+class SelfDestroyer : public ComponentT<SelfDestroyer> {
+ public:
+  enum class When { AfterAWait, AtItsEnd, FromANestedRoutine };
+  bool wholeObject = true;
+
+  Routine Run(When when) {
+    co_await NextFrame();
+    if (when == When::FromANestedRoutine) {
+      co_await Nested();
+      co_return;
+    }
+    Kill();
+    if (when == When::AfterAWait) co_await NextFrame();
+  }
+  Routine Nested() {
+    co_await NextFrame();
+    Kill();
+    co_await NextFrame();
+  }
+  void Kill() {
+    if (wholeObject)
+      DestroyImmediate(gameObject());
+    else
+      DestroyImmediate(this);
+  }
+};
+
+TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObjectOrComponent) {
+  using When = SelfDestroyer::When;
+  for (const bool wholeObject : {true, false}) {
+    for (const When when : {When::AfterAWait, When::AtItsEnd, When::FromANestedRoutine}) {
+      SCOPED_TRACE(::testing::Message() << "object " << wholeObject << ", when " << static_cast<int>(when));
+      Scene local;
+      GameObject* object = local.CreateGameObject("doomed");
+      auto* doomed = object->AddComponent<SelfDestroyer>();
+      doomed->wholeObject = wholeObject;
+      const Ref<SelfDestroyer> ref = doomed;
+      doomed->StartRoutine(doomed->Run(when));
+      for (int i = 0; i < 5; ++i) local.Step(kDt);
+      EXPECT_FALSE(ref);
+      EXPECT_EQ(local.objectCount(), wholeObject ? 0u : 1u);
+      EXPECT_EQ(RoutinePool::RunningCount(), 0u);
+    }
+  }
+}
+
+class Chain : public ComponentT<Chain> {
+ public:
+  int finished = 0;
+  Routine Link(RoutineHandle previous) {
+    co_await previous;
+    ++finished;
+  }
+  Routine Nest(int depth) {
+    if (depth == 0)
+      co_await NextFrame();
+    else
+      co_await Nest(depth - 1);
+    ++finished;
+  }
+};
+
+TEST_F(RoutineTest, LongChainsOfWaitersEndWithoutDeepRecursion) {
+  constexpr int kLength = 20000;
+  enum class Shape { HandleChainEnds, NestedChainEnds, NestedChainStopped };
+  for (const Shape shape : {Shape::HandleChainEnds, Shape::NestedChainEnds, Shape::NestedChainStopped}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    Scene local;
+    auto* chain = local.CreateGameObject("chain")->AddComponent<Chain>();
+    RoutineHandle top;
+    if (shape == Shape::HandleChainEnds) {
+      top = chain->StartRoutine(chain->Nest(0));
+      for (int i = 0; i < kLength; ++i) top = chain->StartRoutine(chain->Link(top));
+    } else {
+      top = chain->StartRoutine(chain->Nest(kLength));
+    }
+    EXPECT_EQ(RoutinePool::RunningCount(), static_cast<size_t>(kLength + 1));
+    if (shape == Shape::NestedChainStopped) chain->StopRoutine(top);
+    local.Step(kDt);
+    EXPECT_FALSE(top.IsRunning());
+    EXPECT_EQ(chain->finished, shape == Shape::NestedChainStopped ? 0 : kLength + 1);
+    EXPECT_EQ(RoutinePool::RunningCount(), 0u);
+  }
+}
+
+TEST_F(RoutineTest, NonFiniteTimeIsRefused) {
+  LogCapture capture;
+  scene.Step(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_TRUE(std::isfinite(scene.time().time));
+  EXPECT_EQ(scene.time().deltaTime, 0.f);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "frame time"));
+  Frames(1);
+  EXPECT_NEAR(scene.time().time, kDt, 1e-6);
+
+  Runner* r = MakeRunner();
+  r->StartRoutine(r->Seconds("nan", std::numeric_limits<float>::quiet_NaN()));
+  Frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"nan.begin@2", "nan.end@3"}));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "WaitSeconds"));
+}
+
+// Waits for `awaited` once its first frame has passed, so that it can be given its own handle.
+class SelfAwaiter : public ComponentT<SelfAwaiter> {
+ public:
+  RoutineHandle awaited;
+  bool ended = false;
+  Routine AwaitLater() {
+    co_await NextFrame();
+    co_await awaited;
+    ended = true;
+  }
+};
+
+TEST_F(RoutineTest, AwaitingItsOwnHandleIsRefused) {
+  LogCapture capture;
+  auto* r = scene.CreateGameObject("r")->AddComponent<SelfAwaiter>();
+  r->awaited = r->StartRoutine(r->AwaitLater());
+  Frames(1);
+  // The wait could never end: it is refused and the routine goes on at once.
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "its own handle"));
+  EXPECT_TRUE(r->ended);
+  EXPECT_EQ(RoutinePool::RunningCount(), 0u);
 }
 
 }  // namespace

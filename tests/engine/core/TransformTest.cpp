@@ -104,3 +104,39 @@ TEST_F(SceneTest, WorldVersionChangesWhenAnAncestorMoves) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A pop-up tweens its scale up from 0; what is placed under it meanwhile keeps a finite pose.
+TEST_F(SceneTest, PlacingUnderAZeroScaleParentKeepsTheLastFinitePose) {
+  enum class How { SetParentKeepingWorld, SetPosition };
+  const Vector3 scales[] = {{0, 0, 0}, {0, 1, 1}, {1e-30f, 1e-30f, 1e-30f}};
+  for (const How how : {How::SetParentKeepingWorld, How::SetPosition}) {
+    for (const Vector3& scale : scales) {
+      SCOPED_TRACE(::testing::Message() << "how " << static_cast<int>(how) << ", scale x " << scale.x);
+      Scene local;
+      Transform* popUp = local.CreateGameObject("popUp")->transform();
+      popUp->SetLocalPosition({5, 0, 0});
+      popUp->SetLocalScale(scale);
+      Transform* child = local.CreateGameObject("child")->transform();
+      child->SetLocalPosition({1, 2, 3});
+      child->SetLocalScale({2, 2, 2});
+      if (how == How::SetParentKeepingWorld) {
+        child->SetParent(popUp, true);
+      } else {
+        child->SetParent(popUp, false);
+        child->SetPosition({7, 7, 7});
+      }
+      ExpectVec(child->localPosition(), {1, 2, 3});
+      EXPECT_TRUE(Finite(child->localScale()));
+      popUp->SetLocalScale({1, 1, 1});
+      EXPECT_TRUE(Finite(child->position()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hs

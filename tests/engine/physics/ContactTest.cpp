@@ -141,3 +141,37 @@ TEST(Contacts, PhysicsStepWaitsResumeAfterTheCallbacks) {
 
 }  // namespace
 }  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+// Destroys what enters, then a recorder on the same object hears of the entry, or not.
+TEST(Contacts, LaterTriggerReceiversSeeALiveColliderOrNone) {
+  struct DestroysEntering final : ComponentT<DestroysEntering> {
+    bool wholeObject = true;
+    void OnTriggerEnter(Collider& other) override {
+      if (wholeObject)
+        DestroyImmediate(other.gameObject());
+      else
+        DestroyImmediate(&other);
+    }
+  };
+  for (const bool zoneDestroys : {true, false}) {
+    for (const bool wholeObject : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "zone destroys " << zoneDestroys << ", object " << wholeObject);
+      PhysicsTestContext ctx;
+      GameObject* zone = ctx.Box("zone", {0, 0, 0}, {2, 0.5f, 2});
+      zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+      GameObject* ball = ctx.Ball("ball", {0, 0.6f, 0}, 0.1f);
+      GameObject* destroyer = zoneDestroys ? zone : ball;
+      destroyer->AddComponent<DestroysEntering>()->wholeObject = wholeObject;
+      auto* recorder = destroyer->AddComponent<ContactRecorder>();
+      ctx.Frames(20);
+      EXPECT_TRUE(recorder->entries.empty());
+      EXPECT_EQ(ctx.scene.objectCount(), wholeObject ? 1u : 2u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hs::test

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "PhysicsTestContext.h"
+#include "engine/core/Log.h"
 
 namespace hs::test {
 namespace {
@@ -178,6 +180,88 @@ TEST(Rigidbody, SameSceneTwiceGivesTheSameResult) {
     return out;
   };
   EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+// One bad value on one body of a pile must not reach the bodies it touches.
+TEST(Rigidbody, NonFiniteInputIsRefusedAndThePileStaysFinite) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    void (*apply)(Rigidbody&, float bad);
+  };
+  const Case cases[] = {
+      {"velocity",
+       [](Rigidbody& rb, float bad) {
+         rb.SetVelocity({bad, 0, 0});
+       }},
+      {"angular velocity",
+       [](Rigidbody& rb, float bad) {
+         rb.SetAngularVelocity({0, bad, 0});
+       }},
+      {"impulse",
+       [](Rigidbody& rb, float bad) {
+         rb.AddForce({0, bad, 0}, ForceMode::Impulse);
+       }},
+      {"force",
+       [](Rigidbody& rb, float bad) {
+         rb.AddForce({bad, 0, 0}, ForceMode::Force);
+       }},
+      {"velocity change",
+       [](Rigidbody& rb, float bad) {
+         rb.AddForce({0, 0, bad}, ForceMode::VelocityChange);
+       }},
+      {"torque impulse",
+       [](Rigidbody& rb, float bad) {
+         rb.AddTorque({bad, 0, 0}, ForceMode::Impulse);
+       }},
+      {"torque acceleration",
+       [](Rigidbody& rb, float bad) {
+         rb.AddTorque({0, 0, bad}, ForceMode::Acceleration);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const float bad : {nan, inf, -inf}) {
+      SCOPED_TRACE(::testing::Message() << c.name << " " << bad);
+      LogCapture capture;
+      PhysicsTestContext ctx;
+      ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+      std::vector<Rigidbody*> pile;
+      for (int i = 0; i < 27; ++i) {
+        const Vector3 at(static_cast<float>(i % 3) * 0.5f, 0.25f + static_cast<float>(i / 9) * 0.5f,
+                         static_cast<float>(i / 3 % 3) * 0.5f);
+        pile.push_back(ctx.Ball("ball" + std::to_string(i), at)->GetComponent<Rigidbody>());
+      }
+      ctx.Frames(5);
+      c.apply(*pile[13], bad);
+      EXPECT_TRUE(capture.Contains(LogLevel::Error, "non-finite"));
+      ctx.Frames(5);
+      int finite = 0;
+      for (Rigidbody* rb : pile) {
+        const Vector3 p = rb->transform()->position();
+        const Vector3 v = rb->velocity();
+        finite += std::isfinite(p.x + p.y + p.z) && std::isfinite(v.x + v.y + v.z);
+      }
+      EXPECT_EQ(finite, 27);
+    }
+  }
+}
+
+TEST(Rigidbody, NonFiniteGravityIsRefused) {
+  LogCapture capture;
+  PhysicsTestContext ctx;
+  GameObject* ball = ctx.Ball("ball", {0, 1, 0});
+  ctx.world.SetGravity({0, std::numeric_limits<float>::quiet_NaN(), 0});
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "non-finite"));
+  EXPECT_FLOAT_EQ(ctx.world.gravity().y, -9.81f);
+  ctx.Frames(5);
+  EXPECT_LT(ball->transform()->position().y, 1.f);
 }
 
 }  // namespace

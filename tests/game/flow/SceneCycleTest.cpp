@@ -154,3 +154,47 @@ TEST(GameManagerStatics, CalcVertivalFOV) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+// The scene cycle awaits a manager's routine (the fade, the level); destroying that manager
+// mid-wait stops its routine with it, and the cycle goes on the next frame.
+struct AwaitedManagerCase {
+  const char* name;
+  SceneName during;
+  SceneName next;
+};
+
+class AwaitedManagerDestroyed : public testing::GameTest,
+                                public ::testing::WithParamInterface<AwaitedManagerCase> {};
+
+TEST_P(AwaitedManagerDestroyed, TheCycleGoesOnTheNextFrame) {
+  const AwaitedManagerCase& c = GetParam();
+  GameObject* manager = nullptr;
+  if (c.during == SceneName::InGame) {
+    ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+    Frames(60);
+    MissionManager::Instance()->OnClickedMissionAccept();
+    manager = StageManager::Instance()->gameObject();
+  } else {
+    Frames(1);
+    manager = UIManager::Instance()->gameObject();
+  }
+  Frames(5);  // well inside the one-second wait
+  ASSERT_TRUE(game->SceneEquals(c.during));
+  DestroyImmediate(manager);
+  Frames(1);
+  EXPECT_TRUE(game->SceneEquals(c.next));
+  Frames(200);  // and the cycle keeps running without the manager
+}
+
+const AwaitedManagerCase kAwaitedManagerCases[] = {
+    {"UIManagerDuringTheInitializeFade", SceneName::Initialize, SceneName::StageSelect},
+    {"StageManagerDuringTheLevel", SceneName::InGame, SceneName::LevelClearAfter},
+};
+INSTANTIATE_TEST_SUITE_P(Managers, AwaitedManagerDestroyed, ::testing::ValuesIn(kAwaitedManagerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hs
