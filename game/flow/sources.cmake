@@ -4,6 +4,7 @@ list(APPEND HS_GAME_SOURCES
   flow/VisibilitySet.cpp
   flow/PlanBase.cpp
   flow/StepPlan.cpp
+  flow/StepPlanning.cpp
   flow/SimpleUISystem.cpp
   flow/StageManager.cpp
   flow/GameManager.cpp

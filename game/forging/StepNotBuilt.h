@@ -1,7 +1,7 @@
 #pragma once
 // The warning a zone logs when its step routine has nothing to play yet and ends at once.
 
-#include "game/items/StepName.h"
+#include "game/flow/StepName.h"
 
 namespace hs {
 

@@ -3,7 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
-#include "game/anim/Singleton.h"
+#include "game/common/Singleton.h"
 #include "game/anim/StaticMethod.h"
 #include "game/ui/UIManager.h"
 
@@ -15,7 +15,7 @@ ComplimentManager* ComplimentManager::Instance() {
 }
 
 GameObject* ComplimentManager::PlayRandomComplimentRandomRot() {
-  const auto name = static_cast<ComplimentTypeName>(Random::Range(0, EnumCount<ComplimentTypeName>()));
+  const auto name = static_cast<ComplimentTypeName>(Random::Range(0, StaticMethod::EnumCount<ComplimentTypeName>()));
   const ComplimentPlan* plan = GetComplimentPlan(name);
   const UIManager* ui = UIManager::Instance();
   if (!plan || !ui || !ui->complimentTemplate) return nullptr;
@@ -26,7 +26,7 @@ GameObject* ComplimentManager::PlayRandomComplimentRandomRot() {
   }
   StartRoutine(DestroyLaterRoutine(compliment, 10.f));
   const float tilt = RandomDegree();  // drawn before the sign, so a seed repeats the same pop-up
-  const float sign = static_cast<float>(RandomBoolInt());
+  const float sign = static_cast<float>(StaticMethod::RandomBoolInt());
   compliment->transform()->SetLocalEulerAngles({0.f, 0.f, tilt * sign});
   compliment->transform()->SetLocalScale(Vector3(3.f));
   return compliment;

@@ -14,7 +14,7 @@ void SimpleProgressBar::InitializeSimpleProgressBar(const std::vector<StepName>&
     if (const IconPlan* plan = GetIconPlan(step)) nowIconPlans.push_back(*plan);
 
   Transform* parent = iconsParent ? iconsParent->transform() : nullptr;
-  if (parent) DestroyAllChildren(parent);
+  if (parent) StaticMethod::DestroyAllChildren(parent);
 
   const size_t n = nowIconPlans.size();
   const float fraction = iconPlans.empty() ? 0.f : static_cast<float>(n) / static_cast<float>(iconPlans.size());

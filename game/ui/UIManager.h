@@ -13,7 +13,7 @@
 #include "engine/core/Routine.h"
 #include "game/anim/SimpleAnim.h"
 #include "game/items/ItemEnums.h"
-#include "game/items/LevelProgressBar.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/SimpleGaugeBar.h"
 #include "game/ui/SimpleProgressBar.h"
 

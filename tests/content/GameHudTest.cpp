@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/GameScene.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -10,6 +9,7 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/TestGameScene.h"
 
 namespace hs {
 namespace {
@@ -21,7 +21,7 @@ class GameHudTest : public ::testing::Test {
     Random::Seed(3);
     SaveStore::UseInMemory();
     Screen::SetSize(540, 960);
-    BuildGameScene(scene);
+    testing::BuildTestGameScene(scene);
     game = GameManager::Instance();
   }
   bool RunUntil(SceneName name, int limit = 1000) {

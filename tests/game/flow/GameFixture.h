@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -11,6 +10,7 @@
 #include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
+#include "tests/support/TestGameScene.h"
 
 namespace hs::testing {
 
@@ -23,7 +23,7 @@ class GameTest : public ::testing::Test {
     SaveStore::UseInMemory();
     Analytics::Instance().ResetForTesting();
     AdMediation::Instance().ResetForTesting();
-    handles = BuildGameScene(scene);
+    handles = testing::BuildTestGameScene(scene);
     game = handles.gameManager;
   }
   void Frames(int n) {

@@ -136,7 +136,7 @@ TEST(GameManagerStartUp, ChildWithoutAScenePlanIsSkippedWithAnError) {
   LogCapture capture;
   SaveStore::UseInMemory();
   Scene scene;
-  BuildGameScene(scene);
+  testing::BuildTestGameScene(scene);
   GameManager* game = GameManager::Instance();
   NewGameObject("Stray", game->transform());
   game->RegisterScenePlans();

@@ -7,15 +7,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/items/CatalogueLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SaveStore.h"
-#include "game/items/CatalogueLoader.h"
 #include "game/items/DataController.h"
-#include "game/items/LevelProgressBar.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/ui/LevelProgressBar.h"
 
 namespace hs::testing {
 

@@ -1,4 +1,4 @@
-#include "game/items/StepPlanning.h"
+#include "game/flow/StepPlanning.h"
 
 namespace hs {
 

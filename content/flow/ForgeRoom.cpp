@@ -1,8 +1,8 @@
-#include "content/ForgeRoom.h"
+#include "content/flow/ForgeRoom.h"
 
 #include <cmath>
 
-#include "content/SceneBuild.h"
+#include "content/common/SceneBuild.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/MeshPrimitives.h"
@@ -174,6 +174,16 @@ GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
   render.ambientSky = Color::Hex(0x6e5246);
   render.ambientGround = Color::Hex(0x2c1a12);
   return room;
+}
+
+Result<void> BuildForgeRoomScenery(GameBuild& build) {
+  GameObject* room = BuildForgeRoom(build.scene, nullptr);
+  // The backdrop comes first in every scene's list, before the panels shown over it.
+  for (int i = 0; i < kSceneNameCount; ++i) {
+    std::vector<GameObject*>& objects = build.sceneObjects[static_cast<SceneName>(i)];
+    objects.insert(objects.begin(), room);
+  }
+  return {};
 }
 
 }  // namespace hs::content

@@ -1,10 +1,16 @@
-#include "content/GameHud.h"
+#include "content/ui/GameHud.h"
 
-#include "content/SceneBuild.h"
+#include "content/common/SceneBuild.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
+#include "game/items/MissionManager.h"
+#include "game/ui/AdManager.h"
+#include "game/ui/AfterPopUpManager.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/MissionPopUpView.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hs::content {
@@ -72,34 +78,43 @@ GameObject* BuildMissionPopUp(Transform* panel, const char* title, bool byAdvert
 
 }  // namespace
 
-GameHud BuildGameHud(Scene& scene, UIManager& ui, MissionManager& missions) {
-  GameHud out;
-  out.root = scene.CreateGameObject("HUD");
-  out.root->AddComponent<RectTransform>();
-  ui.mainCanvas = out.root->AddComponent<Canvas>();
-  Transform* hud = out.root->transform();
+Result<void> BuildHud(GameBuild& build) {
+  Scene& scene = build.scene;
+  HS_ASSERT(build.missions, "the item builders make the MissionManager first");
+  MissionManager& missions = *build.missions;
+  auto* uiObject = scene.CreateGameObject("UIManager", build.managers);
+  UIManager& ui = *uiObject->AddComponent<UIManager>();
+  scene.CreateGameObject("AfterPopUpManager", build.managers)->AddComponent<AfterPopUpManager>();
+  scene.CreateGameObject("TutorialManager", build.managers)->AddComponent<TutorialManager>();
+  scene.CreateGameObject("AdManager", build.managers)->AddComponent<AdManager>();
+
+  GameObject* root = scene.CreateGameObject("HUD");
+  root->AddComponent<RectTransform>();
+  ui.mainCanvas = root->AddComponent<Canvas>();
+  Transform* hud = root->transform();
+  build.hudRoot = root;
 
   // Scene panels: shown and hidden by the scene plans.
-  out.mainPanel = UiStretched("Panel : Main", hud)->gameObject();
-  UiText("Title", out.mainPanel->transform(), "HEARTHSMITH", kCentre, {0, 300}, {1000, 160}, 110,
+  GameObject* mainPanel = UiStretched("Panel : Main", hud)->gameObject();
+  UiText("Title", mainPanel->transform(), "HEARTHSMITH", kCentre, {0, 300}, {1000, 160}, 110,
          TextAnchor::MiddleCenter, kGold);
 
-  out.stageSelectPanel = UiStretched("Panel : StageSelect", hud)->gameObject();
-  Transform* select = out.stageSelectPanel->transform();
+  GameObject* stageSelectPanel = UiStretched("Panel : StageSelect", hud)->gameObject();
+  Transform* select = stageSelectPanel->transform();
   const std::pair<LevelType, const char*> kinds[] = {{LevelType::StandardStage, "TODAY'S ORDER"},
                                                      {LevelType::SpecialStage, "SPECIAL ORDER"},
                                                      {LevelType::BonusStage, "BONUS ORDER"}};
   for (const auto& [type, title] : kinds)
-    out.missionPopUps.push_back(
+    missions.missionPopUpDatas.push_back(
         {type, BuildMissionPopUp(select, title, type != LevelType::StandardStage, missions)});
 
-  out.inGamePanel = UiStretched("Panel : InGame", hud)->gameObject();
-  UiImage("Hint Backdrop", out.inGamePanel->transform(), "rounded", kBottom, {0, 220}, {760, 120}, kPanel);
-  UiText("Hint", out.inGamePanel->transform(), "Forging your sword...", kBottom, {0, 220}, {740, 100}, 50,
+  GameObject* inGamePanel = UiStretched("Panel : InGame", hud)->gameObject();
+  UiImage("Hint Backdrop", inGamePanel->transform(), "rounded", kBottom, {0, 220}, {760, 120}, kPanel);
+  UiText("Hint", inGamePanel->transform(), "Forging your sword...", kBottom, {0, 220}, {740, 100}, 50,
          TextAnchor::MiddleCenter, kCream);
 
-  out.levelClearPanel = UiStretched("Panel : LevelClear", hud)->gameObject();
-  UiText("Cleared", out.levelClearPanel->transform(), "LEVEL CLEAR!", kCentre, {0, 420}, {1000, 160}, 104,
+  GameObject* levelClearPanel = UiStretched("Panel : LevelClear", hud)->gameObject();
+  UiText("Cleared", levelClearPanel->transform(), "LEVEL CLEAR!", kCentre, {0, 420}, {1000, 160}, 104,
          TextAnchor::MiddleCenter, kGold);
 
   BuildTopBar(hud, ui);
@@ -110,7 +125,16 @@ GameHud BuildGameHud(Scene& scene, UIManager& ui, MissionManager& missions) {
   panel->sprite = UiSprite("white");
   panel->color = Color::Black();
   ui.blackPanel = panel;
-  return out;
+
+  // The slots come with the level cycle, loaded by the catalogue's builder.
+  build.levelProgressBar = scene.CreateGameObject("LevelProgressBar", hud)->AddComponent<LevelProgressBar>();
+
+  build.sceneObjects[SceneName::Main].push_back(mainPanel);
+  build.sceneObjects[SceneName::StageSelect].push_back(stageSelectPanel);
+  build.sceneObjects[SceneName::InGame].push_back(inGamePanel);
+  build.sceneObjects[SceneName::LevelClear].push_back(levelClearPanel);
+  build.sceneObjects[SceneName::LevelClearAfter].push_back(levelClearPanel);
+  return {};
 }
 
 }  // namespace hs::content

@@ -1,4 +1,4 @@
-#include "game/items/LevelProgressBar.h"
+#include "game/ui/LevelProgressBar.h"
 
 #include "engine/core/Scene.h"
 

@@ -8,18 +8,19 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "content/items/CatalogueLoader.h"
+#include "content/items/ItemContent.h"
+#include "content/items/LevelCycleLoader.h"
 #include "engine/core/Scene.h"
-#include "game/items/CatalogueLoader.h"
-#include "game/items/ItemContent.h"
-#include "game/items/LevelCycleLoader.h"
 #include "game/items/ResourceManager.h"
+#include "tests/support/ContentDir.h"
 
 namespace hs {
 namespace {
 
 using nlohmann::json;
 
-std::filesystem::path ContentData() { return ContentDataDir(); }
+std::filesystem::path ContentData() { return testing::TestContentDir() / "data"; }
 
 TEST(ShippedContentTest, CatalogueLoadsWithTheNeededItems) {
   Result<CatalogueData> catalogue = LoadCatalogue(ContentData() / "catalogue.json");
@@ -158,8 +159,10 @@ TEST(LevelCycleValidationTest, ErrorsNameFileEntryAndField) {
 TEST(ItemContentTest, SlotsNeedSwordSetsOfTheirGrade) {
   std::string dir = (std::filesystem::temp_directory_path() / "hs-content-XXXXXX").string();
   ASSERT_NE(mkdtemp(dir.data()), nullptr);
-  std::ofstream(std::filesystem::path(dir) / "catalogue.json") << ValidCatalogue().dump();
-  std::ofstream(std::filesystem::path(dir) / "levels.json")
+  const std::filesystem::path data = std::filesystem::path(dir) / "data";
+  std::filesystem::create_directory(data);
+  std::ofstream(data / "catalogue.json") << ValidCatalogue().dump();
+  std::ofstream(data / "levels.json")
       << R"({"slots": [{"levelType": "BonusStage"}, {"levelType": "SpecialStage"}]})";
   Scene scene;
   auto* resources = scene.CreateGameObject("R")->AddComponent<ResourceManager>();

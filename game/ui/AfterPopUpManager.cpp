@@ -1,7 +1,7 @@
-#include "game/ui/FlowStandIns.h"
+#include "game/ui/AfterPopUpManager.h"
 
 #include "engine/core/Log.h"
-#include "game/anim/Singleton.h"
+#include "game/common/Singleton.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 
@@ -20,16 +20,6 @@ Routine AfterPopUpManager::TotalAfterPopUpRoutine(int levelProgressIndex) {
     data->SetLevelProgressIndex_LOCAL(levelProgressIndex + 1);
   }
   if (MissionManager* missions = MissionManager::Instance()) missions->ReselectMissionByLevelProgressIndex();
-}
-
-TutorialManager* TutorialManager::Instance() {
-  static Ref<TutorialManager> cache;
-  return FindSingleton(cache);
-}
-
-AdManager* AdManager::Instance() {
-  static Ref<AdManager> cache;
-  return FindSingleton(cache);
 }
 
 }  // namespace hs

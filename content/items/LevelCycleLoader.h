@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
-#include "game/items/LevelProgressBar.h"
+#include "game/ui/LevelProgressBar.h"
 
 namespace hs {
 

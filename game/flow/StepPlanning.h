@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/flow/StepName.h"
 #include "game/items/LevelType.h"
-#include "game/items/StepName.h"
 
 namespace hs {
 

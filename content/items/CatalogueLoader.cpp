@@ -1,10 +1,10 @@
-#include "game/items/CatalogueLoader.h"
+#include "content/items/CatalogueLoader.h"
 
 #include <map>
 
+#include "content/items/ContentJson.h"
 #include "engine/core/Scene.h"
 #include "game/items/CatalogueEntry.h"
-#include "game/items/ContentJson.h"
 #include "game/items/ResourceManager.h"
 
 namespace hs {

@@ -1,4 +1,4 @@
-#include "content/SceneBuild.h"
+#include "content/common/SceneBuild.h"
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/SpriteAtlas.h"

@@ -1,4 +1,4 @@
-#include "game/items/ContentJson.h"
+#include "content/items/ContentJson.h"
 
 #include <cerrno>
 #include <cstring>

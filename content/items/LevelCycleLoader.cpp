@@ -1,6 +1,6 @@
-#include "game/items/LevelCycleLoader.h"
+#include "content/items/LevelCycleLoader.h"
 
-#include "game/items/ContentJson.h"
+#include "content/items/ContentJson.h"
 
 namespace hs {
 namespace {

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/items/StepPlanning.h"
-#include "tests/game/items/ItemsFixture.h"
+#include "game/flow/StepPlanning.h"
 
 namespace hs {
 namespace {
-
-using testing::ItemsTest;
 
 TEST(StepPlanningTest, StepsBySlotAndLevelType) {
   using enum StepName;
@@ -39,22 +36,6 @@ TEST(StepPlanningTest, StepsBySlotAndLevelType) {
   }
   EXPECT_FALSE(GetProperStepNames(static_cast<LevelType>(7), 3).has_value());
   EXPECT_TRUE(GetProperStepNames(static_cast<LevelType>(7), 1).has_value());
-}
-
-TEST_F(ItemsTest, SettingASlotMarksTheCycle) {
-  using enum LevelProgressStatus;
-  LevelProgressBar* bar =
-      MakeCycle({LevelType::StandardStage, LevelType::StandardStage, LevelType::SpecialStage,
-                 LevelType::StandardStage, LevelType::BonusStage});
-  EXPECT_EQ(bar->nowLevelProgressPlan(), nullptr);
-  bar->SetLevelProgressPlan(7);  // wraps to 2
-  std::vector<LevelProgressStatus> statuses;
-  for (const LevelProgressPlan& plan : bar->levelProgressPlans) statuses.push_back(plan.status);
-  EXPECT_EQ(statuses,
-            (std::vector{CompletedAlready, CompletedAlready, NowTarget, NotCompletedYet, NotCompletedYet}));
-  EXPECT_EQ(bar->nowLevelProgressPlan()->levelType, LevelType::SpecialStage);
-  EXPECT_EQ(bar->GetLevelProgressPlan(9)->levelType, LevelType::BonusStage);
-  EXPECT_EQ(bar->GetLevelProgressPlan(-1)->index, 4);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "game/items/ItemContent.h"
+#include "content/items/ItemContent.h"
 
-#include "game/items/CatalogueLoader.h"
-#include "game/items/ContentJson.h"
-#include "game/items/LevelCycleLoader.h"
+#include "content/items/CatalogueLoader.h"
+#include "content/items/ContentJson.h"
+#include "content/items/LevelCycleLoader.h"
 
 namespace hs {
 namespace {
@@ -26,10 +26,9 @@ Result<void> CheckSlotsHaveSwordSets(const std::filesystem::path& levelsFile,
 
 }  // namespace
 
-std::filesystem::path ContentDataDir() { return HS_CONTENT_DATA_DIR; }
-
-Result<void> LoadItemContent(const std::filesystem::path& dataDir, ResourceManager& resources,
+Result<void> LoadItemContent(const std::filesystem::path& contentDir, ResourceManager& resources,
                              LevelProgressBar& levelProgressBar, Transform* templatesParent) {
+  const std::filesystem::path dataDir = contentDir / "data";
   Result<CatalogueData> catalogue = LoadCatalogue(dataDir / "catalogue.json");
   if (!catalogue) return Error{catalogue.error()};
   Result<std::vector<LevelProgressPlan>> slots = LoadLevelCycle(dataDir / "levels.json");
