@@ -8,4 +8,5 @@ list(APPEND HS_GAME_SOURCES
   anim/SimpleRotating.cpp
   anim/ChildAlign.cpp
   anim/StaticMethodCanvas.cpp
-  anim/StaticMethodRender.cpp)
+  anim/StaticMethodRender.cpp
+  anim/StaticMethodItems.cpp)
