@@ -15,4 +15,5 @@ list(APPEND HS_GAME_SOURCES
   anim/TamsoAnimPlan.cpp
   anim/TamsoAnim.cpp
   anim/TamsoAnimParent.cpp
-  anim/StandardPanel.cpp)
+  anim/StandardPanel.cpp
+  anim/StaticMethodItems.cpp)

@@ -8,4 +8,5 @@ list(APPEND HS_GAME_SOURCES
   flow/SimpleUISystem.cpp
   flow/StageManager.cpp
   flow/GameManager.cpp
-  flow/UAManager.cpp)
+  flow/UAManager.cpp
+  flow/LayerManager.cpp)

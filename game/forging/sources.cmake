@@ -9,4 +9,5 @@ list(APPEND HS_GAME_SOURCES
   forging/HandleMakingZone.cpp
   forging/WieldingZone.cpp
   forging/PinataWieldingZone.cpp
-  forging/BladeCoatingZone.cpp)
+  forging/BladeCoatingZone.cpp
+  forging/WaterDetector.cpp)
