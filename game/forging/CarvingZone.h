@@ -18,7 +18,6 @@ class CarvingZone final : public ComponentT<CarvingZone> {
   void InitializeZone();
   Routine StepRoutine();
   void VisitRefs(RefVisitor& v) override { v(swordSetSpawnTr); }
-
 };
 
 }  // namespace hs

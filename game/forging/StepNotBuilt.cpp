@@ -4,6 +4,8 @@
 
 namespace hs {
 
-void WarnStepNotBuilt(StepName stepName) { Log::Warning("stage: step ", ToString(stepName), " is not built yet"); }
+void WarnStepNotBuilt(StepName stepName) {
+  Log::Warning("stage: step ", ToString(stepName), " is not built yet");
+}
 
 }  // namespace hs

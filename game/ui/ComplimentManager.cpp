@@ -3,8 +3,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
-#include "game/common/Singleton.h"
 #include "game/anim/StaticMethod.h"
+#include "game/common/Singleton.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
@@ -15,7 +15,8 @@ ComplimentManager* ComplimentManager::Instance() {
 }
 
 GameObject* ComplimentManager::PlayRandomComplimentRandomRot() {
-  const auto name = static_cast<ComplimentTypeName>(Random::Range(0, StaticMethod::EnumCount<ComplimentTypeName>()));
+  const auto name =
+      static_cast<ComplimentTypeName>(Random::Range(0, StaticMethod::EnumCount<ComplimentTypeName>()));
   const ComplimentPlan* plan = GetComplimentPlan(name);
   const UIManager* ui = UIManager::Instance();
   if (!plan || !ui || !ui->complimentTemplate) return nullptr;

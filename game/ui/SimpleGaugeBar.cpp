@@ -53,7 +53,8 @@ void SimpleGaugeBar::Refresh() {
   }
   if (useDynamicScale) {
     Transform* tr = transform();
-    tr->SetLocalScale(tr->localScale() + (Vector3(targetScaleFactor) - tr->localScale()) * Clamp01(lerpSpeed));
+    tr->SetLocalScale(tr->localScale() +
+                      (Vector3(targetScaleFactor) - tr->localScale()) * Clamp01(lerpSpeed));
   }
 }
 

@@ -17,7 +17,8 @@ void SimpleProgressBar::InitializeSimpleProgressBar(const std::vector<StepName>&
   if (parent) StaticMethod::DestroyAllChildren(parent);
 
   const size_t n = nowIconPlans.size();
-  const float fraction = iconPlans.empty() ? 0.f : static_cast<float>(n) / static_cast<float>(iconPlans.size());
+  const float fraction =
+      iconPlans.empty() ? 0.f : static_cast<float>(n) / static_cast<float>(iconPlans.size());
   const float w = Lerp(widthRange.x, widthRange.y, fraction);
   for (size_t a = 0; a < n && parent && progressBarIconTemplate; ++a) {
     SimpleProgressBarIcon* icon = Instantiate(progressBarIconTemplate.Get(), parent);

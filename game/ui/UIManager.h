@@ -69,7 +69,8 @@ class UIManager final : public ComponentT<UIManager> {
 
   void VisitRefs(RefVisitor& v) override {
     v(mainCanvas, blackPanel, flashPanel, mainCoinText, stageAttemptText, stepProgressBar, levelProgressBar,
-      meltingGaugeBar, drawingGaugeBar, adBannerPanel, complimentTemplate, complimentSpawnTr, itemScrollViewPlans);
+      meltingGaugeBar, drawingGaugeBar, adBannerPanel, complimentTemplate, complimentSpawnTr,
+      itemScrollViewPlans);
   }
 };
 
