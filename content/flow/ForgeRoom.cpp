@@ -179,8 +179,8 @@ GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
 Result<void> BuildForgeRoomScenery(GameBuild& build) {
   GameObject* room = BuildForgeRoom(build.scene, nullptr);
   // The backdrop comes first in every scene's list, before the panels shown over it.
-  for (int i = 0; i < kSceneNameCount; ++i) {
-    std::vector<GameObject*>& objects = build.sceneObjects[static_cast<SceneName>(i)];
+  for (SceneName name : EnumValues<SceneName>()) {
+    std::vector<GameObject*>& objects = build.sceneObjects[name];
     objects.insert(objects.begin(), room);
   }
   return {};

@@ -12,9 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kGrades = "Normal, Unique, Special, Bonus";
-constexpr const char* kNations = "None, France, Japan, Turkey";
-
 struct ListSection {
   const char* field;
   ItemType type;
@@ -32,7 +29,7 @@ Result<CatalogueItem> ReadItem(const std::string& file, const std::string& entry
   CatalogueItem item;
   item.type = type;
   item.uniqueIndex = r.Int("uniqueIndex", std::nullopt, 0);
-  item.grade = r.Enum<ItemGrade>("grade", ParseItemGrade, kGrades);
+  item.grade = r.Enum<ItemGrade>("grade");
   item.name = r.String("name");
   item.color = r.ColorHex("color");
   item.accentColor = r.ColorHex("accentColor", item.color);
@@ -41,7 +38,7 @@ Result<CatalogueItem> ReadItem(const std::string& file, const std::string& entry
   if (type == ItemType::SwordSet) {
     item.pairedOre = r.Int("pairedOre", std::nullopt, 0);
     item.pairedHandle = r.Int("pairedHandle", std::nullopt, 0);
-    item.nation = r.Enum<NationName>("nation", ParseNationName, kNations, NationName::None);
+    item.nation = r.Enum<NationName>("nation", NationName::None);
     if (item.grade == ItemGrade::Bonus && item.nation == NationName::None)
       r.Fail("nation", "a Bonus sword set needs a nation for its piñata");
     r.AllowOnly({"uniqueIndex", "grade", "name", "color", "accentColor", "price", "defaultPurchased",
@@ -195,7 +192,7 @@ GameObject* MakeTemplate(const CatalogueItem& item, Transform* parent, bool with
 
 ItemList MakeList(const std::vector<CatalogueItem>& items, Transform* parent) {
   ItemList list;
-  for (ItemGrade grade : kAllItemGrades) list.itemDatasByGrades.push_back({grade, {}});
+  for (ItemGrade grade : EnumValues<ItemGrade>()) list.itemDatasByGrades.push_back({grade, {}});
   for (const CatalogueItem& item : items)
     list.GetItemDatasByGrade(item.grade)
         ->itemDatas.push_back(MakeTemplate(item, parent, true)->GetComponent<ItemData>());

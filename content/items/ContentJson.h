@@ -18,32 +18,46 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"
 
 namespace hs {
 
+// Limits on content files. A document nested deeper, or a text field longer, is refused; values
+// quoted in error messages are cut to a readable length.
+inline constexpr size_t kMaxContentDepth = 64;
+inline constexpr size_t kMaxContentTextLength = 48;  // characters, as item names show on the HUD
+inline constexpr size_t kMaxQuotedBytes = 80;
+
+// Refuses a directory or special file in place of the file, a key given twice in one object and
+// nesting deeper than kMaxContentDepth, naming the file and where in it.
 Result<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
 // `fileName` is only used in messages.
 Result<nlohmann::json> ParseJsonText(std::string_view text, const std::string& fileName);
+
+// `text` cut to kMaxQuotedBytes (never inside a UTF-8 sequence), with its full length noted.
+std::string QuoteForMessage(std::string_view text);
+// A value as an error message shows it: scalars as JSON (strings cut), containers by their size.
+std::string DescribeForMessage(const nlohmann::json& value);
 
 class EntryReader {
  public:
   EntryReader(std::string file, std::string entry, const nlohmann::json& object);
 
-  // Without a fallback the field is required.
+  // Without a fallback the field is required. Strings are at most kMaxContentTextLength long.
   int Int(const char* field, std::optional<int> fallback = std::nullopt, int minimum = INT32_MIN);
   bool Bool(const char* field, std::optional<bool> fallback = std::nullopt);
   std::string String(const char* field, std::optional<std::string> fallback = std::nullopt);
   Color ColorHex(const char* field, std::optional<Color> fallback = std::nullopt);
-  // A string field parsed by `parse`; `expected` lists the accepted names for the message.
-  template <class E, class Parse>
-  E Enum(const char* field, Parse parse, const char* expected, std::optional<E> fallback = std::nullopt) {
+  // A string field holding one of the enumeration's names (see engine/core/EnumNames.h).
+  template <NamedEnum E>
+  E Enum(const char* field, std::optional<E> fallback = std::nullopt) {
     std::string name =
         String(field, fallback ? std::optional<std::string>(ToString(*fallback)) : std::nullopt);
     if (!ok()) return E{};
-    if (std::optional<E> value = parse(name)) return *value;
-    Fail(field, "expected one of " + std::string(expected) + ", got \"" + name + "\"");
+    if (std::optional<E> value = ParseEnum<E>(name)) return *value;
+    Fail(field, "expected one of " + EnumNameList<E>() + ", got \"" + QuoteForMessage(name) + "\"");
     return E{};
   }
   // Fields outside `known` are errors: a misspelt field must not silently read as its default.

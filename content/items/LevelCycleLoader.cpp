@@ -19,8 +19,7 @@ Result<std::vector<LevelProgressPlan>> CycleFromJson(const nlohmann::json& root,
     EntryReader r(fileName, "slots[" + std::to_string(i) + "]", list[i]);
     LevelProgressPlan plan;
     plan.index = static_cast<int>(i);
-    plan.levelType =
-        r.Enum<LevelType>("levelType", ParseLevelType, "StandardStage, SpecialStage, BonusStage");
+    plan.levelType = r.Enum<LevelType>("levelType");
     plan.useAfterPopUp_giftBox = r.Bool("giftBox", false);
     r.AllowOnly({"levelType", "giftBox"});
     if (!r.ok()) return r.error();

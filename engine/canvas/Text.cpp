@@ -6,9 +6,20 @@
 
 namespace hs {
 
+const TextLayout& Text::Layout(const Rect& rect) const {
+  if (layoutCount_ == 0 || text != laidOutText_ || settings() != laidOutSettings_ || rect != laidOutRect_) {
+    laidOutText_ = text;
+    laidOutSettings_ = settings();
+    laidOutRect_ = rect;
+    layout_ = LayoutText(Font::DefaultText(), text, laidOutSettings_, rect);
+    ++layoutCount_;
+  }
+  return layout_;
+}
+
 void Text::BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) const {
   if (text.empty() || pixelsPerUnit <= 0.f) return;
-  const TextLayout layout = LayoutText(Font::DefaultText(), text, settings(), rect);
+  const TextLayout& layout = Layout(rect);
   GlyphCache& cache = GlyphCache::ForDefaultText();
   const int pixelSize = GlyphCache::QuantizedSize(fontSize * pixelsPerUnit);
   const Color c = drawColor();

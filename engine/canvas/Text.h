@@ -7,8 +7,11 @@
 //   label->alignment = TextAnchor::MiddleRight;
 //
 // Glyphs are rasterised at the size they cover on screen, so labels stay sharp at any window
-// size; layout itself depends only on canvas units and is the same headless.
+// size; layout itself depends only on canvas units and is the same headless. The layout is kept
+// and made again only when the text, the settings or the rectangle changed, so a label that
+// stands still costs no layout per frame.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/canvas/Graphic.h"
@@ -27,6 +30,19 @@ class Text final : public ComponentT<Text, Graphic> {
   TextSettings settings() const { return {fontSize, alignment, wrap, lineSpacing}; }
 
   void BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) const override;
+
+  // How many times the layout was made since this label was created.
+  uint64_t layoutCount() const { return layoutCount_; }
+
+ private:
+  const TextLayout& Layout(const Rect& rect) const;
+
+  // The inputs the kept layout was made from.
+  mutable std::string laidOutText_;
+  mutable TextSettings laidOutSettings_;
+  mutable Rect laidOutRect_;
+  mutable TextLayout layout_;
+  mutable uint64_t layoutCount_ = 0;
 };
 
 }  // namespace hs

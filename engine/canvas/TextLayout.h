@@ -32,6 +32,8 @@ struct TextSettings {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;         // false: lines run past the rectangle's width
   float lineSpacing = 1.f;  // multiple of the font's line height
+
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct PlacedGlyph {

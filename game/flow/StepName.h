@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumNames.h"
+
 namespace hs {
 
 enum class StepName : int32_t {
@@ -19,20 +21,15 @@ enum class StepName : int32_t {
   BladeCoating = 9,
 };
 
-inline const char* ToString(StepName name) {
-  switch (name) {
-    case StepName::Carving: return "Carving";
-    case StepName::Sorting: return "Sorting";
-    case StepName::Melting: return "Melting";
-    case StepName::Pouring: return "Pouring";
-    case StepName::Grinding: return "Grinding";
-    case StepName::HandleMaking: return "HandleMaking";
-    case StepName::Wielding: return "Wielding";
-    case StepName::PinataWielding: return "PinataWielding";
-    case StepName::SwordSelect: return "SwordSelect";
-    case StepName::BladeCoating: return "BladeCoating";
-  }
-  return "?";
-}
+template <>
+struct EnumNames<StepName> {
+  static constexpr std::pair<StepName, const char*> table[] = {
+      {StepName::Carving, "Carving"},         {StepName::Sorting, "Sorting"},
+      {StepName::Melting, "Melting"},         {StepName::Pouring, "Pouring"},
+      {StepName::Grinding, "Grinding"},       {StepName::HandleMaking, "HandleMaking"},
+      {StepName::Wielding, "Wielding"},       {StepName::PinataWielding, "PinataWielding"},
+      {StepName::SwordSelect, "SwordSelect"}, {StepName::BladeCoating, "BladeCoating"},
+  };
+};
 
 }  // namespace hs

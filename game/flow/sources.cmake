@@ -1,5 +1,4 @@
 list(APPEND HS_GAME_SOURCES
-  flow/SceneName.cpp
   flow/CameraPlan.cpp
   flow/VisibilitySet.cpp
   flow/PlanBase.cpp

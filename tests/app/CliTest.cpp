@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -73,6 +74,39 @@ TEST_F(CliTest, HeadlessRunsRepeatWithTheSameSeed) {
   std::filesystem::remove_all(dataDir);
   const CommandRun b = WithData("--headless --frames 150 --fixed-dt 0.02 --seed 9 --log-level debug");
   EXPECT_EQ(a.output, b.output);
+}
+
+// A copy of the shipped content with one file replaced; the game must refuse to start on it.
+TEST_F(CliTest, BadContentStopsTheGameNamingFileEntryAndField) {
+  const std::filesystem::path content = dataDir / "content";
+  std::filesystem::create_directories(content);
+  std::filesystem::copy(std::filesystem::path(HS_TEST_CONTENT_DIR) / "data", content / "data");
+  const std::filesystem::path levels = content / "data" / "levels.json";
+  struct Case {
+    const char* what;
+    const char* text;  // nullptr: a directory in the file's place
+    const char* message;
+  };
+  const Case cases[] = {
+      {"bad field", R"({"slots": [{"levelType": "StandardStage"}, {"levelType": "Boss"}]})",
+       "levels.json: slots[1]: field \"levelType\": expected one of"},
+      {"duplicate key", R"({"slots": [{"levelType": "StandardStage", "levelType": "BonusStage"}]})",
+       "levels.json: slots[0]: field \"levelType\": appears twice"},
+      {"directory", nullptr, "levels.json: is a directory"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(levels);
+    if (c.text)
+      std::ofstream(levels) << c.text;
+    else
+      std::filesystem::create_directory(levels);
+    for (const char* mode : {"--headless --frames 10", "dev coins 5"}) {
+      const CommandRun run = WithData(std::string(mode) + " --content-dir " + content.string());
+      EXPECT_NE(run.exitCode, 0) << c.what << ", " << mode;
+      EXPECT_NE(run.output.find(c.message), std::string::npos)
+          << c.what << ", " << mode << ": " << run.output;
+    }
+  }
 }
 
 TEST_F(CliTest, SaveAndDevCommandsActOnTheDataDirectory) {

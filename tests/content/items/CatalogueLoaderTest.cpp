@@ -124,6 +124,61 @@ TEST(CatalogueValidationTest, ErrorsNameFileEntryAndField) {
   }
 }
 
+// Faults that only raw text can carry, or whose values are too big to quote: each gets its own
+// message, short whatever the size of the document.
+TEST(CatalogueValidationTest, BadDocumentsAreRefusedWithShortMessages) {
+  const std::string valid = ValidCatalogue().dump();
+  auto withOre = [&](const std::string& name) {
+    json j = ValidCatalogue();
+    j["ores"][0]["name"] = name;
+    return j.dump();
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string megabyte(1 << 20, 'x');
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"duplicate top-level key", "{\"coin\": {}, " + valid.substr(1),
+       "catalogue.json: field \"coin\": appears twice in one object"},
+      {"duplicate key in an entry", R"({"ores": [{"name": "a", "name": "b"}]})",
+       "catalogue.json: ores[0]: field \"name\": appears twice"},
+      {"value nested 100,000 deep", "{\"ores\": [{\"name\": " + deep + "}]}",
+       "catalogue.json: ores[0].name"
+       "[0][0]"},
+      {"1 MB name", withOre(megabyte), "ores[0]: field \"name\": longer than 48 characters (1048576)"},
+      {"name just too long", withOre(std::string(49, 'n')), "longer than 48 characters (49)"},
+      {"1 MB unknown field", "{\"" + megabyte + "\": 1}", "unknown field"},
+      {"1 MB unterminated string", "{\"ores\": \"" + megabyte, "catalogue.json: not valid JSON"},
+      {"long garbage in a number field", R"({"ores": [{"uniqueIndex": 1)" + megabyte + "}]}",
+       "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    Result<CatalogueData> catalogue = ParseCatalogue(c.text, "catalogue.json");
+    ASSERT_FALSE(catalogue.ok()) << c.what;
+    EXPECT_NE(catalogue.error().find(c.message), std::string::npos) << c.what << ": " << catalogue.error();
+    EXPECT_LT(catalogue.error().size(), 800u) << c.what;
+  }
+  Result<CatalogueData> nested = ParseCatalogue("{\"ores\": [{\"name\": " + deep + "}]}", "catalogue.json");
+  EXPECT_NE(nested.error().find("nested deeper than 64 levels"), std::string::npos) << nested.error();
+  EXPECT_TRUE(ParseCatalogue(withOre(std::string(48, 'n')), "catalogue.json").ok()) << "48 is allowed";
+  EXPECT_TRUE(ParseCatalogue(withOre("Épée d'Or ✦ 日本刀"), "catalogue.json").ok())
+      << "counted in characters";
+}
+
+TEST(CatalogueValidationTest, ADirectoryInPlaceOfTheFileIsNamed) {
+  std::string dir = (std::filesystem::temp_directory_path() / "hs-content-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::filesystem::path file = std::filesystem::path(dir) / "catalogue.json";
+  std::filesystem::create_directory(file);
+  Result<CatalogueData> catalogue = LoadCatalogue(file);
+  std::filesystem::remove_all(dir);
+  ASSERT_FALSE(catalogue.ok());
+  EXPECT_EQ(catalogue.error(), file.string() + ": is a directory, not a content file");
+}
+
 TEST(CatalogueValidationTest, UnreadableFilesNameThePath) {
   Result<CatalogueData> missing = LoadCatalogue("/nonexistent/catalogue.json");
   ASSERT_FALSE(missing.ok());

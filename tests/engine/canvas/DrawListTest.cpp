@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 
@@ -79,6 +80,32 @@ TEST_F(CanvasTest, TextGlyphsAreRasterisedAtScreenSize) {
   EXPECT_LE(texelsPerPixel, 1.125f) << "close to one texel per pixel";
   EXPECT_GT(heightPx, 30.f);
   EXPECT_LT(heightPx, 50.f);
+}
+
+// A label is laid out again only when something its layout reads has changed.
+TEST_F(CanvasTest, TextIsLaidOutAgainOnlyWhenItsInputsChange) {
+  auto* label = NewUiObject("Label", root->transform())->AddComponent<Text>();
+  label->text = "Dragon's Tooth";
+  label->rectTransform()->SetSizeDelta({400, 100});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"colour only", [&] { label->color = Color::Hex(0x123456); }},
+      {"text", [&] { label->text = "Ember Fang"; }},
+      {"font size", [&] { label->fontSize = 52; }},
+      {"alignment", [&] { label->alignment = TextAnchor::MiddleRight; }},
+      {"rectangle",
+       [&] {
+         label->rectTransform()->SetSizeDelta({300, 100});
+       }},
+  };
+  const uint64_t expectedAfter[] = {1, 1, 2, 3, 4, 5};
+  Frames(1);
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i].second();
+    Frames(3);
+    system().BuildDrawList();
+    EXPECT_EQ(label->layoutCount(), expectedAfter[i]) << changes[i].first;
+  }
 }
 
 TEST(GlyphSizes, RoundUpInSmallSteps) {

@@ -81,10 +81,8 @@ TEST_F(SceneUtilitiesTest, LayersSetOnObjectOrWholeHierarchy) {
 }
 
 TEST_F(SceneUtilitiesTest, MousePositionPrefersFirstTouch) {
-  ScriptedInput script;
   script.Move(1, {30, 40});
   script.Add(2, {InputEvent::Kind::TouchDown, {7, 8}, KeyCode::None, 1});
-  scene.input().SetSource(&script);
   Frames(1);
   EXPECT_EQ(SM::MousePosition(), Vector3(30, 40, 0));
   Frames(1);

@@ -1,5 +1,5 @@
 #pragma once
-// The game's scene built from the content and stepped at a fixed frame time.
+// The base scene fixture holding the game's scene built from the content.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,13 @@
 #include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
+#include "tests/support/SceneFixture.h"
 #include "tests/support/TestGameScene.h"
 
 namespace hs::testing {
 
-class GameTest : public ::testing::Test {
+class GameTest : public SceneFixture {
  protected:
-  static constexpr float kDt = 0.02f;
-
   void SetUp() override {
     Random::Seed(1);
     SaveStore::UseInMemory();
@@ -25,9 +24,6 @@ class GameTest : public ::testing::Test {
     AdMediation::Instance().ResetForTesting();
     handles = testing::BuildTestGameScene(scene);
     game = handles.gameManager;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Step(kDt);
   }
   // Steps until the current scene is `name`, at most `limit` frames.
   bool RunUntil(SceneName name, int limit = 1000) {
@@ -39,12 +35,10 @@ class GameTest : public ::testing::Test {
   }
   std::vector<std::string> SceneEntries() const {
     std::vector<std::string> out;
-    for (const std::string& line : capture.Matching("step : ")) out.push_back(line);
+    for (const std::string& line : log.Matching("step : ")) out.push_back(line);
     return out;
   }
 
-  LogCapture capture;
-  Scene scene;
   GameSceneHandles handles;
   GameManager* game = nullptr;
 };
