@@ -1,2 +1,1 @@
-list(APPEND HS_GAME_SOURCES
-  effects/ParticleManager.cpp)
+list(APPEND HS_GAME_SOURCES effects / ParticleManager.cpp)

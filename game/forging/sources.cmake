@@ -1,2 +1,1 @@
-list(APPEND HS_GAME_SOURCES
-  forging/WaterDetector.cpp)
+list(APPEND HS_GAME_SOURCES forging / WaterDetector.cpp)
