@@ -12,7 +12,10 @@ namespace hs {
 
 int RunGameHeadless(const Options& options) {
   Scene scene;
-  BuildGameScene(scene);
+  if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
+    std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
+    return 1;
+  }
   const float dt = options.fixedDt.value_or(1.f / 60.f);
   const int frames = options.frames.value_or(600);
   for (int i = 0; i < frames; ++i) scene.Step(dt);

@@ -6,6 +6,7 @@
 
 namespace hs {
 
+// 0 after the frames ran; 1 when the content is bad, with its error on stderr.
 int RunGameHeadless(const Options& options);
 
 }  // namespace hs

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/ContentLocation.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -23,6 +25,7 @@ std::string UsageText() {
          "  --fixed-dt S         advance S seconds per frame (deterministic with --seed)\n"
          "  --seed N             seed of the random source (default 1)\n"
          "  --data-dir DIR       where the save file lives (default $XDG_DATA_HOME/hearthsmith)\n"
+         "  --content-dir DIR    the game's content (default <exe dir>/../share/hearthsmith/content)\n"
          "  --window WxH         window size in pixels (default 540x960)\n"
          "  --log-level LEVEL    debug, warning or error (default warning)\n"
          "  --demo NAME          run an engine demo scene instead of the game\n"
@@ -47,6 +50,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
   std::vector<std::string> args(argv + 1, argv + argc);
   out.dataDir = DefaultDataDir();
+  out.contentDir = DefaultContentDir();
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) -> bool {
@@ -72,6 +76,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return "--data-dir needs a directory";
       out.dataDir = v;
+    } else if (a == "--content-dir") {
+      if (!value(v) || v.empty()) return "--content-dir needs a directory";
+      out.contentDir = v;
     } else if (a == "--window") {
       const size_t x = value(v) ? v.find('x') : std::string::npos;
       if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.windowWidth) ||

@@ -16,7 +16,8 @@ struct Options {
   std::optional<int> frames;     // stop after this many frames
   std::optional<float> fixedDt;  // seconds per frame instead of the wall clock
   uint64_t seed = 1;
-  std::filesystem::path dataDir;  // defaults to $XDG_DATA_HOME/hearthsmith
+  std::filesystem::path dataDir;     // defaults to $XDG_DATA_HOME/hearthsmith
+  std::filesystem::path contentDir;  // defaults to DefaultContentDir()
   int windowWidth = 540;
   int windowHeight = 960;
   LogLevel logLevel = LogLevel::Warning;

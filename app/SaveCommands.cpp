@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/Registry.h"
+#include "content/items/ItemContent.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SaveStore.h"
 #include "game/items/DataController.h"
-#include "game/items/ItemContent.h"
-#include "game/items/LevelProgressBar.h"
 #include "game/items/ResourceManager.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
@@ -108,13 +108,13 @@ struct DevScene {
   ResourceManager* resources = nullptr;
   std::string error;
 
-  DevScene() {
+  explicit DevScene(const std::filesystem::path& contentDir) {
     scene.CreateGameObject("UIManager")->AddComponent<UIManager>();
     auto* bar = scene.CreateGameObject("LevelProgressBar")->AddComponent<LevelProgressBar>();
     GameObject* holder = scene.CreateGameObject("ResourceManager");
     holder->SetActive(false);
     resources = holder->AddComponent<ResourceManager>();
-    if (Result<void> loaded = LoadItemContent(ContentDataDir(), *resources, *bar, nullptr); !loaded) {
+    if (Result<void> loaded = LoadItemContent(contentDir, *resources, *bar, nullptr); !loaded) {
       error = loaded.error();
       return;
     }
@@ -151,14 +151,14 @@ int RunDevCommand(const Options& options) {
   if (words[1] == "coins") {
     std::optional<int> coins = ParseInt(words[2]);
     if (!coins) return Usage("dev coins needs a whole number");
-    DevScene dev;
+    DevScene dev(options.contentDir);
     if (!dev.data) return Done(Error{dev.error});
     dev.data->MakeCoinForTest(*coins);
     PrintEntry("6Coin_LOCAL", dev.data->Coin_LOCAL());
     return 0;
   }
   if (words[1] == "own-all" && (words[2] == "true" || words[2] == "false")) {
-    DevScene dev;
+    DevScene dev(options.contentDir);
     if (!dev.data) return Done(Error{dev.error});
     dev.data->MakeAllItemsOwned(words[2] == "true");
     std::printf("%zu items %s\n", dev.resources->AllItemDatas().size(),

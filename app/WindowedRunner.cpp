@@ -66,7 +66,10 @@ int RunWindowed(Scene& scene, const Options& options) {
 
 int RunGameWindowed(const Options& options) {
   Scene scene;
-  BuildGameScene(scene);
+  if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
+    std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
+    return 1;
+  }
   return RunWindowed(scene, options);
 }
 

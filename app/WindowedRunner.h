@@ -16,7 +16,7 @@ namespace hs {
 // 0 on success; 1 when no window or context could be made or the screenshot failed.
 int RunWindowed(Scene& scene, const Options& options);
 
-// The game scene in a window.
+// The game scene in a window; 1 when the content is bad, with its error on stderr.
 int RunGameWindowed(const Options& options);
 
 }  // namespace hs

@@ -1,5 +1,17 @@
 # Shared target helpers: one library per folder, warnings on, sanitizers when asked.
 
+# hs_add_folders(<dir>...): adds each folder, relative to the current source folder; one without a
+# CMakeLists.txt is a configure error rather than a silent gap in the build.
+function(hs_add_folders)
+  foreach(dir IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt is missing; "
+                          "every listed folder must build")
+    endif()
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
 add_library(hs_options INTERFACE)
 target_compile_options(hs_options INTERFACE -Wall -Wextra -Wpedantic)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -26,7 +38,8 @@ endfunction()
 function(hs_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
-  target_link_libraries(test_${name} PRIVATE hs_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE hs_options hs_test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main
+                                              GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "HS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

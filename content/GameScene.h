@@ -1,11 +1,15 @@
 #pragma once
-// Builds the game's scene: the managers, the scene plans with their camera and light poses, the
-// main camera and light, the level containers and the objects each scene shows.
+// Builds the game's scene from the content: the managers, the HUD, the catalogue and level cycle
+// read from the content folder's data files, the room, the camera and the scene plans.
 //
 //   Scene scene;
-//   GameSceneHandles handles = BuildGameScene(scene);
-//   scene.Step(dt);   // GameManager starts the cycle in its first frame
+//   Result<GameSceneHandles> game = BuildGameScene(scene, contentDir);
+//   if (!game) return Fail(game.error());   // bad content: names file, entry and field
+//   scene.Step(dt);                          // GameManager starts the cycle in its first frame
 
+#include <filesystem>
+
+#include "engine/core/Result.h"
 #include "engine/core/Scene.h"
 
 namespace hs {
@@ -17,6 +21,8 @@ struct GameSceneHandles {
   Transform* templates = nullptr;  // inactive root that keeps object templates
 };
 
-GameSceneHandles BuildGameScene(Scene& scene);
+// `contentDir` holds data/ (catalogue.json, levels.json). On an error the scene is left half
+// built and must not be stepped.
+Result<GameSceneHandles> BuildGameScene(Scene& scene, const std::filesystem::path& contentDir);
 
 }  // namespace hs

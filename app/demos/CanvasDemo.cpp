@@ -7,7 +7,7 @@
 
 #include "app/Registry.h"
 #include "app/WindowedRunner.h"
-#include "content/SceneBuild.h"
+#include "content/common/SceneBuild.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"

@@ -5,8 +5,8 @@
 
 #include "app/Registry.h"
 #include "app/WindowedRunner.h"
-#include "content/ForgeRoom.h"
-#include "content/SceneBuild.h"
+#include "content/common/SceneBuild.h"
+#include "content/flow/ForgeRoom.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"

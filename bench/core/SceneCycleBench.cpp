@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "content/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -28,7 +30,7 @@ class Ticker : public ComponentT<Ticker> {
 void BM_SceneCycleFrame(benchmark::State& state) {
   Log::SetMinLevel(LogLevel::Error);
   Scene scene;
-  BuildGameScene(scene);
+  if (!BuildGameScene(scene, HS_BENCH_CONTENT_DIR).ok()) std::abort();
   const int idleObjects = static_cast<int>(state.range(0));
   const int routines = static_cast<int>(state.range(1));
   Transform* idleRoot = scene.CreateGameObject("Idle")->transform();

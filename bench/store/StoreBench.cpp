@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "content/items/ItemContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SaveStore.h"
 #include "game/items/DataController.h"
-#include "game/items/ItemContent.h"
-#include "game/items/LevelProgressBar.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
@@ -33,7 +33,7 @@ class Game {
     GameObject* holder = scene_.CreateGameObject("ResourceManager");
     holder->SetActive(false);
     resources = holder->AddComponent<ResourceManager>();
-    if (!LoadItemContent(ContentDataDir(), *resources, *bar, nullptr).ok()) std::abort();
+    if (!LoadItemContent(HS_BENCH_CONTENT_DIR, *resources, *bar, nullptr).ok()) std::abort();
     holder->SetActive(true);
     data = scene_.CreateGameObject("DataController")->AddComponent<DataController>();
     missions = scene_.CreateGameObject("MissionManager")->AddComponent<MissionManager>();

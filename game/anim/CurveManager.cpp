@@ -1,6 +1,6 @@
 #include "game/anim/CurveManager.h"
 
-#include "game/anim/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace hs {
 

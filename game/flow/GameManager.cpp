@@ -9,12 +9,14 @@
 #include "engine/math/Rotation.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Settings.h"
-#include "game/anim/Singleton.h"
 #include "game/anim/StaticMethod.h"
+#include "game/common/Singleton.h"
 #include "game/flow/StageManager.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
-#include "game/ui/FlowStandIns.h"
+#include "game/ui/AdManager.h"
+#include "game/ui/AfterPopUpManager.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumNames.h"
+
 namespace hs {
 
 enum class SceneName : int32_t {
@@ -14,8 +16,13 @@ enum class SceneName : int32_t {
   LevelClearAfter = 5,
 };
 
-inline constexpr int kSceneNameCount = 6;
-
-const char* ToString(SceneName name);
+template <>
+struct EnumNames<SceneName> {
+  static constexpr std::pair<SceneName, const char*> table[] = {
+      {SceneName::Initialize, "Initialize"},   {SceneName::Main, "Main"},
+      {SceneName::StageSelect, "StageSelect"}, {SceneName::InGame, "InGame"},
+      {SceneName::LevelClear, "LevelClear"},   {SceneName::LevelClearAfter, "LevelClearAfter"},
+  };
+};
 
 }  // namespace hs

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/anim/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace hs {
 

@@ -1,9 +1,9 @@
 list(APPEND HS_GAME_SOURCES
-  flow/SceneName.cpp
   flow/CameraPlan.cpp
   flow/VisibilitySet.cpp
   flow/PlanBase.cpp
   flow/StepPlan.cpp
+  flow/StepPlanning.cpp
   flow/SimpleUISystem.cpp
   flow/StageManager.cpp
   flow/GameManager.cpp

@@ -1,10 +1,10 @@
 #include "game/items/DataController.h"
 
-#include "game/anim/Singleton.h"
+#include "game/common/Singleton.h"
 #include "game/items/ItemData.h"
-#include "game/items/LevelProgressBar.h"
 #include "game/items/ResourceManager.h"
 #include "game/items/SaveKeys.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {

@@ -3,66 +3,44 @@
 // ("6_SwordSet_12_IsOwned"), so they never change.
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 namespace hs {
 
 enum class ItemType : int32_t { SwordSet = 0, BladeHandle = 1, Ore = 2, Coin = 3 };
-inline constexpr ItemType kAllItemTypes[] = {ItemType::SwordSet, ItemType::BladeHandle, ItemType::Ore,
-                                             ItemType::Coin};
 
 // Normal and Unique make the regular lists and missions; Special and Bonus sword sets are forged in
 // special and bonus levels.
 enum class ItemGrade : int32_t { Normal = 0, Unique = 1, Special = 2, Bonus = 3 };
-inline constexpr ItemGrade kAllItemGrades[] = {ItemGrade::Normal, ItemGrade::Unique, ItemGrade::Special,
-                                               ItemGrade::Bonus};
 
 enum class ItemOwnStatus : int32_t { DontCare = 0, OnlyOwned = 1, OnlyNotOwned = 2 };
 
 // A sword set's nation picks the piñata of its bonus level.
 enum class NationName : int32_t { None = 0, France = 1, Japan = 2, Turkey = 3 };
 
-inline const char* ToString(ItemType type) {
-  switch (type) {
-    case ItemType::SwordSet: return "SwordSet";
-    case ItemType::BladeHandle: return "BladeHandle";
-    case ItemType::Ore: return "Ore";
-    case ItemType::Coin: return "Coin";
-  }
-  return "?";
-}
+template <>
+struct EnumNames<ItemType> {
+  static constexpr std::pair<ItemType, const char*> table[] = {{ItemType::SwordSet, "SwordSet"},
+                                                               {ItemType::BladeHandle, "BladeHandle"},
+                                                               {ItemType::Ore, "Ore"},
+                                                               {ItemType::Coin, "Coin"}};
+};
 
-inline const char* ToString(ItemGrade grade) {
-  switch (grade) {
-    case ItemGrade::Normal: return "Normal";
-    case ItemGrade::Unique: return "Unique";
-    case ItemGrade::Special: return "Special";
-    case ItemGrade::Bonus: return "Bonus";
-  }
-  return "?";
-}
+template <>
+struct EnumNames<ItemGrade> {
+  static constexpr std::pair<ItemGrade, const char*> table[] = {{ItemGrade::Normal, "Normal"},
+                                                                {ItemGrade::Unique, "Unique"},
+                                                                {ItemGrade::Special, "Special"},
+                                                                {ItemGrade::Bonus, "Bonus"}};
+};
 
-inline const char* ToString(NationName nation) {
-  switch (nation) {
-    case NationName::None: return "None";
-    case NationName::France: return "France";
-    case NationName::Japan: return "Japan";
-    case NationName::Turkey: return "Turkey";
-  }
-  return "?";
-}
-
-inline std::optional<ItemGrade> ParseItemGrade(std::string_view name) {
-  for (ItemGrade g : kAllItemGrades)
-    if (name == ToString(g)) return g;
-  return std::nullopt;
-}
-
-inline std::optional<NationName> ParseNationName(std::string_view name) {
-  for (NationName n : {NationName::None, NationName::France, NationName::Japan, NationName::Turkey})
-    if (name == ToString(n)) return n;
-  return std::nullopt;
-}
+template <>
+struct EnumNames<NationName> {
+  static constexpr std::pair<NationName, const char*> table[] = {{NationName::None, "None"},
+                                                                 {NationName::France, "France"},
+                                                                 {NationName::Japan, "Japan"},
+                                                                 {NationName::Turkey, "Turkey"}};
+};
 
 }  // namespace hs

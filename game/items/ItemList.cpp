@@ -17,7 +17,7 @@ const ItemDatasByGrade* ItemList::GetItemDatasByGrade(ItemGrade grade) const {
 
 ItemDataList ItemList::AllItemDatas() const {
   ItemDataList out;
-  for (ItemGrade grade : kAllItemGrades)
+  for (ItemGrade grade : EnumValues<ItemGrade>())
     if (const ItemDatasByGrade* group = GetItemDatasByGrade(grade))
       for (const Ref<ItemData>& item : group->itemDatas)
         if (item) out.push_back(item.Get());

@@ -2,8 +2,8 @@
 // The kind of level a slot of the level cycle plays.
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 namespace hs {
 
@@ -13,19 +13,11 @@ enum class LevelType : int32_t {
   BonusStage = 2,
 };
 
-inline const char* ToString(LevelType type) {
-  switch (type) {
-    case LevelType::StandardStage: return "StandardStage";
-    case LevelType::SpecialStage: return "SpecialStage";
-    case LevelType::BonusStage: return "BonusStage";
-  }
-  return "?";
-}
-
-inline std::optional<LevelType> ParseLevelType(std::string_view name) {
-  for (LevelType t : {LevelType::StandardStage, LevelType::SpecialStage, LevelType::BonusStage})
-    if (name == ToString(t)) return t;
-  return std::nullopt;
-}
+template <>
+struct EnumNames<LevelType> {
+  static constexpr std::pair<LevelType, const char*> table[] = {{LevelType::StandardStage, "StandardStage"},
+                                                                {LevelType::SpecialStage, "SpecialStage"},
+                                                                {LevelType::BonusStage, "BonusStage"}};
+};
 
 }  // namespace hs

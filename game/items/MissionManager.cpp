@@ -4,14 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/anim/Singleton.h"
 #include "game/anim/StaticMethod.h"
+#include "game/common/Singleton.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/StepPlanning.h"
 #include "game/items/DataController.h"
 #include "game/items/ItemHelper.h"
-#include "game/items/LevelProgressBar.h"
 #include "game/items/ResourceManager.h"
-#include "game/items/StepPlanning.h"
+#include "game/ui/LevelProgressBar.h"
 
 namespace hs {
 namespace {

@@ -45,8 +45,8 @@ ItemDataList ResourceManager::GetItemDatas(ItemType type, ItemGrade grade, ItemO
 
 ItemDataList ResourceManager::AllItemDatas() const {
   ItemDataList out;
-  for (ItemType type : kAllItemTypes)
-    for (ItemGrade grade : kAllItemGrades) {
+  for (ItemType type : EnumValues<ItemType>())
+    for (ItemGrade grade : EnumValues<ItemGrade>()) {
       ItemDataList part = GetItemDatas(type, grade, ItemOwnStatus::DontCare);
       out.insert(out.end(), part.begin(), part.end());
     }

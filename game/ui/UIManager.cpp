@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/anim/Singleton.h"
+#include "game/common/Singleton.h"
 #include "game/items/DataController.h"
 
 namespace hs {

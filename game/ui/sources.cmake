@@ -1,4 +1,7 @@
 list(APPEND HS_GAME_SOURCES
   ui/UIManager.cpp
-  ui/FlowStandIns.cpp
+  ui/LevelProgressBar.cpp
+  ui/AfterPopUpManager.cpp
+  ui/TutorialManager.cpp
+  ui/AdManager.cpp
   ui/MissionPopUpView.cpp)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/GameScene.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -10,18 +9,20 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TestGameScene.h"
 
 namespace hs {
 namespace {
 
 // The game scene played through pointer events, the way a player's mouse reaches it.
-class GameHudTest : public ::testing::Test {
+class GameHudTest : public testing::SceneFixture {
  protected:
   void SetUp() override {
     Random::Seed(3);
     SaveStore::UseInMemory();
     Screen::SetSize(540, 960);
-    BuildGameScene(scene);
+    testing::BuildTestGameScene(scene);
     game = GameManager::Instance();
   }
   bool RunUntil(SceneName name, int limit = 1000) {
@@ -36,14 +37,9 @@ class GameHudTest : public ::testing::Test {
     ASSERT_NE(card, nullptr);
     const Transform* button = card->Find(name);
     ASSERT_NE(button, nullptr) << name;
-    const Vector2 at = button->gameObject()->GetComponent<RectTransform>()->screenRect().center();
-    scene.input().Push({InputEvent::Kind::PointerDown, at});
-    scene.Step(0.02f);
-    scene.input().Push({InputEvent::Kind::PointerUp, at});
-    scene.Step(0.02f);
+    TapAt(button->gameObject()->GetComponent<RectTransform>()->screenRect().center());
   }
 
-  Scene scene;
   GameManager* game = nullptr;
 };
 

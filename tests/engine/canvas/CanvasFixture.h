@@ -1,6 +1,6 @@
 #pragma once
-// A scene with one portrait canvas on a 540 x 960 screen (scale 0.5), stepped at a fixed frame
-// time, with helpers to add elements.
+// The base scene fixture with one portrait canvas on a 540 x 960 screen (scale 0.5), and helpers to
+// add elements.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,12 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs::testing {
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public SceneFixture {
  protected:
-  static constexpr float kDt = 0.02f;
-
   CanvasTest() {
     Screen::SetSize(540, 960);
     root = scene.CreateGameObject("Canvas");
@@ -28,9 +27,6 @@ class CanvasTest : public ::testing::Test {
   }
 
   CanvasSystem& system() { return scene.System<CanvasSystem>(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Step(kDt);
-  }
 
   // An element at `center` (canvas units from the canvas centre) of `size`, with an image.
   RectTransform* AddBox(const std::string& name, Vector2 center, Vector2 size, Transform* parent = nullptr) {
@@ -42,7 +38,6 @@ class CanvasTest : public ::testing::Test {
     return rt;
   }
 
-  Scene scene;
   GameObject* root = nullptr;
   Canvas* canvas = nullptr;
 };

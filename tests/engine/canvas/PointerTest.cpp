@@ -20,9 +20,7 @@ class ButtonTest : public CanvasTest {
     button = rt->gameObject()->AddComponent<Button>();
     button->targetGraphic = rt->GetComponent<Image>();
     button->onClick.AddListener([this] { ++clicks; });
-    scene.input().SetSource(&script);
   }
-  ScriptedInput script;
   Button* button = nullptr;
   int clicks = 0;
 };
@@ -133,8 +131,6 @@ TEST_F(ButtonTest, ButtonAndTriggerOnOneObjectBothHearThePress) {
 }
 
 TEST_F(CanvasTest, EventTriggerGetsDownUpAndClickOnItsChildGraphic) {
-  ScriptedInput script;
-  scene.input().SetSource(&script);
   RectTransform* zone = AddBox("Zone", {0, 0}, {400, 400});
   zone->GetComponent<Image>()->raycastTarget = false;
   AddBox("Icon", {0, 0}, {100, 100}, zone->transform());

@@ -25,7 +25,6 @@ class ScrollTest : public CanvasTest {
     scroll->content = content;
     RectTransform* btn = AddBox("Btn", {100, 0}, {150, 150}, content->transform());
     btn->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
-    scene.input().SetSource(&script);
   }
 
   // Press at `from`, move in `steps` frames to `to`, release there.
@@ -39,7 +38,6 @@ class ScrollTest : public CanvasTest {
   }
   float x() const { return content->anchoredPosition().x; }
 
-  ScriptedInput script;
   ScrollRect* scroll = nullptr;
   RectTransform* content = nullptr;
   int clicks = 0;

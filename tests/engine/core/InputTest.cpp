@@ -1,18 +1,17 @@
 #include "engine/core/Input.h"
 
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs {
 namespace {
 
-using testing::SceneTest;
+using SceneTest = testing::SceneFixture;
 
 TEST_F(SceneTest, PointerPhasesPerFrame) {
   script.Press(1, {10, 20});
   script.Move(3, {30, 40});
   script.Release(4, {30, 40});
   script.Tap(6, {5, 5});  // press and release in consecutive frames
-  scene.input().SetSource(&script);
   const PointerPhase expected[] = {PointerPhase::Pressed,  PointerPhase::Held, PointerPhase::Held,
                                    PointerPhase::Released, PointerPhase::None, PointerPhase::Pressed,
                                    PointerPhase::Released, PointerPhase::None};
@@ -25,7 +24,6 @@ TEST_F(SceneTest, PointerPhasesPerFrame) {
 TEST_F(SceneTest, PressAndReleaseInOneFrameIsAPress) {
   script.Press(1, {1, 1});
   script.Release(1, {1, 1});
-  scene.input().SetSource(&script);
   Frames(1);
   EXPECT_TRUE(Input::GetMouseButtonDown(0) || scene.input().pointerPhase() == PointerPhase::Pressed);
   Frames(1);
@@ -36,7 +34,6 @@ TEST_F(SceneTest, PressAndReleaseInOneFrameIsAPress) {
 
 TEST_F(SceneTest, KeyDownLastsOneFrame) {
   script.Key(1, KeyCode::Space);
-  scene.input().SetSource(&script);
   Frames(1);
   EXPECT_TRUE(scene.input().GetKeyDown(KeyCode::Space));
   Frames(1);

@@ -1,11 +1,11 @@
 #include "engine/core/Instantiate.h"
 
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs {
 namespace {
 
-using testing::SceneTest;
+using SceneTest = testing::SceneFixture;
 
 class Bowl : public ComponentT<Bowl> {
  public:

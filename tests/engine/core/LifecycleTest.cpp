@@ -1,10 +1,10 @@
-#include "SceneFixture.h"
 #include "engine/core/Log.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs {
 namespace {
 
-using testing::SceneTest;
+using SceneTest = testing::SceneFixture;
 
 class Probe : public ComponentT<Probe> {
  public:

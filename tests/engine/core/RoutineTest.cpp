@@ -1,13 +1,13 @@
 #include "engine/core/Routine.h"
 
-#include "SceneFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs {
 namespace {
 
-using testing::SceneTest;
+using SceneTest = testing::SceneFixture;
 
 // Records "<label>@<frame>" at each step of its routines.
 class Runner : public ComponentT<Runner> {

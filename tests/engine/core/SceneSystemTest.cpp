@@ -1,9 +1,9 @@
-#include "SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs {
 namespace {
 
-using testing::SceneTest;
+using SceneTest = testing::SceneFixture;
 
 std::vector<std::string>* renderLog = nullptr;
 

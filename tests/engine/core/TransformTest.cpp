@@ -1,12 +1,12 @@
-#include "SceneFixture.h"
 #include "engine/math/Rotation.h"
 #include "tests/support/MathExpect.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs {
 namespace {
 
 using testing::ExpectVec;
-using testing::SceneTest;
+using SceneTest = testing::SceneFixture;
 
 TEST_F(SceneTest, WorldValuesUnderARotatedScaledParent) {
   Transform* parent = scene.CreateGameObject("parent")->transform();

@@ -12,7 +12,7 @@ TEST(Contacts, CollisionEnterReachesBothSidesOncePerContact) {
   auto* floorLog = floor->AddComponent<ContactRecorder>();
   GameObject* ball = ctx.Ball("ball", {0, 1, 0});
   auto* ballLog = ball->AddComponent<ContactRecorder>();
-  ctx.Step(150);  // falls, settles and rests for seconds
+  ctx.Frames(150);  // falls, settles and rests for seconds
   ASSERT_EQ(ballLog->Count("collision"), 1);
   ASSERT_EQ(floorLog->Count("collision"), 1);
   EXPECT_EQ(ballLog->entries[0].other, "floor");
@@ -23,7 +23,7 @@ TEST(Contacts, CollisionEnterReachesBothSidesOncePerContact) {
 
   // Lifted off and dropped again: a new contact, a new callback.
   ball->transform()->SetPosition({0, 1, 0});
-  ctx.Step(60);
+  ctx.Frames(60);
   EXPECT_EQ(ballLog->Count("collision"), 2);
   EXPECT_EQ(floorLog->Count("collision"), 2);
 }
@@ -35,12 +35,12 @@ TEST(Contacts, LandingAfterAHopIsANewContact) {
   ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
   GameObject* ball = ctx.Ball("ball", {0, 0.25f, 0});
   auto* log = ball->AddComponent<ContactRecorder>();
-  ctx.Step(30);
+  ctx.Frames(30);
   ASSERT_EQ(log->Count("collision"), 1);
   ball->GetComponent<Rigidbody>()->SetVelocity({0, 0.8f, 0});  // up about 2.5 cm
   int airborne = 0;
   for (int i = 0; i < 30; ++i) {
-    ctx.Step();
+    ctx.Frames(1);
     airborne += ball->transform()->position().y > 0.25f + 0.02f;  // past Bullet's 2 cm
   }
   EXPECT_GT(airborne, 0);
@@ -57,7 +57,7 @@ TEST(Contacts, CollisionCarriesTheImpactVelocity) {
   GameObject* ball = ctx.Ball("ball", {0, 0.3f, 0});
   ball->GetComponent<Rigidbody>()->SetVelocity({0, -5, 0});
   auto* impact = ball->AddComponent<Impact>();
-  ctx.Step(5);
+  ctx.Frames(5);
   ASSERT_TRUE(impact->last.collider);
   EXPECT_EQ(impact->last.rigidbody, nullptr);  // the floor has no body
   EXPECT_LT(impact->last.relativeVelocity.y, -4.f);
@@ -71,7 +71,7 @@ TEST(Contacts, TriggerEnterAndExitOnceEach) {
   auto* zoneLog = zone->AddComponent<ContactRecorder>();
   GameObject* ball = ctx.Ball("ball", {0, 1.5f, 0}, 0.1f);
   auto* ballLog = ball->AddComponent<ContactRecorder>();
-  ctx.Step(40);  // falls through the zone, nothing stops it
+  ctx.Frames(40);  // falls through the zone, nothing stops it
   EXPECT_LT(ball->transform()->position().y, -1.f);
   EXPECT_EQ(ballLog->Count("enter"), 1);
   EXPECT_EQ(ballLog->Count("exit"), 1);
@@ -91,7 +91,7 @@ TEST(Contacts, KinematicTriggerSeesStaticColliders) {
   auto* log = probe->AddComponent<ContactRecorder>();
   for (int i = 0; i < 30; ++i) {
     probe->transform()->SetPosition({3.f - 0.2f * static_cast<float>(i), 0, 0});
-    ctx.Step();
+    ctx.Frames(1);
   }
   EXPECT_EQ(log->Count("enter"), 1);
   EXPECT_EQ(log->Count("exit"), 1);
@@ -102,7 +102,7 @@ TEST(Contacts, TwoStaticCollidersNeverReport) {
   auto* a = ctx.Box("a", {0, 0, 0})->AddComponent<ContactRecorder>();
   GameObject* b = ctx.Box("b", {0.5f, 0, 0});
   b->GetComponent<BoxCollider>()->SetIsTrigger(true);
-  ctx.Step(5);
+  ctx.Frames(5);
   EXPECT_TRUE(a->entries.empty());
 }
 
@@ -114,7 +114,7 @@ TEST(Contacts, DestroyingTheOtherSideInsideTheCallbackIsSafe) {
   GameObject* floor = ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
   floor->AddComponent<DestroysOther>();
   for (int i = 0; i < 5; ++i) ctx.Ball("ball" + std::to_string(i), {static_cast<float>(i), 0.3f, 0});
-  ctx.Step(30);
+  ctx.Frames(30);
   EXPECT_EQ(ctx.scene.objectCount(), 1u);
   EXPECT_EQ(ctx.world.objectCount(), 1);
 }
@@ -134,7 +134,7 @@ TEST(Contacts, PhysicsStepWaitsResumeAfterTheCallbacks) {
   GameObject* ball = ctx.Ball("ball", {0, 0.26f, 0});
   auto* watcher = ball->AddComponent<Watcher>();
   watcher->StartRoutine(watcher->Watch());
-  for (int i = 0; i < 20 && !watcher->touched; ++i) ctx.Step();
+  for (int i = 0; i < 20 && !watcher->touched; ++i) ctx.Frames(1);
   ASSERT_TRUE(watcher->touched);
   EXPECT_TRUE(watcher->sawTouchAfterStep) << "the wait resumes in the same step as the callback";
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A scene stepped at the fixed 0.02 s with helpers that place colliders, and a recorder
-// component that logs the contact callbacks it receives.
+// A scene with its physics world and helpers that place colliders, and a recorder component that
+// logs the contact callbacks it receives.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs::test {
 
@@ -38,14 +39,11 @@ std::shared_ptr<TriangleMesh> CubeMesh(float size = 1.f);
 // One square in the z = 0 plane, side 1, whose front faces -z.
 std::shared_ptr<TriangleMesh> QuadFacingMinusZ();
 
-class PhysicsTestContext {
+// The base harness's scene (stepped at the fixed 0.02 s) with its physics world.
+class PhysicsTestContext : public testing::SceneHarness {
  public:
-  Scene scene;
   PhysicsWorld& world = scene.System<PhysicsWorld>();
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) scene.Step(0.02f);
-  }
   GameObject* Box(const std::string& name, const Vector3& position, const Vector3& size = Vector3(1.f));
   GameObject* Sphere(const std::string& name, const Vector3& position, float radius = 0.5f);
   GameObject* Mesh(const std::string& name, const Vector3& position, std::shared_ptr<TriangleMesh> mesh);

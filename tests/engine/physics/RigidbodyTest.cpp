@@ -32,9 +32,9 @@ TEST_P(ForceModes, ChangeVelocityByMassAndStep) {
   rb->SetMass(2.f);
   rb->AddForce({0, 0, 4}, c.mode);
   EXPECT_NEAR(rb->velocity().z, c.immediate ? c.expectedVelocity.z : 0.f, 1e-5f);
-  ctx.Step();
+  ctx.Frames(1);
   EXPECT_NEAR(rb->velocity().z, c.expectedVelocity.z, 1e-5f);
-  ctx.Step();  // forces last one step, velocity changes stay
+  ctx.Frames(1);  // forces last one step, velocity changes stay
   EXPECT_NEAR(rb->velocity().z, c.expectedVelocity.z, 1e-5f);
 }
 
@@ -48,7 +48,7 @@ TEST(Rigidbody, TorqueImpulseSpinsTheBody) {
   rb->AddTorque({0, 1, 0}, ForceMode::VelocityChange);
   EXPECT_NEAR(rb->angularVelocity().y, 1.f, 1e-5f);
   const Quaternion before = rb->transform()->rotation();
-  ctx.Step(10);
+  ctx.Frames(10);
   EXPECT_LT(std::abs(glm::dot(before, rb->transform()->rotation())), 0.9999f);
 }
 
@@ -60,7 +60,7 @@ TEST(Rigidbody, DragDecaysVelocityByOneOverOnePlusDragDt) {
   rb->SetAngularDrag(6.f);
   rb->SetVelocity({10, 0, 0});
   rb->SetAngularVelocity({0, 5, 0});
-  ctx.Step(50);
+  ctx.Frames(50);
   EXPECT_NEAR(rb->velocity().x, 10.f / std::pow(1.f + 2.f * 0.02f, 50.f), 1e-3f);
   EXPECT_NEAR(rb->angularVelocity().y, 5.f / std::pow(1.f + 6.f * 0.02f, 50.f), 1e-4f);
 }
@@ -68,7 +68,7 @@ TEST(Rigidbody, DragDecaysVelocityByOneOverOnePlusDragDt) {
 TEST(Rigidbody, FallsUnderGravityAndMovesItsTransform) {
   PhysicsTestContext ctx;
   GameObject* ball = ctx.Ball("ball", {0, 10, 0});
-  ctx.Step(50);  // one second
+  ctx.Frames(50);  // one second
   EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().y, -9.81f, 0.05f);
   EXPECT_NEAR(ball->transform()->position().y, 10.f - 0.5f * 9.81f, 0.15f);
 }
@@ -79,9 +79,9 @@ TEST(Rigidbody, TeleportingTheTransformMovesTheBodyAndKeepsVelocity) {
   auto* rb = ball->GetComponent<Rigidbody>();
   rb->SetUseGravity(false);
   rb->SetVelocity({1, 0, 0});
-  ctx.Step();
+  ctx.Frames(1);
   ball->transform()->SetPosition({0, 5, 0});
-  ctx.Step();
+  ctx.Frames(1);
   EXPECT_NEAR(ball->transform()->position().y, 5.f, 1e-5f);
   EXPECT_NEAR(ball->transform()->position().x, 0.02f, 1e-4f);
 }
@@ -91,11 +91,11 @@ TEST(Rigidbody, KinematicTriggerNoLongerSupportsWhatRestsOnIt) {
   GameObject* plate = ctx.Box("plate", {0, -0.5f, 0}, {4, 1, 4});
   plate->AddComponent<Rigidbody>()->SetIsKinematic(true);
   GameObject* ball = ctx.Ball("ball", {0, 0.3f, 0});
-  ctx.Step(250);  // long enough for the plate, then the ball, to fall asleep
+  ctx.Frames(250);  // long enough for the plate, then the ball, to fall asleep
   EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.02f);
   EXPECT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
   plate->GetComponent<BoxCollider>()->SetIsTrigger(true);
-  ctx.Step(30);
+  ctx.Frames(30);
   EXPECT_LT(ball->transform()->position().y, -0.5f);
 }
 
@@ -103,16 +103,16 @@ TEST(Rigidbody, KinematicToggleStopsAndRestartsSimulation) {
   PhysicsTestContext ctx;
   GameObject* ball = ctx.Ball("ball", {0, 10, 0});
   auto* rb = ball->GetComponent<Rigidbody>();
-  ctx.Step(10);
+  ctx.Frames(10);
   rb->SetIsKinematic(true);
   const float heldAt = ball->transform()->position().y;
-  ctx.Step(20);
+  ctx.Frames(20);
   EXPECT_EQ(ball->transform()->position().y, heldAt);
   ball->transform()->SetPosition({0, 8, 0});  // moved by code only
-  ctx.Step(5);
+  ctx.Frames(5);
   EXPECT_EQ(ball->transform()->position().y, 8.f);
   rb->SetIsKinematic(false);
-  ctx.Step(10);
+  ctx.Frames(10);
   EXPECT_LT(ball->transform()->position().y, 7.9f);
 }
 
@@ -124,7 +124,7 @@ TEST(Rigidbody, KinematicBodyPushesDynamicOnes) {
   GameObject* ball = ctx.Ball("ball", {0, 0.25f, 0});
   for (int i = 0; i < 50; ++i) {
     pusher->transform()->SetPosition({-2.f + 0.05f * static_cast<float>(i), 0.5f, 0});
-    ctx.Step();
+    ctx.Frames(1);
   }
   EXPECT_GT(ball->transform()->position().x, 0.2f);
 }
@@ -139,7 +139,7 @@ TEST(Rigidbody, ContinuousDetectionStopsAFastSmallBodyAtAThinWall) {
     rb->SetUseGravity(false);
     rb->SetCollisionDetectionMode(mode);
     rb->SetVelocity({0, 0, 100});  // 2 units a step
-    ctx.Step(10);
+    ctx.Frames(10);
     const bool passed = ball->transform()->position().z > 5.f;
     EXPECT_EQ(passed, mode == CollisionDetectionMode::Discrete) << static_cast<int>(mode);
   }
@@ -155,7 +155,7 @@ TEST(Rigidbody, ScaledAndOffsetColliderKeepsTheObjectPose) {
   box->SetSize(Vector3(0.5f));
   box->SetCenter({0, 0.25f, 0});  // the box spans local y 0..0.5, world 0..1 above the origin
   o->AddComponent<Rigidbody>();
-  ctx.Step(150);
+  ctx.Frames(150);
   EXPECT_NEAR(o->transform()->position().y, 0.f, 0.02f);
   EXPECT_NEAR(box->bounds().size().y, 1.f, 1e-3f);
 }
@@ -172,7 +172,7 @@ TEST(Rigidbody, SameSceneTwiceGivesTheSameResult) {
                                0.1f));
       balls.back()->GetComponent<Rigidbody>()->AddForce({0.3f, 0, -0.2f}, ForceMode::Impulse);
     }
-    ctx.Step(120);
+    ctx.Frames(120);
     std::vector<Vector3> out;
     for (GameObject* b : balls) out.push_back(b->transform()->position());
     return out;

@@ -94,7 +94,7 @@ TEST(WorldMembership, ChangesBeforeTheFirstStepLeaveOneBulletObjectOrNone) {
     GameObject* o = ctx.scene.CreateGameObject("o");
     o->transform()->SetPosition({0, 5, 0});
     c.change(*o, *o->AddComponent<SphereCollider>());
-    ctx.Step(10);
+    ctx.Frames(10);
     EXPECT_EQ(ctx.world.objectCount(), c.objects) << c.name;
     EXPECT_EQ(o->transform()->position().y < 4.9f, c.falls) << c.name;
   }
@@ -107,13 +107,13 @@ TEST(WorldMembership, RescaledSupportHoldsItsLoadThroughTheRebuild) {
   GameObject* floor = ctx.Box("floor", {0, -0.5f, 0}, {4, 1, 4});
   GameObject* ball = ctx.Ball("ball", {0, 0.25f, 0});
   auto* log = ball->AddComponent<ContactRecorder>();
-  ctx.Step(50);
+  ctx.Frames(50);
   ASSERT_EQ(log->Count("collision"), 1);
   const float resting = ball->transform()->position().y;
   floor->transform()->SetLocalScale({2, 1, 2});
-  ctx.Step();
+  ctx.Frames(1);
   EXPECT_NEAR(ball->transform()->position().y, resting, 1e-3f);
-  ctx.Step(20);
+  ctx.Frames(20);
   EXPECT_EQ(log->Count("collision"), 1);
 }
 
@@ -124,7 +124,7 @@ TEST(WorldMembership, EqualCollidersChangeAndLeaveOneByOne) {
   GameObject* b = ctx.Sphere("b", {3, 0, 0});
   GameObject* c = ctx.Box("c", {6, 0, 0});
   GameObject* d = ctx.Box("d", {9, 0, 0});
-  ctx.Step();
+  ctx.Frames(1);
   a->GetComponent<SphereCollider>()->SetRadius(1.f);
   d->transform()->SetLocalScale({1, 1, 2});
   EXPECT_NEAR(a->GetComponent<SphereCollider>()->bounds().size().x, 2.f, 1e-4f);
@@ -135,7 +135,7 @@ TEST(WorldMembership, EqualCollidersChangeAndLeaveOneByOne) {
   DestroyImmediate(c);
   GameObject* e = ctx.Sphere("e", {3, 0, 0});  // as b was
   GameObject* f = ctx.Ball("f", {3, 3, 0}, 0.5f);
-  ctx.Step(60);
+  ctx.Frames(60);
   EXPECT_NEAR(f->transform()->position().y, 1.f, 0.02f) << "rests on e";
   EXPECT_NEAR(e->GetComponent<SphereCollider>()->bounds().size().x, 1.f, 1e-4f);
   EXPECT_EQ(ctx.world.objectCount(), 4);
@@ -144,17 +144,17 @@ TEST(WorldMembership, EqualCollidersChangeAndLeaveOneByOne) {
 TEST(WorldMembership, RigidbodyAddedAndRemovedAtRunTime) {
   PhysicsTestContext ctx;
   GameObject* o = ctx.Box("o", {0, 5, 0});
-  ctx.Step(10);
+  ctx.Frames(10);
   EXPECT_EQ(o->transform()->position().y, 5.f);  // static
   auto* rb = o->AddComponent<Rigidbody>();
   EXPECT_EQ(o->GetComponent<BoxCollider>()->attachedRigidbody(), rb);
-  ctx.Step(10);
+  ctx.Frames(10);
   const float fallen = o->transform()->position().y;
   EXPECT_LT(fallen, 4.9f);
   DestroyImmediate(rb);
   EXPECT_EQ(o->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
   EXPECT_EQ(ctx.world.objectCount(), 1);
-  ctx.Step(10);
+  ctx.Frames(10);
   EXPECT_EQ(o->transform()->position().y, fallen);
   EXPECT_TRUE(Physics::Raycast(kDown));
 }
@@ -182,11 +182,11 @@ TEST(WorldMembership, DestroyedObjectLeavesTheWorld) {
   PhysicsTestContext ctx;
   GameObject* ball = ctx.Ball("ball", {0, 0, 0});
   ctx.Box("floor", {0, -2, 0});
-  ctx.Step();
+  ctx.Frames(1);
   EXPECT_EQ(ctx.world.objectCount(), 2);
   Destroy(ball);
   EXPECT_EQ(ctx.world.objectCount(), 2);  // until the end of the frame
-  ctx.Step();
+  ctx.Frames(1);
   EXPECT_EQ(ctx.world.objectCount(), 1);
   EXPECT_EQ(Physics::RaycastAll(Ray({0, 5, 0}, {0, -1, 0})).size(), 1u);
 }
@@ -203,12 +203,12 @@ TEST(WorldMembership, CopiesBuildTheirOwnBulletObjects) {
   EXPECT_FALSE(copyBody->useGravity());
   copy->transform()->SetPosition({5, 0, 0});
   copyBody->SetVelocity({0, 1, 0});
-  ctx.Step(10);
+  ctx.Frames(10);
   EXPECT_EQ(original->transform()->position(), Vector3(0.f));
   EXPECT_GT(copy->transform()->position().y, 0.1f);
   DestroyImmediate(original);
   EXPECT_EQ(ctx.world.objectCount(), 1);
-  ctx.Step();
+  ctx.Frames(1);
   EXPECT_TRUE(Physics::CheckSphere(copy->transform()->position(), 0.1f));
 }
 
@@ -237,7 +237,7 @@ TEST(WorldMembership, DynamicMeshColliderFallsAsItsConvexHull) {
   ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
   GameObject* o = ctx.Mesh("cube", {0, 2, 0}, CubeMesh());
   o->AddComponent<Rigidbody>();
-  ctx.Step(150);
+  ctx.Frames(150);
   EXPECT_NEAR(o->transform()->position().y, 0.5f, 0.05f);
   EXPECT_FALSE(Physics::Raycast(Ray(o->transform()->position(), {1, 0, 0}), 2.f)) << "from inside the hull";
   EXPECT_TRUE(Physics::Raycast(Ray({-3, 0.5f, 0}, {1, 0, 0}), 5.f));
@@ -251,7 +251,7 @@ TEST(WorldMembership, ChildCollidersOfABodyFollowTheirTransforms) {
   auto* box = child->AddComponent<BoxCollider>();
   box->SetSize(Vector3(0.2f));
   EXPECT_EQ(box->attachedRigidbody(), nullptr);
-  ctx.Step(25);
+  ctx.Frames(25);
   const float y = parent->transform()->position().y;
   EXPECT_LT(y, 9.f);
   EXPECT_NEAR(box->bounds().center.y, y, 1e-4f);

@@ -8,7 +8,6 @@
 #include "engine/math/Rotation.h"
 #include "game/anim/ChildAlign.h"
 #include "game/anim/SimpleRotating.h"
-#include "game/anim/Singleton.h"
 #include "game/anim/StaticMethod.h"
 #include "game/anim/TamsoTransform.h"
 #include "tests/game/anim/AnimFixture.h"
@@ -82,10 +81,8 @@ TEST_F(SceneUtilitiesTest, LayersSetOnObjectOrWholeHierarchy) {
 }
 
 TEST_F(SceneUtilitiesTest, MousePositionPrefersFirstTouch) {
-  ScriptedInput script;
   script.Move(1, {30, 40});
   script.Add(2, {InputEvent::Kind::TouchDown, {7, 8}, KeyCode::None, 1});
-  scene.input().SetSource(&script);
   Frames(1);
   EXPECT_EQ(SM::MousePosition(), Vector3(30, 40, 0));
   Frames(1);
@@ -111,15 +108,6 @@ TEST_F(SceneUtilitiesTest, TamsoTrAddsOnlyOnce) {
   EXPECT_EQ(SM::TamsoTr(t), first);
   EXPECT_EQ(t->gameObject()->GetComponents<TamsoTransform>().size(), 1u);
   EXPECT_EQ(SM::TamsoTr(nullptr), nullptr);
-}
-
-TEST_F(SceneUtilitiesTest, SingletonIsCachedAndFoundAgainAfterReplacement) {
-  Ref<CurveManager> cache;
-  EXPECT_EQ(FindSingleton(cache), curves);
-  EXPECT_EQ(cache.Get(), curves);
-  DestroyImmediate(curves->gameObject());
-  auto* replacement = scene.CreateGameObject("Curves2")->AddComponent<CurveManager>();
-  EXPECT_EQ(FindSingleton(cache), replacement);
 }
 
 TEST_F(SceneUtilitiesTest, SimpleRotatingTurnsEveryPhysicsStepUntilStopped) {

@@ -1,5 +1,5 @@
 #pragma once
-// A scene stepped at a fixed frame time, with the standard curves on a CurveManager.
+// The base scene fixture with the standard curves on a CurveManager.
 
 #include <gtest/gtest.h>
 
@@ -9,25 +9,18 @@
 #include "engine/core/Scene.h"
 #include "game/anim/CurveManager.h"
 #include "game/anim/StandardCurves.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs::testing {
 
-class AnimTest : public ::testing::Test {
+class AnimTest : public SceneFixture {
  protected:
-  static constexpr float kDt = 0.02f;
-
   AnimTest() {
     curves = scene.CreateGameObject("Curves")->AddComponent<CurveManager>();
     curves->curvPlans = MakeStandardCurvePlans();
     curves->oreMoveToBowlHeightCurv = MakeOreMoveToBowlHeightCurve();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Step(kDt);
-  }
-
-  std::vector<std::string> events;  // before the scene: tear-down hooks still write here
-  Scene scene;
   CurveManager* curves = nullptr;
 };
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "content/GameScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/items/MissionManager.h"
+#include "tests/support/TestGameScene.h"
 
 namespace hs {
 namespace {
@@ -28,7 +28,7 @@ uint64_t RunAndHash(uint64_t seed) {
   Random::Seed(seed);
   SaveStore::UseInMemory();
   Scene scene;
-  BuildGameScene(scene);
+  testing::BuildTestGameScene(scene);
   GameManager* game = GameManager::Instance();
   Hasher hash;
   int accepted = 0;

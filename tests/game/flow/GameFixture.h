@@ -1,9 +1,8 @@
 #pragma once
-// The game's scene built from the content and stepped at a fixed frame time.
+// The base scene fixture holding the game's scene built from the content.
 
 #include <gtest/gtest.h>
 
-#include "content/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -11,23 +10,20 @@
 #include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/TestGameScene.h"
 
 namespace hs::testing {
 
-class GameTest : public ::testing::Test {
+class GameTest : public SceneFixture {
  protected:
-  static constexpr float kDt = 0.02f;
-
   void SetUp() override {
     Random::Seed(1);
     SaveStore::UseInMemory();
     Analytics::Instance().ResetForTesting();
     AdMediation::Instance().ResetForTesting();
-    handles = BuildGameScene(scene);
+    handles = testing::BuildTestGameScene(scene);
     game = handles.gameManager;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Step(kDt);
   }
   // Steps until the current scene is `name`, at most `limit` frames.
   bool RunUntil(SceneName name, int limit = 1000) {
@@ -39,12 +35,10 @@ class GameTest : public ::testing::Test {
   }
   std::vector<std::string> SceneEntries() const {
     std::vector<std::string> out;
-    for (const std::string& line : capture.Matching("step : ")) out.push_back(line);
+    for (const std::string& line : log.Matching("step : ")) out.push_back(line);
     return out;
   }
 
-  LogCapture capture;
-  Scene scene;
   GameSceneHandles handles;
   GameManager* game = nullptr;
 };

@@ -5,22 +5,18 @@
 #include "game/flow/SimpleUISystem.h"
 #include "game/flow/StepPlan.h"
 #include "game/flow/UAManager.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs {
 namespace {
 
-class PlansTest : public ::testing::Test {
+class PlansTest : public testing::SceneFixture {
  protected:
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Step(0.02f);
-  }
   ScenePlan* MakeScenePlan(int cameras) {
     auto* plan = scene.CreateGameObject("plan")->AddComponent<ScenePlan>();
     for (int i = 0; i < cameras; ++i) plan->AddCameraPlan();
     return plan;
   }
-  LogCapture capture;
-  Scene scene;
 };
 
 TEST_F(PlansTest, NowCameraPlanClampsTheIndex) {
@@ -124,8 +120,7 @@ TEST_F(PlansTest, CameraLayoutSwapRefusesMismatchedCounts) {
                           {UAManager::UAMode::RealBuildMode, {shortSwap, goodSwap, offSwap}}};
   managerObject->SetActive(true);  // applies the released layout at creation
 
-  EXPECT_TRUE(
-      capture.Contains(LogLevel::Error, "Camera 수와 CTR용 Camera 수가 맞지 않아서 교체할수 없습니다!"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Camera 수와 CTR용 Camera 수가 맞지 않아서 교체할수 없습니다!"));
   EXPECT_EQ(wrong->cameraPlans, wrongOwn);
   EXPECT_EQ(right->cameraPlans, goodSwap.cameraPlansToChange);
   EXPECT_EQ(ignored->cameraPlans, ignoredOwn);

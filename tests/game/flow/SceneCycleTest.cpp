@@ -44,7 +44,7 @@ TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
 TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   Frames(60);
-  capture.Clear();
+  log.Clear();
   MissionManager::Instance()->OnClickedMissionAccept();
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
   ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter));
@@ -52,7 +52,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   EXPECT_EQ(SceneEntries(),
             (std::vector<std::string>{Entered(SceneName::InGame), Entered(SceneName::LevelClear),
                                       Entered(SceneName::LevelClearAfter), Entered(SceneName::Initialize)}));
-  EXPECT_TRUE(capture.Contains("LevelClearAfter 발동되었습니다."));
+  EXPECT_TRUE(log.Contains("LevelClearAfter 발동되었습니다."));
   EXPECT_EQ(Analytics::Instance().events().back().kind, AnalyticsEvent::Kind::LevelCompleted);
   EXPECT_EQ(DataController::Instance()->StagePlayCount_LOCAL(), 1);
   // The next round shows level 2.
@@ -62,7 +62,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
 
 TEST_F(GameTest, DenyGoesBackToInitializeWithoutPlaying) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
-  capture.Clear();
+  log.Clear();
   MissionManager::Instance()->OnClickedMissionDeny();
   EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
@@ -88,10 +88,10 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
 TEST_F(GameTest, SameSceneChangeIsRefused) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   UIManager::Instance()->stageAttemptText->text = "untouched";
-  capture.Clear();
+  log.Clear();
   game->MakeScene(SceneName::StageSelect);
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "현재 스텝과 같은 스텝으로 이동하려는 시도"));
-  EXPECT_FALSE(capture.Contains("step : "));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "현재 스텝과 같은 스텝으로 이동하려는 시도"));
+  EXPECT_FALSE(log.Contains("step : "));
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "untouched");  // no refresh either
 }
 
@@ -136,7 +136,7 @@ TEST(GameManagerStartUp, ChildWithoutAScenePlanIsSkippedWithAnError) {
   LogCapture capture;
   SaveStore::UseInMemory();
   Scene scene;
-  BuildGameScene(scene);
+  testing::BuildTestGameScene(scene);
   GameManager* game = GameManager::Instance();
   NewGameObject("Stray", game->transform());
   game->RegisterScenePlans();

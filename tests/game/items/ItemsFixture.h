@@ -1,21 +1,22 @@
 #pragma once
-// A scene with the item managers over a fresh in-memory save store, and a small catalogue built
-// the way the content builds the real one.
+// The base scene fixture with the item managers over a fresh in-memory save store, and a small catalogue
+// built the way the content builds the real one.
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
+#include "content/items/CatalogueLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SaveStore.h"
-#include "game/items/CatalogueLoader.h"
 #include "game/items/DataController.h"
-#include "game/items/LevelProgressBar.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/ui/LevelProgressBar.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs::testing {
 
@@ -56,7 +57,7 @@ inline CatalogueData SmallCatalogue() {
   return catalogue;
 }
 
-class ItemsTest : public ::testing::Test {
+class ItemsTest : public SceneFixture {
  protected:
   void SetUp() override {
     SaveStore::UseInMemory();
@@ -86,8 +87,6 @@ class ItemsTest : public ::testing::Test {
     return ResourceManager::Instance()->GetItemList(type)->GetItemData(uniqueIndex);
   }
 
-  Scene scene;
-  LogCapture log;
   DataController* data = nullptr;
   MissionManager* missions = nullptr;
 };

@@ -1,0 +1,189 @@
+#include "content/flow/ForgeRoom.h"
+
+#include <cmath>
+
+#include "content/common/SceneBuild.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+
+namespace hs::content {
+namespace {
+
+void BuildBench(Transform* room) {
+  auto wood = ToonMaterial(0x6a452e);
+  auto darkWood = ToonMaterial(0x4a2f20);
+  AddMeshObject("Bench Top", MeshPrimitives::Cube({6.4f, 0.4f, 5.2f}), wood, {0.f, -0.2f, 1.1f}, room);
+  for (float x : {-2.9f, 2.9f})
+    for (float z : {-1.2f, 3.4f})
+      AddMeshObject("Bench Leg", MeshPrimitives::Cube({0.35f, 2.4f, 0.35f}), darkWood, {x, -1.6f, z}, room);
+  AddMeshObject("Floor", MeshPrimitives::Cube({30.f, 0.2f, 30.f}), ToonMaterial(0x3b2d27), {0.f, -2.9f, 4.f},
+                room);
+}
+
+void BuildAnvilAndMold(Transform* room) {
+  auto iron = MetalMaterial(0x50535b);
+  GameObject* anvil = NewGameObject("Anvil", room);
+  anvil->transform()->SetLocalPosition({1.2f, 0.f, 1.4f});
+  anvil->transform()->SetLocalEulerAngles({0.f, -18.f, 0.f});
+  Transform* a = anvil->transform();
+  AddMeshObject("Base", MeshPrimitives::Cube({1.0f, 0.3f, 0.7f}), iron, {0.f, 0.15f, 0.f}, a);
+  AddMeshObject("Waist", MeshPrimitives::Cube({0.5f, 0.4f, 0.42f}), iron, {0.f, 0.5f, 0.f}, a);
+  AddMeshObject("Face", MeshPrimitives::Cube({1.7f, 0.3f, 0.72f}), iron, {0.f, 0.85f, 0.f}, a);
+  AddMeshObject("Horn", MeshPrimitives::Cylinder(0.16f, 0.5f, 16), iron, {1.05f, 0.85f, 0.f}, a)
+      ->transform()
+      ->SetLocalEulerAngles({0.f, 0.f, 90.f});
+
+  // The mold: a stone slab with a blade-shaped hollow, where the metal will be poured.
+  GameObject* mold = NewGameObject("Mold", room);
+  mold->transform()->SetLocalPosition({-0.6f, 0.f, -0.2f});
+  Transform* m = mold->transform();
+  auto stone = ToonMaterial(0x8a7f74);
+  AddMeshObject("Slab", MeshPrimitives::Cube({2.6f, 0.22f, 1.0f}), stone, {0.f, 0.11f, 0.f}, m);
+  auto hollow = ToonMaterial(0x3a3431);
+  AddMeshObject("Blade Hollow", MeshPrimitives::Cube({1.7f, 0.02f, 0.22f}), hollow, {0.25f, 0.225f, 0.f}, m);
+  AddMeshObject("Guard Hollow", MeshPrimitives::Cube({0.08f, 0.02f, 0.6f}), hollow, {-0.64f, 0.225f, 0.f}, m);
+  AddMeshObject("Grip Hollow", MeshPrimitives::Cube({0.45f, 0.02f, 0.12f}), hollow, {-0.92f, 0.225f, 0.f}, m);
+}
+
+}  // namespace
+
+ParticleSystem* BuildBrazier(Transform* parent, Vector3 localPosition) {
+  GameObject* brazier = NewGameObject("Brazier", parent);
+  brazier->transform()->SetLocalPosition(localPosition);
+  Transform* b = brazier->transform();
+  auto iron = MetalMaterial(0x3c393b);
+  AddMeshObject("Stand", MeshPrimitives::Cylinder(0.18f, 0.6f, 16), iron, {0.f, 0.3f, 0.f}, b);
+  AddMeshObject("Pan", MeshPrimitives::Bowl(0.78f, 0.68f, 0.34f, 0.08f), iron, {0.f, 0.62f, 0.f}, b);
+  auto coal = GlowingToonMaterial(0x2a1a14, 0xff5a12, 0.85f);
+  for (int i = 0; i < 8; ++i) {
+    const float angle = static_cast<float>(i) * 0.8f;
+    const float r = i % 2 ? 0.42f : 0.2f;
+    AddMeshObject("Coal", MeshPrimitives::Sphere(0.19f, 10, 8), coal,
+                  {std::cos(angle) * r, 0.78f, std::sin(angle) * r}, b);
+  }
+
+  ParticleSystem* fire = AddParticleObject("Fire", {0.f, 0.85f, 0.f}, ShaderKind::ParticleAdditive, b);
+  fire->main.startLifetime = {0.45f, 0.8f};
+  fire->main.startSpeed = {0.9f, 1.6f};
+  fire->main.startSize = {0.35f, 0.6f};
+  fire->main.startColor = {Color(1.f, 0.4f, 0.08f, 0.75f), Color(1.f, 0.64f, 0.2f, 0.75f)};
+  fire->main.startRotation = {0.f, 360.f};
+  fire->main.maxParticles = 400;
+  fire->emission.rateOverTime = 160.f;
+  fire->endSizeMultiplier = 0.25f;
+  fire->endColorMultiplier = Color(0.9f, 0.35f, 0.2f, 0.f);
+  fire->shape.radius = 0.45f;
+  fire->shape.angle = 8.f;
+
+  ParticleSystem* sparks = AddParticleObject("Sparks", {0.f, 0.9f, 0.f}, ShaderKind::ParticleAdditive, b);
+  sparks->main.startLifetime = {0.6f, 1.3f};
+  sparks->main.startSpeed = {2.f, 3.4f};
+  sparks->main.startSize = {0.035f, 0.06f};
+  sparks->main.startColor = {Color::Hex(0xffd27a), Color::Hex(0xff8a2a)};
+  sparks->main.gravityModifier = 0.35f;
+  sparks->emission.rateOverTime = 12.f;
+  sparks->shape.radius = 0.35f;
+  sparks->shape.angle = 28.f;
+  sparks->renderMode = ParticleRenderMode::Stretched;
+  sparks->lengthScale = 4.f;
+  sparks->endColorMultiplier = Color(1.f, 0.6f, 0.3f, 0.f);
+
+  ParticleSystem* smoke = AddParticleObject("Smoke", {0.f, 1.5f, 0.f}, ShaderKind::Particle, b);
+  smoke->main.startLifetime = {2.2f, 3.2f};
+  smoke->main.startSpeed = {0.35f, 0.6f};
+  smoke->main.startSize = {0.5f, 0.8f};
+  smoke->main.startRotation = {0.f, 360.f};
+  smoke->main.startColor = {Color(0.36f, 0.32f, 0.3f, 0.3f), Color(0.5f, 0.45f, 0.42f, 0.25f)};
+  smoke->emission.rateOverTime = 8.f;
+  smoke->shape.radius = 0.3f;
+  smoke->shape.angle = 12.f;
+  smoke->endSizeMultiplier = 2.6f;
+  smoke->endColorMultiplier = Color(1, 1, 1, 0);
+  return fire;
+}
+
+namespace {
+
+void BuildPotAndOre(Transform* room) {
+  // The coating pot, its liquid faintly glowing.
+  GameObject* pot = AddMeshObject("Coating Pot", MeshPrimitives::Bowl(0.62f, 0.52f, 0.9f, 0.08f),
+                                  MetalMaterial(0x5a4a52), {2.3f, 0.f, 2.9f}, room);
+  auto liquid = Material::Create(ShaderKind::Liquid);
+  liquid->SetColor(Color::Hex(0x6a3cff));
+  liquid->SetColor("_TopColor", Color::Hex(0xb59cff));
+  liquid->SetFloat("_HeatingPerone", 0.25f);
+  liquid->SetFloat("_FillMinLocalPos", -0.4f);
+  liquid->SetFloat("_FillMaxLocalPos", 0.4f);
+  liquid->SetFloat("_FillPerone", 0.8f);
+  AddMeshObject("Coating", MeshPrimitives::Cylinder(0.515f, 0.8f, 28), liquid, {0.f, 0.45f, 0.f},
+                pot->transform());
+
+  // A crate of raw ore in the catalogue's colours.
+  GameObject* crate = AddMeshObject("Ore Crate", MeshPrimitives::Cube({1.1f, 0.35f, 0.8f}),
+                                    ToonMaterial(0x5a3a24), {-2.1f, 0.175f, -0.4f}, room);
+  const uint32_t oreColours[] = {0xb8644a, 0x9aa3ad, 0xd9a441, 0x5aa0c8, 0x7ac06a, 0xc0584a};
+  for (int i = 0; i < 6; ++i) {
+    auto ore = MetalMaterial(oreColours[i]);
+    ore->SetFloat("_IsOreColor", 1.f);
+    const float x = -0.36f + 0.36f * static_cast<float>(i % 3), z = i < 3 ? -0.16f : 0.16f;
+    AddMeshObject("Ore", MeshPrimitives::Sphere(0.16f, 10, 8), ore, {x, 0.25f, z}, crate->transform());
+  }
+}
+
+void BuildSword(Transform* parent, Vector3 position, float tilt, uint32_t bladeHex, float glow) {
+  GameObject* sword = NewGameObject("Rack Sword", parent);
+  sword->transform()->SetLocalPosition(position);
+  sword->transform()->SetLocalEulerAngles({0.f, 0.f, tilt});
+  Transform* s = sword->transform();
+  auto blade = MetalMaterial(bladeHex);
+  blade->SetFloat("_GlowPerone", glow);
+  auto gold = MetalMaterial(0xd9a441);
+  AddMeshObject("Blade", MeshPrimitives::Cube({0.22f, 1.7f, 0.05f}), blade, {0.f, 0.95f, 0.f}, s);
+  AddMeshObject("Guard", MeshPrimitives::Cube({0.64f, 0.09f, 0.12f}), gold, {0.f, 0.06f, 0.f}, s);
+  AddMeshObject("Grip", MeshPrimitives::Cylinder(0.055f, 0.45f, 12), ToonMaterial(0x6b3a22),
+                {0.f, -0.2f, 0.f}, s);
+  AddMeshObject("Pommel", MeshPrimitives::Sphere(0.08f, 12, 8), gold, {0.f, -0.46f, 0.f}, s);
+}
+
+void BuildWall(Transform* room) {
+  AddMeshObject("Back Wall", MeshPrimitives::Cube({16.f, 10.f, 0.4f}), ToonMaterial(0x4b362b),
+                {0.f, 2.f, 5.4f}, room);
+  auto beam = ToonMaterial(0x3a261b);
+  for (float x : {-4.5f, 4.5f})
+    AddMeshObject("Beam", MeshPrimitives::Cube({0.4f, 10.f, 0.5f}), beam, {x, 2.f, 5.1f}, room);
+  AddMeshObject("Rack", MeshPrimitives::Cube({3.4f, 0.16f, 0.5f}), beam, {0.f, 1.1f, 4.9f}, room);
+  BuildSword(room, {-1.1f, 1.7f, 4.95f}, 0.f, 0x9aa4b4, 0.2f);
+  BuildSword(room, {0.f, 1.7f, 4.95f}, 0.f, 0xd8b060, 0.5f);
+  BuildSword(room, {1.1f, 1.7f, 4.95f}, 0.f, 0xb0c8e0, 0.3f);
+}
+
+}  // namespace
+
+GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
+  GameObject* room = scene.CreateGameObject("Forge Room", parent);
+  Transform* r = room->transform();
+  BuildBench(r);
+  BuildAnvilAndMold(r);
+  BuildBrazier(r, {-2.2f, 0.f, 2.4f});
+  BuildPotAndOre(r);
+  BuildWall(r);
+  auto& render = scene.System<RenderSystem>();
+  render.ambientSky = Color::Hex(0x6e5246);
+  render.ambientGround = Color::Hex(0x2c1a12);
+  return room;
+}
+
+Result<void> BuildForgeRoomScenery(GameBuild& build) {
+  GameObject* room = BuildForgeRoom(build.scene, nullptr);
+  // The backdrop comes first in every scene's list, before the panels shown over it.
+  for (SceneName name : EnumValues<SceneName>()) {
+    std::vector<GameObject*>& objects = build.sceneObjects[name];
+    objects.insert(objects.begin(), room);
+  }
+  return {};
+}
+
+}  // namespace hs::content
