@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/anim/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace hs {
 namespace {

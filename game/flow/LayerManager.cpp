@@ -1,6 +1,6 @@
 #include "game/flow/LayerManager.h"
 
-#include "game/anim/Singleton.h"
+#include "game/common/Singleton.h"
 
 namespace hs {
 

@@ -1,1 +1,2 @@
-list(APPEND HS_GAME_SOURCES forging / WaterDetector.cpp)
+list(APPEND HS_GAME_SOURCES
+  forging/WaterDetector.cpp)

@@ -19,7 +19,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
-#include "game/items/StepName.h"
+#include "game/flow/StepName.h"
 
 namespace hs {
 

@@ -119,14 +119,9 @@ TEST_F(BladeTest, BakePlacesTheHandlePointAndSamplesByAreaInsideTheTriangles) {
 }
 
 TEST_F(BladeTest, SamplingAMeshWithoutTrianglesLogsTheError) {
-  std::vector<std::string> errors;
-  const int token = Log::AddSink([&](LogLevel level, std::string_view text) {
-    if (level == LogLevel::Error) errors.emplace_back(text);
-  });
   Blade* blade = MakeBlade({Metal(red, 1)}, Mesh::Create("empty"));
-  Log::RemoveSink(token);
   EXPECT_TRUE(blade->randomPosOnBlade.empty());
-  EXPECT_NE(std::find(errors.begin(), errors.end(), "triIndex should never be -1"), errors.end());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "triIndex should never be -1"));
 }
 
 TEST_F(BladeTest, DetectorsLieJustUnderTheUpperFaceAndLumpsOnIt) {

@@ -1,9 +1,6 @@
 #pragma once
 // A scene with what the sword model reaches for: the catalogue's materials on a ResourceManager,
-// the layer registry, and sword-set templates whose pieces are plain boxes. Frames step at a
-// fixed dt.
-
-#include <gtest/gtest.h>
+// the layer registry, and sword-set templates whose pieces are plain boxes.
 
 #include <memory>
 
@@ -15,10 +12,11 @@
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/SwordSet.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs::testing {
 
-class ModelTest : public ::testing::Test {
+class ModelTest : public SceneFixture {
  protected:
   static constexpr int kCuttingPartLayer = 17;
   static constexpr int kMoldLayer = 13;
@@ -60,11 +58,6 @@ class ModelTest : public ::testing::Test {
     return swordSet;
   }
 
-  void Frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) scene.Step(dt);
-  }
-
-  Scene scene;
   ResourceManager* resources = nullptr;
   LayerManager* layers = nullptr;
   GameObject* models = nullptr;
