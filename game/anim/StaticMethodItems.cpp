@@ -19,7 +19,9 @@ std::vector<T*> ComponentsOf(const ItemDataList& itemDatas) {
 
 }  // namespace
 
-std::vector<SwordSet*> ToSwordSetList(const ItemDataList& itemDatas) { return ComponentsOf<SwordSet>(itemDatas); }
+std::vector<SwordSet*> ToSwordSetList(const ItemDataList& itemDatas) {
+  return ComponentsOf<SwordSet>(itemDatas);
+}
 std::vector<Ore*> ToOreList(const ItemDataList& itemDatas) { return ComponentsOf<Ore>(itemDatas); }
 std::vector<BladeHandle*> ToBladeHandleList(const ItemDataList& itemDatas) {
   return ComponentsOf<BladeHandle>(itemDatas);

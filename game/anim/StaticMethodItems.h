@@ -1,7 +1,8 @@
 #pragma once
 // Catalogue entries to the item components on their objects.
 //
-//   std::vector<SwordSet*> swordSets = StaticMethod::ToSwordSetList(resources->itemList_swordSet.AllItemDatas());
+//   std::vector<SwordSet*> swordSets =
+//   StaticMethod::ToSwordSetList(resources->itemList_swordSet.AllItemDatas());
 //
 // Each result has one element per entry, in order: null where an entry (or its object) lacks
 // the component.

@@ -8,7 +8,8 @@
 namespace hs {
 namespace {
 
-GameObject* PlayCopy(const GameObject* original, Transform* tr, const Vector3& worldPos, const Quaternion* rot) {
+GameObject* PlayCopy(const GameObject* original, Transform* tr, const Vector3& worldPos,
+                     const Quaternion* rot) {
   if (!original) return nullptr;
   GameObject* copy = Instantiate(original, tr);
   copy->transform()->SetPosition(worldPos);

@@ -13,8 +13,8 @@ class LayerManager;
 
 class WaterDetector final : public ComponentT<WaterDetector> {
  public:
-  Ref<LayerManager> layerManager;     // taken at creation
-  LayerMask waterdropLayerMask = 0;   // copied from the layer registry when first enabled
+  Ref<LayerManager> layerManager;    // taken at creation
+  LayerMask waterdropLayerMask = 0;  // copied from the layer registry when first enabled
 
   void Awake() override;
   void OnEnable() override;

@@ -33,11 +33,11 @@ class ResourceManager final : public ComponentT<ResourceManager> {
   Ref<ItemData> itemData_coin;
   Ref<GameObject> wrongOreTemplate;
   std::vector<PinataPlan> pinataPlans;
-  Ref<GameObject> bladeAuraTemplate;                   // the aura a coated blade wears
+  Ref<GameObject> bladeAuraTemplate;                     // the aura a coated blade wears
   std::vector<Ref<GameObject>> dirtyObjectTemplateList;  // lumps on a freshly poured blade
-  std::shared_ptr<Material> mat_swordAnswer;           // the answer line on the mold
-  std::shared_ptr<Material> mat_swordInside;           // a baked mold's cavity faces
-  std::shared_ptr<Material> mat_swordOutside;          // a baked mold's outside and the cutting part
+  std::shared_ptr<Material> mat_swordAnswer;             // the answer line on the mold
+  std::shared_ptr<Material> mat_swordInside;             // a baked mold's cavity faces
+  std::shared_ptr<Material> mat_swordOutside;            // a baked mold's outside and the cutting part
 
   void Awake() override;
 

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/MeshCollider.h"
@@ -62,7 +62,8 @@ float Blade::MetalHeatingPerone() const {
 
 void Blade::SetMetalHeatingPerone(float value) {
   if (!meshRend) return;
-  for (const std::shared_ptr<Material>& mat : meshRend->materials()) TamsoMetal::SetMetalHeatingPerone(mat, value);
+  for (const std::shared_ptr<Material>& mat : meshRend->materials())
+    TamsoMetal::SetMetalHeatingPerone(mat, value);
 }
 
 float Blade::MetalGlowPerone() const {
@@ -71,7 +72,8 @@ float Blade::MetalGlowPerone() const {
 
 void Blade::SetMetalGlowPerone(float value) {
   if (!meshRend) return;
-  for (const std::shared_ptr<Material>& mat : meshRend->materials()) TamsoMetal::SetMetalGlowPerone(mat, value);
+  for (const std::shared_ptr<Material>& mat : meshRend->materials())
+    TamsoMetal::SetMetalGlowPerone(mat, value);
 }
 
 Color Blade::MetalColor() const {
@@ -168,7 +170,8 @@ Transform* Blade::NewHolder(Ref<Transform>& holder, const char* name) {
 const Vector3* Blade::RandomUpperPoint() const {
   if (randomPosOnBlade.empty()) return nullptr;
   for (int draw = 0; draw < kMaxUpperPointDraws; ++draw) {
-    const Vector3& p = randomPosOnBlade[static_cast<size_t>(Random::Range(0, static_cast<int>(randomPosOnBlade.size())))];
+    const Vector3& p =
+        randomPosOnBlade[static_cast<size_t>(Random::Range(0, static_cast<int>(randomPosOnBlade.size())))];
     if (p.y > 0.f) return &p;
   }
   return nullptr;
@@ -180,7 +183,8 @@ void Blade::MakeWaterDetectors(int waterDetectorsSpawnCount) {
   for (int i = 0; i < waterDetectorsSpawnCount; ++i) {
     const Vector3* point = RandomUpperPoint();
     if (!point) {
-      Log::Error("blade " + gameObject()->name() + ": no sample point on the upper face for a water detector");
+      Log::Error("blade " + gameObject()->name() +
+                 ": no sample point on the upper face for a water detector");
       break;
     }
     GameObject* object = NewGameObject("waterDetector" + std::to_string(i), holder);
@@ -209,7 +213,8 @@ void Blade::MakeDirtyObjects(int dirtyObjectCount) {
       Log::Error("blade " + gameObject()->name() + ": no sample point on the upper face for a dirt lump");
       return;
     }
-    const GameObject* original = templates[static_cast<size_t>(Random::Range(0, static_cast<int>(templates.size())))].Get();
+    const GameObject* original =
+        templates[static_cast<size_t>(Random::Range(0, static_cast<int>(templates.size())))].Get();
     if (!original) continue;
     GameObject* copy = Instantiate(original, holder);
     copy->SetActive(true);
@@ -248,7 +253,8 @@ Routine Blade::SetBladeAndDirtyObjectsHeatingPerone(float totalTime) {
     BladeDirtyObject* lump = ref.Get();
     if (!lump) continue;
     lump->CastAway();
-    if (lump->gameObject()->activeInHierarchy()) lump->StartRoutine(lump->SetHeatingRoutine(0.f, totalTime * 2.f / 3.f));
+    if (lump->gameObject()->activeInHierarchy())
+      lump->StartRoutine(lump->SetHeatingRoutine(0.f, totalTime * 2.f / 3.f));
   }
   co_await SetHeatingRoutine(0.f, totalTime);
 }
@@ -328,8 +334,8 @@ void Blade::EquipBladeHandleOnHere(BladeHandle* bladeHandle, float totalTime) {
   if (Transform* point = bladeHandlePoint.Get()) point->SetLocalPosition(kHandlePointLocalPosition);
   equippedBladeHandle = bladeHandle;
   if (bladeHandle)
-    bladeHandle->StartRoutine(
-        bladeHandle->MoveBladeHandleRoutine(bladeHandlePoint.Get(), Vector3(0.f), kIdentityRotation, totalTime));
+    bladeHandle->StartRoutine(bladeHandle->MoveBladeHandleRoutine(bladeHandlePoint.Get(), Vector3(0.f),
+                                                                  kIdentityRotation, totalTime));
   StartRoutine(EquipCompleteRoutine(totalTime));
 }
 

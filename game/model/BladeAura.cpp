@@ -13,7 +13,8 @@ void BladeAura::InitializeBladeAura(Blade* blade, const Color& color) {
   if (blade && blade->meshRend)
     if (auto* filter = blade->meshRend->GetComponent<MeshFilter>()) auraShapeMesh = filter->sharedMesh();
   auraColor = color;
-  for (const Ref<ParticleSystem>& system : bladeAuraParticles) SetAuraParticle(system.Get(), auraShapeMesh, auraColor);
+  for (const Ref<ParticleSystem>& system : bladeAuraParticles)
+    SetAuraParticle(system.Get(), auraShapeMesh, auraColor);
   SetAuraParticle(trailParticle.Get(), auraShapeMesh, auraColor);
 }
 

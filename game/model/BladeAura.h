@@ -21,7 +21,7 @@ class ParticleSystem;
 
 class BladeAura final : public ComponentT<BladeAura> {
  public:
-  Ref<ParticleSystem> trailParticle;                 // drawn while the blade swings
+  Ref<ParticleSystem> trailParticle;                    // drawn while the blade swings
   std::vector<Ref<ParticleSystem>> bladeAuraParticles;  // the aura around the blade
   Color auraColor = Color::White();
   std::shared_ptr<Mesh> auraShapeMesh;  // the mesh the particles are emitted from

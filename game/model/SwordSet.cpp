@@ -27,7 +27,9 @@ T* PairedItem(const ItemList* list, int uniqueIndex) {
   return item ? item->GetComponent<T>() : nullptr;
 }
 
-std::string ObjectName(const Component* component) { return component ? component->gameObject()->name() : ""; }
+std::string ObjectName(const Component* component) {
+  return component ? component->gameObject()->name() : "";
+}
 
 }  // namespace
 
@@ -123,7 +125,8 @@ SimpleOutlineMaker* SwordSet::NewTracer() {
     if (LineRenderer* line = old->nowLine.Get()) DestroyImmediate(line->gameObject());
     DestroyImmediate(old);
   }
-  if (LayerManager* layers = LayerManager::Instance()) lineRendDetectLayerMask = layers->bladeCuttingPartLayerMask;
+  if (LayerManager* layers = LayerManager::Instance())
+    lineRendDetectLayerMask = layers->bladeCuttingPartLayerMask;
   BladeCuttingPart* part = bladeCuttingPart.Get();
   if (!part) {
     Log::Error("sword set " + gameObject()->name() + ": no cutting part to trace");

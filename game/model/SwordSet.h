@@ -38,8 +38,8 @@ class SimpleOutlineMaker;
 // Everything a bake leaves that play needs and cannot rebuild from the models.
 struct SwordSetBakeData {
   BladeBakeData blade;
-  std::vector<Vector3> answerLine;          // the polyline's points, in its own local space
-  Vector3 answerLineLocalPosition{0.f};     // the polyline object under the cutting part
+  std::vector<Vector3> answerLine;       // the polyline's points, in its own local space
+  Vector3 answerLineLocalPosition{0.f};  // the polyline object under the cutting part
 };
 
 class SwordSet final : public ComponentT<SwordSet> {
