@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,8 @@ void CustomSetActive(GameObject* gameObject, bool b) {
     tamso->SetAnim(b, true);
   } else if (auto* simple = gameObject->GetComponent<SimpleAnim>()) {
     simple->SetAnim(b, false);
+  } else if (auto* animator = gameObject->GetComponent<Animator>()) {
+    animator->SetBool("Param_On", b);
   } else {
     gameObject->SetActive(b);
   }
