@@ -16,6 +16,8 @@ using geometry::Polygon2;
 
 constexpr int kHandleCount = 8;
 constexpr float kPi = 3.14159265f;
+// Grips and pommels are drawn thicker than life, as the toy-like blades read best with them.
+constexpr float kChunk = 1.4f;
 
 struct HandleParts {
   std::shared_ptr<Mesh> grip, guard, pommel;
@@ -25,6 +27,8 @@ struct HandleParts {
 // ringed by `ridges` raised bands (a wrap, a cord, rings of metal).
 std::shared_ptr<Mesh> Grip(float length, float radius, float swell, int ridges, float ridgeHeight,
                            const LatheOptions& o, float top = 0.02f) {
+  radius *= kChunk;
+  ridgeHeight *= kChunk;
   std::vector<Vector2> profile;
   const int steps = ridges > 0 ? ridges * 2 : 6;
   for (int i = 0; i <= steps; ++i) {
@@ -69,6 +73,8 @@ Polygon2 Bar(float halfWidth, float height, float droop, float endFlare, float l
 }
 
 std::shared_ptr<Mesh> Knob(std::vector<Vector2> profile, const LatheOptions& o) {
+  const float top = profile.back().y;
+  for (Vector2& p : profile) p = {p.x * kChunk, top + (p.y - top) * kChunk};
   return geometry::Lathe(profile, o, "pommel");
 }
 
