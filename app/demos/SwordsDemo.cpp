@@ -5,13 +5,13 @@
 #include "app/Registry.h"
 #include "app/WindowedRunner.h"
 #include "content/common/SceneBuild.h"
+#include "content/items/CatalogueLoader.h"
 #include "content/model/SwordModels.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "content/items/CatalogueLoader.h"
 
 namespace hs {
 namespace {
