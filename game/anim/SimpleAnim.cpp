@@ -76,18 +76,12 @@ float SimpleAnim::GetNowStandardValue(ControlThing controlThing) const {
   const RectTransform* rect = g ? g->rectTransform() : nullptr;
   const Transform* t = transform();
   switch (controlThing) {
-    case ControlThing::LocalScale:
-      return t->localScale().x;
-    case ControlThing::Alpha:
-      return g ? g->color.a : 1.f;
-    case ControlThing::PositionX:
-      return rect ? rect->anchoredPosition().x : t->localPosition().x;
-    case ControlThing::PositionY:
-      return rect ? rect->anchoredPosition().y : t->localPosition().y;
-    case ControlThing::PositionZ:
-      return g ? 0.f : t->localPosition().z;
-    case ControlThing::Count:
-      break;
+    case ControlThing::LocalScale: return t->localScale().x;
+    case ControlThing::Alpha: return g ? g->color.a : 1.f;
+    case ControlThing::PositionX: return rect ? rect->anchoredPosition().x : t->localPosition().x;
+    case ControlThing::PositionY: return rect ? rect->anchoredPosition().y : t->localPosition().y;
+    case ControlThing::PositionZ: return g ? 0.f : t->localPosition().z;
+    case ControlThing::Count: break;
   }
   return 0.f;
 }
@@ -97,9 +91,7 @@ void SimpleAnim::MakeAnimCurvTr(ControlThing controlThing, float value) {
   RectTransform* rect = g ? g->rectTransform() : nullptr;
   Transform* t = transform();
   switch (controlThing) {
-    case ControlThing::LocalScale:
-      t->SetLocalScale({value, value, 1.f});
-      break;
+    case ControlThing::LocalScale: t->SetLocalScale({value, value, 1.f}); break;
     case ControlThing::Alpha:
       if (g) g->color.a = value;
       break;
@@ -125,8 +117,7 @@ void SimpleAnim::MakeAnimCurvTr(ControlThing controlThing, float value) {
         t->SetLocalPosition({p.x, p.y, value});
       }
       break;
-    case ControlThing::Count:
-      break;
+    case ControlThing::Count: break;
   }
 }
 
@@ -256,7 +247,8 @@ Routine SimpleAnim::ShowHideRoutine(bool show, bool useSmooth) {
   if (after->useInfiniteLoop) {
     while (isOn) co_await IdleLoopRoutine();
   } else {
-    for (int count = 0, limit = after->loopingCount; isOn && count < limit; ++count) co_await IdleLoopRoutine();
+    for (int count = 0, limit = after->loopingCount; isOn && count < limit; ++count)
+      co_await IdleLoopRoutine();
   }
 }
 
@@ -304,7 +296,8 @@ Routine SimpleAnim::SmoothChangeRoutine(std::vector<StandardValue> target, float
     clock += Time::smoothDeltaTime();
     const float k = Clamp01(clock / totalSec);
     for (int i = 0; i < count; ++i)
-      MakeAnimCurvTr(ControlThingAt(i), from[i] + (target[static_cast<size_t>(i)].standardValue - from[i]) * k);
+      MakeAnimCurvTr(ControlThingAt(i),
+                     from[i] + (target[static_cast<size_t>(i)].standardValue - from[i]) * k);
     if (clock > totalSec) co_return;
     co_await NextFrame();
   }

@@ -56,7 +56,9 @@ class SimpleAnim final : public ComponentT<SimpleAnim> {
 
   // Writes a plan's curves at a normalised time (authoring previews).
   void PreviewAnimStart(Situation situation, float time);
-  void PreviewAnimStart(Situation situation, bool useEndValue) { PreviewAnimStart(situation, useEndValue ? 1.f : 0.f); }
+  void PreviewAnimStart(Situation situation, bool useEndValue) {
+    PreviewAnimStart(situation, useEndValue ? 1.f : 0.f);
+  }
 
   // The first plan for the situation, or nullptr.
   AnimCurvPlan* GetAnimCurvPlan(Situation situation);

@@ -22,10 +22,8 @@ bool IsUiKind(TransformType type) {
     case TransformType::EventTrigger:
     case TransformType::Button:
     case TransformType::RawImg:
-    case TransformType::Image:
-      return true;
-    default:
-      return false;
+    case TransformType::Image: return true;
+    default: return false;
   }
 }
 }  // namespace
@@ -54,10 +52,8 @@ bool TamsoAnim::IsContainImg() const {
     case TransformType::EventTrigger:
     case TransformType::Button:
     case TransformType::RawImg:
-    case TransformType::Image:
-      return true;
-    default:
-      return false;
+    case TransformType::Image: return true;
+    default: return false;
   }
 }
 
@@ -89,8 +85,7 @@ hs::Color TamsoAnim::Color() const {
       return image ? image->color : none;
     }
     case TransformType::ETC:
-    case TransformType::SpriteRend:
-      break;
+    case TransformType::SpriteRend: break;
   }
   return none;
 }
@@ -118,8 +113,7 @@ void TamsoAnim::SetColor(const hs::Color& color) {
       if (auto* image = GetComponent<RawImage>()) image->color = color;
       break;
     case TransformType::ETC:
-    case TransformType::SpriteRend:
-      break;
+    case TransformType::SpriteRend: break;
   }
 }
 
@@ -149,12 +143,9 @@ void TamsoAnim::InitializeTamsoAnim() {
 
 AnimPlan& TamsoAnim::PlanOf(AnimStatus status) {
   switch (status) {
-    case AnimStatus::Off:
-      return animPlan_off;
-    case AnimStatus::After:
-      return animPlan_after;
-    case AnimStatus::On:
-      break;
+    case AnimStatus::Off: return animPlan_off;
+    case AnimStatus::After: return animPlan_after;
+    case AnimStatus::On: break;
   }
   return animPlan_on;
 }
@@ -184,7 +175,8 @@ void TamsoAnim::BeginPlan(AnimStatus status) {
   AnimPlan& plan = PlanOf(status);
   TamsoAnimationSetting setting = plan.animationSetting;
   setting.RefreshTransitionCurv();
-  tamsoAnimPlayer = TamsoAnimPlayer(TamsoAnimationData::Current(*this), plan.animationData, std::move(setting));
+  tamsoAnimPlayer =
+      TamsoAnimPlayer(TamsoAnimationData::Current(*this), plan.animationData, std::move(setting));
 }
 
 void TamsoAnim::JumpPlan(AnimStatus status) {

@@ -102,7 +102,8 @@ TEST_P(TamsoAnimTiming, DelayThenBlendOfTotalOverSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, TamsoAnimTiming,
-                         ::testing::Values(TimingCase{"plain", 0.f, 1.f, 1.f}, TimingCase{"double_speed", 0.f, 2.f, 0.5f},
+                         ::testing::Values(TimingCase{"plain", 0.f, 1.f, 1.f},
+                                           TimingCase{"double_speed", 0.f, 2.f, 0.5f},
                                            TimingCase{"delayed", 0.5f, 1.f, 1.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -205,8 +206,10 @@ TEST_F(TamsoAnimTest, ColourFollowsTheKindOfObject) {
   GameObject* image = ui("Icon");
   image->AddComponent<Image>();
   const Case cases[] = {
-      {"3D text", worldText, TransformType::WorldText, [&] { return worldText->GetComponent<WorldText>()->color; }},
-      {"UI text before image", label, TransformType::UIText, [&] { return label->GetComponent<Text>()->color; }},
+      {"3D text", worldText, TransformType::WorldText,
+       [&] { return worldText->GetComponent<WorldText>()->color; }},
+      {"UI text before image", label, TransformType::UIText,
+       [&] { return label->GetComponent<Text>()->color; }},
       {"event trigger before button", trigger, TransformType::EventTrigger,
        [&] { return trigger->GetComponent<Image>()->color; }},
       {"button", button, TransformType::Button, [&] { return button->GetComponent<Image>()->color; }},
