@@ -27,6 +27,17 @@ void SimpleAnim::Start() {
   if (IsOnlyAfterAnim()) SetAnim(true, false);
 }
 
+// Deactivation stops the routine mid-way; left there, the element would keep a half-played look
+// with input blocked and ignore the next request for the state it already has.
+void SimpleAnim::OnDisable() {
+  if (!isAnimChanging || gameObject()->activeInHierarchy()) return;
+  if (isOn) {
+    SetEndStatus();
+  } else {
+    SetStartStatus();
+  }
+}
+
 void SimpleAnim::OnDestroy() {
   // The object is going: only the state is settled, nothing is animated any more.
   StopAnim();

@@ -88,6 +88,8 @@ class SimpleAnim final : public ComponentT<SimpleAnim> {
 
   void Awake() override;
   void Start() override;
+  // A show or hide cut short by deactivation jumps to its end state.
+  void OnDisable() override;
   void OnDestroy() override;
   void VisitRefs(RefVisitor& v) override { v(tr, img, rawImg, textLabel, nowAnimRoutine); }
 

@@ -122,6 +122,13 @@ void TamsoAnim::Awake() {
   SetAnim(false, false);
 }
 
+// Deactivation stops the blend mid-way, while the state already names its target: without this
+// the object would keep a half-blended look and ignore the next request for that state.
+void TamsoAnim::OnDisable() {
+  if (gameObject()->activeInHierarchy() || !tamsoAnimPlayer.initialAnimData.trData.tr) return;
+  tamsoAnimPlayer.SetTransformByAccumSecond(tamsoAnimPlayer.animationSetting.animTotalSec);
+}
+
 void TamsoAnim::InitializeTamsoAnim() {
   isRuntime = false;
   useAfterAnim = false;

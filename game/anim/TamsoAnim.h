@@ -52,6 +52,8 @@ class TamsoAnim final : public ComponentT<TamsoAnim> {
   void PreviewAfterStatus() { animPlan_after.animationData.SetWithThisData(); }
 
   void Awake() override;
+  // A blend cut short by deactivation jumps to its end.
+  void OnDisable() override;
   void VisitRefs(RefVisitor& v) override {
     v(tamsoAnimPlayer, nowRoutine, animPlan_on, animPlan_off, animPlan_after);
   }

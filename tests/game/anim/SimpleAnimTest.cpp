@@ -355,6 +355,22 @@ TEST_F(SimpleAnimTest, CopiedTemplateAnimatesItsOwnElement) {
   EXPECT_FLOAT_EQ(ScaleOf(original), 0.f);
 }
 
+TEST_F(SimpleAnimTest, DeactivatedMidwaySettlesInTheRequestedState) {
+  SimpleAnim* showing = AddAnimBox("Showing", PopPlans());
+  SimpleAnim* hiding = AddAnimBox("Hiding", PopPlans());
+  hiding->SetEndStatus();
+  showing->SetAnim(true, false);
+  hiding->SetAnim(false, false);
+  Frames(3);
+  root->SetActive(false);  // the page is switched off while its elements animate
+  root->SetActive(true);
+  EXPECT_FLOAT_EQ(ScaleOf(showing), 1.f);
+  EXPECT_FALSE(showing->isAnimChanging);
+  EXPECT_FLOAT_EQ(ScaleOf(hiding), 0.f);
+  showing->SetAnim(false, false);
+  EXPECT_TRUE(showing->isAnimChanging) << "takes requests again";
+}
+
 TEST_F(SimpleAnimTest, DestroyedWhileAnimating) {
   SimpleAnim* anim = AddAnimBox("Card", PopPlans());
   anim->SetAnim(true, false);

@@ -159,6 +159,17 @@ TEST_F(TamsoAnimTest, RequestsTowardTheCurrentStateAreIgnored) {
   EXPECT_EQ(ScaleOf(anim), 0.f);
 }
 
+TEST_F(TamsoAnimTest, DeactivatedMidBlendEndsAtItsTarget) {
+  TamsoAnim* anim = AuthorProp();
+  anim->SetAnim(true, true);
+  Frames(10);
+  anim->gameObject()->SetActive(false);
+  EXPECT_EQ(ScaleOf(anim), 1.f);
+  anim->gameObject()->SetActive(true);
+  anim->SetAnim(false, true);
+  EXPECT_TRUE(anim->IsPlaying()) << "the next request for the other state plays";
+}
+
 TEST_F(TamsoAnimTest, AfterSwingsWhileOnEachCycleFromTheCurveStart) {
   TamsoAnim* anim = AuthorProp([](TamsoAnim& a) { a.useAfterAnim = true; });
   anim->SetAnim(true, true);
