@@ -7,7 +7,9 @@
 #include "GameFixture.h"
 #include "engine/render/LineRenderer.h"
 #include "game/forging/CarvingZone.h"
+#include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/MathExpect.h"
 
@@ -62,6 +64,16 @@ TEST_F(StageTest, StageSelectBuildsTheLevelOfTheSlot) {
   ASSERT_EQ(bar()->nowIconPlans.size(), 7u);
   for (const IconPlan& plan : bar()->nowIconPlans)
     EXPECT_EQ(plan.inst_icon->status(), IconStatusName::Disappeared);
+}
+
+TEST_F(StageTest, TheSlotAfterTheCycleIsTheFirstAgain) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  DataController::Instance()->SetLevelProgressIndex_LOCAL(HudLevelProgressBar()->SlotCount());
+  log.Clear();
+  BuildLevel(LevelType::BonusStage);  // a bonus mission at slot 0 still plays slot 0's short list
+  EXPECT_TRUE(
+      log.Contains("stage: level at slot 0 (BonusStage) plays SwordSelect, Carving, Melting, Pouring, "
+                   "HandleMaking, BladeCoating, Wielding"));
 }
 
 TEST_F(StageTest, SpecialAndBonusStagesKeepTheAnswerLineAndWearTheirMap) {
