@@ -50,7 +50,7 @@ class HudTest : public testing::SceneFixture {
   SimpleProgressBar* MakeBar(int plans) {
     auto* bar = Ui("Step Bar", nullptr)->AddComponent<SimpleProgressBar>();
     bar->widthRange = {200.f, 800.f};
-    bar->spr_notClearedYet = NamedSprite("todo");
+    bar->spr_notClearedYet = NamedSprite("ahead");
     bar->spr_target = NamedSprite("now");
     bar->spr_cleared = NamedSprite("done");
     bar->iconsParent = UiImage("Icons", bar->transform());
@@ -108,7 +108,7 @@ TEST_F(HudTest, IconStatusesSetSpriteScaleAndCheck) {
     const char* sprite;
     float scale;
     bool check;
-  } cases[] = {{IconStatusName::NotClearedYet, "todo", 0.8f, false},
+  } cases[] = {{IconStatusName::NotClearedYet, "ahead", 0.8f, false},
                {IconStatusName::TargetIcon, "now", 1.2f, false},
                {IconStatusName::Cleared, "done", 0.9f, true},
                {IconStatusName::Disappeared, "done", 0.f, true}};  // keeps its sprite and check
@@ -223,10 +223,10 @@ TEST_F(HudTest, ScoreLabelsCountDownFromMaxToMin) {
 TEST_F(HudTest, LevelSlotsWearTheSpritesOfTheirStatus) {
   auto* bar = scene.CreateGameObject("LevelProgressBar")->AddComponent<LevelProgressBar>();
   bar->spr_completedAlready = NamedSprite("done");
-  bar->spr_notCompletedAlready = NamedSprite("todo");
+  bar->spr_notCompletedAlready = NamedSprite("ahead");
   bar->spr_nowTarget = NamedSprite("now");
   bar->spr_markCompletedAlready = NamedSprite("mark done");
-  bar->spr_markNotCompletedYet = NamedSprite("mark todo");
+  bar->spr_markNotCompletedYet = NamedSprite("mark ahead");
   for (int i = 0; i < 5; ++i) {
     LevelProgressPlan slot{i, LevelType::StandardStage};
     slot.levelImg = UiImage("Slot");
@@ -237,8 +237,8 @@ TEST_F(HudTest, LevelSlotsWearTheSpritesOfTheirStatus) {
     bar->levelProgressPlans.push_back(slot);
   }
   bar->SetLevelProgressPlan(7);  // wraps to slot 2
-  const char* images[] = {"done", "done", "now", "todo", "todo"};
-  const char* marks[] = {"mark done", "mark done", "mark before", nullptr, "mark todo"};
+  const char* images[] = {"done", "done", "now", "ahead", "ahead"};
+  const char* marks[] = {"mark done", "mark done", "mark before", nullptr, "mark ahead"};
   for (int i = 0; i < 5; ++i) {
     const LevelProgressPlan& slot = bar->levelProgressPlans[static_cast<size_t>(i)];
     EXPECT_EQ(slot.levelImg->sprite->name, images[i]) << i;
