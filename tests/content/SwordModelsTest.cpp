@@ -5,7 +5,12 @@
 
 #include "content/model/BladeDesigns.h"
 #include "content/model/SwordModels.h"
+#include "engine/core/Scene.h"
 #include "engine/geometry/Polygon.h"
+#include "engine/meshcollider/RendererColliders.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/MeshChecks.h"
 
 namespace hs::content {
@@ -87,6 +92,27 @@ TEST_P(SwordSetModel, CavityMatchesTheCuttingPart) {
     if (!onTop && !part.count({edge.second, edge.first})) ++unmatched;
   }
   EXPECT_EQ(unmatched, 0);
+}
+
+// The outline tracer walks horizontal rays round the cutting part's mesh collider at mid height:
+// they must meet its walls from outside all along the blade, on both sides.
+TEST_P(SwordSetModel, SideRaysMeetTheCuttingPart) {
+  Result<SwordModel> model = BuildSwordModel(GetParam());
+  ASSERT_TRUE(model) << model.error();
+  Scene scene;
+  scene.System<PhysicsWorld>();
+  GameObject* part = scene.CreateGameObject("cutting part");
+  part->AddComponent<MeshFilter>()->SetSharedMesh(model->cuttingPart);
+  ASSERT_NE(AddMeshColliderFromRenderer(*part, false), nullptr);
+  const Bounds b = model->cuttingPart->bounds();
+  for (float s : {0.1f, 0.3f, 0.5f, 0.7f}) {
+    const float x = b.min().x + b.size().x * s;
+    for (float dir : {-1.f, 1.f}) {
+      RaycastHit hit;
+      EXPECT_TRUE(Physics::Raycast(Ray({x, 0.f, -dir * 5.f}, {0.f, 0.f, dir}), hit))
+          << "x " << x << " dir " << dir;
+    }
+  }
 }
 
 TEST_P(SwordSetModel, RebuildsBitForBit) {
