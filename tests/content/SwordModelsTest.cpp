@@ -150,10 +150,8 @@ TEST_P(HandleModel, PartsAreClosedAndSitInTheHandleFrame) {
 INSTANTIATE_TEST_SUITE_P(EveryHandle, HandleModel, ::testing::Range(0, 8));
 
 TEST(SwordModels, UnknownIndicesAreErrors) {
-  for (int index : {-1, kSwordSetCount, 1000}) {
-    EXPECT_FALSE(BuildSwordModel(index)) << index;
-    EXPECT_FALSE(BuildHandleModel(index + (index >= 0 ? 8 - kSwordSetCount : 0))) << index;
-  }
+  for (int index : {-1, kSwordSetCount, 1000}) EXPECT_FALSE(BuildSwordModel(index)) << index;
+  for (int index : {-1, 8, 1000}) EXPECT_FALSE(BuildHandleModel(index)) << index;
 }
 
 }  // namespace
