@@ -37,7 +37,6 @@ class SwipeCutter final : public ComponentT<SwipeCutter> {
   // returns how many were cut. Pieces made by this call are not cut again by it.
   int Cut(const Vector3& start, const Vector3& end);
 
-  bool isSwiping() const { return swiping_; }
   const Vector3& swipeStart() const { return swipeStart_; }
   const Vector3& swipeEnd() const { return swipeEnd_; }
 
