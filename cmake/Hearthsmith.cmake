@@ -12,6 +12,21 @@ function(hs_add_folders)
   endforeach()
 endfunction()
 
+# hs_require_listed(<root> <dir>...): a folder under <root> with a CMakeLists.txt that is not among
+# the listed ones is a configure error too, so a new test or bench folder cannot go unbuilt.
+function(hs_require_listed root)
+  file(GLOB_RECURSE found RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${root}/*CMakeLists.txt)
+  foreach(file IN LISTS found)
+    get_filename_component(dir ${file} DIRECTORY)
+    if(dir STREQUAL "" OR dir STREQUAL root)
+      continue()
+    endif()
+    if(NOT dir IN_LIST ARGN)
+      message(FATAL_ERROR "${dir} has a CMakeLists.txt but is not listed; add it to the folder list")
+    endif()
+  endforeach()
+endfunction()
+
 add_library(hs_options INTERFACE)
 target_compile_options(hs_options INTERFACE -Wall -Wextra -Wpedantic)
 if(HS_WARNINGS_AS_ERRORS)

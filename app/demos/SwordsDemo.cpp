@@ -99,7 +99,6 @@ Result<void> BuildSwordsDemo(Scene& scene, const std::filesystem::path& contentD
     GameObject* handle = AddHandle(catalogue->bladeHandles[i], nullptr);
     if (!handle) return Error{"no model for handle " + catalogue->bladeHandles[i].name};
     handle->transform()->SetPosition({(static_cast<float>(i) - 3.5f) * 1.55f, -8.2f, 0.f});
-    handle->transform()->SetEulerAngles({0.f, 0.f, 0.f});
   }
   return {};
 }

@@ -52,7 +52,7 @@ MissionButtons FindMissionButtons() {
 class DeterminismTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "hearthsmith-determinism";
+    dir = testing::ProcessTempDir("hearthsmith-determinism");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

@@ -65,12 +65,16 @@ inline CommandRun HearthsmithUnprivileged(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+// A folder of this test process's own: test runs of several checkouts may share the machine.
+inline std::filesystem::path ProcessTempDir(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+}
+
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir =
-        std::filesystem::temp_directory_path() /
-        ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dataDir = ProcessTempDir("hearthsmith-cli-" +
+                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
   }
   void TearDown() override { std::filesystem::remove_all(dataDir); }

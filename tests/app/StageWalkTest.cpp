@@ -38,7 +38,7 @@ Vector2 AcceptButtonCentre() {
 TEST(StageWalkTest, AcceptedMissionPlaysTheSlotsStepsInOrder) {
   const Vector2 accept = AcceptButtonCentre();
   ASSERT_GT(accept.x, 0.f);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hearthsmith-stage-walk";
+  const std::filesystem::path dir = testing::ProcessTempDir("hearthsmith-stage-walk");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::filesystem::path script = dir / "taps.txt";

@@ -5,7 +5,12 @@
 
 #include "content/model/BladeDesigns.h"
 #include "content/model/SwordModels.h"
+#include "engine/core/Scene.h"
 #include "engine/geometry/Polygon.h"
+#include "engine/meshcollider/RendererColliders.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/MeshChecks.h"
 
 namespace hs::content {
@@ -89,6 +94,27 @@ TEST_P(SwordSetModel, CavityMatchesTheCuttingPart) {
   EXPECT_EQ(unmatched, 0);
 }
 
+// The outline tracer walks horizontal rays round the cutting part's mesh collider at mid height:
+// they must meet its walls from outside all along the blade, on both sides.
+TEST_P(SwordSetModel, SideRaysMeetTheCuttingPart) {
+  Result<SwordModel> model = BuildSwordModel(GetParam());
+  ASSERT_TRUE(model) << model.error();
+  Scene scene;
+  scene.System<PhysicsWorld>();
+  GameObject* part = scene.CreateGameObject("cutting part");
+  part->AddComponent<MeshFilter>()->SetSharedMesh(model->cuttingPart);
+  ASSERT_NE(AddMeshColliderFromRenderer(*part, false), nullptr);
+  const Bounds b = model->cuttingPart->bounds();
+  for (float s : {0.1f, 0.3f, 0.5f, 0.7f}) {
+    const float x = b.min().x + b.size().x * s;
+    for (float dir : {-1.f, 1.f}) {
+      RaycastHit hit;
+      EXPECT_TRUE(Physics::Raycast(Ray({x, 0.f, -dir * 5.f}, {0.f, 0.f, dir}), hit))
+          << "x " << x << " dir " << dir;
+    }
+  }
+}
+
 TEST_P(SwordSetModel, RebuildsBitForBit) {
   Result<SwordModel> a = BuildSwordModel(GetParam()), b = BuildSwordModel(GetParam());
   ASSERT_TRUE(a && b);
@@ -124,10 +150,8 @@ TEST_P(HandleModel, PartsAreClosedAndSitInTheHandleFrame) {
 INSTANTIATE_TEST_SUITE_P(EveryHandle, HandleModel, ::testing::Range(0, 8));
 
 TEST(SwordModels, UnknownIndicesAreErrors) {
-  for (int index : {-1, kSwordSetCount, 1000}) {
-    EXPECT_FALSE(BuildSwordModel(index)) << index;
-    EXPECT_FALSE(BuildHandleModel(index + (index >= 0 ? 8 - kSwordSetCount : 0))) << index;
-  }
+  for (int index : {-1, kSwordSetCount, 1000}) EXPECT_FALSE(BuildSwordModel(index)) << index;
+  for (int index : {-1, 8, 1000}) EXPECT_FALSE(BuildHandleModel(index)) << index;
 }
 
 }  // namespace
