@@ -41,9 +41,6 @@ namespace hs {
 
 class Animator final : public ComponentT<Animator> {
  public:
-  Animator() = default;
-  Animator(const Animator&) = default;
-
   const std::shared_ptr<const RuntimeAnimatorController>& controller() const { return controller_; }
   void SetController(std::shared_ptr<const RuntimeAnimatorController> controller);
 

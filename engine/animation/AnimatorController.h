@@ -33,7 +33,7 @@ namespace hs {
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
 struct AnimatorParameter {
-  std::string name;
+  std::string name{};
   AnimatorParameterType type = AnimatorParameterType::Float;
   float defaultValue = 0.f;  // read as an integer or a flag (non-zero) for those types
 };
@@ -49,22 +49,22 @@ enum class AnimatorConditionMode {
 
 struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
-  std::string parameter;
+  std::string parameter{};
   float threshold = 0.f;
 };
 
 struct AnimatorTransition {
-  std::string destination;
-  std::vector<AnimatorCondition> conditions;
+  std::string destination{};
+  std::vector<AnimatorCondition> conditions{};
   float duration = 0.25f;  // seconds
 };
 
 struct AnimatorState {
-  std::string name;
-  std::shared_ptr<const AnimationClip> motion;  // null plays nothing
+  std::string name{};
+  std::shared_ptr<const AnimationClip> motion{};  // null plays nothing
   float speed = 1.f;
-  std::string speedParameter;  // a float parameter, or empty
-  std::vector<AnimatorTransition> transitions;
+  std::string speedParameter{};  // a float parameter, or empty
+  std::vector<AnimatorTransition> transitions{};
 };
 
 struct AnimatorControllerDesc {

@@ -38,8 +38,8 @@ int AnimatorParameters::Find(std::string_view name, AnimatorParameterType type) 
   }
   const AnimatorParameterType actual = controller_->parameters()[static_cast<size_t>(index)].type;
   if (actual != type) {
-    Log::Warning("animator parameter '", name, "' of '", controller_->name(), "' is a ", TypeName(actual),
-                 ", not a ", TypeName(type));
+    Log::Warning("animator parameter '", name, "' of '", controller_->name(), "' is of type ",
+                 TypeName(actual), ", not ", TypeName(type));
     return -1;
   }
   return index;
