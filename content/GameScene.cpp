@@ -6,6 +6,8 @@
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
 #include "content/items/ItemsBuild.h"
+#include "content/model/ItemPictures.h"
+#include "content/model/OreTemplates.h"
 #include "content/model/SwordSetsBuild.h"
 #include "content/ui/GameHud.h"
 
@@ -15,9 +17,12 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,        content::BuildItemManagers,     content::BuildHud,
-    content::BuildItemCatalogue, content::BuildLayerManager,     content::BuildSwordSets,
-    content::BuildMainCamera,    content::BuildForgeRoomScenery, content::BuildSceneCycle,
+    content::BuildCurves,       content::BuildItemManagers,
+    content::BuildHud,          content::BuildItemCatalogue,
+    content::BuildLayerManager, content::BuildSwordSets,
+    content::BuildOres,         content::BuildItemPictures,
+    content::BuildMainCamera,   content::BuildForgeRoomScenery,
+    content::BuildSceneCycle,
 };
 
 }  // namespace
