@@ -10,6 +10,7 @@
 #include "content/model/OreTemplates.h"
 #include "content/model/SwordSetsBuild.h"
 #include "content/ui/GameHud.h"
+#include "content/ui/ItemListsBuild.h"
 
 namespace hs {
 namespace {
@@ -17,11 +18,17 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,       content::BuildItemManagers,
-    content::BuildHud,          content::BuildItemCatalogue,
-    content::BuildLayerManager, content::BuildSwordSets,
-    content::BuildOres,         content::BuildItemPictures,
-    content::BuildMainCamera,   content::BuildForgeRoomScenery,
+    content::BuildCurves,
+    content::BuildItemManagers,
+    content::BuildHud,
+    content::BuildItemLists,
+    content::BuildItemCatalogue,
+    content::BuildLayerManager,
+    content::BuildSwordSets,
+    content::BuildOres,
+    content::BuildItemPictures,
+    content::BuildMainCamera,
+    content::BuildForgeRoomScenery,
     content::BuildSceneCycle,
 };
 
