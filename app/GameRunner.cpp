@@ -1,5 +1,7 @@
 #include "app/GameRunner.h"
 
+#include "app/InputScript.h"
+
 #include <cstdio>
 
 #include "content/GameScene.h"
@@ -11,7 +13,15 @@
 namespace hs {
 
 int RunGameHeadless(const Options& options) {
+  ScriptedInput script;  // outlives the scene that reads it
+  if (!options.inputScript.empty()) {
+    if (Result<void> loaded = LoadInputScript(options.inputScript, script); !loaded) {
+      std::fprintf(stderr, "hearthsmith: %s\n", loaded.error().c_str());
+      return 2;
+    }
+  }
   Scene scene;
+  scene.input().SetSource(&script);
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;

@@ -6,7 +6,8 @@
 
 namespace hs {
 
-// 0 after the frames ran; 1 when the content is bad, with its error on stderr.
+// Pointer input comes from --input-script, if given. 0 after the frames ran; 1 when the content is
+// bad and 2 when the input script is, with the error on stderr.
 int RunGameHeadless(const Options& options);
 
 }  // namespace hs

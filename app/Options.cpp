@@ -30,6 +30,7 @@ std::string UsageText() {
          "  --log-level LEVEL    debug, warning or error (default warning)\n"
          "  --demo NAME          run an engine demo scene instead of the game\n"
          "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
+         "  --input-script FILE  pointer input by frame for a headless run (see app/InputScript.h)\n"
          "\n"
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
@@ -91,6 +92,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--demo") {
       if (!value(v)) return "--demo needs a name";
       out.demo = v;
+    } else if (a == "--input-script") {
+      if (!value(v) || v.empty()) return "--input-script needs a file name";
+      out.inputScript = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs a file name";
       out.screenshot = v;

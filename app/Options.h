@@ -21,9 +21,10 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   LogLevel logLevel = LogLevel::Warning;
-  std::string demo;                  // --demo NAME
-  std::string screenshot;            // --screenshot FILE, taken after the last frame
-  std::vector<std::string> command;  // positional words: `save show`, `dev coins 100`, ...
+  std::string demo;                   // --demo NAME
+  std::string screenshot;             // --screenshot FILE, taken after the last frame
+  std::filesystem::path inputScript;  // --input-script FILE: pointer input for a headless run
+  std::vector<std::string> command;   // positional words: `save show`, `dev coins 100`, ...
   bool help = false;
 };
 

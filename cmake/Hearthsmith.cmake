@@ -14,6 +14,9 @@ endfunction()
 
 add_library(hs_options INTERFACE)
 target_compile_options(hs_options INTERFACE -Wall -Wextra -Wpedantic)
+if(HS_WARNINGS_AS_ERRORS)
+  target_compile_options(hs_options INTERFACE -Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 warns falsely on `"text" + std::string` at -O2 (GCC bug 105329).
   target_compile_options(hs_options INTERFACE -Wno-restrict)

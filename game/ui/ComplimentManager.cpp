@@ -21,7 +21,7 @@ GameObject* ComplimentManager::PlayRandomComplimentRandomRot() {
   const UIManager* ui = UIManager::Instance();
   if (!plan || !ui || !ui->complimentTemplate) return nullptr;
   GameObject* compliment = Instantiate(ui->complimentTemplate.Get(), ui->complimentSpawnTr.Get());
-  if (auto* image = compliment->GetComponent<Image>()) {
+  if (auto* image = compliment->GetComponentInChildren<Image>()) {
     image->sprite = plan->sprite;
     image->SetNativeSize();
   }

@@ -2,28 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/app/HearthsmithRun.h"
+
 namespace {
 
-struct CommandRun {
-  int exitCode;
-  std::string output;  // stdout and stderr
-};
-
-CommandRun Hearthsmith(const std::string& args) {
-  const std::string command = std::string(HEARTHSMITH_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using hs::testing::CommandRun;
+using hs::testing::Hearthsmith;
 
 class CliTest : public ::testing::Test {
  protected:
@@ -107,6 +95,20 @@ TEST_F(CliTest, BadContentStopsTheGameNamingFileEntryAndField) {
           << c.what << ", " << mode << ": " << run.output;
     }
   }
+}
+
+TEST_F(CliTest, ABadInputScriptIsRefusedByFileAndLine) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path script = dataDir / "taps.txt";
+  std::ofstream(script) << "# frame action x y\n10 tap 270 178\n20 swipe 1 2\n";
+  const CommandRun run = WithData("--headless --frames 5 --input-script " + script.string());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find(script.string() + ":3: unknown action \"swipe\""), std::string::npos)
+      << run.output;
+  std::ofstream(script) << "10 tap 270\n";
+  EXPECT_NE(
+      WithData("--headless --frames 5 --input-script " + script.string()).output.find(":1: expected FRAME"),
+      std::string::npos);
 }
 
 TEST_F(CliTest, SaveAndDevCommandsActOnTheDataDirectory) {

@@ -11,7 +11,9 @@ namespace {
 
 // 2D segments (x, z) cross properly: each one's ends lie strictly on both sides of the other.
 bool Cross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
-  const auto side = [](Vector2 p, Vector2 q, Vector2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+  const auto side = [](Vector2 p, Vector2 q, Vector2 r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
   const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
@@ -85,7 +87,10 @@ TEST_F(SwordSetBakeTest, CheckNamesTheFirstSwordSetAndFieldThatDiffer) {
   } cases[] = {
       {"modelDigest", [](BakedSwordSet& s) { s.modelDigest = "0000000000000000"; }},
       {"handlePoint", [](BakedSwordSet& s) { s.data.blade.handlePointLocalEuler.x += 1.f; }},
-      {"randomPosOnBlade", [](BakedSwordSet& s) { s.data.blade.randomPosOnBlade[1999].y = std::nextafter(s.data.blade.randomPosOnBlade[1999].y, 1.f); }},
+      {"randomPosOnBlade",
+       [](BakedSwordSet& s) {
+         s.data.blade.randomPosOnBlade[1999].y = std::nextafter(s.data.blade.randomPosOnBlade[1999].y, 1.f);
+       }},
       {"answerLine", [](BakedSwordSet& s) { s.data.answerLine.pop_back(); }},
       {"answerLine", [](BakedSwordSet& s) { s.data.answerLineLocalPosition.y += 0.01f; }},
   };

@@ -122,8 +122,9 @@ TEST_F(ItemListTest, ASecondOreChoiceReplacesOnlyTheAnswerPieces) {
   ASSERT_NE(sorting, nullptr);
   Build(ItemType::Ore, {0, 1});
   Btn(ItemType::Ore, 0)->OnClickedBtn();
-  Frames(2);
-  EXPECT_EQ(sorting->nowOres.size(), 2u) << "one piece every 0.06 s";
+  EXPECT_EQ(sorting->nowOres.size(), 1u) << "the first piece at once";
+  Frames(3);
+  EXPECT_EQ(sorting->nowOres.size(), 2u) << "then one every 0.06 s";
   Frames(30);
   sorting->OreSpawn(resources->wrongOreTemplate->GetComponent<Ore>(), false, 2, Vector3(0.f));
   Frames(30);
@@ -171,6 +172,8 @@ TEST_F(ItemListTest, NextIsIgnoredWhileHiddenAndEndsTheWaitWhenPressed) {
 
 TEST_F(ItemListTest, RealTapsChooseAnItemAndPressNext) {
   Item(ItemType::Ore, 1)->SetIsOwned(true);
+  missions->SetOnWithInitializePopUp(false);  // the lists open in play, with no pop-up over them
+  Frames(60);                                 // and after the fade-in, which blocks the pointer
   ItemScrollView* list = Build(ItemType::Ore, {0, 1});
   list->SetOn(true, false, true);
   Frames(40);
