@@ -225,8 +225,12 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
     return;
   }
   SwordSet* copy = Instantiate(swordSet, transform());
-  if (const hs::CarvingZone* carving = CarvingZone(); carving && carving->swordSetSpawnTr)
-    copy->transform()->SetPosition(carving->swordSetSpawnTr->position());
+  // The spawn's turn too, so the content decides which way the sword lies on the bench.
+  if (const hs::CarvingZone* carving = CarvingZone(); carving && carving->swordSetSpawnTr) {
+    const Transform* spawn = carving->swordSetSpawnTr.Get();
+    copy->transform()->SetPositionAndRotation(spawn->position(), spawn->rotation());
+  }
+  copy->gameObject()->SetActive(true);  // templates wait inactive
   nowSwordSet = copy;
   copy->InitializeSwordSet();
 }
