@@ -4,6 +4,7 @@
 
 #include "app/bot/CarvingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
+#include "app/bot/SwordSelectStrategy.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
@@ -15,6 +16,7 @@ namespace hs::bot {
 StrategyBook DefaultStrategies() {
   StrategyBook book;
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
+  book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
   return book;
 }
