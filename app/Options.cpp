@@ -37,7 +37,8 @@ std::string UsageText() {
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
          "  dev coins N | dev own-all true|false\n"
-         "  bake [--check]       bake every sword set into content/baked (--check: compare only)\n";
+         "  bake [--check|--pictures]  bake every sword set and item picture into content/baked\n"
+         "                       (--check: compare the sword sets only; --pictures: pictures only)\n";
 }
 
 namespace {
