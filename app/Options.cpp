@@ -114,6 +114,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
   }
   if (out.levels && !out.autoplay) return "--levels needs --autoplay";
   if (out.autoplay && !out.inputScript.empty()) return "--autoplay and --input-script both drive the pointer";
+  // A bot run ends when its levels are done, not on a known last frame to photograph.
+  if (out.autoplay && !out.screenshot.empty()) return "--screenshot is not taken in --autoplay runs";
   return std::nullopt;
 }
 
