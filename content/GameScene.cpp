@@ -7,6 +7,7 @@
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
+#include "content/forging/ForgingBuild.h"
 #include "content/items/ItemsBuild.h"
 #include "content/model/ItemPictures.h"
 #include "content/model/OreTemplates.h"
@@ -25,7 +26,8 @@ constexpr content::ContentBuilder kBuilders[] = {
     content::BuildItemLists,        content::BuildItemCatalogue, content::BuildLayerManager,
     content::BuildSwordSets,        content::BuildOres,          content::BuildItemPictures,
     content::BuildHudDisplays,      content::BuildParticles,     content::BuildMainCamera,
-    content::BuildForgeRoomScenery, content::BuildStage,         content::BuildSceneCycle,
+    content::BuildForgeRoomScenery, content::BuildStage,         content::BuildForging,
+    content::BuildSceneCycle,
 };
 
 }  // namespace

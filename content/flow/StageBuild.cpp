@@ -55,7 +55,7 @@ struct StepContent {
   StepName step;
   Vector3 spawn;
   std::vector<Pose> cameras;  // the pouring step's are offsets from the mold (the follow adds it)
-  const char* hint;
+  const char* hint;           // none: the step's own panel says it
   bool compliment;
 };
 
@@ -64,7 +64,8 @@ std::vector<StepContent> Steps() {
   const Vector3 plate = kPlateSpot, bowl = kSortingBowlSpot, brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
   const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.6f, 0.f);
   return {
-      {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, "Choose your blade", false},
+      // The blade list carries its own title where the hint would stand.
+      {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, nullptr, false},
       {StepName::Carving, kMoldSpot, {Looking({0.f, 7.6f, -3.9f}, moldTop)}, "Hold to carve the mold", true},
       {StepName::Sorting,
        kPlateSpot,
@@ -187,12 +188,16 @@ GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
   return zone;
 }
 
-// The step's HUD page: a hint at the bottom of the screen; its gauge, where it has one, comes with
-// the HUD displays.
+// The step's HUD page: a hint at the bottom of the screen, where it has one; its gauge, where it has
+// one, comes with the HUD displays.
 GameObject* BuildStepPanel(StepPlan& plan, const char* hint) {
   plan.MakeStandardPanel();
   GameObject* panel = plan.sceneObjects.back().Get();
   Transform* p = panel->transform();
+  if (!hint) {
+    panel->SetActive(false);
+    return panel;
+  }
   UiImage("Hint Backdrop", p, "rounded", {0.5f, 0.f}, {0, 340}, {820, 120}, kPanel)->raycastTarget = false;
   UiText("Hint", p, hint, {0.5f, 0.f}, {0, 340}, {800, 100}, 52, TextAnchor::MiddleCenter, kCream);
   panel->SetActive(false);

@@ -19,6 +19,7 @@
 #include "game/forging/PouringZone.h"
 #include "game/forging/SortingZone.h"
 #include "game/forging/SwordSelectZone.h"
+#include "game/forging/ToolsParent.h"
 #include "game/forging/WieldingZone.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
@@ -139,10 +140,8 @@ void StageManager::ConsistMap() {
   InitializeZones();
   ChangeMap(levelType);
   const ItemData* swordItem = target->swordSet.Get();
-  MakeSwordSet(swordItem ? swordItem->GetComponent<SwordSet>() : nullptr);
-  if (levelType == LevelType::StandardStage)
-    if (const SwordSet* sword = nowSwordSet.Get())
-      if (LineRenderer* answer = sword->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
+  MakeSwordSet(swordItem ? swordItem->GetComponent<SwordSet>() : nullptr);  // hides its answer line
+  MakeToolsParent();
   if (SimpleProgressBar* bar = StepBar(uiManager)) {
     bar->InitializeSimpleProgressBar(nowSelectedStepNames);
     bar->StartSimpleProgressBar(false);
@@ -267,6 +266,24 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
   copy->gameObject()->SetActive(true);  // templates wait inactive
   nowSwordSet = copy;
   copy->InitializeSwordSet();
+  // Standard stages carve without the guide: also for a blade picked in the list during the level,
+  // which otherwise would come with its answer line showing.
+  const MissionManager* missions = MissionManager::Instance();
+  if (missions && missions->nowMissionLevelType == LevelType::StandardStage)
+    if (LineRenderer* answer = copy->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
+}
+
+void StageManager::MakeToolsParent() {
+  if (ToolsParent* old = nowToolsParent.Get()) Destroy(old->gameObject());
+  nowToolsParent = nullptr;
+  const ToolsParent* rigTemplate = toolsParentTemplate.Get();
+  if (!rigTemplate) {
+    Log::Warning("stage: no tool rig to build");
+    return;
+  }
+  ToolsParent* rig = Instantiate(rigTemplate, stageEnv.Get());
+  nowToolsParent = rig;
+  rig->InitializeToolsParent();
 }
 
 void StageManager::ChangeMap(LevelType levelType) {
