@@ -12,21 +12,10 @@
 namespace hs::content {
 namespace {
 
-void BuildBench(Transform* room) {
-  auto wood = ToonMaterial(0x6a452e);
-  auto darkWood = ToonMaterial(0x4a2f20);
-  AddMeshObject("Bench Top", MeshPrimitives::Cube({6.4f, 0.4f, 5.2f}), wood, {0.f, -0.2f, 1.1f}, room);
-  for (float x : {-2.9f, 2.9f})
-    for (float z : {-1.2f, 3.4f})
-      AddMeshObject("Bench Leg", MeshPrimitives::Cube({0.35f, 2.4f, 0.35f}), darkWood, {x, -1.6f, z}, room);
-  AddMeshObject("Floor", MeshPrimitives::Cube({30.f, 0.2f, 30.f}), ToonMaterial(0x3b2d27), {0.f, -2.9f, 4.f},
-                room);
-}
-
-void BuildAnvilAndMold(Transform* room) {
+void BuildAnvil(Transform* room) {
   auto iron = MetalMaterial(0x50535b);
   GameObject* anvil = NewGameObject("Anvil", room);
-  anvil->transform()->SetLocalPosition({1.2f, 0.f, 1.4f});
+  anvil->transform()->SetLocalPosition({2.2f, 0.f, 0.5f});
   anvil->transform()->SetLocalEulerAngles({0.f, -18.f, 0.f});
   Transform* a = anvil->transform();
   AddMeshObject("Base", MeshPrimitives::Cube({1.0f, 0.3f, 0.7f}), iron, {0.f, 0.15f, 0.f}, a);
@@ -35,17 +24,6 @@ void BuildAnvilAndMold(Transform* room) {
   AddMeshObject("Horn", MeshPrimitives::Cylinder(0.16f, 0.5f, 16), iron, {1.05f, 0.85f, 0.f}, a)
       ->transform()
       ->SetLocalEulerAngles({0.f, 0.f, 90.f});
-
-  // The mold: a stone slab with a blade-shaped hollow, where the metal will be poured.
-  GameObject* mold = NewGameObject("Mold", room);
-  mold->transform()->SetLocalPosition({-0.6f, 0.f, -0.2f});
-  Transform* m = mold->transform();
-  auto stone = ToonMaterial(0x8a7f74);
-  AddMeshObject("Slab", MeshPrimitives::Cube({2.6f, 0.22f, 1.0f}), stone, {0.f, 0.11f, 0.f}, m);
-  auto hollow = ToonMaterial(0x3a3431);
-  AddMeshObject("Blade Hollow", MeshPrimitives::Cube({1.7f, 0.02f, 0.22f}), hollow, {0.25f, 0.225f, 0.f}, m);
-  AddMeshObject("Guard Hollow", MeshPrimitives::Cube({0.08f, 0.02f, 0.6f}), hollow, {-0.64f, 0.225f, 0.f}, m);
-  AddMeshObject("Grip Hollow", MeshPrimitives::Cube({0.45f, 0.02f, 0.12f}), hollow, {-0.92f, 0.225f, 0.f}, m);
 }
 
 }  // namespace
@@ -123,7 +101,7 @@ void BuildPotAndOre(Transform* room) {
 
   // A crate of raw ore in the catalogue's colours.
   GameObject* crate = AddMeshObject("Ore Crate", MeshPrimitives::Cube({1.1f, 0.35f, 0.8f}),
-                                    ToonMaterial(0x5a3a24), {-2.1f, 0.175f, -0.4f}, room);
+                                    ToonMaterial(0x5a3a24), {2.2f, 0.175f, -2.0f}, room);
   const uint32_t oreColours[] = {0xb8644a, 0x9aa3ad, 0xd9a441, 0x5aa0c8, 0x7ac06a, 0xc0584a};
   for (int i = 0; i < 6; ++i) {
     auto ore = MetalMaterial(oreColours[i]);
@@ -148,13 +126,10 @@ void BuildSword(Transform* parent, Vector3 position, float tilt, uint32_t bladeH
   AddMeshObject("Pommel", MeshPrimitives::Sphere(0.08f, 12, 8), gold, {0.f, -0.46f, 0.f}, s);
 }
 
-void BuildWall(Transform* room) {
-  AddMeshObject("Back Wall", MeshPrimitives::Cube({16.f, 10.f, 0.4f}), ToonMaterial(0x4b362b),
-                {0.f, 2.f, 5.4f}, room);
-  auto beam = ToonMaterial(0x3a261b);
-  for (float x : {-4.5f, 4.5f})
-    AddMeshObject("Beam", MeshPrimitives::Cube({0.4f, 10.f, 0.5f}), beam, {x, 2.f, 5.1f}, room);
-  AddMeshObject("Rack", MeshPrimitives::Cube({3.4f, 0.16f, 0.5f}), beam, {0.f, 1.1f, 4.9f}, room);
+// The rack of finished swords hangs on whichever wall the map style puts up.
+void BuildRack(Transform* room) {
+  AddMeshObject("Rack", MeshPrimitives::Cube({3.4f, 0.16f, 0.5f}), ToonMaterial(0x3a261b), {0.f, 1.1f, 4.9f},
+                room);
   BuildSword(room, {-1.1f, 1.7f, 4.95f}, 0.f, 0x9aa4b4, 0.2f);
   BuildSword(room, {0.f, 1.7f, 4.95f}, 0.f, 0xd8b060, 0.5f);
   BuildSword(room, {1.1f, 1.7f, 4.95f}, 0.f, 0xb0c8e0, 0.3f);
@@ -165,11 +140,10 @@ void BuildWall(Transform* room) {
 GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
   GameObject* room = scene.CreateGameObject("Forge Room", parent);
   Transform* r = room->transform();
-  BuildBench(r);
-  BuildAnvilAndMold(r);
-  BuildBrazier(r, {-2.2f, 0.f, 2.4f});
+  BuildAnvil(r);
+  BuildBrazier(r, {-2.3f, 0.f, 2.4f});
   BuildPotAndOre(r);
-  BuildWall(r);
+  BuildRack(r);
   auto& render = scene.System<RenderSystem>();
   render.ambientSky = Color::Hex(0x6e5246);
   render.ambientGround = Color::Hex(0x2c1a12);
@@ -178,6 +152,7 @@ GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
 
 Result<void> BuildForgeRoomScenery(GameBuild& build) {
   GameObject* room = BuildForgeRoom(build.scene, nullptr);
+  build.forgeRoom = room->transform();
   // The backdrop comes first in every scene's list, before the panels shown over it.
   for (SceneName name : EnumValues<SceneName>()) {
     std::vector<GameObject*>& objects = build.sceneObjects[name];
