@@ -1,8 +1,8 @@
 #pragma once
 // Turns the mission into a playable level and plays it. Entering StageSelect builds the level
 // (ConsistMap): the step list of the slot and level type, a fresh zone for every step plan, the map
-// style, the working sword set, the HUD's step bar. Entering InGame plays the steps in order
-// (TotalStepRoutine), each a routine of its zone that runs on this component, and ends with the
+// style, the working sword set, the HUD's step bar and the three item lists. Entering InGame plays the steps
+// in order (TotalStepRoutine), each a routine of its zone that runs on this component, and ends with the
 // clear burst.
 //
 //   stage->ConsistMap();                                            // StageSelect
@@ -33,6 +33,8 @@ class BladeCoatingZone;
 class CarvingZone;
 class GrindingZone;
 class HandleMakingZone;
+class MissionManager;
+struct MissionTarget;
 class MeltingZone;
 class PinataWieldingZone;
 class PlayerController;
@@ -116,6 +118,10 @@ class StageManager final : public ComponentT<StageManager> {
  private:
   template <class Zone>
   Zone* ZoneOf(StepName stepName) const;
+  // The sword-set, ore and handle lists of the level: owned items first, the mission's item in
+  // front of the first one not owned.
+  void InitializeItemScrollViews(const MissionManager& missions, const MissionTarget& target);
+  void RefreshItemScrollView(ItemType type) const;
   // The level type of the level-progress bar's current slot, which the zones play by.
   LevelType NowSlotLevelType() const;
   Routine ClearPerformanceRoutine();
