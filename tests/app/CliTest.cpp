@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/app/HearthsmithRun.h"
 
 namespace {
@@ -16,9 +18,9 @@ using hs::testing::Hearthsmith;
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir =
-        std::filesystem::temp_directory_path() /
-        ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dataDir = std::filesystem::temp_directory_path() /
+              ("hearthsmith-cli-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
   }
   void TearDown() override { std::filesystem::remove_all(dataDir); }
