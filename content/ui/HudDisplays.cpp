@@ -71,7 +71,7 @@ SimpleProgressBar* BuildStepBar(Transform* hud, Transform* templates) {
   bar->iconScale_cleared = 0.85f;
   bar->iconScale_target = 1.2f;
   bar->spr_notClearedYet =
-      HudSprites::StatusDisc("step_todo", Color::Hex(0x4a3428), Color::Hex(0xc8a880), false);
+      HudSprites::StatusDisc("step_ahead", Color::Hex(0x4a3428), Color::Hex(0xc8a880), false);
   bar->spr_target = HudSprites::StatusDisc("step_now", kEmber, Color::Hex(0xffd76a), true);
   bar->spr_cleared = HudSprites::StatusDisc("step_done", Color::Hex(0x4f9e5c), kCream, false);
 
@@ -101,10 +101,10 @@ SimpleProgressBar* BuildStepBar(Transform* hud, Transform* templates) {
 void BuildLevelSlots(LevelProgressBar& bar) {
   bar.spr_completedAlready = HudSprites::StatusDisc("slot_done", Color::Hex(0x4f9e5c), kCream, false);
   bar.spr_notCompletedAlready =
-      HudSprites::StatusDisc("slot_todo", Color::Hex(0x4a3428), Color::Hex(0xc8a880), false);
+      HudSprites::StatusDisc("slot_ahead", Color::Hex(0x4a3428), Color::Hex(0xc8a880), false);
   bar.spr_nowTarget = HudSprites::StatusDisc("slot_now", kEmber, Color::Hex(0xffd76a), true);
   bar.spr_markCompletedAlready = HudSprites::StatusDisc("mark_done", Color::Hex(0x4f9e5c), kCream, false);
-  bar.spr_markNotCompletedYet = HudSprites::StatusDisc("mark_todo", Color::Hex(0x8a5a3a), kCream, false);
+  bar.spr_markNotCompletedYet = HudSprites::StatusDisc("mark_ahead", Color::Hex(0x8a5a3a), kCream, false);
 
   auto* rect = bar.GetComponent<RectTransform>();
   if (!rect) rect = bar.gameObject()->AddComponent<RectTransform>();

@@ -19,6 +19,7 @@
 #include "game/forging/PouringZone.h"
 #include "game/forging/SortingZone.h"
 #include "game/forging/SwordSelectZone.h"
+#include "game/forging/ToolsParent.h"
 #include "game/forging/WieldingZone.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
@@ -143,6 +144,7 @@ void StageManager::ConsistMap() {
   if (levelType == LevelType::StandardStage)
     if (const SwordSet* sword = nowSwordSet.Get())
       if (LineRenderer* answer = sword->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
+  MakeToolsParent();
   if (SimpleProgressBar* bar = StepBar(uiManager)) {
     bar->InitializeSimpleProgressBar(nowSelectedStepNames);
     bar->StartSimpleProgressBar(false);
@@ -267,6 +269,19 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
   copy->gameObject()->SetActive(true);  // templates wait inactive
   nowSwordSet = copy;
   copy->InitializeSwordSet();
+}
+
+void StageManager::MakeToolsParent() {
+  if (ToolsParent* old = nowToolsParent.Get()) Destroy(old->gameObject());
+  nowToolsParent = nullptr;
+  const ToolsParent* rigTemplate = toolsParentTemplate.Get();
+  if (!rigTemplate) {
+    Log::Warning("stage: no tool rig to build");
+    return;
+  }
+  ToolsParent* rig = Instantiate(rigTemplate, stageEnv.Get());
+  nowToolsParent = rig;
+  rig->InitializeToolsParent();
 }
 
 void StageManager::ChangeMap(LevelType levelType) {

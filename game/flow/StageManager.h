@@ -42,6 +42,7 @@ class PouringZone;
 class ResourceManager;
 class SortingZone;
 class SwordSelectZone;
+class ToolsParent;
 class UIManager;
 class WieldingZone;
 
@@ -61,12 +62,13 @@ class StageManager final : public ComponentT<StageManager> {
   Ref<Transform> oreBowlSortingTr;       // where the bowl stands while sorting
   Ref<Transform> oreBowlMeltingTr;       // and while melting
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
+  Ref<ToolsParent> toolsParentTemplate;  // the tool rig each level copies
   // Where the clear burst plays, in world units, and its size.
   Vector3 clearParticlePosition{0.f, 9.25f, 33.56f};
   float clearParticleScale = 1.4108f;
   // The level.
   Ref<SwordSet> nowSwordSet;
-  Ref<Transform> nowToolsParent;  // the tool rig, once one exists
+  Ref<ToolsParent> nowToolsParent;
   std::vector<StepName> nowSelectedStepNames;
   Ref<StepPlan> nowStepPlan;
 
@@ -105,6 +107,8 @@ class StageManager final : public ComponentT<StageManager> {
   void ChangeMap(LevelType levelType);
   void SetMapOnlyOne(MapName mapName);
   void InitializeZones();
+  // Replaces the level's tool rig with a fresh copy of the template under stageEnv.
+  void MakeToolsParent();
 
   // Moves `itemDataToMove` just in front of the first item that is not owned, when it stood after
   // it; an item already in front of it, or absent, leaves the list as it was.
@@ -112,7 +116,8 @@ class StageManager final : public ComponentT<StageManager> {
 
   void VisitRefs(RefVisitor& v) override {
     v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlSortingTr,
-      oreBowlMeltingTr, stepPlans, nowSwordSet, nowToolsParent, nowStepPlan, allSceneObjects_);
+      oreBowlMeltingTr, stepPlans, toolsParentTemplate, nowSwordSet, nowToolsParent, nowStepPlan,
+      allSceneObjects_);
   }
 
  private:
