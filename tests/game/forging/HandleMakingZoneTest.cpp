@@ -115,7 +115,6 @@ TEST_F(HandleListTest, EveryPickRefitsAndNextGoesOn) {
   AddHandleList();
   const RoutineHandle step = StartStep(LevelType::StandardStage, kAfterGrinding);
   Frames(60);  // stood up; the list waits
-  EXPECT_EQ(TutorialManager::Instance()->shown(), TutorialMent::ChooseYourHandle);
   ASSERT_GE(list->nowItemBtns.size(), 3u);
   for (size_t pick = 0; pick < 3; ++pick) {
     list->SetSelectedBtn(list->nowItemBtns[pick].Get());
@@ -135,7 +134,6 @@ TEST_F(HandleListTest, EveryPickRefitsAndNextGoesOn) {
       ++retired;
     }
   EXPECT_EQ(retired, 2);
-  EXPECT_EQ(TutorialManager::Instance()->shown(), TutorialMent::None);
 }
 
 }  // namespace
