@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "app/bot/BladeCoatingStrategy.h"
 #include "app/bot/CarvingStrategy.h"
+#include "app/bot/GrindingStrategy.h"
+#include "app/bot/HandleMakingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
@@ -16,6 +19,9 @@ StrategyBook DefaultStrategies() {
   StrategyBook book;
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
+  book.steps[StepName::Grinding] = std::make_unique<GrindingStrategy>();
+  book.steps[StepName::HandleMaking] = std::make_unique<HandleMakingStrategy>();
+  book.steps[StepName::BladeCoating] = std::make_unique<BladeCoatingStrategy>();
   return book;
 }
 

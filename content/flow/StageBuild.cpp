@@ -99,8 +99,9 @@ std::vector<StepContent> Steps() {
       {StepName::BladeCoating,
        kPotSpot,
        // The sword hangs a blade's length above the pot; the camera closes in while it dips.
-       {Looking({2.1f, 5.2f, -5.8f}, pot + Vector3(0.f, 2.6f, 0.f)),
-        Looking({2.1f, 3.4f, -2.4f}, pot + Vector3(0.f, 0.8f, 0.f))},
+       // From the bench's side, facing the flat of the hanging blade.
+       {Looking({-3.8f, 5.f, 2.7f}, pot + Vector3(0.f, 2.4f, 0.f)),
+        Looking({-1.2f, 3.5f, 2.8f}, pot + Vector3(0.f, 0.9f, 0.f))},
        "Hold to dip the blade",
        true},
       {StepName::Wielding,
@@ -218,7 +219,7 @@ Result<void> BuildStage(GameBuild& build) {
   Transform* s = stageObject->transform();
   stage->stageEnv = scene.CreateGameObject("StageEnv", s)->transform();
   stage->notImprotantEnv = scene.CreateGameObject("NotImportantEnv", s)->transform();
-  stage->swipeSensitivity = 1.f;
+  stage->swipeSensitivity = 8.f;                     // world units for a drag across the screen's width
   stage->clearParticlePosition = {0.f, 2.2f, 1.2f};  // over the bench, in front of the InGame camera
   stage->mapPlans = BuildMapStyles(build.forgeRoom);
   stage->SetMapOnlyOne(MapName::WoodStyleMap);
