@@ -7,6 +7,7 @@
 #include "app/bot/GrindingStrategy.h"
 #include "app/bot/HandleMakingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
+#include "app/bot/SwordSelectStrategy.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
@@ -18,6 +19,7 @@ namespace hs::bot {
 StrategyBook DefaultStrategies() {
   StrategyBook book;
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
+  book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
   book.steps[StepName::Grinding] = std::make_unique<GrindingStrategy>();
   book.steps[StepName::HandleMaking] = std::make_unique<HandleMakingStrategy>();

@@ -1,23 +1,20 @@
 #pragma once
-// Handle making on a standard stage: tap the handles the list shows unlocked, one after another
-// (each is fitted at once), then tap Next once it appears. On special and bonus stages the handle
-// is fitted by itself and the list never shows, so the bot only watches.
+// Handle making: on standard stages the handle list opens; choose the mission's handle (or another
+// unlocked one; the list fits it at once) and tap Next. Special and bonus stages fit the paired
+// handle by themselves, so the list never shows and the bot only watches.
 
+#include "app/bot/ItemListStrategy.h"
 #include "app/bot/Strategy.h"
 
 namespace hs::bot {
 
 class HandleMakingStrategy final : public Strategy {
  public:
-  void Begin() override {
-    picks_ = 0;
-    framesToWait_ = 0;
-  }
-  void Play(BotContext& bot) override;
+  void Begin() override { handles_.Begin(); }
+  void Play(BotContext& bot) override { handles_.Play(bot); }
 
  private:
-  int picks_ = 0;
-  int framesToWait_ = 0;
+  ItemListStrategy handles_{ItemType::BladeHandle};
 };
 
 }  // namespace hs::bot
