@@ -67,7 +67,8 @@ TEST_P(AutoFittedHandleTest, FitsThePairedHandleAndGlowsTheSword) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpecialAndBonus, AutoFittedHandleTest,
-                         ::testing::Values(LevelType::SpecialStage, LevelType::BonusStage));
+                         ::testing::Values(LevelType::SpecialStage, LevelType::BonusStage),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
 
 TEST_F(HandleMakingTest, CoolsTheBladeOnlyWhenGrindingDidNotComeBefore) {
   struct Case {
