@@ -100,7 +100,7 @@ std::vector<StepContent> Steps() {
        kPotSpot,
        // The sword hangs a blade's length above the pot; the camera closes in while it dips.
        // From the bench's side, facing the flat of the hanging blade.
-       {Looking({-3.8f, 5.f, 2.7f}, pot + Vector3(0.f, 2.4f, 0.f)),
+       {Looking({-6.6f, 5.4f, 2.8f}, pot + Vector3(0.f, 2.6f, 0.f)),
         Looking({-1.2f, 3.5f, 2.8f}, pot + Vector3(0.f, 0.9f, 0.f))},
        "Hold to dip the blade",
        true},

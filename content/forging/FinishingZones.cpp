@@ -100,8 +100,6 @@ void DressBladeCoatingZone(BladeCoatingZone& zone) {
   auto iron = MetalMaterial(0x4a3e46);
   AddMeshObject("Cauldron", MeshPrimitives::Bowl(kPotOuterRadius, kPotOuterRadius - 0.1f, kPotHeight, 0.1f),
                 iron, {0.f, kPotLift + kPotHeight * 0.5f, 0.f}, p);
-  AddMeshObject("Rim", MeshPrimitives::Cylinder(kPotOuterRadius + 0.06f, 0.1f, 32), iron,
-                {0.f, kPotLift + kPotHeight - 0.05f, 0.f}, p);
   for (int i = 0; i < 3; ++i) {
     const float a = static_cast<float>(i) * 2.0944f;
     AddMeshObject("Leg", MeshPrimitives::Cube({0.14f, kPotLift + 0.1f, 0.14f}), iron,
@@ -113,7 +111,7 @@ void DressBladeCoatingZone(BladeCoatingZone& zone) {
   liquid->SetFloat("_HeatingPerone", 0.35f);
   liquid->SetFloat("_FillMinLocalPos", -0.5f);
   liquid->SetFloat("_FillMaxLocalPos", 0.5f);
-  liquid->SetFloat("_FillPerone", 1.f);
+  liquid->SetFloat("_FillPerone", 0.92f);  // below the cylinder's own top, which would fight it
   AddMeshObject("Coating", MeshPrimitives::Cylinder(kPotOuterRadius - 0.1f, 1.f, 32), liquid,
                 {0.f, kLiquidTop - 0.5f, 0.f}, p);
 
