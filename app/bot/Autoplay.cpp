@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "app/bot/BladeCoatingStrategy.h"
 #include "app/bot/CarvingStrategy.h"
+#include "app/bot/GrindingStrategy.h"
+#include "app/bot/HandleMakingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
 #include "app/bot/SwordSelectStrategy.h"
 #include "engine/core/Scene.h"
@@ -18,6 +21,9 @@ StrategyBook DefaultStrategies() {
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
   book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
+  book.steps[StepName::Grinding] = std::make_unique<GrindingStrategy>();
+  book.steps[StepName::HandleMaking] = std::make_unique<HandleMakingStrategy>();
+  book.steps[StepName::BladeCoating] = std::make_unique<BladeCoatingStrategy>();
   return book;
 }
 

@@ -35,6 +35,7 @@ constexpr Vector3 kPlateSpot{-2.1f, 0.f, -1.6f};
 constexpr Vector3 kSortingBowlSpot{-2.2f, 0.f, 0.3f};
 constexpr Vector3 kBrazierSpot{-2.3f, 0.f, 2.4f};
 constexpr Vector3 kPotSpot{2.3f, 0.f, 2.9f};
+constexpr Vector3 kHandleSpot = kMoldSpot + Vector3(0.f, 3.4f, 0.f);
 constexpr Vector3 kDummySpot{6.f, -2.8f, 2.6f};
 constexpr Vector3 kPinataSpot{-6.f, -2.8f, 2.6f};  // apart from the dummies: every level has both zones
 
@@ -83,19 +84,25 @@ std::vector<StepContent> Steps() {
        {{{0.f, 6.6f, -5.2f}, {50.f, 0.f, 0.f}}, {{0.f, 5.4f, -3.6f}, {56.f, 0.f, 0.f}}},
        "Drag to pour the metal",
        true},
+      // From the blade's tip end: the grinder goes along +z for a drag to the right.
       {StepName::Grinding,
        kMoldSpot,
-       {Looking({0.f, 6.4f, -4.6f}, moldTop)},
+       {Looking({6.2f, 6.8f, -0.2f}, moldTop)},
        "Swipe to grind the blade",
        true},
+      // The blade stands on its tip over the mold, its handle fitted from below at eye height.
       {StepName::HandleMaking,
-       kMoldSpot,
-       {Looking({0.f, 6.4f, -4.8f}, moldTop), Looking({0.f, 7.4f, -7.f}, moldTop)},
+       kHandleSpot,
+       {Looking({0.f, 4.2f, -7.f}, kHandleSpot + Vector3(0.f, -1.3f, 0.f)),
+        Looking({0.f, 4.8f, -8.6f}, kHandleSpot + Vector3(0.f, -0.4f, 0.f))},
        "Pick a handle",
        true},
       {StepName::BladeCoating,
        kPotSpot,
-       {Looking({1.6f, 3.6f, 0.1f}, pot), Looking({2.0f, 2.8f, 1.1f}, pot)},
+       // The sword hangs a blade's length above the pot; the camera closes in while it dips.
+       // From the bench's side, facing the flat of the hanging blade.
+       {Looking({-6.6f, 5.4f, 2.8f}, pot + Vector3(0.f, 2.6f, 0.f)),
+        Looking({-1.2f, 3.5f, 2.8f}, pot + Vector3(0.f, 0.9f, 0.f))},
        "Hold to dip the blade",
        true},
       {StepName::Wielding,
@@ -217,7 +224,7 @@ Result<void> BuildStage(GameBuild& build) {
   Transform* s = stageObject->transform();
   stage->stageEnv = scene.CreateGameObject("StageEnv", s)->transform();
   stage->notImprotantEnv = scene.CreateGameObject("NotImportantEnv", s)->transform();
-  stage->swipeSensitivity = 1.f;
+  stage->swipeSensitivity = 8.f;                     // world units for a drag across the screen's width
   stage->clearParticlePosition = {0.f, 2.2f, 1.2f};  // over the bench, in front of the InGame camera
   stage->mapPlans = BuildMapStyles(build.forgeRoom);
   stage->SetMapOnlyOne(MapName::WoodStyleMap);

@@ -1,9 +1,12 @@
 #include "content/forging/ForgingBuild.h"
 
+#include "content/forging/FinishingZones.h"
 #include "content/forging/ToolRig.h"
 #include "engine/core/Assert.h"
 #include "engine/render/Material.h"
 #include "game/flow/StageManager.h"
+#include "game/forging/BladeCoatingZone.h"
+#include "game/forging/GrindingZone.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 
@@ -12,6 +15,12 @@ namespace hs::content {
 Result<void> BuildForging(GameBuild& build) {
   HS_ASSERT(build.stage, "the stage is built before the forging content");
   build.stage->toolsParentTemplate = BuildToolRigTemplate(build.templates);
+  for (const Ref<StepPlan>& plan : build.stage->stepPlans) {
+    GameObject* zone = plan ? plan->zoneObjTemplate.Get() : nullptr;
+    if (!zone) continue;
+    if (auto* grinding = zone->GetComponent<GrindingZone>()) DressGrindingZone(*grinding);
+    if (auto* coating = zone->GetComponent<BladeCoatingZone>()) DressBladeCoatingZone(*coating);
+  }
   if (ResourceManager* resources = ResourceManager::Instance()) {
     // A hot, glowing groove: brighter and warmer than the pale answer line it follows.
     auto line = Material::Create(ShaderKind::Unlit, "user cut line");

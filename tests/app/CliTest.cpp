@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/app/HearthsmithRun.h"
 
 namespace {

@@ -44,13 +44,16 @@ class GameHudTest : public testing::SceneFixture {
   GameManager* game = nullptr;
 };
 
+// Frames a whole level may take with the bot playing its steps.
+constexpr int kLevelFrames = 4000;
+
 TEST_F(GameHudTest, TappingForgeStartsTheLevel) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   for (int i = 0; i < 60; ++i) scene.Step(0.02f);  // the fade-in blocks the pointer until it ends
   TapMissionButton("Accept");
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
   testing::BotPlayer bot(*this);  // plays the level's steps
-  ASSERT_TRUE(RunUntil(SceneName::Initialize));
+  ASSERT_TRUE(RunUntil(SceneName::Initialize, kLevelFrames));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 2");
 }

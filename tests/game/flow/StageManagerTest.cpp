@@ -139,6 +139,7 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   const std::vector<StepName> steps = stage()->nowSelectedStepNames;
   ASSERT_EQ(steps.size(), 7u);
   std::vector<double> begins, ends;
+  std::vector<ObjectId> compliments;
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string name = ToString(steps[i]);
     begins.push_back(TimeOf("stage: step " + name + " begins"));
@@ -147,6 +148,10 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
     ends.push_back(TimeOf("stage: step " + name + " ends"));
     ASSERT_GE(ends.back(), 0.0) << name;
     Frames(1);
+    // Counted as they come: the steps that wait for a finger outlast the earlier compliments.
+    for (const Transform* shown : UIManager::Instance()->complimentSpawnTr->children())
+      if (std::find(compliments.begin(), compliments.end(), shown->gameObject()->id()) == compliments.end())
+        compliments.push_back(shown->gameObject()->id());
     EXPECT_EQ(bar()->GetIconPlan(steps[i])->inst_icon->status(), IconStatusName::Cleared) << name;
     if (i + 1 < steps.size()) {
       EXPECT_EQ(bar()->GetIconPlan(steps[i + 1])->inst_icon->status(), IconStatusName::NotClearedYet);
@@ -161,9 +166,9 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   }
   // Each step waits 0.7 s after its routine, with or without a compliment (SwordSelect has none).
   for (size_t i = 1; i < begins.size(); ++i) EXPECT_NEAR(begins[i] - ends[i - 1], 0.7, 0.021) << i;
-  const size_t compliments = static_cast<size_t>(std::count_if(
-      steps.begin(), steps.end(), [&](StepName s) { return stage()->GetStepPlan(s)->useComplimentMent; }));
-  EXPECT_EQ(UIManager::Instance()->complimentSpawnTr->childCount(), static_cast<int>(compliments));
+  EXPECT_EQ(static_cast<long>(compliments.size()), std::count_if(steps.begin(), steps.end(), [&](StepName s) {
+              return stage()->GetStepPlan(s)->useComplimentMent;
+            }));
 
   // After the last wait every step object hides and the clear burst plays for a second.
   const double last = begins.back();
