@@ -6,8 +6,9 @@
 
 namespace hs {
 
-// Pointer input comes from --input-script, if given. 0 after the frames ran; 1 when the content is
-// bad and 2 when the input script is, with the error on stderr.
+// Pointer input comes from --input-script or --replay, if given; --record writes the play. 0 after
+// the frames ran; 1 when the content is bad or the recording cannot be written, 2 when the input
+// script or the replay is, with the error on stderr.
 int RunGameHeadless(const Options& options);
 
 }  // namespace hs

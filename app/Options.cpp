@@ -31,6 +31,8 @@ std::string UsageText() {
          "  --demo NAME          run an engine demo scene instead of the game\n"
          "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
          "  --input-script FILE  pointer input by frame for a headless run (see app/InputScript.h)\n"
+         "  --record FILE        write a replay of this play (docs/replays.md)\n"
+         "  --replay FILE        play a replay back, headless or in a window; the save file is not used\n"
          "\n"
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
@@ -94,6 +96,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--input-script") {
       if (!value(v) || v.empty()) return "--input-script needs a file name";
       out.inputScript = v;
+    } else if (a == "--record" || a == "--replay") {
+      if (!value(v) || v.empty()) return a + " needs a file name";
+      (a == "--record" ? out.record : out.replay) = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs a file name";
       out.screenshot = v;
@@ -103,6 +108,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       out.command.push_back(a);  // command words, and options that belong to the command
     }
   }
+  if ((!out.replay.empty() || !out.record.empty()) && (!out.command.empty() || !out.demo.empty()))
+    return "--record and --replay play the game; they take no command or demo";
+  if (!out.replay.empty() && !out.record.empty()) return "--record and --replay cannot be used together";
+  if (!out.replay.empty() && !out.inputScript.empty())
+    return "--replay brings its own input; it cannot be used with --input-script";
   return std::nullopt;
 }
 

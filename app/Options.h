@@ -24,6 +24,8 @@ struct Options {
   std::string demo;                   // --demo NAME
   std::string screenshot;             // --screenshot FILE, taken after the last frame
   std::filesystem::path inputScript;  // --input-script FILE: pointer input for a headless run
+  std::filesystem::path record;       // --record FILE: write a replay of this play
+  std::filesystem::path replay;       // --replay FILE: play a recorded play back
   std::vector<std::string> command;   // positional words: `save show`, `dev coins 100`, ...
   bool help = false;
 };

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/PlaySession.h"
 #include "content/GameScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -24,9 +27,24 @@ void WaitUntil(Clock::time_point deadline) {
   while (Clock::now() < deadline) std::this_thread::yield();
 }
 
+// The sound card, for a scene that has sounds in a real window; offscreen runs (screenshots, CI)
+// stay silent and need no audio device. A machine without one plays on in silence.
+std::unique_ptr<SdlAudioDevice> OpenSound(const Window& window, Scene& scene) {
+  AudioSystem* audio = scene.FindSystem<AudioSystem>();
+  if (!audio || window.videoDriver() == "offscreen") return nullptr;
+  std::string error;
+  std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error);
+  if (!device) {
+    Log::Warning(error);
+    return nullptr;
+  }
+  audio->SetDevice(device.get());
+  return device;
+}
+
 }  // namespace
 
-int RunWindowed(Scene& scene, const Options& options) {
+int RunWindowed(Scene& scene, const Options& options, PlaySession* play) {
   std::string error;
   auto window = Window::Open({.width = options.windowWidth, .height = options.windowHeight}, error);
   if (!window) {
@@ -36,17 +54,24 @@ int RunWindowed(Scene& scene, const Options& options) {
   GlBackend gl;
   RenderSystem& render = scene.System<RenderSystem>();
   render.SetBackend(&gl);
+  std::unique_ptr<SdlAudioDevice> sound = OpenSound(*window, scene);
 
+  // A replay brings its own input: the window's pointer is read and dropped.
+  InputState ignoredInput;
+  const bool liveInput = !play || !play->replaying();
+  const std::optional<int> frames =
+      play && play->replaying() ? std::optional<int>(play->FrameCount(0)) : options.frames;
   int result = 0;
   auto last = Clock::now();
-  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+  for (int frame = 0; !frames || frame < *frames; ++frame) {
     const auto start = Clock::now();
-    if (!window->PumpEvents(scene.input())) break;
+    if (!window->PumpEvents(liveInput ? scene.input() : ignoredInput)) break;
     const float measured = std::chrono::duration<float>(start - last).count();
     last = start;
-    scene.Step(options.fixedDt.value_or(frame == 0 ? 1.f / 60.f : measured));
+    const float dt = options.fixedDt.value_or(frame == 0 ? 1.f / 60.f : measured);
+    scene.Step(play ? play->BeginFrame(frame, dt) : dt);
 
-    const bool lastFrame = options.frames && frame + 1 == *options.frames;
+    const bool lastFrame = frames && frame + 1 == *frames;
     if (lastFrame && !options.screenshot.empty()) {
       int width = 0, height = 0;
       const auto pixels = gl.ReadPixels(nullptr, width, height);
@@ -61,16 +86,29 @@ int RunWindowed(Scene& scene, const Options& options) {
                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
   }
   render.SetBackend(nullptr);  // the GL backend dies with this frame
+  if (sound) scene.System<AudioSystem>().SetDevice(nullptr);
+  if (play) {
+    if (Result<void> finished = play->Finish(); !finished) {
+      std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
+      result = 1;
+    }
+  }
   return result;
 }
 
 int RunGameWindowed(const Options& options) {
+  Result<std::unique_ptr<PlaySession>> session = PlaySession::Begin(options);
+  if (!session) {
+    std::fprintf(stderr, "hearthsmith: %s\n", session.error().c_str());
+    return 2;
+  }
   Scene scene;
+  (*session)->Attach(scene);
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
-  return RunWindowed(scene, options);
+  return RunWindowed(scene, options, session->get());
 }
 
 }  // namespace hs

@@ -13,10 +13,16 @@
 
 namespace hs {
 
-// 0 on success; 1 when no window or context could be made or the screenshot failed.
-int RunWindowed(Scene& scene, const Options& options);
+class PlaySession;
 
-// The game scene in a window; 1 when the content is bad, with its error on stderr.
+// 0 on success; 1 when no window or context could be made, the screenshot failed or the
+// recording could not be written. With a session, a replay sets the frames, their times and the
+// input, and a recording keeps them. A scene with sounds plays them on the sound card, except
+// offscreen.
+int RunWindowed(Scene& scene, const Options& options, PlaySession* play = nullptr);
+
+// The game scene in a window; 1 when the content is bad, 2 when the replay is, with the error on
+// stderr.
 int RunGameWindowed(const Options& options);
 
 }  // namespace hs

@@ -3,6 +3,7 @@
 #include "content/anim/CurvesBuild.h"
 #include "content/common/GameBuild.h"
 #include "content/effects/ParticlesBuild.h"
+#include "content/effects/SoundsBuild.h"
 #include "content/flow/ForgeRoom.h"
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
@@ -18,10 +19,11 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,           content::BuildItemManagers, content::BuildHud,
-    content::BuildItemCatalogue,    content::BuildLayerManager, content::BuildSwordSets,
-    content::BuildHudDisplays,      content::BuildParticles,    content::BuildMainCamera,
-    content::BuildForgeRoomScenery, content::BuildStage,        content::BuildSceneCycle,
+    content::BuildCurves,        content::BuildItemManagers,     content::BuildHud,
+    content::BuildItemCatalogue, content::BuildLayerManager,     content::BuildSwordSets,
+    content::BuildHudDisplays,   content::BuildParticles,        content::BuildSounds,
+    content::BuildMainCamera,    content::BuildForgeRoomScenery, content::BuildStage,
+    content::BuildSceneCycle,
 };
 
 }  // namespace
