@@ -78,7 +78,7 @@ class Mixer {
   bool muted_ = false;
 };
 
-// The soft limiter: identity below the knee, then a smooth approach to 1 that never reaches it.
+// The soft limiter: identity below the knee, then a smooth approach to 1 that never passes it.
 float LimitSample(float x);
 
 }  // namespace hs
