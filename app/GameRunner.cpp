@@ -4,9 +4,9 @@
 
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
+#include "app/RunSummary.h"
 #include "content/GameScene.h"
 #include "engine/core/Scene.h"
-#include "game/flow/GameManager.h"
 
 namespace hs {
 
@@ -38,9 +38,7 @@ int RunGameHeadless(const Options& options) {
     std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
     return 1;
   }
-  const GameManager* game = GameManager::Instance();
-  const ScenePlan* now = game ? game->nowScenePlan.Get() : nullptr;
-  std::printf("hearthsmith: %d frames headless, scene %s\n", frames, now ? ToString(now->sceneName) : "none");
+  std::printf("hearthsmith: %d frames headless, %s\n", frames, RunEndState().c_str());
   return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/store/StoreText.h"
+
 namespace hs {
 namespace {
 
@@ -89,8 +91,8 @@ class LineReader {
   }
   const std::vector<std::string>& words() const { return words_; }
   Error Fail(const std::string& what) const {
-    return Error{file_.string() + ":" + std::to_string(number_) + ": " + what + " (\"" + line_.substr(0, 80) +
-                 "\")"};
+    return Error{file_.string() + ":" + std::to_string(number_) + ": " + what + " (" +
+                 QuotedText(line_.substr(0, 80)) + ")"};
   }
 
  private:

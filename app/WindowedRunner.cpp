@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/PlaySession.h"
+#include "app/RunSummary.h"
 #include "content/GameScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -108,7 +109,9 @@ int RunGameWindowed(const Options& options) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
-  return RunWindowed(scene, options, session->get());
+  const int result = RunWindowed(scene, options, session->get());
+  std::printf("hearthsmith: window closed, %s\n", RunEndState().c_str());
+  return result;
 }
 
 }  // namespace hs

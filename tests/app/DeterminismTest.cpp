@@ -11,43 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/RectTransform.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Screen.h"
-#include "engine/store/SaveStore.h"
-#include "game/flow/GameManager.h"
-#include "game/items/MissionManager.h"
 #include "tests/app/HearthsmithRun.h"
-#include "tests/support/TestGameScene.h"
+#include "tests/app/MissionButtons.h"
 
 namespace hs {
 namespace {
 
-struct MissionButtons {
-  Vector2 accept;
-  Vector2 deny;
-};
-
-// The buttons' centres on the headless screen (540 x 960), once StageSelect shows the pop-up.
-MissionButtons FindMissionButtons() {
-  Screen::SetSize(540, 960);
-  SaveStore::UseInMemory();
-  Random::Seed(1);
-  Scene scene;
-  testing::BuildTestGameScene(scene);
-  GameManager* game = GameManager::Instance();
-  for (int i = 0; i < 1000 && !game->SceneEquals(SceneName::StageSelect); ++i) scene.Step(0.02f);
-  const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
-  const Transform* card = popUp ? popUp->missionPopUp->transform()->Find("Card") : nullptr;
-  if (!card) return {};
-  auto centre = [&](const char* name) {
-    const Transform* button = card->Find(name);
-    return button ? button->gameObject()->GetComponent<RectTransform>()->screenRect().center()
-                  : Vector2(-1.f);
-  };
-  return {centre("Accept"), centre("No Thanks")};
-}
+using testing::FindMissionButtons;
+using testing::MissionButtons;
 
 class DeterminismTest : public ::testing::Test {
  protected:
