@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,6 +72,26 @@ TEST_F(ReplayTest, RecordedPlayReplaysToTheSameLogAndState) {
   EXPECT_NE(recorded.output.find("1000 frames headless, scene"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "other" / "save.sqlite3"))
       << "a replay must not make a save file";
+}
+
+// The end line after "frames headless" or "window closed": the scene and the store's digest.
+std::string EndState(const std::string& output) {
+  const size_t at = output.rfind(", scene ");
+  return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+}
+
+TEST_F(ReplayTest, HeadlessPlayReplaysInAWindowToTheSameState) {
+  const std::filesystem::path replay = dir / "play.replay";
+  const testing::CommandRun recorded = testing::Hearthsmith(
+      "--headless --frames 150 --fixed-dt 0.02 --seed 3 --record " + replay.string() + Data("player"));
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);  // software GL, no display and no sound card
+  const testing::CommandRun windowed = testing::Hearthsmith("--replay " + replay.string() + Data("other"));
+  unsetenv("SDL_VIDEODRIVER");
+  ASSERT_EQ(windowed.exitCode, 0) << windowed.output;
+  EXPECT_NE(windowed.output.find("window closed"), std::string::npos) << windowed.output;
+  EXPECT_FALSE(EndState(recorded.output).empty());
+  EXPECT_EQ(EndState(recorded.output), EndState(windowed.output));
 }
 
 TEST_F(ReplayTest, DamagedOrNewerReplaysAreRefused) {
