@@ -34,6 +34,7 @@ SynthLayer Layer(SynthWave wave, float hz, float gain) {
 struct PatchCase {
   const char* name;
   SynthPatch patch;
+  friend void PrintTo(const PatchCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::vector<PatchCase> Patches() {
@@ -77,7 +78,7 @@ std::vector<PatchCase> Patches() {
 
 class SynthPatchTest : public ::testing::TestWithParam<PatchCase> {};
 
-TEST_P(SynthPatchTest, DeterministicNormalisedAndNeverAboveFullScale) {
+TEST_P(SynthPatchTest, DeterministicNormalisedAndSmoothlyLooped) {
   const SynthPatch& patch = GetParam().patch;
   const SoundClip a = Synthesize(patch, kRate);
   const SoundClip b = Synthesize(patch, kRate);
@@ -86,15 +87,11 @@ TEST_P(SynthPatchTest, DeterministicNormalisedAndNeverAboveFullScale) {
   EXPECT_EQ(a.sampleRate, kRate);
   EXPECT_NEAR(Peak(a), std::min(patch.peak, 1.f), 1e-5f);
   for (float s : a.samples) ASSERT_TRUE(std::isfinite(s));
-}
-
-TEST_P(SynthPatchTest, LoopsWrapWithoutAClick) {
-  const SynthPatch& patch = GetParam().patch;
-  if (!patch.loop) GTEST_SKIP() << "a one-shot";
-  const SoundClip clip = Synthesize(patch, kRate);
-  EXPECT_TRUE(clip.seamlessLoop);
-  const float wrap = std::abs(clip.samples.front() - clip.samples.back());
-  EXPECT_LE(wrap, 1.5f * LargestStep(clip.samples));
+  EXPECT_EQ(a.seamlessLoop, patch.loop);
+  if (patch.loop) {  // wraps without a click: no bigger jump at the seam than inside the sound
+    const float wrap = std::abs(a.samples.front() - a.samples.back());
+    EXPECT_LE(wrap, 1.5f * LargestStep(a.samples));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Patches, SynthPatchTest, ::testing::ValuesIn(Patches()), [](const auto& info) {
