@@ -3,6 +3,7 @@
 #include "content/anim/CurvesBuild.h"
 #include "content/common/GameBuild.h"
 #include "content/effects/ParticlesBuild.h"
+#include "content/effects/SoundsBuild.h"
 #include "content/flow/ForgeRoom.h"
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
@@ -25,8 +26,9 @@ constexpr content::ContentBuilder kBuilders[] = {
     content::BuildCurves,           content::BuildItemManagers,  content::BuildHud,
     content::BuildItemLists,        content::BuildItemCatalogue, content::BuildLayerManager,
     content::BuildSwordSets,        content::BuildOres,          content::BuildItemPictures,
-    content::BuildHudDisplays,      content::BuildParticles,     content::BuildMainCamera,
-    content::BuildForgeRoomScenery, content::BuildStage,         content::BuildForging,
+    content::BuildHudDisplays,      content::BuildParticles,     content::BuildSounds,
+    content::BuildMainCamera,       content::BuildForgeRoomScenery, content::BuildStage,
+    content::BuildForging,
     content::BuildSceneCycle,
 };
 

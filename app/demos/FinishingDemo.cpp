@@ -81,7 +81,7 @@ bool Prepare(FinishingDemo& demo, const Options& options, LevelType levelType, S
 
 int Run(FinishingDemo& demo, const Options& options) {
   if (!options.headless)
-    return RunWindowed(demo.scene, options, [&demo] {
+    return RunWindowed(demo.scene, options, nullptr, [&demo] {
       const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
       demo.script(++demo.frame, screen);
       if (const StepPlan* plan = demo.stage->nowStepPlan.Get())
