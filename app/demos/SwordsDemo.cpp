@@ -128,6 +128,7 @@ int RunSheet(const Options& options, Result<void> built, Scene& scene) {
   }
   if (!options.headless) return RunWindowed(scene, options);
   const int frames = options.frames.value_or(3);
+  scene.System<RenderSystem>().SetRecordHeadlessPasses(true);  // the draw count below needs them
   for (int i = 0; i < frames; ++i) scene.Step(options.fixedDt.value_or(1.f / 60.f));
   std::printf(
       "sword models: %d frames headless, %llu mesh draws\n", frames,
