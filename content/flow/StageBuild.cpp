@@ -4,6 +4,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "content/flow/MapStyles.h"
+#include "content/forging/ZoneProps.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshPrimitives.h"
@@ -30,8 +31,9 @@ constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
 
 // Where the steps happen, in world units (the bench top is at y = 0, the floor at y = -2.8).
 constexpr Vector3 kMoldSpot{-0.6f, 0.f, -0.2f};
-constexpr Vector3 kPlateSpot{-0.6f, 0.f, 1.3f};
+constexpr Vector3 kPlateSpot{-0.4f, 0.f, 2.6f};
 constexpr Vector3 kBrazierSpot{-2.2f, 0.f, 2.4f};
+constexpr Vector3 kBowlSortingSpot{1.2f, 0.6f, 2.5f};
 constexpr Vector3 kPotSpot{2.3f, 0.f, 2.9f};
 constexpr Vector3 kDummySpot{6.f, -2.8f, 2.6f};
 
@@ -58,7 +60,8 @@ struct StepContent {
 
 std::vector<StepContent> Steps() {
   const Vector3 moldTop = kMoldSpot + Vector3(0.f, 0.1f, 0.f);
-  const Vector3 plate = kPlateSpot, bowl(0.7f, 0.3f, 0.9f), brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
+  const Vector3 plate = kPlateSpot, bowl = kBowlSortingSpot, brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
+  const Vector3 pit = (plate + brazier) * 0.5f;
   const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.6f, 0.f);
   return {
       {StepName::SwordSelect,
@@ -73,9 +76,10 @@ std::vector<StepContent> Steps() {
        true},
       {StepName::Sorting,
        kPlateSpot,
-       {Looking({-0.6f, 4.6f, -1.8f}, plate), Looking({0.f, 4.6f, -2.0f}, (plate + bowl) * 0.5f),
-        Looking({0.7f, 4.2f, -1.6f}, bowl)},
-       "Drag the right ore into the bowl",
+       // The bowl in the coals and the board; the board with the bowl tipping on its right; both again.
+       {Looking({-1.3f, 4.6f, -0.8f}, pit), Looking({-0.2f, 4.4f, -0.4f}, (plate * 3.f + bowl) * 0.25f),
+        Looking({-1.3f, 4.6f, -0.8f}, pit)},
+       "Drag each ore to its side",
        true},
       {StepName::Melting,
        kBrazierSpot,
@@ -165,12 +169,8 @@ GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
     case StepName::Carving:
       zone->AddComponent<CarvingZone>()->swordSetSpawnTr = NewGameObject("Sword Set Spawn", z)->transform();
       break;
-    case StepName::Sorting:
-      zone->AddComponent<SortingZone>();
-      Mesh("Sorting Plate", MeshPrimitives::Cylinder(0.75f, 0.06f, 28), ToonMaterial(0x8a5a36),
-           {0.f, 0.03f, 0.f}, z);
-      break;
-    case StepName::Melting: zone->AddComponent<MeltingZone>(); break;
+    case StepName::Sorting: BuildSortingZoneProps(*zone->AddComponent<SortingZone>()); break;
+    case StepName::Melting: BuildMeltingZoneProps(*zone->AddComponent<MeltingZone>()); break;
     case StepName::Pouring: zone->AddComponent<PouringZone>(); break;
     case StepName::Grinding: {
       zone->AddComponent<GrindingZone>();
@@ -233,8 +233,11 @@ Result<void> BuildStage(GameBuild& build) {
     o->transform()->SetPosition(at);
     return o->transform();
   };
-  stage->oreBowlSortingTr = spot("Ore Bowl : Sorting", {0.7f, 0.f, 0.9f});
-  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 0.8f, 0.f));
+  // The bowl tips its ore out onto the sorting board from its right (towards -x), and sits in the
+  // brazier's coals while melting.
+  stage->oreBowlSortingTr = spot("Ore Bowl : Sorting", kBowlSortingSpot);
+  stage->oreBowlSortingTr->SetLocalEulerAngles({0.f, 0.f, 112.f});
+  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 1.05f, 0.f));
 
   // The plans sit at the world origin, so their camera poses' local rotations are world ones.
   GameObject* plans = scene.CreateGameObject("Step Plans", s);
