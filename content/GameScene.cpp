@@ -7,6 +7,7 @@
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
+#include "content/forging/ForgingBuild.h"
 #include "content/items/ItemsBuild.h"
 #include "content/model/OreAndBowl.h"
 #include "content/model/SwordSetsBuild.h"
@@ -23,7 +24,7 @@ constexpr content::ContentBuilder kBuilders[] = {
     content::BuildItemCatalogue, content::BuildLayerManager,     content::BuildSwordSets,
     content::BuildOres,          content::BuildHudDisplays,      content::BuildParticles,
     content::BuildMainCamera,    content::BuildForgeRoomScenery, content::BuildStage,
-    content::BuildOreBowl,       content::BuildSceneCycle,
+    content::BuildOreBowl,       content::BuildForging,          content::BuildSceneCycle,
 };
 
 }  // namespace

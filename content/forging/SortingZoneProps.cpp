@@ -13,9 +13,10 @@ namespace {
 
 // The board: wide enough that its sorting area (the board shrunk by 0.5) holds six pieces a half.
 constexpr Vector3 kPlateSize{2.4f, 0.08f, 1.7f};
+constexpr float kRimHeight = 0.24f;
 // The bench top of the map styles, seen from the zone (its spawn point is the plate's centre).
-constexpr Vector3 kBenchSize{6.4f, 0.4f, 5.2f};
-constexpr Vector3 kBenchCentreFromZone{0.4f, -0.2f, -1.5f};
+constexpr Vector3 kBenchSize{6.4f, 0.4f, 7.f};
+constexpr Vector3 kBenchCentreFromZone{1.9f, -0.2f, 1.8f};
 
 SortingDisplayer* BuildDisplay(const char* name, Vector3 at, Transform* parent) {
   auto fill = Material::Create(ShaderKind::FillBar);
@@ -55,9 +56,9 @@ void BuildSortingZoneProps(SortingZone& zone) {
   line->castShadows = false;
   zone.sortingLine = line;
 
-  // In front of the board, where the camera sees both: the right ore's on the left.
-  zone.sortingDisplayer_Answer = BuildDisplay("Display : Right Ore", {-0.55f, 0.26f, -1.2f}, z);
-  zone.sortingDisplayer_notAnswer = BuildDisplay("Display : Wrong Ore", {0.35f, 0.26f, -1.2f}, z);
+  // Behind the board, where the camera sees both: the right ore's on the left.
+  zone.sortingDisplayer_Answer = BuildDisplay("Display : Right Ore", {-0.6f, 0.26f, 1.2f}, z);
+  zone.sortingDisplayer_notAnswer = BuildDisplay("Display : Wrong Ore", {0.3f, 0.26f, 1.2f}, z);
   zone.sortingDisplaColor_InCompleted = Color::Hex(0xcc3322);
 
   // Pieces knocked off the board land on the bench instead of falling through it.

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "content/common/SceneBuild.h"
 #include "engine/core/Assert.h"
@@ -24,10 +23,10 @@ namespace hs::content {
 namespace {
 
 // The ore's look: a lump of 1.6 to 2 times this radius once spawned.
-constexpr float kOreRadius = 0.1f;
+constexpr float kOreRadius = 0.085f;
 
 // The crucible, centred on its origin as the primitive is: the stage's bowl spots are its centre.
-constexpr float kBowlOuter = 0.5f, kBowlInner = 0.43f, kBowlHeight = 0.5f, kBowlFloor = 0.07f;
+constexpr float kBowlOuter = 0.58f, kBowlInner = 0.51f, kBowlHeight = 0.56f, kBowlFloor = 0.07f;
 
 // A repeatable draw in [0, 1) from a seed and an index.
 float Hash01(uint32_t seed, uint32_t i) {
@@ -65,7 +64,7 @@ ParticleSystem* AddShine(Transform* piece) {
 void MakeOrePiece(GameObject& object, const Color& color, uint32_t seed) {
   object.AddComponent<MeshFilter>()->SetSharedMesh(OreLumpMesh(kOreRadius, seed));
   object.AddComponent<MeshRenderer>()->SetSharedMaterial(OreMetal(color));
-  object.AddComponent<Rigidbody>()->SetMass(0.3f);
+  object.AddComponent<Rigidbody>();  // 1 kg: the tip-out impulse scatters pieces over the board, not off it
   auto* ore = object.AddComponent<Ore>();
   ore->shineEffect = AddShine(object.transform());
 }
@@ -83,30 +82,27 @@ std::shared_ptr<Material> LiquidMaterial(uint32_t body, uint32_t top, float heat
 std::shared_ptr<Mesh> OreLumpMesh(float radius, uint32_t seed) {
   // An icosahedron with each corner pushed in or out and the whole squashed a little: a nugget.
   const float phi = 1.618034f;
-  std::vector<Vector3> corners = {{-1, phi, 0}, {1, phi, 0}, {-1, -phi, 0}, {1, -phi, 0},
-                                  {0, -1, phi}, {0, 1, phi}, {0, -1, -phi}, {0, 1, -phi},
-                                  {phi, 0, -1}, {phi, 0, 1}, {-phi, 0, -1}, {-phi, 0, 1}};
-  for (size_t i = 0; i < corners.size(); ++i) {
+  const std::array<Vector3, 12> unit = {Vector3{-1, phi, 0}, {1, phi, 0}, {-1, -phi, 0}, {1, -phi, 0},
+                                        {0, -1, phi},        {0, 1, phi}, {0, -1, -phi}, {0, 1, -phi},
+                                        {phi, 0, -1},        {phi, 0, 1}, {-phi, 0, -1}, {-phi, 0, 1}};
+  std::array<Vector3, 12> corners;
+  for (size_t i = 0; i < unit.size(); ++i) {
     const float r = radius * (0.78f + 0.34f * Hash01(seed, static_cast<uint32_t>(i)));
-    corners[i] = glm::normalize(corners[i]) * r * Vector3(1.f, 0.82f, 1.f);
+    corners[i] = glm::normalize(unit[i]) * r * Vector3(1.f, 0.82f, 1.f);
   }
+  // The faces are the triples of mutually adjacent corners (edge 2 apart on the unit solid).
+  auto adjacent = [&](size_t i, size_t j) { return std::abs(glm::length(unit[i] - unit[j]) - 2.f) < 0.01f; };
   MeshBuilder b;
-  const float edge = 2.f;  // of the unit icosahedron above, before the push
-  auto adjacent = [&](size_t i, size_t j) {
-    const Vector3 a = glm::normalize(corners[i]), c = glm::normalize(corners[j]);
-    return std::abs(glm::length(a - c) - edge / std::sqrt(1.f + phi * phi)) < 0.05f;
-  };
-  for (size_t i = 0; i < corners.size(); ++i)
-    for (size_t j = i + 1; j < corners.size(); ++j)
-      for (size_t k = j + 1; k < corners.size(); ++k) {
+  for (size_t i = 0; i < unit.size(); ++i)
+    for (size_t j = i + 1; j < unit.size(); ++j)
+      for (size_t k = j + 1; k < unit.size(); ++k) {
         if (!adjacent(i, j) || !adjacent(j, k) || !adjacent(i, k)) continue;
         const Vector3 p[3] = {corners[i], corners[j], corners[k]};
-        const Vector3 n = glm::normalize(glm::cross(p[1] - p[0], p[2] - p[0]));
-        const Vector3 centre = (p[0] + p[1] + p[2]) / 3.f;
-        const Vector3 outward = glm::dot(n, centre) < 0.f ? -n : n;
+        Vector3 n = glm::normalize(glm::cross(p[1] - p[0], p[2] - p[0]));
+        if (glm::dot(n, p[0] + p[1] + p[2]) < 0.f) n = -n;  // flat, facing out
         uint32_t v[3];
-        for (int c = 0; c < 3; ++c) v[c] = b.AddVertex(p[c], outward, {p[c].x / radius, p[c].z / radius});
-        b.AddTriangleFacing(v[0], v[1], v[2], outward);
+        for (int c = 0; c < 3; ++c) v[c] = b.AddVertex(p[c], n, {p[c].x / radius, p[c].z / radius});
+        b.AddTriangleFacing(v[0], v[1], v[2], n);
       }
   return b.Build("ore lump");
 }
@@ -137,6 +133,9 @@ Result<void> BuildOreBowl(GameBuild& build) {
   bowl->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
   bowl->AddComponent<MeshRenderer>()->SetSharedMaterial(ToonMaterial(0x8e4a2c));
   AddMeshColliderFromRenderer(*bowl, false);
+  // Moved by code: as a kinematic body it sweeps the pieces along as it turns instead of jumping
+  // through them from step to step.
+  bowl->AddComponent<Rigidbody>()->SetIsKinematic(true);
   auto* info = bowl->AddComponent<OreBowlInfo>();
   Transform* b = bowl->transform();
 

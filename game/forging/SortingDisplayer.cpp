@@ -11,10 +11,10 @@
 
 namespace hs {
 
-void SortingDisplayer::InitializeSortingDisplayer(const GameObject* oreTemplate, const Color& completeColor,
+void SortingDisplayer::InitializeSortingDisplayer(const Ore* oreTemplate, const Color& completeColor,
                                                   const Color& incompleteColor) {
   if (oreTemplate) {
-    GameObject* model = Instantiate(oreTemplate, transform());
+    GameObject* model = Instantiate(oreTemplate->gameObject(), transform());
     model->SetActive(true);
     model->transform()->SetLocalPosition({0.f, 0.2f, 0.f});
     model->transform()->SetLocalScale(model->transform()->localScale() * 1.5f);

@@ -11,12 +11,14 @@
 
 namespace hs {
 
+class Ore;
+
 class SortingDisplayer final : public ComponentT<SortingDisplayer> {
  public:
   float fillComplete = 0.f;  // 0..1, the fill the bar eases towards
 
   // Puts a plain model of the ore on top (no physics) and colours the bar.
-  void InitializeSortingDisplayer(const GameObject* oreTemplate, const Color& completeColor,
+  void InitializeSortingDisplayer(const Ore* oreTemplate, const Color& completeColor,
                                   const Color& incompleteColor);
   void Update() override;
 };

@@ -21,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LayerManager.h"
 #include "game/flow/StageManager.h"
+#include "game/forging/BoundaryExcess.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingDisplayer.h"
 #include "game/items/MissionManager.h"
@@ -28,7 +29,10 @@
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/SwordSet.h"
+#include "game/ui/ItemBtn.h"
+#include "game/ui/ItemScrollView.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
 namespace {
@@ -92,7 +96,8 @@ Routine SortingZone::StepRoutine(LevelType levelType) {
   stage->nowOreBowlInfo->MakeOreBowlMode(OreBowlInfo::BowlMode::InSortingZone);
   SetStepCamera(stage, StepName::Sorting, 0);
   const ResourceManager* resources = ResourceManager::Instance();
-  ore_wrong_ = resources ? resources->wrongOreTemplate.Get() : nullptr;
+  const GameObject* wrongTemplate = resources ? resources->wrongOreTemplate.Get() : nullptr;
+  ore_wrong_ = wrongTemplate ? wrongTemplate->GetComponent<Ore>() : nullptr;
   co_await OreSpawnRoutine(ore_wrong_, false, kPiecesPerKind, SpawnPoint());
   if (!self) co_return;
 
@@ -135,13 +140,25 @@ Routine SortingZone::StepRoutine(LevelType levelType) {
 
 Routine SortingZone::ChooseAnswerOreRoutine(LevelType levelType) {
   const Ref<SortingZone> self(this);
-  const SwordSet* sword = stageManager ? stageManager->nowSwordSet.Get() : nullptr;
-  const Ore* paired = sword ? sword->PairedOre() : nullptr;
-  ore_selected_ = paired ? paired->gameObject() : nullptr;
   if (levelType == LevelType::StandardStage) {
-    // The ore list is the player's choice on standard stages; without one the sword's ore is used.
-    Log::Warning("sorting: there is no ore list to choose from; the sword's own ore is sorted");
+    UIManager* ui = UIManager::Instance();
+    const ItemScrollViewPlan* plan = ui ? ui->GetItemScrollViewPlan(ItemType::Ore) : nullptr;
+    const Ref<ItemScrollView> list = plan ? plan->itemScrollView : Ref<ItemScrollView>();
+    if (list) {
+      // Each pick in the list replaces the right-ore pieces (OreSpawn); Next ends the choice.
+      list->SetOn(true, false, true);
+      co_await list->StartRoutine(list->AwaitNextBtnClickedRoutine());
+      if (!self) co_return;
+      const ItemBtn* chosen = list ? list->nowItemBtn.Get() : nullptr;
+      const ItemData* item = chosen ? chosen->nowItemData.Get() : nullptr;
+      ore_selected_ = item ? item->GetComponent<Ore>() : nullptr;
+      if (!ore_selected_) Log::Error("sorting: the ore list closed without a chosen ore");
+      co_return;
+    }
+    Log::Error("sorting: there is no ore list to choose from; the sword's own ore is sorted");
   }
+  const SwordSet* sword = stageManager ? stageManager->nowSwordSet.Get() : nullptr;
+  ore_selected_ = sword ? sword->PairedOre() : nullptr;
   if (!ore_selected_) {
     Log::Error("sorting: the sword set has no paired ore to sort");
     co_return;
@@ -246,24 +263,23 @@ int SortingZone::SendOresAway() {
   return static_cast<int>(nowOres.size());
 }
 
-void SortingZone::OreSpawn(GameObject* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnStandardPos) {
+void SortingZone::OreSpawn(Ore* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnStandardPos) {
   if (nowAnswerOreSpawnRoutine) StopRoutine(nowAnswerOreSpawnRoutine);
   nowAnswerOreSpawnRoutine =
       StartRoutine(OreSpawnRoutine(oreToSpawn, isAnswer, spawnCount, spawnStandardPos));
 }
 
-Routine SortingZone::OreSpawnRoutine(Ref<GameObject> oreToSpawn, bool isAnswer, int spawnCount,
-                                     Vector3 spawnPos) {
+Routine SortingZone::OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos) {
   const Ref<SortingZone> self(this);
   for (int i = 0; i < spawnCount; ++i) {
-    const GameObject* original = oreToSpawn.Get();
+    const Ore* original = oreToSpawn.Get();
     const StageManager* stage = stageManager.Get();
     OreBowlInfo* bowl = stage ? stage->nowOreBowlInfo.Get() : nullptr;
-    if (!original || !original->GetComponent<Ore>()) {
+    if (!original) {
       Log::Error("sorting: no ore template to spawn pieces from");
       co_return;
     }
-    GameObject* copy = Instantiate(original, stage ? stage->stageEnv.Get() : nullptr);
+    GameObject* copy = Instantiate(original->gameObject(), stage ? stage->stageEnv.Get() : nullptr);
     const float s = Random::Range(1.6f, 2.f);
     copy->transform()->SetLocalScale(Vector3(s));
     copy->transform()->SetPosition(spawnPos + kSpawnOffsets[i % 4]);
@@ -283,8 +299,9 @@ Routine SortingZone::AutoOreSpawnIfOreDontExist() {
   const MissionTarget* target = missions ? missions->nowMissionTarget() : nullptr;
   const ItemData* rightItem = target ? target->ore.Get() : nullptr;
   const ResourceManager* resources = ResourceManager::Instance();
-  const Ref<GameObject> right = rightItem ? rightItem->gameObject() : nullptr;
-  const Ref<GameObject> wrong = resources ? resources->wrongOreTemplate.Get() : nullptr;
+  const Ref<Ore> right = rightItem ? rightItem->GetComponent<Ore>() : nullptr;
+  const GameObject* wrongTemplate = resources ? resources->wrongOreTemplate.Get() : nullptr;
+  const Ref<Ore> wrong = wrongTemplate ? wrongTemplate->GetComponent<Ore>() : nullptr;
   co_await OreSpawnRoutine(right, true, kPiecesPerKind, SpawnPoint());
   if (!self) co_return;
   SettingForSortingZone(right.Get(), wrong.Get());
@@ -293,9 +310,9 @@ Routine SortingZone::AutoOreSpawnIfOreDontExist() {
   co_await WaitSeconds(1.5f);
 }
 
-void SortingZone::SettingForSortingZone(const GameObject* ore_answer, const GameObject* ore_notAnswer) {
-  const Ore* answer = ore_answer ? ore_answer->GetComponent<Ore>() : nullptr;
-  const Ore* wrong = ore_notAnswer ? ore_notAnswer->GetComponent<Ore>() : nullptr;
+void SortingZone::SettingForSortingZone(const Ore* ore_answer, const Ore* ore_notAnswer) {
+  const Ore* answer = ore_answer;
+  const Ore* wrong = ore_notAnswer;
   const Color answerColor = answer ? answer->SharedMetalColor() : Color::White();
   const Color wrongColor = wrong ? wrong->SharedMetalColor() : Color::White();
   if (LineRenderer* line = sortingLine.Get()) {
@@ -334,6 +351,9 @@ Routine SortingZone::MoveOreBowlRoutine(Vector3 targetPos, Quaternion targetRot,
 Routine SortingZone::PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, Ref<Transform> meltingTr) {
   const Ref<SortingZone> self(this);
   if (!sortingTr || !meltingTr) co_return;
+  // The pieces ride in the bowl to the board (as its children, moved with it), then settle in it.
+  for (const Ref<Ore>& piece : nowOres)
+    if (Ore* ore = piece.Get()) ore->SetPhysics(false);
   co_await MoveOreBowlRoutine(sortingTr->position(), kIdentityRotation, 0.5f, CurvName::EaseOut);
   if (!self) co_return;
   for (const Ref<Ore>& piece : nowOres)

@@ -45,13 +45,14 @@ class SortingZone final : public ComponentT<SortingZone> {
   void InitializeZone();
   Routine StepRoutine(LevelType levelType);
 
-  // Replaces a running spawn with a new one (the ore list's pick during the step).
-  void OreSpawn(GameObject* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnStandardPos);
+  // Replaces a running spawn with a new one: the ore list's pick during the step, after it removed
+  // the answer pieces of an earlier pick from nowOres.
+  void OreSpawn(Ore* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnStandardPos);
   // `spawnCount` pieces around `spawnPos`, one every 0.06 s, falling into the bowl.
-  Routine OreSpawnRoutine(Ref<GameObject> oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos);
+  Routine OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos);
   // Six pieces of the mission's ore for a level that melts without sorting first.
   Routine AutoOreSpawnIfOreDontExist();
-  void SettingForSortingZone(const GameObject* ore_answer, const GameObject* ore_notAnswer);
+  void SettingForSortingZone(const Ore* ore_answer, const Ore* ore_notAnswer);
   // Moves the level's bowl to `targetPos` (world) turning to `targetRot` (local) along the curve.
   Routine MoveOreBowlRoutine(Vector3 targetPos, Quaternion targetRot, float totalTime, CurvName animCurv);
   Routine PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, Ref<Transform> meltingTr);
@@ -88,7 +89,7 @@ class SortingZone final : public ComponentT<SortingZone> {
   // Wrong ore aside, right ore into the bowl; returns the number of right pieces.
   int SendOresAway();
 
-  Ref<GameObject> ore_wrong_, ore_selected_;
+  Ref<Ore> ore_wrong_, ore_selected_;
   Ref<Ore> selectedOre_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/forging/ForgingHelpers.h"
+#include "game/forging/BoundaryExcess.h"
 #include "game/forging/SortingZone.h"
 #include "game/model/Ore.h"
 #include "tests/support/MathExpect.h"
