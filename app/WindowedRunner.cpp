@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/InputScript.h"
 #include "app/bot/AutoplayRun.h"
 #include "content/GameScene.h"
 #include "engine/core/Log.h"
@@ -69,13 +70,21 @@ int RunWindowed(Scene& scene, const Options& options, const FrameHook& beforeSte
 }
 
 int RunGameWindowed(const Options& options) {
-  ScriptedInput script;  // the bot's finger; outlives the scene that reads it
+  ScriptedInput script;  // the bot's finger or the input script; outlives the scene that reads it
+  const bool scripted = !options.autoplay && !options.inputScript.empty();
+  if (scripted)
+    if (Result<void> loaded = LoadInputScript(options.inputScript, script); !loaded) {
+      std::fprintf(stderr, "hearthsmith: %s\n", loaded.error().c_str());
+      return 2;
+    }
   Scene scene;
-  if (options.autoplay) scene.input().SetSource(&script);
+  if (options.autoplay || scripted) scene.input().SetSource(&script);
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
+  // A scripted run (offscreen screenshots of a given moment) takes no pointer from the window.
+  if (scripted) return RunWindowed(scene, options, [] { return true; });
   if (!options.autoplay) return RunWindowed(scene, options);
   Options untilDone = options;
   // The bot counts the frames against --frames itself; a screenshot still needs the window to know
