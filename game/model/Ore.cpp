@@ -53,16 +53,7 @@ void Ore::InitializeOre(bool answer, const Vector3& scale) {
 }
 
 void Ore::SetPhysics(bool on) {
-  if (Rigidbody* rb = ThisRb()) {
-    // A piece let go after being carried by code starts at rest where it is, rather than thrown
-    // with the speed its carrying implied.
-    if (on && rb->isKinematic()) {
-      rb->SetIsKinematic(false);
-      rb->SetVelocity(Vector3(0.f));
-      rb->SetAngularVelocity(Vector3(0.f));
-    }
-    rb->SetIsKinematic(!on);
-  }
+  if (Rigidbody* rb = ThisRb()) rb->SetIsKinematic(!on);
   if (Collider* col = ThisCol()) col->SetIsTrigger(!on);
 }
 
