@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/InputScript.h"
 #include "app/PlaySession.h"
 #include "app/RunSummary.h"
 #include "app/bot/AutoplayRun.h"
@@ -105,9 +106,15 @@ int RunGameWindowed(const Options& options) {
     std::fprintf(stderr, "hearthsmith: %s\n", session.error().c_str());
     return 2;
   }
-  ScriptedInput script;  // the bot's finger; outlives the scene that reads it
+  ScriptedInput script;  // the bot's finger or the input script; outlives the scene that reads it
+  const bool scripted = !options.autoplay && !options.inputScript.empty();
+  if (scripted)
+    if (Result<void> loaded = LoadInputScript(options.inputScript, script); !loaded) {
+      std::fprintf(stderr, "hearthsmith: %s\n", loaded.error().c_str());
+      return 2;
+    }
   Scene scene;
-  if (options.autoplay) scene.input().SetSource(&script);
+  if (options.autoplay || scripted) scene.input().SetSource(&script);
   (*session)->Attach(scene);
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
@@ -120,6 +127,9 @@ int RunGameWindowed(const Options& options) {
     bot::AutoplayRun run(script, options);
     result = RunWindowed(scene, untilDone, session->get(), [&] { return run.Frame(scene); });
     if (result == 0) result = run.Finish();
+  } else if (scripted) {
+    // A scripted run (offscreen screenshots of a given moment) takes no pointer from the window.
+    result = RunWindowed(scene, options, session->get(), [] { return true; });
   } else {
     result = RunWindowed(scene, options, session->get());
   }

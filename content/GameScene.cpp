@@ -11,6 +11,7 @@
 #include "content/forging/ForgingBuild.h"
 #include "content/items/ItemsBuild.h"
 #include "content/model/ItemPictures.h"
+#include "content/model/OreBowl.h"
 #include "content/model/OreTemplates.h"
 #include "content/model/SwordSetsBuild.h"
 #include "content/ui/GameHud.h"
@@ -28,8 +29,7 @@ constexpr content::ContentBuilder kBuilders[] = {
     content::BuildSwordSets,        content::BuildOres,          content::BuildItemPictures,
     content::BuildHudDisplays,      content::BuildParticles,     content::BuildSounds,
     content::BuildMainCamera,       content::BuildForgeRoomScenery, content::BuildStage,
-    content::BuildForging,
-    content::BuildSceneCycle,
+    content::BuildOreBowl,          content::BuildForging,       content::BuildSceneCycle,
 };
 
 }  // namespace

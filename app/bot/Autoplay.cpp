@@ -6,6 +6,8 @@
 #include "app/bot/CarvingStrategy.h"
 #include "app/bot/GrindingStrategy.h"
 #include "app/bot/HandleMakingStrategy.h"
+#include "app/bot/MeltingStrategy.h"
+#include "app/bot/SortingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
 #include "app/bot/SwordSelectStrategy.h"
 #include "engine/core/Scene.h"
@@ -21,6 +23,8 @@ StrategyBook DefaultStrategies() {
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
   book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
+  book.steps[StepName::Sorting] = std::make_unique<SortingStrategy>();
+  book.steps[StepName::Melting] = std::make_unique<MeltingStrategy>();
   book.steps[StepName::Grinding] = std::make_unique<GrindingStrategy>();
   book.steps[StepName::HandleMaking] = std::make_unique<HandleMakingStrategy>();
   book.steps[StepName::BladeCoating] = std::make_unique<BladeCoatingStrategy>();

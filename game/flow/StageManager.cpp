@@ -24,6 +24,7 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/ui/ComplimentManager.h"
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/UIManager.h"
@@ -142,6 +143,7 @@ void StageManager::ConsistMap() {
   const ItemData* swordItem = target->swordSet.Get();
   MakeSwordSet(swordItem ? swordItem->GetComponent<SwordSet>() : nullptr);  // hides its answer line
   MakeToolsParent();
+  MakeOreBowl();
   if (SimpleProgressBar* bar = StepBar(uiManager)) {
     bar->InitializeSimpleProgressBar(nowSelectedStepNames);
     bar->StartSimpleProgressBar(false);
@@ -284,6 +286,22 @@ void StageManager::MakeToolsParent() {
   ToolsParent* rig = Instantiate(rigTemplate, stageEnv.Get());
   nowToolsParent = rig;
   rig->InitializeToolsParent();
+}
+
+void StageManager::MakeOreBowl() {
+  if (OreBowlInfo* old = nowOreBowlInfo.Get()) Destroy(old->gameObject());
+  nowOreBowlInfo = nullptr;
+  const GameObject* original = oreBowlInfoTemplate.Get();
+  if (!original || !original->GetComponent<OreBowlInfo>()) {
+    Log::Error("stage: no ore bowl template to build the bowl from");
+    return;
+  }
+  GameObject* bowlObject = Instantiate(original, stageEnv.Get());
+  bowlObject->SetActive(true);
+  OreBowlInfo* bowl = bowlObject->GetComponent<OreBowlInfo>();
+  if (const Transform* melting = oreBowlMeltingTr.Get()) bowl->transform()->SetPosition(melting->position());
+  nowOreBowlInfo = bowl;
+  bowl->InitializeOreBowlInfo();
 }
 
 void StageManager::ChangeMap(LevelType levelType) {

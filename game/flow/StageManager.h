@@ -36,6 +36,7 @@ class HandleMakingZone;
 class MissionManager;
 struct MissionTarget;
 class MeltingZone;
+class OreBowlInfo;
 class PinataWieldingZone;
 class PlayerController;
 class PouringZone;
@@ -59,8 +60,9 @@ class StageManager final : public ComponentT<StageManager> {
   float swipeSensitivity = 1.f;          // read by the swiping steps
   Ref<Transform> notImprotantEnv;        // leftovers of a level
   Ref<Transform> stageEnv;               // what a level makes and still needs
-  Ref<Transform> oreBowlSortingTr;       // where the bowl stands while sorting
-  Ref<Transform> oreBowlMeltingTr;       // and while melting
+  Ref<GameObject> oreBowlInfoTemplate;   // the ore bowl, copied for every level
+  Ref<Transform> oreBowlSortingTr;       // where the bowl tips the ore out onto the plate (and how)
+  Ref<Transform> oreBowlMeltingTr;       // where it stands over the brazier
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
   Ref<ToolsParent> toolsParentTemplate;  // the tool rig each level copies
   // Where the clear burst plays, in world units, and its size.
@@ -69,6 +71,7 @@ class StageManager final : public ComponentT<StageManager> {
   // The level.
   Ref<SwordSet> nowSwordSet;
   Ref<ToolsParent> nowToolsParent;
+  Ref<OreBowlInfo> nowOreBowlInfo;
   std::vector<StepName> nowSelectedStepNames;
   Ref<StepPlan> nowStepPlan;
 
@@ -116,9 +119,9 @@ class StageManager final : public ComponentT<StageManager> {
   static void MoveItemBeforeFirstNotOwnedItem(ItemDataList& itemDatas, ItemData* itemDataToMove);
 
   void VisitRefs(RefVisitor& v) override {
-    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlSortingTr,
-      oreBowlMeltingTr, stepPlans, toolsParentTemplate, nowSwordSet, nowToolsParent, nowStepPlan,
-      allSceneObjects_);
+    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlInfoTemplate,
+      oreBowlSortingTr, oreBowlMeltingTr, stepPlans, toolsParentTemplate, nowSwordSet, nowToolsParent,
+      nowOreBowlInfo, nowStepPlan, allSceneObjects_);
   }
 
  private:
@@ -131,6 +134,8 @@ class StageManager final : public ComponentT<StageManager> {
   // The level type of the level-progress bar's current slot, which the zones play by.
   LevelType NowSlotLevelType() const;
   Routine ClearPerformanceRoutine();
+  // A fresh bowl from the template under stageEnv, at the melting spot, in its sorting mode.
+  void MakeOreBowl();
 
   VisibilitySet allSceneObjects_;
 };

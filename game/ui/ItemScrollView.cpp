@@ -8,6 +8,8 @@
 #include "game/anim/StaticMethod.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/SortingZone.h"
+#include "game/model/Ore.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/model/Blade.h"
@@ -162,8 +164,8 @@ void ItemScrollView::ApplyOre(const ItemData& item) {
     ores.erase(ores.begin() + static_cast<long>(i));
     if (ore) Destroy(ore->gameObject());
   }
-  const Transform* bowlPlace = stage->oreBowlSortingTr.Get();
-  const Vector3 bowl = bowlPlace ? bowlPlace->position() : sorting->transform()->position();
+  const OreBowlInfo* oreBowl = stage->nowOreBowlInfo.Get();
+  const Vector3 bowl = oreBowl ? oreBowl->transform()->position() : sorting->transform()->position();
   sorting->OreSpawn(item.GetComponent<Ore>(), true, kOrePiecesPerChoice, bowl + kOreSpawnLift);
 }
 

@@ -26,7 +26,7 @@ class GameHudTest : public testing::SceneFixture {
     testing::BuildTestGameScene(scene);
     game = GameManager::Instance();
   }
-  bool RunUntil(SceneName name, int limit = 1000) {
+  bool RunUntil(SceneName name, int limit = 4000) {  // a level with melting plays for a while
     for (int i = 0; i < limit && !game->SceneEquals(name); ++i) Frames(1);
     return game->SceneEquals(name);
   }

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "engine/core/Instantiate.h"
 #include "game/forging/ToolsParent.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/UIManager.h"
@@ -84,9 +85,10 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(stage->notImprotantEnv->childCount(), 0);
   EXPECT_EQ(stage->stageEnv->Find("old prop"), nullptr);
-  // The new level's build put its own tool rig there.
-  ASSERT_EQ(stage->stageEnv->childCount(), 1);
+  // The new level's build put its own tool rig and ore bowl there.
+  ASSERT_EQ(stage->stageEnv->childCount(), 2);
   EXPECT_EQ(stage->stageEnv->GetChild(0), stage->nowToolsParent->transform());
+  EXPECT_EQ(stage->stageEnv->GetChild(1), stage->nowOreBowlInfo->transform());
 }
 
 TEST_F(GameTest, SameSceneChangeIsRefused) {

@@ -6,6 +6,7 @@
 #include "game/forging/SortingZone.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeHandle.h"
+#include "game/model/Ore.h"
 #include "tests/game/ui/ItemListFixture.h"
 
 namespace hs {
