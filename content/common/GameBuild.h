@@ -21,12 +21,14 @@
 #include "engine/core/Result.h"
 #include "engine/core/Scene.h"
 #include "game/flow/SceneName.h"
+#include "game/flow/StepName.h"
 
 namespace hs {
 class GameManager;
 class LevelProgressBar;
 class Light;
 class MissionManager;
+class StageManager;
 }  // namespace hs
 
 namespace hs::content {
@@ -45,7 +47,10 @@ struct GameBuild {
   GameObject* hudRoot = nullptr;
   LevelProgressBar* levelProgressBar = nullptr;
   Light* mainLight = nullptr;
+  Transform* forgeRoom = nullptr;                              // the room the map styles dress
   std::map<SceneName, std::vector<GameObject*>> sceneObjects;  // what each scene shows
+  std::map<StepName, std::vector<GameObject*>> stepObjects;    // what each forging step shows
+  StageManager* stage = nullptr;
   GameManager* gameManager = nullptr;
 };
 

@@ -12,17 +12,6 @@
 namespace hs::content {
 namespace {
 
-void BuildBench(Transform* room) {
-  auto wood = ToonMaterial(0x6a452e);
-  auto darkWood = ToonMaterial(0x4a2f20);
-  AddMeshObject("Bench Top", MeshPrimitives::Cube({6.4f, 0.4f, 5.2f}), wood, {0.f, -0.2f, 1.1f}, room);
-  for (float x : {-2.9f, 2.9f})
-    for (float z : {-1.2f, 3.4f})
-      AddMeshObject("Bench Leg", MeshPrimitives::Cube({0.35f, 2.4f, 0.35f}), darkWood, {x, -1.6f, z}, room);
-  AddMeshObject("Floor", MeshPrimitives::Cube({30.f, 0.2f, 30.f}), ToonMaterial(0x3b2d27), {0.f, -2.9f, 4.f},
-                room);
-}
-
 void BuildAnvilAndMold(Transform* room) {
   auto iron = MetalMaterial(0x50535b);
   GameObject* anvil = NewGameObject("Anvil", room);
@@ -148,13 +137,10 @@ void BuildSword(Transform* parent, Vector3 position, float tilt, uint32_t bladeH
   AddMeshObject("Pommel", MeshPrimitives::Sphere(0.08f, 12, 8), gold, {0.f, -0.46f, 0.f}, s);
 }
 
-void BuildWall(Transform* room) {
-  AddMeshObject("Back Wall", MeshPrimitives::Cube({16.f, 10.f, 0.4f}), ToonMaterial(0x4b362b),
-                {0.f, 2.f, 5.4f}, room);
-  auto beam = ToonMaterial(0x3a261b);
-  for (float x : {-4.5f, 4.5f})
-    AddMeshObject("Beam", MeshPrimitives::Cube({0.4f, 10.f, 0.5f}), beam, {x, 2.f, 5.1f}, room);
-  AddMeshObject("Rack", MeshPrimitives::Cube({3.4f, 0.16f, 0.5f}), beam, {0.f, 1.1f, 4.9f}, room);
+// The rack of finished swords hangs on whichever wall the map style puts up.
+void BuildRack(Transform* room) {
+  AddMeshObject("Rack", MeshPrimitives::Cube({3.4f, 0.16f, 0.5f}), ToonMaterial(0x3a261b), {0.f, 1.1f, 4.9f},
+                room);
   BuildSword(room, {-1.1f, 1.7f, 4.95f}, 0.f, 0x9aa4b4, 0.2f);
   BuildSword(room, {0.f, 1.7f, 4.95f}, 0.f, 0xd8b060, 0.5f);
   BuildSword(room, {1.1f, 1.7f, 4.95f}, 0.f, 0xb0c8e0, 0.3f);
@@ -165,11 +151,10 @@ void BuildWall(Transform* room) {
 GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
   GameObject* room = scene.CreateGameObject("Forge Room", parent);
   Transform* r = room->transform();
-  BuildBench(r);
   BuildAnvilAndMold(r);
   BuildBrazier(r, {-2.2f, 0.f, 2.4f});
   BuildPotAndOre(r);
-  BuildWall(r);
+  BuildRack(r);
   auto& render = scene.System<RenderSystem>();
   render.ambientSky = Color::Hex(0x6e5246);
   render.ambientGround = Color::Hex(0x2c1a12);
@@ -178,6 +163,7 @@ GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
 
 Result<void> BuildForgeRoomScenery(GameBuild& build) {
   GameObject* room = BuildForgeRoom(build.scene, nullptr);
+  build.forgeRoom = room->transform();
   // The backdrop comes first in every scene's list, before the panels shown over it.
   for (SceneName name : EnumValues<SceneName>()) {
     std::vector<GameObject*>& objects = build.sceneObjects[name];

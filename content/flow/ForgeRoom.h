@@ -1,6 +1,7 @@
 #pragma once
-// The smithy every scene plays in: a workbench with an anvil and a mold, a brazier with fire, the
-// coating pot, ore crates, and the wall behind with its rack of finished swords.
+// The smithy every scene plays in: an anvil and a mold on the workbench, a brazier with fire, the
+// coating pot, ore crates, and the rack of finished swords. The floor, the wall and the workbench
+// itself come with the map styles (content/flow/MapStyles.h).
 
 #include "content/common/GameBuild.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/StageManager.h"
 #include "game/flow/UAManager.h"
 
 namespace hs::content {
@@ -61,10 +60,7 @@ Result<void> BuildMainCamera(GameBuild& build) {
 Result<void> BuildSceneCycle(GameBuild& build) {
   HS_ASSERT(build.mainLight, "the main camera's builder makes the light first");
   Scene& scene = build.scene;
-  GameObject* stageObject = scene.CreateGameObject("StageManager", build.managers);
-  auto* stage = stageObject->AddComponent<StageManager>();
-  stage->stageEnv = scene.CreateGameObject("StageEnv", stageObject->transform())->transform();
-  stage->notImprotantEnv = scene.CreateGameObject("NotImportantEnv", stageObject->transform())->transform();
+  HS_ASSERT(build.stage, "the stage's builder makes the StageManager first");
 
   // The plans sit at the world origin because StageSelect reads its two poses' local coordinates as
   // world ones.

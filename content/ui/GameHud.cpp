@@ -109,9 +109,7 @@ Result<void> BuildHud(GameBuild& build) {
         {type, BuildMissionPopUp(select, title, type != LevelType::StandardStage, missions)});
 
   GameObject* inGamePanel = UiStretched("Panel : InGame", hud)->gameObject();
-  UiImage("Hint Backdrop", inGamePanel->transform(), "rounded", kBottom, {0, 220}, {760, 120}, kPanel);
-  UiText("Hint", inGamePanel->transform(), "Forging your sword...", kBottom, {0, 220}, {740, 100}, 50,
-         TextAnchor::MiddleCenter, kCream);
+  // Each step's own page (the step plans') carries its hint.
 
   GameObject* levelClearPanel = UiStretched("Panel : LevelClear", hud)->gameObject();
   UiText("Cleared", levelClearPanel->transform(), "LEVEL CLEAR!", kCentre, {0, 420}, {1000, 160}, 104,

@@ -14,6 +14,11 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+  name_ = std::move(name);
+  ++scene_->hierarchyVersion_;
+}
+
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
     Log::Error("layer ", layer, " is outside 0..31 on '", name_, "'");

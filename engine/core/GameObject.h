@@ -30,7 +30,7 @@ class GameObject final : public Object {
   Scene* scene() const { return scene_; }
   Transform* transform() const { return transform_; }
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
 
   int layer() const { return layer_; }
   void SetLayer(int layer);

@@ -117,6 +117,7 @@ void Scene::Step(float dt) {
     if (c && c->started_ && c->enableCalled_) c->Update();
   }
   scheduler_.ResumeFrameWaits(time_.frameCount, time_.time);
+  for (SceneSystem* system : frameSystems_) system->Animate(time_.deltaTime);
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Component* c = behaviours_[i];
     if (c && c->started_ && c->enableCalled_) c->LateUpdate();

@@ -8,9 +8,10 @@
 //      FixedUpdate -> systems' FixedStep (simulate, contact callbacks) -> physics-step waits
 //   4. Update
 //   5. routines waiting for a frame or for seconds
-//   6. LateUpdate (camera follow)
-//   7. systems' Render
-//   8. end-of-frame destruction
+//   6. systems' Animate (animators pose their bones)
+//   7. LateUpdate (camera follow)
+//   8. systems' Render
+//   9. end-of-frame destruction
 //
 //   Scene scene;                          // becomes the active scene
 //   GameObject* o = scene.CreateGameObject("Thing");
@@ -35,6 +36,9 @@ class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
   virtual void FixedStep(float /*dt*/) {}
+  // After Update and the frame's routine waits, before LateUpdate: poses written here are what
+  // LateUpdate code (camera follow, look-at) sees.
+  virtual void Animate(float /*dt*/) {}
   virtual void Render() {}
   // Render hooks run from the lowest order up, then in creation order: a system that hands
   // drawing to another (the canvas to the renderer) takes a lower order than it.
@@ -62,6 +66,9 @@ class Scene {
   RoutineScheduler& scheduler() { return scheduler_; }
 
   const std::vector<Transform*>& roots() const { return roots_; }
+  // Bumped whenever an object is parented, unparented, reordered among its siblings or renamed,
+  // so that code resolving objects by path knows when to look again.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   size_t objectCount() const { return objects_.size(); }
 
   // First component of type T on an object active in the hierarchy, in creation order.
@@ -136,6 +143,7 @@ class Scene {
   InputState input_;
   RoutineScheduler scheduler_;
   double fixedAccumulator_ = 0.0;
+  uint64_t hierarchyVersion_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Component*> behaviours_;  // every non-Transform component, creation order

@@ -166,6 +166,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(std::find(list.begin(), list.end(), this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  ++scene()->hierarchyVersion_;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -174,11 +175,13 @@ void Transform::DetachRaw() {
   auto& list = parent_ ? parent_->children_ : scene()->roots_;
   list.erase(std::find(list.begin(), list.end(), this));
   parent_ = nullptr;
+  ++scene()->hierarchyVersion_;
 }
 
 void Transform::AttachRaw(Transform* newParent) {
   parent_ = newParent;
   (newParent ? newParent->children_ : scene()->roots_).push_back(this);
+  ++scene()->hierarchyVersion_;
   MarkDirty();
 }
 

@@ -5,17 +5,31 @@
 #include <cstdio>
 #include <numeric>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Rotation.h"
+#include "game/anim/SimpleAnim.h"
+#include "game/anim/TamsoAnim.h"
+#include "game/anim/TamsoAnimParent.h"
 #include "game/anim/TamsoTransform.h"
 
 namespace hs::StaticMethod {
 
 void CustomSetActive(GameObject* gameObject, bool b) {
   if (!gameObject) return;
-  gameObject->SetActive(b);
+  if (auto* parent = gameObject->GetComponent<TamsoAnimParent>()) {
+    parent->SetAnimAllChildren(b);
+  } else if (auto* tamso = gameObject->GetComponent<TamsoAnim>()) {
+    tamso->SetAnim(b, true);
+  } else if (auto* simple = gameObject->GetComponent<SimpleAnim>()) {
+    simple->SetAnim(b, false);
+  } else if (auto* animator = gameObject->GetComponent<Animator>()) {
+    animator->SetBool("Param_On", b);
+  } else {
+    gameObject->SetActive(b);
+  }
 }
 
 Quaternion RandomRotation() {

@@ -29,7 +29,11 @@ class TamsoTransform;
 
 namespace StaticMethod {
 
-// The one switch for showing and hiding panels and props: activates or deactivates the object.
+// The one switch for showing and hiding panels and props. The first of these on the object decides,
+// and nothing else is done: a TamsoAnimParent switches every TamsoAnim below it, a TamsoAnim
+// blends, a SimpleAnim plays its show or hide curves, an Animator gets its bool "Param_On"; an
+// object with none of them is activated or deactivated. An animated object stays active while
+// hidden.
 void CustomSetActive(GameObject* gameObject, bool b);
 
 // Random draws.

@@ -73,6 +73,22 @@ std::shared_ptr<Texture> ToTexture(const std::shared_ptr<Texture>& renderTarget)
   return Texture::Create(width, height, std::move(pixels), renderTarget->name() + " (copy)");
 }
 
+Vector3 GetRenderCenterPos(const std::vector<Renderer*>& renderers) {
+  bool any = false;
+  Bounds box;
+  for (const Renderer* renderer : renderers) {
+    if (!renderer) continue;
+    const Bounds b = renderer->bounds();
+    if (any) {
+      box.Encapsulate(b);
+    } else {
+      box = b;
+      any = true;
+    }
+  }
+  return any ? box.center : Vector3(0.f);
+}
+
 std::vector<std::shared_ptr<Material>> GetLightObjectMaterials(Renderer* renderer) {
   std::vector<std::shared_ptr<Material>> out;
   if (!renderer) return out;

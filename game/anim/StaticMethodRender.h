@@ -13,7 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/anim/TamsoToon.h"
+#include "game/model/TamsoToon.h"
 
 namespace hs::StaticMethod {
 
@@ -31,6 +31,9 @@ std::shared_ptr<Texture> ToTexture(const std::shared_ptr<Texture>& renderTarget)
 inline hs::TamsoToon TamsoToon(std::shared_ptr<Material> material) {
   return hs::TamsoToon(std::move(material));
 }
+// The centre of the smallest axis-aligned box holding every renderer's world bounds; the origin for
+// an empty list. Null entries are skipped.
+Vector3 GetRenderCenterPos(const std::vector<Renderer*>& renderers);
 // The renderer's own material instances that have "_LightObject" and are marked as light objects.
 std::vector<std::shared_ptr<Material>> GetLightObjectMaterials(Renderer* renderer);
 

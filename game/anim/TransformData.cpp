@@ -1,7 +1,9 @@
 #include "game/anim/TransformData.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
+#include "game/anim/TamsoAnim.h"
 
 namespace hs {
 
@@ -12,7 +14,8 @@ TransformData::TransformData(Transform* tr) {
   }
   this->tr = tr;
   parent = tr->parent();
-  localPos = tr->localPosition();
+  const RectTransform* rect = TamsoAnimUiRect(tr);
+  localPos = rect ? Vector3(rect->anchoredPosition(), 0.f) : tr->localPosition();
   localRot = tr->localRotation();
   localScale = tr->localScale();
 }
@@ -40,7 +43,11 @@ void TransformData::SetWithThisData(Transform* tr) {
   }
   this->tr = tr;
   tr->SetParent(parent.Get(), false);
-  tr->SetLocalPosition(localPos);
+  if (RectTransform* rect = TamsoAnimUiRect(tr)) {
+    rect->SetAnchoredPosition(Vector2(localPos));
+  } else {
+    tr->SetLocalPosition(localPos);
+  }
   tr->SetLocalRotation(localRot);
   tr->SetLocalScale(localScale);
 }

@@ -6,6 +6,10 @@
 //                      Vector3(1));
 //   TransformData::Lerp(closed, open, 0.5f).SetWithThisData(lid->transform());
 //
+// For an object animated by a TamsoAnim of a UI kind (a text label, event trigger, button or
+// image with a RectTransform) the position is the element's anchored position (x, y, 0) instead
+// of its local position, both when the snapshot is taken and when it is applied.
+//
 // The record refers to the transform and its parent weakly; once either is destroyed it reads as
 // empty. Without a transform the operations log "tr is null" and change nothing.
 

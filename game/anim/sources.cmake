@@ -8,4 +8,12 @@ list(APPEND HS_GAME_SOURCES
   anim/SimpleRotating.cpp
   anim/ChildAlign.cpp
   anim/StaticMethodCanvas.cpp
-  anim/StaticMethodRender.cpp)
+  anim/StaticMethodRender.cpp
+  anim/AnimCurvPlan.cpp
+  anim/SimpleAnim.cpp
+  anim/SimpleAnimParent.cpp
+  anim/TamsoAnimPlan.cpp
+  anim/TamsoAnim.cpp
+  anim/TamsoAnimParent.cpp
+  anim/StandardPanel.cpp
+  anim/StaticMethodItems.cpp)

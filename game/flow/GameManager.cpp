@@ -145,7 +145,8 @@ Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
       break;
     }
     case SceneName::InGame:
-      if (stage) co_await stage->TotalStepRoutine();
+      // The level's routine belongs to the stage, which also owns the zones' step routines.
+      if (stage) co_await stage->StartRoutine(stage->TotalStepRoutine());
       MakeScene(SceneName::LevelClear);
       break;
     case SceneName::LevelClear:
@@ -197,9 +198,11 @@ void GameManager::FollowCameraAndLight() {
     newPos = a->localPosition() + (b->localPosition() - a->localPosition()) * Clamp01(s);
     newRot = Slerp(a->localRotation(), b->localRotation(), s);
   } else {
-    if (step && step->stepName == StepName::Pouring && stage->nowBladeMold && stage->nowToolsParent) {
+    const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+    const BladeMold* bladeMold = sword ? sword->bladeMold.Get() : nullptr;
+    if (step && step->stepName == StepName::Pouring && bladeMold && stage->nowToolsParent) {
       // The plan is an offset from the mold; keep to the horizontal midpoint of mold and tool.
-      const Vector3 mold = stage->nowBladeMold->position();
+      const Vector3 mold = bladeMold->transform()->position();
       Vector3 toTool = stage->nowToolsParent->position() - mold;
       toTool.y = 0.f;
       target = target + mold + 0.5f * toTool;

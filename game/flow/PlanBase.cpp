@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/MathTypes.h"
+#include "game/anim/StandardPanel.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
 
@@ -50,6 +53,16 @@ void PlanBase::RefreshScenePlan() {
   nowCameraIndex = 0;
   gameObject()->SetName(ObjectTitle());
   RefreshCameraPlans();
+}
+
+void PlanBase::MakeStandardPanel() {
+  UIManager* ui = UIManager::Instance();
+  Canvas* canvas = ui ? ui->mainCanvas.Get() : nullptr;
+  if (!canvas) {
+    Log::Warning("패널을 만들 캔버스가 없습니다 : ", PlanName());
+    return;
+  }
+  sceneObjects.emplace_back(hs::MakeStandardPanel(canvas->transform(), "Panel : " + PlanName()));
 }
 
 }  // namespace hs

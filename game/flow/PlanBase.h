@@ -28,6 +28,8 @@ class PlanBase : public Component {
   void AddLightPlan();
   void ClearLightPlan();
   void RefreshScenePlan();
+  // A transparent full-screen page "Panel : <name>" on the HUD canvas, appended to sceneObjects.
+  void MakeStandardPanel();
 
   void VisitRefs(RefVisitor& v) override { v(cameraPlans, sceneObjects, lightPlan); }
 
@@ -35,6 +37,7 @@ class PlanBase : public Component {
   PlanBase() = default;
   PlanBase(const PlanBase&) = default;
   virtual std::string ObjectTitle() const = 0;  // "ScenePlan : Main", "StepPlan : Carving"
+  virtual std::string PlanName() const = 0;     // "Main", "Carving"
 };
 
 }  // namespace hs

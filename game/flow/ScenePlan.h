@@ -16,7 +16,8 @@ class ScenePlan final : public PlanBase {
   std::unique_ptr<Component> Clone() const override { return std::make_unique<ScenePlan>(*this); }
 
  private:
-  std::string ObjectTitle() const override { return std::string("ScenePlan : ") + ToString(sceneName); }
+  std::string ObjectTitle() const override { return "ScenePlan : " + PlanName(); }
+  std::string PlanName() const override { return std::string(ToString(sceneName)); }
 };
 
 }  // namespace hs

@@ -1,8 +1,30 @@
 #include "game/flow/StageManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/render/LineRenderer.h"
 #include "game/common/Singleton.h"
+#include "game/effects/ParticleManager.h"
+#include "game/flow/PlayerController.h"
+#include "game/flow/StepPlanning.h"
+#include "game/forging/BladeCoatingZone.h"
+#include "game/forging/CarvingZone.h"
+#include "game/forging/GrindingZone.h"
+#include "game/forging/HandleMakingZone.h"
+#include "game/forging/MeltingZone.h"
+#include "game/forging/PinataWieldingZone.h"
+#include "game/forging/PouringZone.h"
+#include "game/forging/SortingZone.h"
+#include "game/forging/SwordSelectZone.h"
+#include "game/forging/WieldingZone.h"
+#include "game/items/DataController.h"
+#include "game/items/MissionManager.h"
+#include "game/items/ResourceManager.h"
+#include "game/ui/ComplimentManager.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
 
@@ -11,14 +33,246 @@ StageManager* StageManager::Instance() {
   return FindSingleton(cache);
 }
 
+void StageManager::Awake() {
+  playerController = PlayerController::Instance();
+  resourceManager = ResourceManager::Instance();
+  uiManager = UIManager::Instance();
+  allSceneObjects_.Clear();
+  for (const Ref<StepPlan>& plan : stepPlans)
+    if (const StepPlan* p = plan.Get()) allSceneObjects_.Register(p->sceneObjects);
+}
+
+StepPlan* StageManager::GetStepPlan(StepName stepName) const {
+  for (const Ref<StepPlan>& plan : stepPlans)
+    if (StepPlan* p = plan.Get(); p && p->stepName == stepName) return p;
+  return nullptr;
+}
+
+StepPlan* StageManager::GetNextStepPlan(int i) const {
+  const StepPlan* now = nowStepPlan.Get();
+  if (!now) return nullptr;
+  const auto at = std::find(nowSelectedStepNames.begin(), nowSelectedStepNames.end(), now->stepName);
+  if (at == nowSelectedStepNames.end()) return nullptr;
+  const long index = (at - nowSelectedStepNames.begin()) + i;
+  if (index < 0 || index >= static_cast<long>(nowSelectedStepNames.size())) return nullptr;
+  return GetStepPlan(nowSelectedStepNames[static_cast<size_t>(index)]);
+}
+
+StepName StageManager::NowStepName() const {
+  const StepPlan* now = nowStepPlan.Get();
+  return now ? now->stepName : StepName::SwordSelect;
+}
+
+template <class Zone>
+Zone* StageManager::ZoneOf(StepName stepName) const {
+  const StepPlan* plan = GetStepPlan(stepName);
+  const GameObject* zone = plan ? plan->nowZoneObj.Get() : nullptr;
+  return zone ? zone->GetComponent<Zone>() : nullptr;
+}
+
+hs::SwordSelectZone* StageManager::SwordSelectZone() const {
+  return ZoneOf<hs::SwordSelectZone>(StepName::SwordSelect);
+}
+hs::CarvingZone* StageManager::CarvingZone() const { return ZoneOf<hs::CarvingZone>(StepName::Carving); }
+hs::SortingZone* StageManager::SortingZone() const { return ZoneOf<hs::SortingZone>(StepName::Sorting); }
+hs::MeltingZone* StageManager::MeltingZone() const { return ZoneOf<hs::MeltingZone>(StepName::Melting); }
+hs::PouringZone* StageManager::PouringZone() const { return ZoneOf<hs::PouringZone>(StepName::Pouring); }
+hs::GrindingZone* StageManager::GrindingZone() const { return ZoneOf<hs::GrindingZone>(StepName::Grinding); }
+hs::HandleMakingZone* StageManager::HandleMakingZone() const {
+  return ZoneOf<hs::HandleMakingZone>(StepName::HandleMaking);
+}
+hs::WieldingZone* StageManager::WieldingZone() const { return ZoneOf<hs::WieldingZone>(StepName::Wielding); }
+hs::PinataWieldingZone* StageManager::PinataWieldingZone() const {
+  return ZoneOf<hs::PinataWieldingZone>(StepName::PinataWielding);
+}
+hs::BladeCoatingZone* StageManager::BladeCoatingZone() const {
+  return ZoneOf<hs::BladeCoatingZone>(StepName::BladeCoating);
+}
+
+void StageManager::MakeStepPlan(StepName stepName) {
+  nowStepPlan = GetStepPlan(stepName);
+  if (const StepPlan* plan = nowStepPlan.Get())
+    SetUI(plan->sceneObjects);
+  else
+    Log::Error("stage: no step plan for ", ToString(stepName));
+}
+
+namespace {
+
+std::string Joined(const std::vector<StepName>& steps) {
+  std::string out;
+  for (StepName step : steps) out += (out.empty() ? "" : ", ") + std::string(ToString(step));
+  return out;
+}
+
+SimpleProgressBar* StepBar(const Ref<UIManager>& ui) { return ui ? ui->stepProgressBar.Get() : nullptr; }
+
+}  // namespace
+
 void StageManager::ConsistMap() {
-  Log::Debug("ConsistMap: level map built");
-  NewGameObject("Level Map", stageEnv.Get());
+  MissionManager* missions = MissionManager::Instance();
+  const MissionTarget* target = missions ? missions->nowMissionTarget() : nullptr;
+  if (!target) {
+    Log::Error("stage: there is no mission to build a level for");
+    return;
+  }
+  const LevelType levelType = missions->nowMissionLevelType;
+  const DataController* data = DataController::Instance();
+  const int slot = data ? data->LevelProgressIndex_LOCAL() : 0;
+  nowSelectedStepNames = GetProperStepNames(levelType, slot).value_or(std::vector<StepName>{});
+  Log::Debug("stage: level at slot ", slot, " (", ToString(levelType), ") plays ",
+             Joined(nowSelectedStepNames));
+
+  for (const Ref<StepPlan>& plan : stepPlans)
+    if (StepPlan* p = plan.Get()) p->InitializeStepPlan();
+  InitializeZones();
+  ChangeMap(levelType);
+  const ItemData* swordItem = target->swordSet.Get();
+  MakeSwordSet(swordItem ? swordItem->GetComponent<SwordSet>() : nullptr);
+  if (levelType == LevelType::StandardStage)
+    if (const SwordSet* sword = nowSwordSet.Get())
+      if (LineRenderer* answer = sword->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
+  if (SimpleProgressBar* bar = StepBar(uiManager)) {
+    bar->InitializeSimpleProgressBar(nowSelectedStepNames);
+    bar->StartSimpleProgressBar(false);
+  }
 }
 
 Routine StageManager::TotalStepRoutine() {
-  co_await WaitSeconds(stepSeconds);
-  Log::Debug("TotalStepRoutine: level done");
+  // Runs on this component, so `this` is alive at every resume; objects are re-read after waits.
+  if (SimpleProgressBar* bar = StepBar(uiManager)) bar->StartSimpleProgressBar(true);
+  SetUI({});
+  const std::vector<StepName> steps = nowSelectedStepNames;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const StepName step = steps[i];
+    Log::Debug("stage: step ", ToString(step), " begins");
+    if (i + 1 == steps.size())
+      if (SimpleProgressBar* bar = StepBar(uiManager)) bar->StartSimpleProgressBar(false);
+    MakeStepPlan(step);
+    if (const StepPlan* plan = nowStepPlan.Get()) SetUI(plan->sceneObjects);
+    if (const SwordSet* sword = nowSwordSet.Get())
+      if (Blade* blade = sword->blade.Get()) blade->MakeBladeStatus(step);
+    if (SimpleProgressBar* bar = StepBar(uiManager)) bar->SetIconStatus(step, IconStatusName::TargetIcon);
+
+    if (std::optional<Routine> zoneRoutine = GetStandardStepRoutine(NowSlotLevelType(), step))
+      co_await StartRoutine(std::move(*zoneRoutine));
+    else
+      Log::Error("stage: step ", ToString(step), " has no zone to play it");
+
+    Log::Debug("stage: step ", ToString(step), " ends");
+    if (SimpleProgressBar* bar = StepBar(uiManager)) bar->SetIconStatus(step, IconStatusName::Cleared);
+    if (const StepPlan* plan = GetStepPlan(step); plan && plan->useComplimentMent)
+      if (ComplimentManager* compliments = ComplimentManager::Instance())
+        compliments->PlayRandomComplimentRandomRot();
+    co_await WaitSeconds(0.7f);
+  }
+  SetUI({});
+  co_await ClearPerformanceRoutine();
+}
+
+Routine StageManager::ClearPerformanceRoutine() {
+  ParticleManager* particles = ParticleManager::Instance();
+  if (const ParticlePlan* clear =
+          particles ? particles->GetParticle(ParticleTypeName::clearParticle) : nullptr)
+    if (GameObject* burst = clear->ParticleInstantiatePlay(notImprotantEnv.Get(), clearParticlePosition))
+      burst->transform()->SetLocalScale(Vector3(clearParticleScale));
+  co_await WaitSeconds(1.f);
+}
+
+std::optional<Routine> StageManager::GetStandardStepRoutine(LevelType levelType, StepName stepName) const {
+  switch (stepName) {
+    case StepName::Carving:
+      if (auto* zone = CarvingZone()) return zone->StepRoutine();
+      break;
+    case StepName::Sorting:
+      if (auto* zone = SortingZone()) return zone->StepRoutine(levelType);
+      break;
+    case StepName::Melting:
+      if (auto* zone = MeltingZone()) return zone->StepRoutine(levelType);
+      break;
+    case StepName::Pouring:
+      if (auto* zone = PouringZone()) return zone->StepRoutine();
+      break;
+    case StepName::Grinding:
+      if (auto* zone = GrindingZone()) return zone->StepRoutine();
+      break;
+    case StepName::HandleMaking:
+      if (auto* zone = HandleMakingZone()) return zone->StepRoutine(levelType);
+      break;
+    case StepName::Wielding:
+      if (auto* zone = WieldingZone()) return zone->StepRoutine();
+      break;
+    case StepName::PinataWielding:
+      if (auto* zone = PinataWieldingZone()) return zone->StepRoutine();
+      break;
+    case StepName::SwordSelect:
+      if (auto* zone = SwordSelectZone()) return zone->StepRoutine(levelType);
+      break;
+    case StepName::BladeCoating:
+      if (auto* zone = BladeCoatingZone()) return zone->StepRoutine();
+      break;
+  }
+  return std::nullopt;
+}
+
+void StageManager::MakeSwordSet(const SwordSet* swordSet) {
+  if (SwordSet* old = nowSwordSet.Get()) Destroy(old->gameObject());
+  nowSwordSet = nullptr;
+  if (!swordSet) {
+    Log::Warning("stage: no sword set to build");
+    return;
+  }
+  SwordSet* copy = Instantiate(swordSet, transform());
+  if (const hs::CarvingZone* carving = CarvingZone(); carving && carving->swordSetSpawnTr)
+    copy->transform()->SetPosition(carving->swordSetSpawnTr->position());
+  nowSwordSet = copy;
+  copy->InitializeSwordSet();
+}
+
+void StageManager::ChangeMap(LevelType levelType) {
+  switch (levelType) {
+    case LevelType::SpecialStage: SetMapOnlyOne(MapName::RockStyleMap); return;
+    case LevelType::BonusStage: SetMapOnlyOne(MapName::GoldStyleMap); return;
+    case LevelType::StandardStage: break;
+  }
+  SetMapOnlyOne(MapName::WoodStyleMap);
+}
+
+void StageManager::SetMapOnlyOne(MapName mapName) {
+  for (const MapPlan& plan : mapPlans)
+    if (GameObject* map = plan.mapObj.Get()) map->SetActive(plan.mapName == mapName);
+}
+
+void StageManager::InitializeZones() {
+  if (auto* zone = SwordSelectZone()) zone->InitializeZone();
+  if (auto* zone = CarvingZone()) zone->InitializeZone();
+  if (auto* zone = SortingZone()) zone->InitializeZone();
+  if (auto* zone = MeltingZone()) zone->InitializeZone();
+  if (auto* zone = PouringZone()) zone->InitializeZone();
+  if (auto* zone = GrindingZone()) zone->InitializeZone();
+  if (auto* zone = HandleMakingZone()) zone->InitializeZone();
+  if (auto* zone = WieldingZone()) zone->InitializeZone();
+  if (auto* zone = PinataWieldingZone()) zone->InitializeZone();
+  if (auto* zone = BladeCoatingZone()) zone->InitializeZone();
+}
+
+LevelType StageManager::NowSlotLevelType() const {
+  UIManager* ui = uiManager.Get();
+  LevelProgressBar* bar = ui ? ui->levelProgressBar.Get() : nullptr;
+  if (const LevelProgressPlan* slot = bar ? bar->nowLevelProgressPlan() : nullptr) return slot->levelType;
+  return LevelType::StandardStage;
+}
+
+void StageManager::MoveItemBeforeFirstNotOwnedItem(ItemDataList& itemDatas, ItemData* itemDataToMove) {
+  if (itemDatas.empty()) return;
+  const auto firstNotOwned = std::find_if(itemDatas.begin(), itemDatas.end(), [&](const ItemData* item) {
+    return item != itemDataToMove && !item->IsOwned();
+  });
+  const auto p = firstNotOwned == itemDatas.end() ? itemDatas.size() - 1
+                                                  : static_cast<size_t>(firstNotOwned - itemDatas.begin());
+  itemDatas.insert(itemDatas.begin() + static_cast<long>(p), itemDataToMove);
+  const auto last = std::find(itemDatas.rbegin(), itemDatas.rend(), itemDataToMove);
+  itemDatas.erase(std::next(last).base());
 }
 
 }  // namespace hs

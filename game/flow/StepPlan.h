@@ -28,6 +28,7 @@ class StepPlan final : public PlanBase {
 
  private:
   std::string ObjectTitle() const override { return "StepPlan : " + TitleStr(); }
+  std::string PlanName() const override { return TitleStr(); }
 };
 
 }  // namespace hs

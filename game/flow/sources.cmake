@@ -6,5 +6,7 @@ list(APPEND HS_GAME_SOURCES
   flow/StepPlanning.cpp
   flow/SimpleUISystem.cpp
   flow/StageManager.cpp
+  flow/PlayerController.cpp
   flow/GameManager.cpp
-  flow/UAManager.cpp)
+  flow/UAManager.cpp
+  flow/LayerManager.cpp)

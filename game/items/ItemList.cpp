@@ -1,5 +1,8 @@
 #include "game/items/ItemList.h"
 
+#include "engine/core/GameObject.h"
+#include "game/model/SwordSet.h"
+
 namespace hs {
 
 ItemDatasByGrade* ItemList::GetItemDatasByGrade(ItemGrade grade) {
@@ -30,6 +33,17 @@ ItemData* ItemList::GetItemData(int uniqueIndex) const {
 bool ItemList::DuplicatedUniqueIndexExist() const {
   for (const ItemData* item : AllItemDatas())
     if (item->IsDuplicatedUniqueIndex()) return true;
+  return false;
+}
+
+bool ItemList::AnswerLinePointCountError() {
+  for (ItemData* item : AllItemDatas()) {
+    const SwordSet* swordSet = item->GetComponent<SwordSet>();
+    if (swordSet && swordSet->IsAnswerLineEmpty()) {
+      answerLinePointCountError = item->uniqueIndex;
+      return true;
+    }
+  }
   return false;
 }
 

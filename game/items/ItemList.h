@@ -21,6 +21,7 @@ struct ItemDatasByGrade {
 
 struct ItemList {
   std::vector<ItemDatasByGrade> itemDatasByGrades;
+  int answerLinePointCountError = -1;  // written by AnswerLinePointCountError
 
   // The first group of that grade, or nullptr.
   ItemDatasByGrade* GetItemDatasByGrade(ItemGrade grade);
@@ -30,6 +31,9 @@ struct ItemList {
   // The first item with that index, in AllItemDatas order; nullptr when none.
   ItemData* GetItemData(int uniqueIndex) const;
   bool DuplicatedUniqueIndexExist() const;
+  // Authoring check of a sword-set list: finds the first sword set whose answer line has no points,
+  // keeps its uniqueIndex in answerLinePointCountError and reports true.
+  bool AnswerLinePointCountError();
 
   void VisitRefs(RefVisitor& v) { v(itemDatasByGrades); }
 };

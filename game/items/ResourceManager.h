@@ -11,9 +11,11 @@
 // default owned (again at every start, so they stay owned). Queries return new lists in catalogue
 // order; the pointers are valid while the catalogue's templates live.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 #include "game/items/ItemList.h"
 #include "game/items/PinataPlan.h"
 
@@ -31,6 +33,11 @@ class ResourceManager final : public ComponentT<ResourceManager> {
   Ref<ItemData> itemData_coin;
   Ref<GameObject> wrongOreTemplate;
   std::vector<PinataPlan> pinataPlans;
+  Ref<GameObject> bladeAuraTemplate;                     // the aura a coated blade wears
+  std::vector<Ref<GameObject>> dirtyObjectTemplateList;  // lumps on a freshly poured blade
+  std::shared_ptr<Material> mat_swordAnswer;             // the answer line on the mold
+  std::shared_ptr<Material> mat_swordInside;             // a baked mold's cavity faces
+  std::shared_ptr<Material> mat_swordOutside;            // a baked mold's outside and the cutting part
 
   void Awake() override;
 
@@ -54,7 +61,8 @@ class ResourceManager final : public ComponentT<ResourceManager> {
   ItemData* PairedBladeHandle(const ItemData& swordSet) const;
 
   void VisitRefs(RefVisitor& v) override {
-    v(itemList_swordSet, itemList_ore, itemList_bladeHandle, itemData_coin, wrongOreTemplate, pinataPlans);
+    v(itemList_swordSet, itemList_ore, itemList_bladeHandle, itemData_coin, wrongOreTemplate, pinataPlans,
+      bladeAuraTemplate, dirtyObjectTemplateList);
   }
 };
 

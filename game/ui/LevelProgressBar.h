@@ -7,11 +7,14 @@
 //
 // The slots come from the content's level cycle; the number of slots is the N by which the stored
 // progress index is reduced. Marking happens when a mission is chosen (MissionManager); the stage
-// reads the current slot's level type. The slot images are drawn by the HUD from `status`.
+// reads the current slot's level type. Each slot shows its status through the bar's sprites: its
+// image (done, to come, current) and, where it has one, its mark's background (done, to come).
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/canvas/Image.h"
 #include "engine/core/Component.h"
 #include "game/items/LevelType.h"
 
@@ -24,13 +27,21 @@ struct LevelProgressPlan {
   LevelType levelType = LevelType::StandardStage;
   bool useAfterPopUp_giftBox = false;  // the gift-box pop-up follows this level
   LevelProgressStatus status = LevelProgressStatus::NotCompletedYet;
+  Ref<Image> levelImg{};        // may be absent
+  Ref<Image> markBackground{};  // may be absent
 
   void SetStatus(LevelProgressStatus s) { status = s; }
+  void VisitRefs(RefVisitor& v) { v(levelImg, markBackground); }
 };
 
 class LevelProgressBar final : public ComponentT<LevelProgressBar> {
  public:
   std::vector<LevelProgressPlan> levelProgressPlans;  // content, in display order
+  std::shared_ptr<const Sprite> spr_completedAlready;
+  std::shared_ptr<const Sprite> spr_notCompletedAlready;  // slots not completed yet
+  std::shared_ptr<const Sprite> spr_nowTarget;
+  std::shared_ptr<const Sprite> spr_markCompletedAlready;
+  std::shared_ptr<const Sprite> spr_markNotCompletedYet;
 
   int SlotCount() const { return static_cast<int>(levelProgressPlans.size()); }
   // Slot `index` of the cycle (wrapping, negatives too); nullptr when there are no slots.
@@ -39,7 +50,12 @@ class LevelProgressBar final : public ComponentT<LevelProgressBar> {
   void SetLevelProgressPlan(int levelProgressBarIndex);
   LevelProgressPlan* nowLevelProgressPlan();
 
+  void VisitRefs(RefVisitor& v) override { v(levelProgressPlans); }
+
  private:
+  // The slot's images take the sprites of its status; absent images are skipped.
+  void ShowStatus(const LevelProgressPlan& plan) const;
+
   std::optional<int> nowIndex_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/common/Singleton.h"
@@ -12,6 +13,25 @@ namespace hs {
 UIManager* UIManager::Instance() {
   static Ref<UIManager> cache;
   return FindSingleton(cache);
+}
+
+void UIManager::Start() {
+  if (Image* banner = adBannerPanel.Get())
+    banner->GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 200.f);
+}
+
+float UIManager::CanvasWidth() const { return mainCanvas ? mainCanvas->referenceResolution.x : 0.f; }
+
+float UIManager::CanvasHeight() const { return mainCanvas ? mainCanvas->referenceResolution.y : 0.f; }
+
+ItemScrollViewPlan* UIManager::GetItemScrollViewPlan(ItemType itemType) {
+  for (ItemScrollViewPlan& plan : itemScrollViewPlans)
+    if (plan.itemType == itemType) return &plan;
+  return nullptr;
+}
+
+void UIManager::Flash() {
+  if (SimpleAnim* flash = flashPanel.Get()) flash->SetAnim(true, false);
 }
 
 void UIManager::RefreshAllUI() {

@@ -4,4 +4,9 @@ list(APPEND HS_GAME_SOURCES
   ui/AfterPopUpManager.cpp
   ui/TutorialManager.cpp
   ui/AdManager.cpp
-  ui/MissionPopUpView.cpp)
+  ui/MissionPopUpView.cpp
+  ui/SimpleProgressBarIcon.cpp
+  ui/SimpleProgressBar.cpp
+  ui/SimpleGaugeBar.cpp
+  ui/ComplimentManager.cpp
+  ui/ScoreTextMaker.cpp)

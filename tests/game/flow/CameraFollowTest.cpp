@@ -12,10 +12,11 @@ using testing::GameTest;
 
 class CameraFollowTest : public GameTest {
  protected:
-  // A level that does not end by itself, so InGame lasts.
-  void EnterEndlessLevel() {
-    StageManager::Instance()->stepSeconds = 1000.f;
+  // A level without steps: InGame lasts through the clear burst's second and the camera keeps to
+  // the scene's plan, as no step plan has begun.
+  void EnterLevelWithoutSteps() {
     ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+    StageManager::Instance()->nowSelectedStepNames.clear();
     MissionManager::Instance()->OnClickedMissionAccept();
     ASSERT_TRUE(game->SceneEquals(SceneName::InGame));
   }
@@ -23,7 +24,7 @@ class CameraFollowTest : public GameTest {
 };
 
 TEST_F(CameraFollowTest, EasesTowardThePlanByPositionSpeedTimesFrameTime) {
-  EnterEndlessLevel();
+  EnterLevelWithoutSteps();
   const CameraPlan* plan = game->nowScenePlan->NowCameraPlan();
   const Vector3 start(5, 5, 5);
   const Quaternion startRot = Euler(0, 90, 0);
@@ -38,7 +39,7 @@ TEST_F(CameraFollowTest, EasesTowardThePlanByPositionSpeedTimesFrameTime) {
 }
 
 TEST_F(CameraFollowTest, LightClosesAFixedFractionPerFrame) {
-  EnterEndlessLevel();
+  EnterLevelWithoutSteps();
   LightPlan* lightPlan = game->nowScenePlan->lightPlan.Get();
   lightPlan->lightRotSpeed = 0.5f;
   Transform* light = game->mainLight->transform();
@@ -50,7 +51,7 @@ TEST_F(CameraFollowTest, LightClosesAFixedFractionPerFrame) {
 }
 
 TEST_F(CameraFollowTest, FieldOfViewEasesTowardStandardPlusOffset) {
-  EnterEndlessLevel();
+  EnterLevelWithoutSteps();
   game->nowScenePlan->NowCameraPlan()->fovOffset = 10.f;
   game->mainCamera->fieldOfView = 40.f;
   Frames(1);
@@ -58,7 +59,7 @@ TEST_F(CameraFollowTest, FieldOfViewEasesTowardStandardPlusOffset) {
 }
 
 TEST_F(CameraFollowTest, ManualControlKeepsEveryPose) {
-  EnterEndlessLevel();
+  EnterLevelWithoutSteps();
   game->isCameraManualControl = true;
   cameraTr()->SetPosition({9, 9, 9});
   game->mainCamera->fieldOfView = 33.f;
@@ -89,7 +90,7 @@ TEST_F(CameraFollowTest, ACameraIndexBeyondTheListUsesTheLastPlan) {
 }
 
 TEST_F(CameraFollowTest, ShakeUsesTheFullRadiusThenEasesBack) {
-  EnterEndlessLevel();
+  EnterLevelWithoutSteps();
   game->CameraShake(0.5f, 0.1f);
   EXPECT_NEAR(glm::length(game->cameraShakeOffset), 0.5f, 1e-4f);  // first step inside the call
   for (int i = 0; i < 4; ++i) {
@@ -102,7 +103,7 @@ TEST_F(CameraFollowTest, ShakeUsesTheFullRadiusThenEasesBack) {
 }
 
 TEST_F(CameraFollowTest, ASecondShakeRestartsTheFullDuration) {
-  EnterEndlessLevel();
+  EnterLevelWithoutSteps();
   game->CameraShake(0.5f, 0.1f);
   Frames(4);
   game->CameraShake(0.2f, 0.1f);

@@ -79,10 +79,8 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
   NewGameObject("old prop", stage->stageEnv.Get());
   MissionManager::Instance()->OnClickedMissionDeny();
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
-  // Only the new level's map is left.
   EXPECT_EQ(stage->notImprotantEnv->childCount(), 0);
-  ASSERT_EQ(stage->stageEnv->childCount(), 1);
-  EXPECT_EQ(stage->stageEnv->GetChild(0)->gameObject()->name(), "Level Map");
+  EXPECT_EQ(stage->stageEnv->childCount(), 0);
 }
 
 TEST_F(GameTest, SameSceneChangeIsRefused) {

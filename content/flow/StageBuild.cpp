@@ -1,0 +1,268 @@
+#include "content/flow/StageBuild.h"
+
+#include <cmath>
+
+#include "content/common/SceneBuild.h"
+#include "content/flow/MapStyles.h"
+#include "engine/core/Assert.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshPrimitives.h"
+#include "game/anim/StandardPanel.h"
+#include "game/flow/PlayerController.h"
+#include "game/flow/StageManager.h"
+#include "game/forging/BladeCoatingZone.h"
+#include "game/forging/CarvingZone.h"
+#include "game/forging/GrindingZone.h"
+#include "game/forging/HandleMakingZone.h"
+#include "game/forging/MeltingZone.h"
+#include "game/forging/PinataWieldingZone.h"
+#include "game/forging/PouringZone.h"
+#include "game/forging/SortingZone.h"
+#include "game/forging/SwordSelectZone.h"
+#include "game/forging/WieldingZone.h"
+#include "game/ui/UIManager.h"
+
+namespace hs::content {
+namespace {
+
+constexpr Color kCream = Color::Hex(0xfff3dc);
+constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
+
+// Where the steps happen, in world units (the bench top is at y = 0, the floor at y = -2.8).
+constexpr Vector3 kMoldSpot{-0.6f, 0.f, -0.2f};
+constexpr Vector3 kPlateSpot{-0.6f, 0.f, 1.3f};
+constexpr Vector3 kBrazierSpot{-2.2f, 0.f, 2.4f};
+constexpr Vector3 kPotSpot{2.3f, 0.f, 2.9f};
+constexpr Vector3 kDummySpot{6.f, -2.8f, 2.6f};
+
+struct Pose {
+  Vector3 position;
+  Vector3 euler;
+};
+
+// A pose at `from` looking at `at` (yaw about y, then pitch down about x).
+Pose Looking(Vector3 from, Vector3 at) {
+  const Vector3 d = at - from;
+  const float yaw = std::atan2(d.x, d.z) * 57.29578f;
+  const float pitch = std::atan2(-d.y, std::hypot(d.x, d.z)) * 57.29578f;
+  return {from, {pitch, yaw, 0.f}};
+}
+
+struct StepContent {
+  StepName step;
+  Vector3 spawn;
+  std::vector<Pose> cameras;  // the pouring step's are offsets from the mold (the follow adds it)
+  const char* hint;
+  bool compliment;
+};
+
+std::vector<StepContent> Steps() {
+  const Vector3 moldTop = kMoldSpot + Vector3(0.f, 0.1f, 0.f);
+  const Vector3 plate = kPlateSpot, bowl(0.7f, 0.3f, 0.9f), brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
+  const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.6f, 0.f);
+  return {
+      {StepName::SwordSelect,
+       kMoldSpot,
+       {Looking({-0.6f, 4.6f, -4.4f}, moldTop)},
+       "Choose your blade",
+       false},
+      {StepName::Carving,
+       kMoldSpot,
+       {Looking({-0.6f, 5.2f, -2.4f}, moldTop)},
+       "Hold to carve the mold",
+       true},
+      {StepName::Sorting,
+       kPlateSpot,
+       {Looking({-0.6f, 4.6f, -1.8f}, plate), Looking({0.f, 4.6f, -2.0f}, (plate + bowl) * 0.5f),
+        Looking({0.7f, 4.2f, -1.6f}, bowl)},
+       "Drag the right ore into the bowl",
+       true},
+      {StepName::Melting,
+       kBrazierSpot,
+       {Looking({-1.4f, 3.8f, -0.6f}, brazier)},
+       "Hold to melt, keep it green",
+       true},
+      {StepName::Pouring,
+       kMoldSpot,
+       {{{0.3f, 4.4f, -3.6f}, {48.f, 0.f, 0.f}}, {{0.f, 3.4f, -2.4f}, {54.f, 0.f, 0.f}}},
+       "Drag to pour the metal",
+       true},
+      {StepName::Grinding,
+       kMoldSpot,
+       {Looking({-0.6f, 3.9f, -2.8f}, moldTop)},
+       "Swipe to grind the blade",
+       true},
+      {StepName::HandleMaking,
+       kMoldSpot,
+       {Looking({-0.6f, 4.0f, -3.4f}, moldTop), Looking({-0.6f, 5.4f, -5.6f}, moldTop)},
+       "Pick a handle",
+       true},
+      {StepName::BladeCoating,
+       kPotSpot,
+       {Looking({1.6f, 3.6f, 0.1f}, pot), Looking({2.0f, 2.8f, 1.1f}, pot)},
+       "Hold to dip the blade",
+       true},
+      {StepName::Wielding,
+       kDummySpot,
+       {Looking({6.f, 1.4f, -3.6f}, dummies)},
+       "Swipe to cut the dummies",
+       false},
+      {StepName::PinataWielding,
+       kDummySpot,
+       {Looking({6.f, 1.6f, -3.6f}, kDummySpot + Vector3(0.f, 2.4f, 0.f))},
+       "Swipe to smash the pinata",
+       false},
+  };
+}
+
+GameObject* Mesh(const char* name, std::shared_ptr<hs::Mesh> mesh, std::shared_ptr<Material> material,
+                 Vector3 at, Transform* parent) {
+  return AddMeshObject(name, std::move(mesh), std::move(material), at, parent);
+}
+
+// A straw training dummy on a post: what the wielding step cuts.
+void BuildDummy(Transform* parent, Vector3 at, float turn) {
+  GameObject* dummy = NewGameObject("Training Dummy", parent);
+  dummy->transform()->SetLocalPosition(at);
+  dummy->transform()->SetLocalEulerAngles({0.f, turn, 0.f});
+  Transform* d = dummy->transform();
+  auto wood = ToonMaterial(0x5a3a24), straw = ToonMaterial(0xd8b35a), rope = ToonMaterial(0x8a6a3a);
+  Mesh("Base", MeshPrimitives::Cylinder(0.45f, 0.16f, 16), wood, {0.f, 0.08f, 0.f}, d);
+  Mesh("Post", MeshPrimitives::Cylinder(0.08f, 1.1f, 10), wood, {0.f, 0.7f, 0.f}, d);
+  Mesh("Body", MeshPrimitives::Cylinder(0.34f, 1.0f, 14), straw, {0.f, 1.6f, 0.f}, d);
+  for (float y : {1.3f, 1.9f})
+    Mesh("Rope", MeshPrimitives::Cylinder(0.355f, 0.07f, 14), rope, {0.f, y, 0.f}, d);
+  Mesh("Arms", MeshPrimitives::Cube({1.3f, 0.16f, 0.16f}), wood, {0.f, 1.8f, 0.f}, d);
+  Mesh("Head", MeshPrimitives::Sphere(0.27f, 14, 10), straw, {0.f, 2.38f, 0.f}, d);
+}
+
+// A bright star-shaped pinata on a rope from the beam: what the bonus level smashes.
+void BuildPinata(Transform* parent) {
+  GameObject* pinata = NewGameObject("Pinata", parent);
+  pinata->transform()->SetLocalPosition({0.f, 2.4f, 0.f});
+  Transform* p = pinata->transform();
+  Mesh("Rope", MeshPrimitives::Cylinder(0.03f, 4.f, 6), ToonMaterial(0x8a6a3a), {0.f, 2.6f, 0.f}, p);
+  Mesh("Body", MeshPrimitives::Sphere(0.55f, 16, 12), ToonMaterial(0xe8508a), {0.f, 0.f, 0.f}, p);
+  const uint32_t colours[] = {0xffc93c, 0x4fb0e0, 0x7ac06a, 0xf08a24, 0x9a6ae0, 0xffc93c};
+  for (int i = 0; i < 6; ++i) {
+    const float a = static_cast<float>(i) * 1.0471976f;
+    GameObject* spike = Mesh("Spike", MeshPrimitives::Cylinder(0.16f, 0.6f, 8), ToonMaterial(colours[i]),
+                             {std::cos(a) * 0.62f, std::sin(a) * 0.62f, 0.f}, p);
+    spike->transform()->SetLocalEulerAngles({0.f, 0.f, static_cast<float>(i) * 60.f - 90.f});
+  }
+  for (float y : {-0.18f, 0.18f})
+    Mesh("Stripe", MeshPrimitives::Cylinder(0.5f, 0.08f, 16), ToonMaterial(0xfff3dc), {0.f, y, 0.f}, p)
+        ->transform()
+        ->SetLocalEulerAngles({90.f, 0.f, 0.f});
+}
+
+// The step's zone: its component on the root, and the props only this step uses.
+GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
+  GameObject* zone = NewGameObject(std::string("Zone : ") + ToString(step), templates);
+  Transform* z = zone->transform();
+  switch (step) {
+    case StepName::SwordSelect: zone->AddComponent<SwordSelectZone>(); break;
+    case StepName::Carving:
+      zone->AddComponent<CarvingZone>()->swordSetSpawnTr = NewGameObject("Sword Set Spawn", z)->transform();
+      break;
+    case StepName::Sorting:
+      zone->AddComponent<SortingZone>();
+      Mesh("Sorting Plate", MeshPrimitives::Cylinder(0.75f, 0.06f, 28), ToonMaterial(0x8a5a36),
+           {0.f, 0.03f, 0.f}, z);
+      break;
+    case StepName::Melting: zone->AddComponent<MeltingZone>(); break;
+    case StepName::Pouring: zone->AddComponent<PouringZone>(); break;
+    case StepName::Grinding: {
+      zone->AddComponent<GrindingZone>();
+      GameObject* wheel = Mesh("Grinding Wheel", MeshPrimitives::Cylinder(0.5f, 0.16f, 24),
+                               ToonMaterial(0x9a938a), {2.0f, 0.62f, -0.4f}, z);
+      wheel->transform()->SetLocalEulerAngles({0.f, 0.f, 90.f});
+      Mesh("Wheel Stand", MeshPrimitives::Cube({0.3f, 0.4f, 0.5f}), ToonMaterial(0x4a2f20),
+           {2.0f, 0.2f, -0.4f}, z);
+      break;
+    }
+    case StepName::HandleMaking: zone->AddComponent<HandleMakingZone>(); break;
+    case StepName::Wielding:
+      zone->AddComponent<WieldingZone>();
+      BuildDummy(z, {-1.3f, 0.f, 0.4f}, 20.f);
+      BuildDummy(z, {0.f, 0.f, 0.f}, 0.f);
+      BuildDummy(z, {1.3f, 0.f, 0.4f}, -20.f);
+      break;
+    case StepName::PinataWielding:
+      zone->AddComponent<PinataWieldingZone>();
+      BuildPinata(z);
+      break;
+    case StepName::BladeCoating: zone->AddComponent<BladeCoatingZone>(); break;
+  }
+  return zone;
+}
+
+// The step's HUD page: a hint at the bottom of the screen; its gauge, where it has one, comes with
+// the HUD displays.
+GameObject* BuildStepPanel(StepPlan& plan, const char* hint) {
+  plan.MakeStandardPanel();
+  GameObject* panel = plan.sceneObjects.back().Get();
+  Transform* p = panel->transform();
+  UiImage("Hint Backdrop", p, "rounded", {0.5f, 0.f}, {0, 340}, {820, 120}, kPanel)->raycastTarget = false;
+  UiText("Hint", p, hint, {0.5f, 0.f}, {0, 340}, {800, 100}, 52, TextAnchor::MiddleCenter, kCream);
+  panel->SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+Result<void> BuildStage(GameBuild& build) {
+  HS_ASSERT(build.forgeRoom, "the forge room is built before the stage");
+  Scene& scene = build.scene;
+  // Both singletons take each other at creation, so they wake together on one object.
+  GameObject* stageObject = scene.CreateGameObject("StageManager", build.managers);
+  stageObject->SetActive(false);
+  stageObject->AddComponent<PlayerController>();
+  auto* stage = stageObject->AddComponent<StageManager>();
+  Transform* s = stageObject->transform();
+  stage->stageEnv = scene.CreateGameObject("StageEnv", s)->transform();
+  stage->notImprotantEnv = scene.CreateGameObject("NotImportantEnv", s)->transform();
+  stage->swipeSensitivity = 1.f;
+  stage->clearParticlePosition = {0.f, 2.2f, 1.2f};  // over the bench, in front of the InGame camera
+  stage->mapPlans = BuildMapStyles(build.forgeRoom);
+  stage->SetMapOnlyOne(MapName::WoodStyleMap);
+
+  GameObject* spots = scene.CreateGameObject("Stage Spots", s);
+  auto spot = [&](const char* name, Vector3 at) {
+    GameObject* o = scene.CreateGameObject(name, spots->transform());
+    o->transform()->SetPosition(at);
+    return o->transform();
+  };
+  stage->oreBowlSortingTr = spot("Ore Bowl : Sorting", {0.7f, 0.f, 0.9f});
+  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 0.8f, 0.f));
+
+  // The plans sit at the world origin, so their camera poses' local rotations are world ones.
+  GameObject* plans = scene.CreateGameObject("Step Plans", s);
+  for (const StepContent& content : Steps()) {
+    auto* plan = scene.CreateGameObject("StepPlan", plans->transform())->AddComponent<StepPlan>();
+    plan->stepName = content.step;
+    plan->RefreshScenePlan();
+    for (const Pose& pose : content.cameras) {
+      plan->AddCameraPlan();
+      Transform* camera = plan->cameraPlans.back()->transform();
+      camera->SetLocalPosition(pose.position);
+      camera->SetLocalEulerAngles(pose.euler);
+    }
+    plan->AddLightPlan();
+    plan->lightPlan->transform()->SetLocalEulerAngles({55.f, -35.f, 0.f});
+    BuildStepPanel(*plan, content.hint);
+    for (GameObject* o : build.stepObjects[content.step]) plan->sceneObjects.push_back(o);
+    plan->useComplimentMent = content.compliment;
+    plan->zoneObjTemplate = BuildZoneTemplate(content.step, build.templates);
+    plan->spawnTr = spot((std::string("Spawn : ") + ToString(content.step)).c_str(), content.spawn);
+    stage->stepPlans.push_back(plan);
+  }
+  stageObject->SetActive(true);
+  build.stage = stage;
+  // The step pages joined the HUD last; the black panel stays over everything.
+  if (UIManager* ui = UIManager::Instance(); ui && ui->blackPanel)
+    ui->blackPanel->transform()->SetAsLastSibling();
+  return {};
+}
+
+}  // namespace hs::content

@@ -1,0 +1,162 @@
+#include "content/ui/HudSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/canvas/Font.h"
+#include "engine/canvas/ShapeRaster.h"
+#include "engine/core/Assert.h"
+
+namespace hs::content::HudSprites {
+namespace {
+
+std::shared_ptr<const Sprite> ToSprite(const PixelImage& image, const std::string& name) {
+  return Sprite::FromTexture(Texture::Create(image.width, image.height, image.rgba, name), name);
+}
+
+// Sprites are made once per name; the HUD asks for the same few many times.
+template <class Make>
+std::shared_ptr<const Sprite> Cached(const std::string& name, Make make) {
+  static std::map<std::string, std::shared_ptr<const Sprite>> cache;
+  auto& slot = cache[name];
+  if (!slot) slot = ToSprite(make(), name);
+  return slot;
+}
+
+// `over` drawn on `under`, straight alpha.
+Color Blend(const Color& under, const Color& over) {
+  const float a = over.a + under.a * (1.f - over.a);
+  if (a <= 0.f) return Color(0, 0, 0, 0);
+  auto channel = [&](float o, float u) { return (o * over.a + u * under.a * (1.f - over.a)) / a; };
+  return Color(channel(over.r, under.r), channel(over.g, under.g), channel(over.b, under.b), a);
+}
+
+// Draws the white shape `shape`, tinted, centred on `image`.
+void Stamp(PixelImage& image, const PixelImage& shape, const Color& tint) {
+  const int ox = (image.width - shape.width) / 2, oy = (image.height - shape.height) / 2;
+  for (int y = 0; y < shape.height; ++y)
+    for (int x = 0; x < shape.width; ++x) {
+      const Color s = shape.Get(x, y);
+      if (s.a <= 0.f) continue;
+      const Color c(tint.r * s.r, tint.g * s.g, tint.b * s.b, tint.a * s.a);
+      image.Set(ox + x, oy + y, Blend(image.Get(ox + x, oy + y), c));
+    }
+}
+
+// A white halo fading out from `inner` to the image's edge.
+PixelImage Halo(int size, float inner) {
+  PixelImage image(size, size);
+  const float half = static_cast<float>(size) * 0.5f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half);
+      const float t = std::clamp((half - d) / (half - inner), 0.f, 1.f);
+      image.Set(x, y, Color(1, 1, 1, t * t * (3.f - 2.f * t)));
+    }
+  return image;
+}
+
+uint32_t StepGlyph(StepName step) {
+  // Font Awesome 4 code points.
+  switch (step) {
+    case StepName::SwordSelect: return 0xF25A;     // hand-pointer
+    case StepName::Carving: return 0xF0E7;         // bolt: the laser
+    case StepName::Sorting: return 0xF0B0;         // filter
+    case StepName::Melting: return 0xF06D;         // fire
+    case StepName::Pouring: return 0xF043;         // tint: a drop
+    case StepName::Grinding: return 0xF013;        // cog: the wheel
+    case StepName::HandleMaking: return 0xF0AD;    // wrench
+    case StepName::Wielding: return 0xF0C4;        // scissors: the cut
+    case StepName::PinataWielding: return 0xF1FD;  // birthday cake
+    case StepName::BladeCoating: return 0xF1FC;    // paint brush
+  }
+  return 0xF005;
+}
+
+PixelImage Word(const std::string& text, float pixelSize) {
+  const Font& font = Font::DefaultText();
+  constexpr int kOutline = 9;
+  const float ascent = font.Ascent(pixelSize), descent = font.Descent(pixelSize);
+  float width = 0.f;
+  for (char c : text) width += font.Advance(static_cast<unsigned char>(c), pixelSize);
+  const int w = static_cast<int>(std::ceil(width)) + 2 * kOutline + 4;
+  const int h = static_cast<int>(std::ceil(ascent - descent)) + 2 * kOutline + 4;
+  std::vector<float> coverage(static_cast<size_t>(w * h), 0.f);
+  float pen = kOutline + 2.f;
+  const int baseline = kOutline + 2 + static_cast<int>(std::ceil(-descent));
+  for (char c : text) {
+    const GlyphBitmap g = font.Rasterize(static_cast<unsigned char>(c), pixelSize);
+    const int left = static_cast<int>(std::lround(pen)) + g.offsetX, bottom = baseline + g.offsetY;
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) {
+        const int tx = left + x, ty = bottom + y;
+        if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+        float& cell = coverage[static_cast<size_t>(ty * w + tx)];
+        cell = std::max(cell, g.coverage[static_cast<size_t>(y * g.width + x)] / 255.f);
+      }
+    pen += font.Advance(static_cast<unsigned char>(c), pixelSize);
+  }
+  // The outline is the coverage grown by a disc; the fill runs from pale gold at the top to amber.
+  PixelImage image(w, h);
+  const Color top = Color::Hex(0xfff0a0), bottom = Color::Hex(0xff9a1a), ink = Color::Hex(0x3a1a0a);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float grown = 0.f;
+      for (int dy = -kOutline; dy <= kOutline; ++dy)
+        for (int dx = -kOutline; dx <= kOutline; ++dx) {
+          const int sx = x + dx, sy = y + dy;
+          if (sx < 0 || sy < 0 || sx >= w || sy >= h || dx * dx + dy * dy > kOutline * kOutline) continue;
+          grown = std::max(grown, coverage[static_cast<size_t>(sy * w + sx)]);
+        }
+      const float fill = coverage[static_cast<size_t>(y * w + x)];
+      const Color shade = Color::Lerp(bottom, top, static_cast<float>(y) / static_cast<float>(h));
+      image.Set(x, y, Blend(Color(ink.r, ink.g, ink.b, grown), Color(shade.r, shade.g, shade.b, fill)));
+    }
+  return image;
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> Glyph(const char* name, uint32_t codepoint) {
+  return Cached(std::string("glyph_") + name, [&] {
+    HS_ASSERT(Font::Icons().HasGlyph(codepoint), "the icon font lacks a glyph the HUD needs");
+    return ShapeRaster::Glyph(Font::Icons(), codepoint, 128);
+  });
+}
+
+std::shared_ptr<const Sprite> StepIcon(StepName step) { return Glyph(ToString(step), StepGlyph(step)); }
+
+std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim, bool glow) {
+  return Cached(std::string("disc_") + name, [&] {
+    PixelImage image(160, 160);
+    if (glow) Stamp(image, Halo(160, 60.f), Color(rim.r, rim.g, rim.b, 0.8f));
+    Stamp(image, ShapeRaster::Disc(132), rim);
+    Stamp(image, ShapeRaster::Disc(112), fill);
+    return image;
+  });
+}
+
+std::shared_ptr<const Sprite> CheckBadge() {
+  return Cached("check_badge", [] {
+    PixelImage image(96, 96);
+    Stamp(image, ShapeRaster::Disc(96), Color::Hex(0xfff3dc));
+    Stamp(image, ShapeRaster::Disc(80), Color::Hex(0x4f9e5c));
+    Stamp(image, ShapeRaster::Glyph(Font::Icons(), 0xF00C, 64), Color::White());
+    return image;
+  });
+}
+
+std::shared_ptr<const Sprite> ComplimentWord(ComplimentTypeName name) {
+  switch (name) {
+    case ComplimentTypeName::Fantastic:
+      return Cached("word_fantastic", [] { return Word("FANTASTIC!", 96.f); });
+    case ComplimentTypeName::Wow: return Cached("word_wow", [] { return Word("WOW!", 120.f); });
+    case ComplimentTypeName::Great:
+    case ComplimentTypeName::Count: break;
+  }
+  return Cached("word_great", [] { return Word("GREAT!", 108.f); });
+}
+
+}  // namespace hs::content::HudSprites

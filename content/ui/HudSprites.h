@@ -1,0 +1,26 @@
+#pragma once
+// The HUD's own pictures, drawn in code in the warm forge palette: a Font Awesome glyph per forging
+// step, the status discs of the step bar and of the level-cycle slots, their marks, and the
+// compliment words. Each is its own small texture, made on first use and shared after.
+
+#include <memory>
+
+#include "engine/canvas/Sprite.h"
+#include "engine/math/Color.h"
+#include "game/flow/StepName.h"
+#include "game/ui/ComplimentManager.h"
+
+namespace hs::content::HudSprites {
+
+// White glyph of the step, to tint.
+std::shared_ptr<const Sprite> StepIcon(StepName step);
+// A disc of `fill` inside a ring of `rim`; with `glow`, a soft halo of the rim's colour around it.
+std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim, bool glow);
+// A small green badge with a white check.
+std::shared_ptr<const Sprite> CheckBadge();
+// A white Font Awesome glyph, to tint.
+std::shared_ptr<const Sprite> Glyph(const char* name, uint32_t codepoint);
+// The compliment's word in gold with a dark outline, at its native size.
+std::shared_ptr<const Sprite> ComplimentWord(ComplimentTypeName name);
+
+}  // namespace hs::content::HudSprites

@@ -1,0 +1,19 @@
+#pragma once
+// The melting step: the ore melts over the brazier while the gauge stays in its band.
+// A fresh zone is made under its step plan's spawn point for every level; the stage runs
+// StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/items/LevelType.h"
+
+namespace hs {
+
+class MeltingZone final : public ComponentT<MeltingZone> {
+ public:
+  // Once per level, after every zone was re-created.
+  void InitializeZone();
+  Routine StepRoutine(LevelType levelType);
+};
+
+}  // namespace hs

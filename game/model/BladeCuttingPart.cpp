@@ -1,0 +1,32 @@
+#include "game/model/BladeCuttingPart.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/anim/StaticMethod.h"
+#include "game/flow/LayerManager.h"
+#include "game/model/RendererCollider.h"
+
+namespace hs {
+
+Collider* BladeCuttingPart::ThisCol() const { return GetComponent<Collider>(); }
+
+void BladeCuttingPart::BakeBladeCuttingPart() {
+  meshRend = GetComponentInChildren<MeshRenderer>(true);
+  AddMeshColliderFromRenderer(gameObject(), meshRend.Get());
+  if (LayerManager* layers = LayerManager::Instance())
+    StaticMethod::SetLayerFromMask(gameObject(), static_cast<int>(layers->bladeCuttingPartLayerMask));
+}
+
+void BladeCuttingPart::CastAway() {
+  if (isCastAwayed) return;
+  // At once, so the new body cannot bind this collider before it goes.
+  if (Collider* col = ThisCol()) DestroyImmediate(col);
+  isCastAwayed = true;
+  auto* body = gameObject()->AddComponent<Rigidbody>();
+  const Vector3 up(0.f, 1.f, 0.f), back(0.f, 0.f, -1.f);
+  body->AddForce((up + back) * 10.f, ForceMode::Impulse);
+}
+
+}  // namespace hs

@@ -1,0 +1,44 @@
+#pragma once
+// One rough lump on a freshly poured blade. The grinding step wears its grinding life down while
+// the grinder touches it; once worn through it can be knocked off, and flies away as a loose body.
+//
+//   if (lump->IsGrindingEnable()) lump->CastAway();
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
+
+namespace hs {
+
+class BoxCollider;
+class Renderer;
+
+class BladeDirtyObject final : public ComponentT<BladeDirtyObject> {
+ public:
+  Vector2 grindingHpRange{0.01f, 0.65f};  // seconds of grinder contact, min and max
+  float nowGrindingHP = 0.f;              // drawn when first enabled
+  bool isCastAway = false;
+
+  bool IsGrindingEnable() const { return nowGrindingHP <= 0.f; }
+  BoxCollider* ThisCol() const;
+  Renderer* ThisRend() const;
+  // Main colour and "_HeatingPerone" of the lump's own material instance.
+  Color MetalColor() const;
+  void SetMetalColor(const Color& color);
+  float MetalHeatingPerone() const;
+  void SetMetalHeatingPerone(float value);
+
+  void OnEnable() override;
+  // Draws the grinding life and makes the collider a trigger.
+  void InitializeBladeDirtyObj();
+  // Once only: off the blade under the level's leftovers, onto the collided-with-bottom layer, solid,
+  // with a rigid body, one impulse, then cools over a second.
+  void CastAway();
+  Routine SetHeatingRoutine(float targetF, float totalTime);
+
+ private:
+  bool initialized_ = false;
+};
+
+}  // namespace hs

@@ -1,0 +1,39 @@
+#pragma once
+// The component on every handle item: its shine when fitted, and the move that seats it on a
+// blade's handle point.
+//
+//   handle->StartRoutine(handle->MoveBladeHandleRoutine(blade->bladeHandlePoint.Get(), {0, 0, 0},
+//                                                        kIdentityRotation, 0.4f));
+//
+// Frame: the origin is at the guard and the grip runs down -y, so seating it on the handle point
+// at the local origin with no rotation puts the grip below the blade's base.
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/math/MathTypes.h"
+
+namespace hs {
+
+class MeshRenderer;
+
+class BladeHandle final : public ComponentT<BladeHandle> {
+ public:
+  // The first mesh renderer on the object or its children, active or not.
+  MeshRenderer* MeshRend() const;
+  // "_ShiningPerone" of the renderer's first material instance.
+  float ShiningPerone() const;
+  void SetShiningPerone(float value);
+  // Written only on the renderer's materials that have the property.
+  void SetHeatingPerone(float value);
+  void SetGlowPerone(float value);
+
+  void BakeBladeHandle();  // content preparation: the handle at the world origin
+  void InitializeBladeHandle() { SetShiningPerone(0.f); }
+
+  // Re-parents the handle under targetParentTr keeping its world placement, then eases its local
+  // pose to the target over totalTime; a haptic tick when it lands.
+  Routine MoveBladeHandleRoutine(Transform* targetParentTr, Vector3 targetLocalPos, Quaternion targetRot,
+                                 float totalTime);
+};
+
+}  // namespace hs

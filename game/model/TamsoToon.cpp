@@ -1,0 +1,22 @@
+#include "game/model/TamsoToon.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace hs {
+
+Routine TamsoToon::EmissionRoutine(std::shared_ptr<Material> mat, AnimationCurve curv, float totalTime,
+                                   float delay) {
+  co_await WaitSeconds(delay);
+  float elapsed = 0.f;
+  while (true) {
+    elapsed += Time::deltaTime();
+    const float t = elapsed / totalTime;
+    if (mat) mat->SetFloat("_EmissionPerone", std::clamp(curv.Evaluate(t), 0.f, 1.f));
+    if (t >= 1.f) co_return;
+    co_await NextFrame();
+  }
+}
+
+}  // namespace hs
