@@ -34,7 +34,8 @@ std::string UsageText() {
          "\n"
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
-         "  dev coins N | dev own-all true|false\n";
+         "  dev coins N | dev own-all true|false\n"
+         "  bake [--check]       bake every sword set into content/baked (--check: compare only)\n";
 }
 
 namespace {

@@ -4,9 +4,11 @@
 #include "content/common/GameBuild.h"
 #include "content/effects/ParticlesBuild.h"
 #include "content/flow/ForgeRoom.h"
+#include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
 #include "content/items/ItemsBuild.h"
+#include "content/model/SwordSetsBuild.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/HudDisplays.h"
 
@@ -16,10 +18,10 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,        content::BuildItemManagers,     content::BuildHud,
-    content::BuildItemCatalogue, content::BuildHudDisplays,      content::BuildParticles,
-    content::BuildMainCamera,    content::BuildForgeRoomScenery, content::BuildStage,
-    content::BuildSceneCycle,
+    content::BuildCurves,           content::BuildItemManagers, content::BuildHud,
+    content::BuildItemCatalogue,    content::BuildLayerManager, content::BuildSwordSets,
+    content::BuildHudDisplays,      content::BuildParticles,    content::BuildMainCamera,
+    content::BuildForgeRoomScenery, content::BuildStage,        content::BuildSceneCycle,
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ class MeshBuilder {
  public:
   uint32_t AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv,
                      const Color& color = Color::White());
+  // Corners as given: clockwise seen from the front.
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices_.insert(indices_.end(), {a, b, c}); }
   // Orders the corners so that the triangle's front faces `facing`.
   void AddTriangleFacing(uint32_t a, uint32_t b, uint32_t c, const Vector3& facing);
   // A quad p0 p1 p2 p3 (in order around its edge) with one flat normal.

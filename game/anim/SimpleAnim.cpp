@@ -27,6 +27,17 @@ void SimpleAnim::Start() {
   if (IsOnlyAfterAnim()) SetAnim(true, false);
 }
 
+// Deactivation stops the routine mid-way; left there, the element would keep a half-played look
+// with input blocked and ignore the next request for the state it already has.
+void SimpleAnim::OnDisable() {
+  if (!isAnimChanging || gameObject()->activeInHierarchy()) return;
+  if (isOn) {
+    SetEndStatus();
+  } else {
+    SetStartStatus();
+  }
+}
+
 void SimpleAnim::OnDestroy() {
   // The object is going: only the state is settled, nothing is animated any more.
   StopAnim();
@@ -76,18 +87,12 @@ float SimpleAnim::GetNowStandardValue(ControlThing controlThing) const {
   const RectTransform* rect = g ? g->rectTransform() : nullptr;
   const Transform* t = transform();
   switch (controlThing) {
-    case ControlThing::LocalScale:
-      return t->localScale().x;
-    case ControlThing::Alpha:
-      return g ? g->color.a : 1.f;
-    case ControlThing::PositionX:
-      return rect ? rect->anchoredPosition().x : t->localPosition().x;
-    case ControlThing::PositionY:
-      return rect ? rect->anchoredPosition().y : t->localPosition().y;
-    case ControlThing::PositionZ:
-      return g ? 0.f : t->localPosition().z;
-    case ControlThing::Count:
-      break;
+    case ControlThing::LocalScale: return t->localScale().x;
+    case ControlThing::Alpha: return g ? g->color.a : 1.f;
+    case ControlThing::PositionX: return rect ? rect->anchoredPosition().x : t->localPosition().x;
+    case ControlThing::PositionY: return rect ? rect->anchoredPosition().y : t->localPosition().y;
+    case ControlThing::PositionZ: return g ? 0.f : t->localPosition().z;
+    case ControlThing::Count: break;
   }
   return 0.f;
 }
@@ -97,9 +102,7 @@ void SimpleAnim::MakeAnimCurvTr(ControlThing controlThing, float value) {
   RectTransform* rect = g ? g->rectTransform() : nullptr;
   Transform* t = transform();
   switch (controlThing) {
-    case ControlThing::LocalScale:
-      t->SetLocalScale({value, value, 1.f});
-      break;
+    case ControlThing::LocalScale: t->SetLocalScale({value, value, 1.f}); break;
     case ControlThing::Alpha:
       if (g) g->color.a = value;
       break;
@@ -125,8 +128,7 @@ void SimpleAnim::MakeAnimCurvTr(ControlThing controlThing, float value) {
         t->SetLocalPosition({p.x, p.y, value});
       }
       break;
-    case ControlThing::Count:
-      break;
+    case ControlThing::Count: break;
   }
 }
 
@@ -256,7 +258,8 @@ Routine SimpleAnim::ShowHideRoutine(bool show, bool useSmooth) {
   if (after->useInfiniteLoop) {
     while (isOn) co_await IdleLoopRoutine();
   } else {
-    for (int count = 0, limit = after->loopingCount; isOn && count < limit; ++count) co_await IdleLoopRoutine();
+    for (int count = 0, limit = after->loopingCount; isOn && count < limit; ++count)
+      co_await IdleLoopRoutine();
   }
 }
 
@@ -304,7 +307,8 @@ Routine SimpleAnim::SmoothChangeRoutine(std::vector<StandardValue> target, float
     clock += Time::smoothDeltaTime();
     const float k = Clamp01(clock / totalSec);
     for (int i = 0; i < count; ++i)
-      MakeAnimCurvTr(ControlThingAt(i), from[i] + (target[static_cast<size_t>(i)].standardValue - from[i]) * k);
+      MakeAnimCurvTr(ControlThingAt(i),
+                     from[i] + (target[static_cast<size_t>(i)].standardValue - from[i]) * k);
     if (clock > totalSec) co_return;
     co_await NextFrame();
   }

@@ -56,7 +56,9 @@ class SimpleAnim final : public ComponentT<SimpleAnim> {
 
   // Writes a plan's curves at a normalised time (authoring previews).
   void PreviewAnimStart(Situation situation, float time);
-  void PreviewAnimStart(Situation situation, bool useEndValue) { PreviewAnimStart(situation, useEndValue ? 1.f : 0.f); }
+  void PreviewAnimStart(Situation situation, bool useEndValue) {
+    PreviewAnimStart(situation, useEndValue ? 1.f : 0.f);
+  }
 
   // The first plan for the situation, or nullptr.
   AnimCurvPlan* GetAnimCurvPlan(Situation situation);
@@ -86,6 +88,8 @@ class SimpleAnim final : public ComponentT<SimpleAnim> {
 
   void Awake() override;
   void Start() override;
+  // A show or hide cut short by deactivation jumps to its end state.
+  void OnDisable() override;
   void OnDestroy() override;
   void VisitRefs(RefVisitor& v) override { v(tr, img, rawImg, textLabel, nowAnimRoutine); }
 

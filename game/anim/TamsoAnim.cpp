@@ -22,10 +22,8 @@ bool IsUiKind(TransformType type) {
     case TransformType::EventTrigger:
     case TransformType::Button:
     case TransformType::RawImg:
-    case TransformType::Image:
-      return true;
-    default:
-      return false;
+    case TransformType::Image: return true;
+    default: return false;
   }
 }
 }  // namespace
@@ -54,10 +52,8 @@ bool TamsoAnim::IsContainImg() const {
     case TransformType::EventTrigger:
     case TransformType::Button:
     case TransformType::RawImg:
-    case TransformType::Image:
-      return true;
-    default:
-      return false;
+    case TransformType::Image: return true;
+    default: return false;
   }
 }
 
@@ -89,8 +85,7 @@ hs::Color TamsoAnim::Color() const {
       return image ? image->color : none;
     }
     case TransformType::ETC:
-    case TransformType::SpriteRend:
-      break;
+    case TransformType::SpriteRend: break;
   }
   return none;
 }
@@ -118,14 +113,20 @@ void TamsoAnim::SetColor(const hs::Color& color) {
       if (auto* image = GetComponent<RawImage>()) image->color = color;
       break;
     case TransformType::ETC:
-    case TransformType::SpriteRend:
-      break;
+    case TransformType::SpriteRend: break;
   }
 }
 
 void TamsoAnim::Awake() {
   isRuntime = true;
   SetAnim(false, false);
+}
+
+// Deactivation stops the blend mid-way, while the state already names its target: without this
+// the object would keep a half-blended look and ignore the next request for that state.
+void TamsoAnim::OnDisable() {
+  if (gameObject()->activeInHierarchy() || !tamsoAnimPlayer.initialAnimData.trData.tr) return;
+  tamsoAnimPlayer.SetTransformByAccumSecond(tamsoAnimPlayer.animationSetting.animTotalSec);
 }
 
 void TamsoAnim::InitializeTamsoAnim() {
@@ -149,12 +150,9 @@ void TamsoAnim::InitializeTamsoAnim() {
 
 AnimPlan& TamsoAnim::PlanOf(AnimStatus status) {
   switch (status) {
-    case AnimStatus::Off:
-      return animPlan_off;
-    case AnimStatus::After:
-      return animPlan_after;
-    case AnimStatus::On:
-      break;
+    case AnimStatus::Off: return animPlan_off;
+    case AnimStatus::After: return animPlan_after;
+    case AnimStatus::On: break;
   }
   return animPlan_on;
 }
@@ -184,7 +182,8 @@ void TamsoAnim::BeginPlan(AnimStatus status) {
   AnimPlan& plan = PlanOf(status);
   TamsoAnimationSetting setting = plan.animationSetting;
   setting.RefreshTransitionCurv();
-  tamsoAnimPlayer = TamsoAnimPlayer(TamsoAnimationData::Current(*this), plan.animationData, std::move(setting));
+  tamsoAnimPlayer =
+      TamsoAnimPlayer(TamsoAnimationData::Current(*this), plan.animationData, std::move(setting));
 }
 
 void TamsoAnim::JumpPlan(AnimStatus status) {

@@ -52,11 +52,15 @@ class TamsoAnim final : public ComponentT<TamsoAnim> {
   void PreviewAfterStatus() { animPlan_after.animationData.SetWithThisData(); }
 
   void Awake() override;
-  void VisitRefs(RefVisitor& v) override { v(tamsoAnimPlayer, nowRoutine, animPlan_on, animPlan_off, animPlan_after); }
+  // A blend cut short by deactivation jumps to its end.
+  void OnDisable() override;
+  void VisitRefs(RefVisitor& v) override {
+    v(tamsoAnimPlayer, nowRoutine, animPlan_on, animPlan_off, animPlan_after);
+  }
 
-  TamsoAnimPlayer tamsoAnimPlayer;        // the blend in progress or last played
+  TamsoAnimPlayer tamsoAnimPlayer;            // the blend in progress or last played
   AnimStatus nowAnimStatus = AnimStatus::On;  // of the latest plan started
-  bool isRuntime = false;                 // set at wake-up: colours go to the renderer's own material
+  bool isRuntime = false;                     // set at wake-up: colours go to the renderer's own material
   TransformType trType = TransformType::ETC;
   RoutineHandle nowRoutine;
   bool useAfterAnim = false;  // content: swing through After once On is reached

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/anim/CurveManager.h"
 #include "game/anim/TamsoAnim.h"
@@ -12,7 +13,8 @@ TamsoAnimationData TamsoAnimationData::Current(const TamsoAnim& anim) {
   return {anim.Color(), TransformData(anim.transform())};
 }
 
-TamsoAnimationData TamsoAnimationData::Lerp(const TamsoAnimationData& a, const TamsoAnimationData& b, float t) {
+TamsoAnimationData TamsoAnimationData::Lerp(const TamsoAnimationData& a, const TamsoAnimationData& b,
+                                            float t) {
   return {Color::Lerp(a.color, b.color, t), TransformData::Lerp(a.trData, b.trData, t)};
 }
 

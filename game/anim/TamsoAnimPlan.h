@@ -84,7 +84,9 @@ struct AnimPlan {
 struct TamsoAnimPlayer {
   TamsoAnimPlayer() = default;
   TamsoAnimPlayer(TamsoAnimationData initial, TamsoAnimationData target, TamsoAnimationSetting setting)
-      : initialAnimData(std::move(initial)), targetAnimData(std::move(target)), animationSetting(std::move(setting)) {}
+      : initialAnimData(std::move(initial)),
+        targetAnimData(std::move(target)),
+        animationSetting(std::move(setting)) {}
 
   float accumSecond = 0.f;  // 0..animTotalSec
   TamsoAnimationData initialAnimData;

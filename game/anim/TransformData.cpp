@@ -26,9 +26,9 @@ TransformData::TransformData(Transform* tr, Transform* parent, Vector3 localPos,
 
 TransformData TransformData::Lerp(const TransformData& trData1, const TransformData& trData2, float perone) {
   const float k = Clamp01(perone);
-  return TransformData(trData1.tr.Get(), trData1.parent.Get(), hs::Lerp(trData1.localPos, trData2.localPos, k),
-                       Nlerp(trData1.localRot, trData2.localRot, k),
-                       hs::Lerp(trData1.localScale, trData2.localScale, k));
+  return TransformData(
+      trData1.tr.Get(), trData1.parent.Get(), hs::Lerp(trData1.localPos, trData2.localPos, k),
+      Nlerp(trData1.localRot, trData2.localRot, k), hs::Lerp(trData1.localScale, trData2.localScale, k));
 }
 
 void TransformData::ChangeTrOnly(Transform* tr) {

@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/geometry/SurfaceSampling.h"
 #include "engine/math/Rotation.h"
+#include "engine/meshcollider/RendererColliders.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
@@ -21,7 +23,6 @@
 #include "game/model/BladeAura.h"
 #include "game/model/BladeDirtyObject.h"
 #include "game/model/BladeHandle.h"
-#include "game/model/RendererCollider.h"
 #include "game/model/TamsoMetal.h"
 
 namespace hs {
@@ -93,7 +94,7 @@ void Blade::SetMetalColor(const Color& color) {
 void Blade::AssemblePieces() {
   meshRend = GetComponentInChildren<MeshRenderer>(true);
   if (MeshCollider* old = ThisCol()) DestroyImmediate(old);
-  AddMeshColliderFromRenderer(gameObject(), meshRend.Get());
+  AddMeshColliderFromRenderer(*gameObject(), false);
   if (Transform* old = bladeHandlePoint.Get()) DestroyImmediate(old->gameObject());
   GameObject* point = NewGameObject("bladeHandlePoint", transform());
   point->transform()->SetLocalPosition(kHandlePointLocalPosition);
@@ -124,39 +125,12 @@ BladeBakeData Blade::BakedData() const {
 }
 
 std::vector<Vector3> Blade::GetRandomPointsOnBlade(int pointCount) const {
-  std::vector<Vector3> points;
   const Mesh* mesh = meshRend ? meshRend->drawnMesh() : nullptr;
-  const int triangleCount = mesh ? mesh->triangleCount() : 0;
-  if (triangleCount == 0) {
+  if (!mesh || mesh->triangleCount() == 0) {
     Log::Error("triIndex should never be -1");
-    return points;
+    return {};
   }
-  std::vector<Triangle> triangles;
-  std::vector<float> runningSums;
-  triangles.reserve(static_cast<size_t>(triangleCount));
-  runningSums.reserve(static_cast<size_t>(triangleCount));
-  float sum = 0.f;
-  for (int k = 0; k < triangleCount; ++k) {
-    const Triangle tri = mesh->GetTriangle(k);
-    sum += glm::length(glm::cross(tri.b - tri.a, tri.c - tri.a)) * 0.5f;
-    triangles.push_back(tri);
-    runningSums.push_back(sum);
-  }
-  points.reserve(static_cast<size_t>(std::max(pointCount, 0)));
-  for (int i = 0; i < pointCount; ++i) {
-    const float target = Random::Value() * sum;
-    auto chosen = std::lower_bound(runningSums.begin(), runningSums.end(), target);
-    if (chosen == runningSums.end()) chosen = std::prev(runningSums.end());  // rounding at r = 1
-    const Triangle& tri = triangles[static_cast<size_t>(chosen - runningSums.begin())];
-    float u = Random::Value();
-    float v = Random::Value();
-    if (u + v >= 1.f) {
-      u = 1.f - u;
-      v = 1.f - v;
-    }
-    points.push_back(tri.a + (tri.b - tri.a) * u + (tri.c - tri.a) * v);
-  }
-  return points;
+  return geometry::SampleSurface(*mesh, pointCount, [] { return Random::Value(); });
 }
 
 Transform* Blade::NewHolder(Ref<Transform>& holder, const char* name) {

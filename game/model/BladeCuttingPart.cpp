@@ -1,12 +1,12 @@
 #include "game/model/BladeCuttingPart.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/meshcollider/RendererColliders.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
 #include "game/flow/LayerManager.h"
-#include "game/model/RendererCollider.h"
 
 namespace hs {
 
@@ -14,7 +14,7 @@ Collider* BladeCuttingPart::ThisCol() const { return GetComponent<Collider>(); }
 
 void BladeCuttingPart::BakeBladeCuttingPart() {
   meshRend = GetComponentInChildren<MeshRenderer>(true);
-  AddMeshColliderFromRenderer(gameObject(), meshRend.Get());
+  AddMeshColliderFromRenderer(*gameObject(), false);
   if (LayerManager* layers = LayerManager::Instance())
     StaticMethod::SetLayerFromMask(gameObject(), static_cast<int>(layers->bladeCuttingPartLayerMask));
 }

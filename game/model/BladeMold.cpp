@@ -1,18 +1,18 @@
 #include "game/model/BladeMold.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/meshcollider/RendererColliders.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
 #include "game/flow/LayerManager.h"
-#include "game/model/RendererCollider.h"
 
 namespace hs {
 
 void BladeMold::BakeBladeMold() {
   if (Collider* old = col.Get()) DestroyImmediate(old);
   meshRend = GetComponentInChildren<MeshRenderer>(true);
-  col = AddMeshColliderFromRenderer(gameObject(), meshRend.Get());
+  col = AddMeshColliderFromRenderer(*gameObject(), false);
 }
 
 void BladeMold::InitializeBladeMold() {

@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Ray.h"
+#include "engine/meshcollider/RendererColliders.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/model/OutlineRoll.h"
-#include "game/model/RendererCollider.h"
 
 namespace hs {
 
@@ -39,7 +39,7 @@ void SimpleOutlineMaker::OVC_peroneRange() {
 void SimpleOutlineMaker::MakeOutline() {
   OVC_peroneRange();
   if (LineRenderer* old = nowLine.Get()) DestroyImmediate(old->gameObject());
-  MeshCollider* traceCollider = AddMeshColliderFromRenderer(gameObject(), GetComponent<MeshRenderer>());
+  MeshCollider* traceCollider = AddMeshColliderFromRenderer(*gameObject(), false);
   const Ray firstRay(rayStartGizmoCube->transform()->position(), {0.f, 0.f, 1.f});
   DestroyImmediate(rayStartGizmoCube.Get());
   rayStartGizmoCube = nullptr;
@@ -57,7 +57,7 @@ void SimpleOutlineMaker::MakeOutline() {
     }
   }
   LineRenderer* line = NewLine(std::move(points));
-  DestroyImmediate(traceCollider);
+  if (traceCollider) DestroyImmediate(traceCollider);
   Vector3 local = line->transform()->localPosition();
   local.y = lineRendLocalPosY;
   line->transform()->SetLocalPosition(local);

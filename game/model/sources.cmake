@@ -1,7 +1,6 @@
 list(APPEND HS_GAME_SOURCES
   model/TamsoMetal.cpp
   model/TamsoToon.cpp
-  model/RendererCollider.cpp
   model/OutlineRoll.cpp
   model/SimpleOutlineMaker.cpp
   model/OutLineAutoMaker.cpp

@@ -58,13 +58,13 @@ class DeterminismTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Taps No Thanks every 20 frames from frame 300 to 600, Accept every 40 frames otherwise; taps
-  // that land while no pop-up shows hit nothing.
+  // Taps No Thanks every 20 frames from frame 1100 to 1300 (after two levels of about 8 s each),
+  // Accept every 40 frames otherwise; taps that land while no pop-up shows hit nothing.
   std::filesystem::path WriteScript(const MissionButtons& buttons) {
     const std::filesystem::path file = dir / "taps.txt";
     std::ofstream out(file);
     for (int frame = 20; frame <= kFrames; frame += 20) {
-      const bool deny = frame >= 300 && frame < 600;
+      const bool deny = frame >= 1100 && frame < 1300;
       if (!deny && frame % 40 != 0) continue;
       const Vector2 at = deny ? buttons.deny : buttons.accept;
       out << frame << " tap " << at.x << " " << at.y << "\n";
@@ -79,7 +79,7 @@ class DeterminismTest : public ::testing::Test {
     return std::async(std::launch::async, [args] { return testing::Hearthsmith(args); });
   }
 
-  static constexpr int kFrames = 1200;
+  static constexpr int kFrames = 1800;
   std::filesystem::path dir;
 };
 

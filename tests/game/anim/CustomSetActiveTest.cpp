@@ -29,7 +29,8 @@ struct PriorityCase {
   bool childTamsoOn, ownTamsoOn, simpleOn, paramOn;
 };
 
-class CustomSetActivePriority : public testing::UiAnimTest, public ::testing::WithParamInterface<PriorityCase> {
+class CustomSetActivePriority : public testing::UiAnimTest,
+                                public ::testing::WithParamInterface<PriorityCase> {
  protected:
   // An element carrying the case's components, authored before it wakes, with a child TamsoAnim
   // that only a TamsoAnimParent reaches.
@@ -40,8 +41,7 @@ class CustomSetActivePriority : public testing::UiAnimTest, public ::testing::Wi
     child->AddComponent<TamsoAnim>()->InitializeTamsoAnim();
     if (carries.tamsoParent) object->AddComponent<TamsoAnimParent>();
     if (carries.tamso) object->AddComponent<TamsoAnim>()->InitializeTamsoAnim();
-    if (carries.simple)
-      object->AddComponent<SimpleAnim>()->animCurvPlans = testing::FadePlans();
+    if (carries.simple) object->AddComponent<SimpleAnim>()->animCurvPlans = testing::FadePlans();
     if (carries.animator) {
       AnimatorControllerDesc desc;
       desc.name = "Popup";
@@ -64,15 +64,11 @@ TEST_P(CustomSetActivePriority, FirstCarriedAnimationDecidesAlone) {
   EXPECT_EQ(child->nowAnimStatus == AnimStatus::On, c.childTamsoOn);
   if (auto* tamso = object->GetComponent<TamsoAnim>()) {
     EXPECT_EQ(tamso->nowAnimStatus == AnimStatus::On, c.ownTamsoOn);
-    if (c.ownTamsoOn) {
-      EXPECT_TRUE(tamso->IsPlaying()) << "blended, not jumped";
-    }
+    if (c.ownTamsoOn) { EXPECT_TRUE(tamso->IsPlaying()) << "blended, not jumped"; }
   }
   if (auto* simple = object->GetComponent<SimpleAnim>()) {
     EXPECT_EQ(simple->isOn, c.simpleOn);
-    if (c.simpleOn) {
-      EXPECT_TRUE(simple->isAnimChanging) << "animated without the smooth blend";
-    }
+    if (c.simpleOn) { EXPECT_TRUE(simple->isAnimChanging) << "animated"; }
   }
   if (auto* animator = object->GetComponent<Animator>()) {
     EXPECT_EQ(animator->GetBool("Param_On"), c.paramOn);

@@ -85,8 +85,10 @@ TEST_F(SimpleAnimTest, RestingLooksAtWakeAndAtTheEnd) {
     float hidden, shown;
   } cases[] = {
       {"On and Off: the two ends of the Off curves", PopPlans(0.2f), 0.f, 1.f},
-      {"only On: the two ends of the On curves", {Plan(Situation::On, {Curve(ControlThing::LocalScale, 0.2f, 1, 4)})},
-       0.2f, 1.f},
+      {"only On: the two ends of the On curves",
+       {Plan(Situation::On, {Curve(ControlThing::LocalScale, 0.2f, 1, 4)})},
+       0.2f,
+       1.f},
       {"only After", {Plan(Situation::After, {Curve(ControlThing::LocalScale, 0.5f, 0.8f, 4)})}, 0.5f, 0.8f},
   };
   for (Case& c : cases) {
@@ -137,8 +139,9 @@ TEST_F(SimpleAnimTest, ACurveLastsOneOverItsSpeed) {
     float speed, seconds;
   } cases[] = {{0.f, 1.f / 3.f}, {2.f, 0.5f}, {4.f, 0.25f}};
   for (const Case& c : cases) {
-    SimpleAnim* anim = AddAnimBox("Card", {Plan(Situation::On, {Curve(ControlThing::LocalScale, 0, 1, c.speed)}),
-                                           Plan(Situation::Off, {Curve(ControlThing::LocalScale, 1, 0, 4)})});
+    SimpleAnim* anim =
+        AddAnimBox("Card", {Plan(Situation::On, {Curve(ControlThing::LocalScale, 0, 1, c.speed)}),
+                            Plan(Situation::Off, {Curve(ControlThing::LocalScale, 1, 0, 4)})});
     anim->SetAnim(true, false);
     EXPECT_NEAR(FramesUntilSettled(anim) * kDt, c.seconds, kDt + 1e-4f) << "speed " << c.speed;
   }
@@ -171,7 +174,8 @@ TEST_F(SimpleAnimTest, SmoothShowBlendsToTheStartValuesFirst) {
 
 TEST_F(SimpleAnimTest, RepeatedRequests) {
   SimpleAnim* popUp = AddAnimBox("PopUp", PopPlans());
-  SimpleAnim* onlyOn = AddAnimBox("Prompt", {Plan(Situation::On, {Curve(ControlThing::LocalScale, 0, 1, 4)})});
+  SimpleAnim* onlyOn =
+      AddAnimBox("Prompt", {Plan(Situation::On, {Curve(ControlThing::LocalScale, 0, 1, 4)})});
   for (SimpleAnim* anim : {popUp, onlyOn}) {
     anim->SetAnim(true, false);
     FramesUntilSettled(anim);
@@ -209,8 +213,9 @@ TEST_F(SimpleAnimTest, InactiveElementIgnoresRequests) {
 TEST_F(SimpleAnimTest, MissingPlansSkipToTheEndState) {
   LogCapture capture;
   // On and After but no Off: the resting looks have no plan to take.
-  SimpleAnim* noOff = AddAnimBox("NoOff", {Plan(Situation::On, {Curve(ControlThing::Alpha, 0, 1, 4)}),
-                                           Plan(Situation::After, {Curve(ControlThing::PositionY, 0, 10, 1)})});
+  SimpleAnim* noOff =
+      AddAnimBox("NoOff", {Plan(Situation::On, {Curve(ControlThing::Alpha, 0, 1, 4)}),
+                           Plan(Situation::After, {Curve(ControlThing::PositionY, 0, 10, 1)})});
   EXPECT_TRUE(capture.Contains("NoOff 이 이상"));
   SimpleAnim* noOn = AddAnimBox("NoOn", {Plan(Situation::Off, {Curve(ControlThing::Alpha, 1, 0, 4)})});
   noOn->SetAnim(true, false);
@@ -262,7 +267,8 @@ TEST_P(SimpleAnimAfterLoop, IdlesWhileShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, SimpleAnimAfterLoop,
-                         ::testing::Values(LoopCase{"infinite", true, 0, true}, LoopCase{"counted", false, 3, true},
+                         ::testing::Values(LoopCase{"infinite", true, 0, true},
+                                           LoopCase{"counted", false, 3, true},
                                            LoopCase{"neither", false, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -318,7 +324,8 @@ TEST_F(SimpleAnimTest, ReversedCopyMirrorsKeyValues) {
   bounce.AddKey(0.f, 0.f);
   bounce.AddKey(0.25f, 1.2f);
   bounce.AddKey(1.f, 1.f);
-  SimpleAnim* anim = AddAnimBox("Card", {Plan(Situation::On, {{ControlThing::LocalScale, bounce, 0.5f, 4.f}})});
+  SimpleAnim* anim =
+      AddAnimBox("Card", {Plan(Situation::On, {{ControlThing::LocalScale, bounce, 0.5f, 4.f}})});
   anim->CopyAnimCurvPlanReversed();
   const AnimCurvPlan* off = anim->GetAnimCurvPlan(Situation::Off);
   ASSERT_NE(off, nullptr);
@@ -346,6 +353,22 @@ TEST_F(SimpleAnimTest, CopiedTemplateAnimatesItsOwnElement) {
   FramesUntilSettled(anim);
   EXPECT_FLOAT_EQ(ScaleOf(anim), 1.f);
   EXPECT_FLOAT_EQ(ScaleOf(original), 0.f);
+}
+
+TEST_F(SimpleAnimTest, DeactivatedMidwaySettlesInTheRequestedState) {
+  SimpleAnim* showing = AddAnimBox("Showing", PopPlans());
+  SimpleAnim* hiding = AddAnimBox("Hiding", PopPlans());
+  hiding->SetEndStatus();
+  showing->SetAnim(true, false);
+  hiding->SetAnim(false, false);
+  Frames(3);
+  root->SetActive(false);  // the page is switched off while its elements animate
+  root->SetActive(true);
+  EXPECT_FLOAT_EQ(ScaleOf(showing), 1.f);
+  EXPECT_FALSE(showing->isAnimChanging);
+  EXPECT_FLOAT_EQ(ScaleOf(hiding), 0.f);
+  showing->SetAnim(false, false);
+  EXPECT_TRUE(showing->isAnimChanging) << "takes requests again";
 }
 
 TEST_F(SimpleAnimTest, DestroyedWhileAnimating) {

@@ -102,7 +102,8 @@ TEST_P(TamsoAnimTiming, DelayThenBlendOfTotalOverSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, TamsoAnimTiming,
-                         ::testing::Values(TimingCase{"plain", 0.f, 1.f, 1.f}, TimingCase{"double_speed", 0.f, 2.f, 0.5f},
+                         ::testing::Values(TimingCase{"plain", 0.f, 1.f, 1.f},
+                                           TimingCase{"double_speed", 0.f, 2.f, 0.5f},
                                            TimingCase{"delayed", 0.5f, 1.f, 1.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -158,6 +159,17 @@ TEST_F(TamsoAnimTest, RequestsTowardTheCurrentStateAreIgnored) {
   EXPECT_EQ(ScaleOf(anim), 0.f);
 }
 
+TEST_F(TamsoAnimTest, DeactivatedMidBlendEndsAtItsTarget) {
+  TamsoAnim* anim = AuthorProp();
+  anim->SetAnim(true, true);
+  Frames(10);
+  anim->gameObject()->SetActive(false);
+  EXPECT_EQ(ScaleOf(anim), 1.f);
+  anim->gameObject()->SetActive(true);
+  anim->SetAnim(false, true);
+  EXPECT_TRUE(anim->IsPlaying()) << "the next request for the other state plays";
+}
+
 TEST_F(TamsoAnimTest, AfterSwingsWhileOnEachCycleFromTheCurveStart) {
   TamsoAnim* anim = AuthorProp([](TamsoAnim& a) { a.useAfterAnim = true; });
   anim->SetAnim(true, true);
@@ -205,8 +217,10 @@ TEST_F(TamsoAnimTest, ColourFollowsTheKindOfObject) {
   GameObject* image = ui("Icon");
   image->AddComponent<Image>();
   const Case cases[] = {
-      {"3D text", worldText, TransformType::WorldText, [&] { return worldText->GetComponent<WorldText>()->color; }},
-      {"UI text before image", label, TransformType::UIText, [&] { return label->GetComponent<Text>()->color; }},
+      {"3D text", worldText, TransformType::WorldText,
+       [&] { return worldText->GetComponent<WorldText>()->color; }},
+      {"UI text before image", label, TransformType::UIText,
+       [&] { return label->GetComponent<Text>()->color; }},
       {"event trigger before button", trigger, TransformType::EventTrigger,
        [&] { return trigger->GetComponent<Image>()->color; }},
       {"button", button, TransformType::Button, [&] { return button->GetComponent<Image>()->color; }},

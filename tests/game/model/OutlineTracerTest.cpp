@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/model/OutLineAutoMaker.h"
-#include "game/model/RendererCollider.h"
+#include "engine/meshcollider/RendererColliders.h"
 #include "game/model/SimpleOutlineMaker.h"
 #include "tests/game/model/ModelFixture.h"
 
@@ -94,7 +94,7 @@ TEST_F(OutlineTracerTest, SliceOutsideTheShapeOrNoStepsGiveANamedEmptyPolyline) 
 }
 
 TEST_F(OutlineTracerTest, EachStepStartsOutsideAndTurnsTheSameWayOnEveryFace) {
-  AddMeshColliderFromRenderer(box, box->GetComponent<MeshRenderer>());
+  AddMeshColliderFromRenderer(*box, false);
   const Bounds b = box->GetComponent<MeshRenderer>()->bounds();
   const float y = b.center.y;
   // Walking counter-clockwise seen from above: -z face toward +x, +x toward +z, and so on. The two
@@ -123,7 +123,7 @@ TEST_F(OutlineTracerTest, EachStepStartsOutsideAndTurnsTheSameWayOnEveryFace) {
 TEST_F(OutlineTracerTest, DevelopmentTracerLeavesAWorldSpaceLineNamedAfterWhatItHit) {
   GameObject* probe = scene.CreateGameObject("probe");
   auto* maker = probe->AddComponent<OutLineAutoMaker>();
-  AddMeshColliderFromRenderer(box, box->GetComponent<MeshRenderer>());
+  AddMeshColliderFromRenderer(*box, false);
 
   probe->transform()->SetPosition({1.f, 5.f, -3.f});  // passes above the box
   maker->Test();

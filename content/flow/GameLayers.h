@@ -1,0 +1,32 @@
+#pragma once
+// The game's layer assignments: one layer per kind of object that is put on a layer or hit-tested,
+// set on the layer registry.
+//
+//   auto* layers = scene.CreateGameObject("LayerManager")->AddComponent<LayerManager>();
+//   SetGameLayers(*layers);
+
+#include "content/common/GameBuild.h"
+
+namespace hs {
+class LayerManager;
+}
+
+namespace hs::content {
+
+inline constexpr int kBottomLayer = 10;
+inline constexpr int kWaterBowlLayer = 11;
+inline constexpr int kWaterDropLayer = 12;
+inline constexpr int kBladeMoldLayer = 13;
+inline constexpr int kSortingMousePlaneLayer = 14;
+inline constexpr int kOreLayer = 15;
+inline constexpr int kCollidedWithBottomLayer = 16;
+inline constexpr int kBladeCuttingPartLayer = 17;
+inline constexpr int kPreviewObjLayer = 18;
+inline constexpr int kCuttingLayer = 19;
+
+void SetGameLayers(LayerManager& layers);
+
+// The LayerManager among the managers, with the layers above.
+Result<void> BuildLayerManager(GameBuild& build);
+
+}  // namespace hs::content

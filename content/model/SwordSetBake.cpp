@@ -1,0 +1,103 @@
+#include "content/model/SwordSetBake.h"
+
+#include "content/flow/GameLayers.h"
+#include "content/items/CatalogueLoader.h"
+#include "content/model/SwordSetTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/flow/LayerManager.h"
+#include "game/items/ItemData.h"
+#include "game/items/ResourceManager.h"
+
+namespace hs::content {
+namespace {
+
+constexpr uint64_t kBakeSeed = 0x5eed'b1ade;
+
+std::shared_ptr<Mesh> MeshOf(const Ref<GameObject>& model) {
+  const MeshFilter* filter = model ? model->GetComponent<MeshFilter>() : nullptr;
+  return filter ? filter->sharedMesh() : nullptr;
+}
+
+int UniqueIndexOf(const SwordSet& swordSet) {
+  const ItemData* item = swordSet.GetComponent<ItemData>();
+  return item ? item->uniqueIndex : -1;
+}
+
+}  // namespace
+
+std::string ModelDigest(const SwordSet& swordSet) {
+  return ModelDigest(SwordModel{MeshOf(swordSet.bladeFBX), MeshOf(swordSet.bladeMoldFBX),
+                                MeshOf(swordSet.bladeCuttingPartFBX)});
+}
+
+BakedSwordSet BakeSwordSetTemplate(SwordSet& swordSet) {
+  GameObject* object = swordSet.gameObject();
+  Transform* home = object->transform()->parent();
+  const bool wasActive = object->activeSelf();
+  // The tracer's rays need the cutting part in the physics world: bake on an active bench at the
+  // world origin, where the stored line points equal the template's own frame.
+  GameObject* bench = NewGameObject("Bake bench");
+  object->transform()->SetParent(bench->transform(), false);
+  object->SetActive(true);
+  const int uniqueIndex = UniqueIndexOf(swordSet);
+  Random::Seed(kBakeSeed + static_cast<uint64_t>(uniqueIndex));
+  swordSet.BakeSwordSet();
+  BakedSwordSet record{uniqueIndex, ModelDigest(swordSet), swordSet.BakedData()};
+  object->SetActive(wasActive);
+  object->transform()->SetParent(home, false);
+  DestroyImmediate(bench);
+  return record;
+}
+
+Result<std::vector<BakedSwordSet>> BakeEverySwordSet(const std::filesystem::path& contentDir) {
+  Result<CatalogueData> catalogue = LoadCatalogue(contentDir / "data" / "catalogue.json");
+  if (!catalogue) return Error{catalogue.error()};
+  Scene scene;
+  GameObject* templates = scene.CreateGameObject("Templates");
+  templates->SetActive(false);
+  SetGameLayers(*scene.CreateGameObject("LayerManager")->AddComponent<LayerManager>());
+  GameObject* holder = scene.CreateGameObject("ResourceManager");
+  holder->SetActive(false);
+  auto* resources = holder->AddComponent<ResourceManager>();
+  BuildCatalogue(*catalogue, *resources, templates->transform());
+  if (Result<void> built = BuildSwordSetTemplates(*resources, templates->transform()); !built)
+    return Error{built.error()};
+  holder->SetActive(true);
+
+  std::vector<BakedSwordSet> baked;
+  for (ItemData* item : resources->itemList_swordSet.AllItemDatas())
+    if (SwordSet* swordSet = item->GetComponent<SwordSet>()) baked.push_back(BakeSwordSetTemplate(*swordSet));
+  if (std::optional<std::string> empty = AnswerLineCheck(*resources)) return Error{*empty};
+  return baked;
+}
+
+Result<void> LoadBakedSwordSets(ResourceManager& resources, const std::vector<BakedSwordSet>& baked) {
+  for (ItemData* item : resources.itemList_swordSet.AllItemDatas()) {
+    SwordSet* swordSet = item->GetComponent<SwordSet>();
+    if (!swordSet) continue;
+    const std::string name = "sword set " + std::to_string(item->uniqueIndex);
+    const BakedSwordSet* record = nullptr;
+    for (const BakedSwordSet& candidate : baked)
+      if (candidate.uniqueIndex == item->uniqueIndex) record = &candidate;
+    if (!record)
+      return Error{std::string(kBakedSwordSetsFile) + ": " + name +
+                   " has no stored bake (run `hearthsmith bake`)"};
+    if (record->modelDigest != ModelDigest(*swordSet))
+      return Error{std::string(kBakedSwordSetsFile) + ": " + name +
+                   ": the models changed since the bake (run `hearthsmith bake`)"};
+    swordSet->LoadBakedSwordSet(record->data);
+  }
+  if (std::optional<std::string> empty = AnswerLineCheck(resources)) return Error{*empty};
+  return {};
+}
+
+std::optional<std::string> AnswerLineCheck(ResourceManager& resources) {
+  if (!resources.itemList_swordSet.AnswerLinePointCountError()) return std::nullopt;
+  return "catalogue: sword set " + std::to_string(resources.itemList_swordSet.answerLinePointCountError) +
+         " has an answer line with no points: its outline trace missed the cutting part";
+}
+
+}  // namespace hs::content

@@ -1,0 +1,19 @@
+#include "content/model/SwordSetsBuild.h"
+
+#include "content/model/SwordSetBake.h"
+#include "content/model/SwordSetTemplates.h"
+#include "engine/core/Assert.h"
+#include "game/items/ResourceManager.h"
+
+namespace hs::content {
+
+Result<void> BuildSwordSets(GameBuild& build) {
+  ResourceManager* resources = build.scene.FindObjectOfType<ResourceManager>();
+  HS_ASSERT(resources, "the catalogue's builder makes the ResourceManager first");
+  if (Result<void> built = BuildSwordSetTemplates(*resources, build.templates); !built) return built;
+  Result<std::vector<BakedSwordSet>> baked = LoadBakedSwordSets(build.contentDir / kBakedSwordSetsFile);
+  if (!baked) return Error{baked.error()};
+  return LoadBakedSwordSets(*resources, *baked);
+}
+
+}  // namespace hs::content
