@@ -10,4 +10,5 @@ list(APPEND HS_GAME_SOURCES
   forging/WieldingZone.cpp
   forging/PinataWieldingZone.cpp
   forging/BladeCoatingZone.cpp
-  forging/WaterDetector.cpp)
+  forging/WaterDetector.cpp
+  forging/WaterDrop.cpp)
