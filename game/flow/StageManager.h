@@ -30,6 +30,7 @@
 namespace hs {
 
 class BladeCoatingZone;
+class Camera;
 class CarvingZone;
 class GrindingZone;
 class HandleMakingZone;
@@ -37,6 +38,7 @@ class MeltingZone;
 class PinataWieldingZone;
 class PlayerController;
 class PouringZone;
+class Renderer;
 class ResourceManager;
 class SortingZone;
 class SwordSelectZone;
@@ -59,6 +61,10 @@ class StageManager final : public ComponentT<StageManager> {
   Ref<Transform> oreBowlSortingTr;       // where the bowl stands while sorting
   Ref<Transform> oreBowlMeltingTr;       // and while melting
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
+  // The water-drop combine system the pouring step switches on: the camera that draws only the
+  // drops into its target, and the plane that shows that picture as one liquid surface.
+  Ref<Camera> waterDropCamera;
+  Ref<Renderer> waterDropCombinePlaneRender;
   // Where the clear burst plays, in world units, and its size.
   Vector3 clearParticlePosition{0.f, 9.25f, 33.56f};
   float clearParticleScale = 1.4108f;
@@ -110,7 +116,8 @@ class StageManager final : public ComponentT<StageManager> {
 
   void VisitRefs(RefVisitor& v) override {
     v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlSortingTr,
-      oreBowlMeltingTr, stepPlans, nowSwordSet, nowToolsParent, nowStepPlan, allSceneObjects_);
+      oreBowlMeltingTr, stepPlans, waterDropCamera, waterDropCombinePlaneRender, nowSwordSet, nowToolsParent,
+      nowStepPlan, allSceneObjects_);
   }
 
  private:
