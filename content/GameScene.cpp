@@ -9,6 +9,7 @@
 #include "content/flow/StageBuild.h"
 #include "content/forging/PouringBuild.h"
 #include "content/items/ItemsBuild.h"
+#include "content/model/OreAndBowl.h"
 #include "content/model/SwordSetsBuild.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/HudDisplays.h"
@@ -19,11 +20,11 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,           content::BuildItemManagers, content::BuildHud,
-    content::BuildItemCatalogue,    content::BuildLayerManager, content::BuildSwordSets,
-    content::BuildHudDisplays,      content::BuildParticles,    content::BuildMainCamera,
-    content::BuildForgeRoomScenery, content::BuildStage,        content::BuildPouring,
-    content::BuildSceneCycle,
+    content::BuildCurves,        content::BuildItemManagers,     content::BuildHud,
+    content::BuildItemCatalogue, content::BuildLayerManager,     content::BuildSwordSets,
+    content::BuildOres,          content::BuildHudDisplays,      content::BuildParticles,
+    content::BuildMainCamera,    content::BuildForgeRoomScenery, content::BuildStage,
+    content::BuildOreBowl,       content::BuildPouring,          content::BuildSceneCycle,
 };
 
 }  // namespace

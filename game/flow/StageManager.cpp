@@ -23,6 +23,7 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/ui/ComplimentManager.h"
 #include "game/ui/UIManager.h"
 
@@ -132,6 +133,7 @@ void StageManager::ConsistMap() {
   if (levelType == LevelType::StandardStage)
     if (const SwordSet* sword = nowSwordSet.Get())
       if (LineRenderer* answer = sword->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
+  MakeOreBowl();
   if (SimpleProgressBar* bar = StepBar(uiManager)) {
     bar->InitializeSimpleProgressBar(nowSelectedStepNames);
     bar->StartSimpleProgressBar(false);
@@ -227,6 +229,22 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
     copy->transform()->SetPosition(carving->swordSetSpawnTr->position());
   nowSwordSet = copy;
   copy->InitializeSwordSet();
+}
+
+void StageManager::MakeOreBowl() {
+  if (OreBowlInfo* old = nowOreBowlInfo.Get()) Destroy(old->gameObject());
+  nowOreBowlInfo = nullptr;
+  const GameObject* original = oreBowlInfoTemplate.Get();
+  if (!original || !original->GetComponent<OreBowlInfo>()) {
+    Log::Error("stage: no ore bowl template to build the bowl from");
+    return;
+  }
+  GameObject* bowlObject = Instantiate(original, stageEnv.Get());
+  bowlObject->SetActive(true);
+  OreBowlInfo* bowl = bowlObject->GetComponent<OreBowlInfo>();
+  if (const Transform* melting = oreBowlMeltingTr.Get()) bowl->transform()->SetPosition(melting->position());
+  nowOreBowlInfo = bowl;
+  bowl->InitializeOreBowlInfo();
 }
 
 void StageManager::ChangeMap(LevelType levelType) {

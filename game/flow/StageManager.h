@@ -35,6 +35,7 @@ class CarvingZone;
 class GrindingZone;
 class HandleMakingZone;
 class MeltingZone;
+class OreBowlInfo;
 class PinataWieldingZone;
 class PlayerController;
 class PouringZone;
@@ -58,8 +59,9 @@ class StageManager final : public ComponentT<StageManager> {
   float swipeSensitivity = 1.f;          // read by the swiping steps
   Ref<Transform> notImprotantEnv;        // leftovers of a level
   Ref<Transform> stageEnv;               // what a level makes and still needs
-  Ref<Transform> oreBowlSortingTr;       // where the bowl stands while sorting
-  Ref<Transform> oreBowlMeltingTr;       // and while melting
+  Ref<GameObject> oreBowlInfoTemplate;   // the ore bowl, copied for every level
+  Ref<Transform> oreBowlSortingTr;       // where the bowl tips the ore out onto the plate (and how)
+  Ref<Transform> oreBowlMeltingTr;       // where it stands over the brazier
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
   // The water-drop combine system the pouring step switches on: the camera that draws only the
   // drops into its target, and the plane that shows that picture as one liquid surface.
@@ -71,6 +73,7 @@ class StageManager final : public ComponentT<StageManager> {
   // The level.
   Ref<SwordSet> nowSwordSet;
   Ref<Transform> nowToolsParent;  // the tool rig, once one exists
+  Ref<OreBowlInfo> nowOreBowlInfo;
   std::vector<StepName> nowSelectedStepNames;
   Ref<StepPlan> nowStepPlan;
 
@@ -115,9 +118,9 @@ class StageManager final : public ComponentT<StageManager> {
   static void MoveItemBeforeFirstNotOwnedItem(ItemDataList& itemDatas, ItemData* itemDataToMove);
 
   void VisitRefs(RefVisitor& v) override {
-    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlSortingTr,
-      oreBowlMeltingTr, stepPlans, waterDropCamera, waterDropCombinePlaneRender, nowSwordSet, nowToolsParent,
-      nowStepPlan, allSceneObjects_);
+    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlInfoTemplate,
+      oreBowlSortingTr, oreBowlMeltingTr, stepPlans, waterDropCamera, waterDropCombinePlaneRender, nowSwordSet,
+      nowToolsParent, nowOreBowlInfo, nowStepPlan, allSceneObjects_);
   }
 
  private:
@@ -126,6 +129,8 @@ class StageManager final : public ComponentT<StageManager> {
   // The level type of the level-progress bar's current slot, which the zones play by.
   LevelType NowSlotLevelType() const;
   Routine ClearPerformanceRoutine();
+  // A fresh bowl from the template under stageEnv, at the melting spot, in its sorting mode.
+  void MakeOreBowl();
 
   VisibilitySet allSceneObjects_;
 };

@@ -2,7 +2,10 @@ list(APPEND HS_GAME_SOURCES
   forging/StepNotBuilt.cpp
   forging/SwordSelectZone.cpp
   forging/CarvingZone.cpp
+  forging/ForgingHelpers.cpp
+  forging/SortingDisplayer.cpp
   forging/SortingZone.cpp
+  forging/Chachol.cpp
   forging/MeltingZone.cpp
   forging/PouringZone.cpp
   forging/GrindingZone.cpp

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -52,19 +54,21 @@ MissionButtons FindMissionButtons() {
 class DeterminismTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "hearthsmith-determinism";
+    // Per process: other checkouts on the machine run this test at the same time.
+    dir = std::filesystem::temp_directory_path() / ("hearthsmith-determinism-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Taps No Thanks every 20 frames from frame 1100 to 1300 (after two levels of about 8 s each),
-  // Accept every 40 frames otherwise; taps that land while no pop-up shows hit nothing.
+  // Taps No Thanks every 20 frames up to frame 300, Accept every 40 frames after it; taps that land
+  // while no pop-up shows hit nothing. Denying first keeps the check independent of how long a
+  // level plays (its steps wait for the player's gestures, which this script does not make).
   std::filesystem::path WriteScript(const MissionButtons& buttons) {
     const std::filesystem::path file = dir / "taps.txt";
     std::ofstream out(file);
     for (int frame = 20; frame <= kFrames; frame += 20) {
-      const bool deny = frame >= 1100 && frame < 1300;
+      const bool deny = frame < 300;
       if (!deny && frame % 40 != 0) continue;
       const Vector2 at = deny ? buttons.deny : buttons.accept;
       out << frame << " tap " << at.x << " " << at.y << "\n";
@@ -79,7 +83,7 @@ class DeterminismTest : public ::testing::Test {
     return std::async(std::launch::async, [args] { return testing::Hearthsmith(args); });
   }
 
-  static constexpr int kFrames = 1800;
+  static constexpr int kFrames = 1200;
   std::filesystem::path dir;
 };
 
@@ -96,7 +100,7 @@ TEST_F(DeterminismTest, SameSeedAndTapsGiveTheSameLog) {
   ASSERT_EQ(b.exitCode, 0) << b.output;
   EXPECT_EQ(a.output, b.output);
 
-  // The taps reached the game: levels were started from the pop-up, and at least one was skipped.
+  // The taps reached the game: a level was skipped from the pop-up, and then one was started.
   std::vector<std::string> scenes;
   std::istringstream lines(a.output);
   for (std::string line; std::getline(lines, line);)
@@ -108,7 +112,7 @@ TEST_F(DeterminismTest, SameSeedAndTapsGiveTheSameLog) {
     levels += scenes[i + 1].rfind("InGame", 0) == 0;
     skipped += scenes[i + 1].rfind("Initialize", 0) == 0;
   }
-  EXPECT_GE(levels, 2) << a.output;
+  EXPECT_GE(levels, 1) << a.output;
   EXPECT_GE(skipped, 1) << a.output;
 }
 
