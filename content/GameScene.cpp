@@ -7,6 +7,7 @@
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
+#include "content/forging/ForgingBuild.h"
 #include "content/forging/PouringBuild.h"
 #include "content/items/ItemsBuild.h"
 #include "content/model/OreAndBowl.h"
@@ -24,7 +25,8 @@ constexpr content::ContentBuilder kBuilders[] = {
     content::BuildItemCatalogue, content::BuildLayerManager,     content::BuildSwordSets,
     content::BuildOres,          content::BuildHudDisplays,      content::BuildParticles,
     content::BuildMainCamera,    content::BuildForgeRoomScenery, content::BuildStage,
-    content::BuildOreBowl,       content::BuildPouring,          content::BuildSceneCycle,
+    content::BuildForging,       content::BuildOreBowl,          content::BuildPouring,
+    content::BuildSceneCycle,
 };
 
 }  // namespace

@@ -18,9 +18,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
+#include "game/forging/AnchoredDrag.h"
 
 namespace hs {
 
+class OreBowlInfo;
 class StageManager;
 class WaterDrop;
 
@@ -33,6 +35,7 @@ class PouringZone final : public ComponentT<PouringZone> {
   static constexpr int kDropsPerFrame = 3;
 
   Ref<StageManager> stageManager;  // taken at creation
+  AnchoredDrag drag;               // previousToolsParentPos, previousMousePos
   // Content.
   Vector2 toolsParentHeightRange{0.8f, 1.6f};  // x: height while pouring, y: while not
   Ref<Transform> waterDropParent;
@@ -52,6 +55,10 @@ class PouringZone final : public ComponentT<PouringZone> {
   Routine StepRoutine();
 
   void VisitRefs(RefVisitor& v) override { v(stageManager, waterDropParent, waterDropTemplate); }
+
+ private:
+  // One drop from the template at the lip of the bowl, kicked away from the lip.
+  void SpawnWaterDrop(const OreBowlInfo& bowl);
 };
 
 }  // namespace hs

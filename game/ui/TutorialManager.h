@@ -1,13 +1,21 @@
 #pragma once
-// Stand-in for the tutorial prompts until their own work lands: it remembers which prompts the
-// steps asked for and shows nothing.
+// The hint prompts the forging steps show while the player learns a gesture. Each prompt is a
+// plan with its show/hide animation; a step turns its prompt on while it waits for the gesture and
+// off once it is made.
+//
+//   TutorialManager::Instance()->SetActiveTutorial(TutorialMent::HoldToCut, true);
+//   TutorialManager::Instance()->SetOnTutorialOnlyOne(TutorialMent::None);   // every prompt off
+//
+// A prompt without a plan or without an animation is skipped.
 
 #include <cstdint>
-#include <set>
+#include <vector>
 
 #include "engine/core/Component.h"
 
 namespace hs {
+
+class SimpleAnim;
 
 enum class TutorialMent : int32_t {
   None = 0,
@@ -27,23 +35,26 @@ enum class TutorialMent : int32_t {
   HoldToDip = 14,
 };
 
+struct TutorialPlan {
+  TutorialMent tutorialMent = TutorialMent::None;
+  Ref<SimpleAnim> tutorialAnim;  // may be absent
+
+  void VisitRefs(RefVisitor& v) { v(tutorialAnim); }
+};
+
 class TutorialManager final : public ComponentT<TutorialManager> {
  public:
   static TutorialManager* Instance();
-  void SetOnTutorialOnlyOne(TutorialMent ment) {
-    shown_.clear();
-    if (ment != TutorialMent::None) shown_.insert(ment);
-  }
-  void SetActiveTutorial(TutorialMent ment, bool b) {
-    if (b)
-      shown_.insert(ment);
-    else
-      shown_.erase(ment);
-  }
-  bool IsShown(TutorialMent ment) const { return shown_.count(ment) > 0; }
 
- private:
-  std::set<TutorialMent> shown_;
+  // Content.
+  std::vector<TutorialPlan> tutorialPlans;
+
+  TutorialPlan* GetTutorialPlan(TutorialMent ment);
+  void SetActiveTutorial(TutorialMent ment, bool on);
+  // Shows the given prompt and hides every other one.
+  void SetOnTutorialOnlyOne(TutorialMent ment);
+
+  void VisitRefs(RefVisitor& v) override { v(tutorialPlans); }
 };
 
 }  // namespace hs
