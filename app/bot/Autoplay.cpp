@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/bot/CarvingStrategy.h"
+#include "app/bot/PouringStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
@@ -16,6 +17,7 @@ StrategyBook DefaultStrategies() {
   StrategyBook book;
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
+  book.steps[StepName::Pouring] = std::make_unique<PouringStrategy>();
   return book;
 }
 

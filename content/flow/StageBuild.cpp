@@ -4,6 +4,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "content/flow/MapStyles.h"
+#include "content/forging/ZoneProps.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshPrimitives.h"
@@ -32,7 +33,7 @@ constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
 // sword set lies along the bench, tip away from the smith, its mold resting on the top.
 constexpr Vector3 kMoldSpot{0.f, 0.45f, -0.2f};
 constexpr Vector3 kPlateSpot{-2.1f, 0.f, -1.6f};
-constexpr Vector3 kSortingBowlSpot{-2.2f, 0.f, 0.3f};
+constexpr Vector3 kSortingBowlSpot{-2.2f, 0.6f, 0.3f};
 constexpr Vector3 kBrazierSpot{-2.3f, 0.f, 2.4f};
 constexpr Vector3 kPotSpot{2.3f, 0.f, 2.9f};
 constexpr Vector3 kDummySpot{6.f, -2.8f, 2.6f};
@@ -70,7 +71,7 @@ std::vector<StepContent> Steps() {
        kPlateSpot,
        {Looking({-1.6f, 4.8f, -4.6f}, plate), Looking({-1.6f, 5.f, -4.4f}, (plate + bowl) * 0.5f),
         Looking({-1.7f, 4.6f, -3.2f}, bowl)},
-       "Drag the right ore into the bowl",
+       "Drag each ore to its side",
        true},
       {StepName::Melting,
        kBrazierSpot,
@@ -163,12 +164,8 @@ GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
       zone->AddComponent<CarvingZone>()->swordSetSpawnTr = spawn;
       break;
     }
-    case StepName::Sorting:
-      zone->AddComponent<SortingZone>();
-      Mesh("Sorting Plate", MeshPrimitives::Cylinder(0.75f, 0.06f, 28), ToonMaterial(0x8a5a36),
-           {0.f, 0.03f, 0.f}, z);
-      break;
-    case StepName::Melting: zone->AddComponent<MeltingZone>(); break;
+    case StepName::Sorting: BuildSortingZoneProps(*zone->AddComponent<SortingZone>()); break;
+    case StepName::Melting: BuildMeltingZoneProps(*zone->AddComponent<MeltingZone>()); break;
     case StepName::Pouring: zone->AddComponent<PouringZone>(); break;
     case StepName::Grinding: zone->AddComponent<GrindingZone>(); break;
     case StepName::HandleMaking: zone->AddComponent<HandleMakingZone>(); break;
@@ -223,8 +220,10 @@ Result<void> BuildStage(GameBuild& build) {
     o->transform()->SetPosition(at);
     return o->transform();
   };
+  // The bowl tips its ore out onto the sorting board, and sits in the brazier's coals while melting.
   stage->oreBowlSortingTr = spot("Ore Bowl : Sorting", kSortingBowlSpot);
-  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 0.8f, 0.f));
+  stage->oreBowlSortingTr->SetLocalEulerAngles({0.f, 0.f, 112.f});
+  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 1.05f, 0.f));
 
   // The plans sit at the world origin, so their camera poses' local rotations are world ones.
   GameObject* plans = scene.CreateGameObject("Step Plans", s);

@@ -9,6 +9,7 @@
 
 namespace hs {
 class Camera;
+class LayerManager;
 class MeshRenderer;
 class WaterDrop;
 }  // namespace hs
@@ -16,7 +17,7 @@ class WaterDrop;
 namespace hs::content {
 
 // The drop the stream is made of, kept under `templates`.
-WaterDrop* BuildWaterDropTemplate(Transform* templates);
+WaterDrop* BuildWaterDropTemplate(Transform* templates, const LayerManager& layers);
 
 // Both start switched off; the pouring step turns them on.
 struct WaterDropCombineSystem {
@@ -24,7 +25,7 @@ struct WaterDropCombineSystem {
   MeshRenderer* plane;
 };
 // Under the main camera, which stops drawing the water-drop layer itself.
-WaterDropCombineSystem BuildWaterDropCombineSystem(Camera& mainCamera);
+WaterDropCombineSystem BuildWaterDropCombineSystem(Camera& mainCamera, const LayerManager& layers);
 
 // Needs the main camera, the stage (the pouring zone's template) and the layer registry.
 Result<void> BuildPouring(GameBuild& build);

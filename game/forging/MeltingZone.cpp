@@ -32,7 +32,8 @@ void MeltingZone::Awake() { stageManager = StageManager::Instance(); }
 void MeltingZone::InitializeZone() {
   if (Chachol* brazier = chachol.Get()) brazier->InitializeChachol();
   if (SimpleGaugeBar* gauge = MeltingGauge()) {
-    gauge->StartGaugeRoutine();
+    // The gauge shows only during its step; a hidden one starts its refresh when the step begins.
+    if (gauge->gameObject()->activeInHierarchy()) gauge->StartGaugeRoutine();
     gauge->targetPerone = 0.f;
   }
 }
@@ -46,6 +47,7 @@ const std::vector<Ref<Ore>>& MeltingZone::nowOres() const {
 Routine MeltingZone::StepRoutine(LevelType levelType) {
   const Ref<MeltingZone> self(this);
   if (!stageManager) co_return;
+  if (SimpleGaugeBar* gauge = MeltingGauge()) gauge->StartGaugeRoutine();
   const StepPlan* previous = stageManager->GetNextStepPlan(-1);
   if (levelType == LevelType::StandardStage && (!previous || previous->stepName != StepName::Sorting))
     if (SortingZone* sorting = stageManager->SortingZone()) {

@@ -104,6 +104,10 @@ Routine PouringZone::StepRoutine() {
   toolsParent->SetTargetPos(toolsParentInitialPos, false);
   oreBowlInfo->transform()->SetParent(bowlTool->transform(), true);
   zone->drag.TakeAnchor(toolsParent->transform()->position(), StaticMethod::MousePosition());
+  // The drag is read in the mold's frame: screen up moves along the blade towards its tip (+x of the
+  // sword set), screen right towards its -z side, whichever way the level lays the mold.
+  const Quaternion moldTurn =
+      AngleAxis(EulerAngles(moldRend->transform()->rotation()).y, Vector3(0.f, 1.f, 0.f));
   float pourDeltime = 0.f;
   const float pourTotalTime = 0.5f;
   float totalTimeMoveWaterDrop = 0.f;
@@ -131,9 +135,9 @@ Routine PouringZone::StepRoutine() {
       SetPrompt(false);
       SetPouring(*oreBowlInfo, true);
       const Vector3 delta = zone->drag.PointerDelta(mouse);
-      Vector3 candidate = zone->drag.AnchorAtHeight(zone->HeightMin());
-      candidate.x += delta.y * kDragWorldPerPixel;
-      candidate.z -= delta.x * kDragWorldPerPixel;
+      const Vector3 candidate =
+          zone->drag.AnchorAtHeight(zone->HeightMin()) +
+          moldTurn * Vector3(delta.y * kDragWorldPerPixel, 0.f, -delta.x * kDragWorldPerPixel);
       const Vector3 excess = GetExtrudeDeltaVec(candidate, moldRend->bounds(), kForgiveBoundaryLength);
       if (glm::length(excess) > 0.f) {
         zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);

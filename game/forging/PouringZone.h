@@ -10,9 +10,10 @@
 // only by the stage's water-drop camera, whose picture the combine plane shows as one merged
 // liquid surface; the step switches both on at its start and off at its end.
 //
-// Drag mapping (pixels to world units, from the anchor): screen up moves the bowl towards +x,
-// screen right towards -z, 0.0085 per pixel, at the working height HeightMin while the finger is
-// down. A drag that would carry it more than 1.5 outside the mold's rectangle is re-anchored.
+// Drag mapping (pixels to world units, from the anchor), in the mold's frame: screen up moves the
+// bowl towards the sword set's +x (the blade's tip), screen right towards its -z, 0.0085 per pixel,
+// at the working height HeightMin while the finger is down. A drag that would carry it more than
+// 1.5 outside the mold's rectangle is re-anchored.
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
