@@ -56,7 +56,8 @@ int RunPourDemo(const Options& options) {
   stage->MakeStepPlan(StepName::Pouring);
   stage->nowSwordSet->blade->MakeBladeStatus(StepName::Pouring);
   // Carved out, as the carving step leaves it.
-  if (BladeCuttingPart* part = stage->nowSwordSet->bladeCuttingPart.Get()) part->gameObject()->SetActive(false);
+  if (BladeCuttingPart* part = stage->nowSwordSet->bladeCuttingPart.Get())
+    part->gameObject()->SetActive(false);
   stage->StartRoutine(stage->PouringZone()->StepRoutine());
   bot::Finger finger(script);
   bot::PouringStrategy strategy;

@@ -1,7 +1,9 @@
 #include "GameFixture.h"
 #include "engine/core/Instantiate.h"
+#include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
@@ -80,7 +82,12 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
   MissionManager::Instance()->OnClickedMissionDeny();
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(stage->notImprotantEnv->childCount(), 0);
-  EXPECT_EQ(stage->stageEnv->childCount(), 0);
+  // What is there now is the new level's: its tool rig and its bowl.
+  for (int i = 0; i < stage->stageEnv->childCount(); ++i) {
+    const Transform* child = stage->stageEnv->GetChild(i);
+    EXPECT_TRUE(child == stage->nowToolsParent->transform() || child == stage->nowOreBowlInfo->transform())
+        << child->gameObject()->name();
+  }
 }
 
 TEST_F(GameTest, SameSceneChangeIsRefused) {
