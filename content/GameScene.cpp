@@ -9,6 +9,7 @@
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
 #include "content/forging/ForgingBuild.h"
+#include "content/forging/PouringBuild.h"
 #include "content/items/ItemsBuild.h"
 #include "content/model/ItemPictures.h"
 #include "content/model/OreBowl.h"
@@ -29,7 +30,8 @@ constexpr content::ContentBuilder kBuilders[] = {
     content::BuildSwordSets,        content::BuildOres,          content::BuildItemPictures,
     content::BuildHudDisplays,      content::BuildParticles,     content::BuildSounds,
     content::BuildMainCamera,       content::BuildForgeRoomScenery, content::BuildStage,
-    content::BuildOreBowl,          content::BuildForging,       content::BuildSceneCycle,
+    content::BuildOreBowl,          content::BuildForging,       content::BuildPouring,
+    content::BuildSceneCycle,
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/bot/GrindingStrategy.h"
 #include "app/bot/HandleMakingStrategy.h"
 #include "app/bot/MeltingStrategy.h"
+#include "app/bot/PouringStrategy.h"
 #include "app/bot/SortingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
 #include "app/bot/SwordSelectStrategy.h"
@@ -25,6 +26,7 @@ StrategyBook DefaultStrategies() {
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
   book.steps[StepName::Sorting] = std::make_unique<SortingStrategy>();
   book.steps[StepName::Melting] = std::make_unique<MeltingStrategy>();
+  book.steps[StepName::Pouring] = std::make_unique<PouringStrategy>();
   book.steps[StepName::Grinding] = std::make_unique<GrindingStrategy>();
   book.steps[StepName::HandleMaking] = std::make_unique<HandleMakingStrategy>();
   book.steps[StepName::BladeCoating] = std::make_unique<BladeCoatingStrategy>();

@@ -85,11 +85,6 @@ void BuildSortingZoneProps(SortingZone& zone) {
   zone.sortingDisplayer_Answer = BuildDisplay("Display : Right Ore", {-0.6f, 0.26f, 1.7f}, z);
   zone.sortingDisplayer_notAnswer = BuildDisplay("Display : Wrong Ore", {0.3f, 0.26f, 1.7f}, z);
   zone.sortingDisplaColor_InCompleted = Color::Hex(0xcc3322);
-
-  // Pieces knocked off the board land on the bench instead of falling through it.
-  GameObject* bench = NewGameObject("Bench Top Collider", z);
-  bench->transform()->SetLocalPosition(kBenchCentreFromZone);
-  bench->AddComponent<BoxCollider>()->SetSize(kBenchSize);
 }
 
 }  // namespace hs::content

@@ -30,6 +30,7 @@
 namespace hs {
 
 class BladeCoatingZone;
+class Camera;
 class CarvingZone;
 class GrindingZone;
 class HandleMakingZone;
@@ -40,6 +41,7 @@ class OreBowlInfo;
 class PinataWieldingZone;
 class PlayerController;
 class PouringZone;
+class Renderer;
 class ResourceManager;
 class SortingZone;
 class SwordSelectZone;
@@ -64,6 +66,10 @@ class StageManager final : public ComponentT<StageManager> {
   Ref<Transform> oreBowlSortingTr;       // where the bowl tips the ore out onto the plate (and how)
   Ref<Transform> oreBowlMeltingTr;       // where it stands over the brazier
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
+  // The water-drop combine system the pouring step switches on: the camera that draws only the
+  // drops into its target, and the plane that shows that picture as one liquid surface.
+  Ref<Camera> waterDropCamera;
+  Ref<Renderer> waterDropCombinePlaneRender;
   Ref<ToolsParent> toolsParentTemplate;  // the tool rig each level copies
   // Where the clear burst plays, in world units, and its size.
   Vector3 clearParticlePosition{0.f, 9.25f, 33.56f};
@@ -120,8 +126,8 @@ class StageManager final : public ComponentT<StageManager> {
 
   void VisitRefs(RefVisitor& v) override {
     v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlInfoTemplate,
-      oreBowlSortingTr, oreBowlMeltingTr, stepPlans, toolsParentTemplate, nowSwordSet, nowToolsParent,
-      nowOreBowlInfo, nowStepPlan, allSceneObjects_);
+      oreBowlSortingTr, oreBowlMeltingTr, stepPlans, waterDropCamera, waterDropCombinePlaneRender,
+      toolsParentTemplate, nowSwordSet, nowToolsParent, nowOreBowlInfo, nowStepPlan, allSceneObjects_);
   }
 
  private:

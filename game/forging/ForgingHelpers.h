@@ -1,10 +1,12 @@
 #pragma once
-// Small pieces the step zones share: the camera pose of a step's plan and the tutorial prompts.
+// Small pieces the step zones share: the camera pose of a step's plan, the tutorial prompts, and
+// (from BoundaryExcess.h) the test that keeps a dragged thing within a rectangle on the table.
 //
 //   SetStepCamera(stage, StepName::Sorting, 1);
 //   SetTutorial(TutorialMent::DragToSort, true);
 
 #include "game/flow/StepName.h"
+#include "game/forging/BoundaryExcess.h"
 #include "game/ui/TutorialManager.h"
 
 namespace hs {

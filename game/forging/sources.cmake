@@ -18,4 +18,5 @@ list(APPEND HS_GAME_SOURCES
   forging/PinataWieldingZone.cpp
   forging/BladeCoatingZone.cpp
   forging/WaterDetector.cpp
-  forging/CuttingManager.cpp)
+  forging/CuttingManager.cpp
+  forging/WaterDrop.cpp)

@@ -14,6 +14,7 @@
 #include "game/items/MissionManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeHandle.h"
+#include "game/model/Ore.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/ItemBtn.h"
 #include "game/ui/TutorialManager.h"

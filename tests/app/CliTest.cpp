@@ -6,8 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "tests/app/HearthsmithRun.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "GameFixture.h"
 #include "engine/core/Instantiate.h"
 #include "game/forging/ToolsParent.h"
-#include "game/model/OreBowlInfo.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/BotPlayer.h"
 

@@ -178,10 +178,12 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
             })));
 
   // After the last wait every step object hides and the clear burst plays for a second.
-  const double last = begins.back();
-  for (int i = 0; i < 1000 && stage()->notImprotantEnv->childCount() == 0; ++i) Frames(1);
+  // The steps leave their leftovers there too (the cutting part, wrong ores): the burst comes last.
+  const double last = ends.back();
+  const int leftovers = stage()->notImprotantEnv->childCount();
+  for (int i = 0; i < 1000 && stage()->notImprotantEnv->childCount() == leftovers; ++i) Frames(1);
   EXPECT_NEAR(scene.time().time - last, 0.7, 0.021);
-  const Transform* burst = stage()->notImprotantEnv->GetChild(0);
+  const Transform* burst = stage()->notImprotantEnv->GetChild(leftovers);
   ExpectVec(burst->position(), stage()->clearParticlePosition);
   ExpectVec(burst->localScale(), Vector3(stage()->clearParticleScale));
   for (const Ref<GameObject>& o : stage()->allSceneObjects().objects())
