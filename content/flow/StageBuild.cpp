@@ -75,7 +75,7 @@ std::vector<StepContent> Steps() {
       {StepName::Sorting,
        kPlateSpot,
        // The bowl in the coals; the board with the bowl tipping on its right; the flight back.
-       {Looking({-1.2f, 4.4f, -0.6f}, brazier), Looking({-1.5f, 4.6f, -4.8f}, (plate * 3.f + bowl) * 0.25f),
+       {Looking({-1.2f, 4.4f, -0.6f}, brazier), Looking({-1.75f, 5.3f, -5.3f}, (plate * 3.f + bowl) * 0.25f),
         Looking({-0.6f, 6.2f, -3.8f}, pit)},
        "Drag each ore to its side",
        true},
