@@ -15,6 +15,11 @@ namespace {
 
 // The grinding zone stands on the mold spot, 0.45 above the bench top.
 constexpr float kGrindingZoneHeight = 0.45f;
+// The grinder's origin is the disc's lowest edge, and the rig heights are world heights: grinding,
+// the disc rides just over the lumps on the thickest blade's spine, whose centre is at the zone's
+// height. Any lower and the disc sinks through the blade, and its downward casts start below the
+// lumps on the spine and never find them.
+constexpr float kGrindingHeight = kGrindingZoneHeight + 0.15f;
 
 // The pot stands on three stubby legs over its fire; the liquid's surface is where the sword goes in.
 constexpr float kPotHeight = 1.3f;
@@ -83,7 +88,7 @@ ParticleSystem* Steam(Transform* pot) {
 }  // namespace
 
 void DressGrindingZone(GrindingZone& zone) {
-  zone.toolsParentHeightRange = {0.1f, 1.1f};  // the disc just over the blade, or well above it
+  zone.toolsParentHeightRange = {kGrindingHeight, kGrindingHeight + 1.f};
   zone.toolsParentRotRangeX = {0.f, 24.f};
   zone.forgiveBoundaryLength = 0.3f;
   // The bench top the knocked-off lumps bounce on: the floor layer they are put on collides with it.

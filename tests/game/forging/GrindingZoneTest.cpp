@@ -60,6 +60,32 @@ TEST_F(GrindingTest, OnlyLumpsUnderTheDiscLoseLife) {
   EXPECT_GT(untouched, 0);
 }
 
+// Once the grinder has sunk to grinding height it must still reach the lumps on the blade's top
+// face; before, only the lumps it wore through on the way down came off, and the step never ended.
+TEST_F(GrindingTest, GrinderAtGrindingHeightKnocksOffEveryLumpUnderIt) {
+  const GrindingZone* zone = stage->GrindingZone();
+  const Vector2 c = centre();
+  script.Press(nextFrame(), c);
+  Frames(150);  // held still until the grinder has sunk
+  const Vector3 sunk = rig()->transform()->position();
+  ASSERT_NEAR(sunk.y, zone->HeightMin(), 0.01f);
+  // Along the blade onto lumps the grinder has not yet touched, staying at grinding height.
+  script.Move(nextFrame(), c + Vector2(0.f, Screen::width() / stage->swipeSensitivity));
+  Frames(50);  // longer than the longest grinding life
+  const Vector3 disc = rig()->transform()->position();
+  ASSERT_GT(Flat(disc, sunk), 0.9f);
+  ASSERT_NEAR(disc.y, zone->HeightMin(), 0.01f);
+  int under = 0;
+  for (const Ref<BladeDirtyObject>& lump : blade()->dirtyObjects) {
+    if (lump->isCastAway || Flat(lump->transform()->position(), disc) > GrindingZone::kGrindRadius - 0.1f)
+      continue;
+    ++under;
+    ADD_FAILURE() << "a lump at height " << lump->transform()->position().y << " with life "
+                  << lump->nowGrindingHP << " stayed under a grinder at " << disc.y;
+  }
+  EXPECT_EQ(under, 0);
+}
+
 TEST_F(GrindingTest, EndsAtNinetySixPercentNotOneLumpShort) {
   std::vector<Ref<BladeDirtyObject>>& lumps = blade()->dirtyObjects;
   ASSERT_EQ(lumps.size(), 150u);
