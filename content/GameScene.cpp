@@ -8,9 +8,15 @@
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
 #include "content/items/ItemsBuild.h"
+#include "content/model/ItemPictures.h"
 #include "content/model/SwordSetsBuild.h"
+#include "content/ui/AfterPopUpsBuild.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/HudDisplays.h"
+#include "content/ui/MissionPopUpsBuild.h"
+#include "content/ui/PreviewStudio.h"
+#include "content/ui/SettingsBuild.h"
+#include "content/ui/TutorialsBuild.h"
 
 namespace hs {
 namespace {
@@ -20,7 +26,9 @@ namespace {
 constexpr content::ContentBuilder kBuilders[] = {
     content::BuildCurves,           content::BuildItemManagers, content::BuildHud,
     content::BuildItemCatalogue,    content::BuildLayerManager, content::BuildSwordSets,
-    content::BuildHudDisplays,      content::BuildParticles,    content::BuildMainCamera,
+    content::BuildItemPictures,     content::BuildHudDisplays,  content::BuildParticles,
+    content::BuildMainCamera,       content::BuildPreviews,     content::BuildMissionPopUps,
+    content::BuildAfterPopUps,      content::BuildSettings,     content::BuildTutorials,
     content::BuildForgeRoomScenery, content::BuildStage,        content::BuildSceneCycle,
 };
 

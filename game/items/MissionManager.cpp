@@ -12,6 +12,7 @@
 #include "game/items/ItemHelper.h"
 #include "game/items/ResourceManager.h"
 #include "game/ui/LevelProgressBar.h"
+#include "game/ui/MissionPopUp.h"
 
 namespace hs {
 namespace {
@@ -161,6 +162,11 @@ void MissionManager::SetOnWithInitializePopUp(bool b) {
     MissionPopUpPanelOn(false, nowMissionLevelType);
     return;
   }
+  if (b)
+    if (const MissionPopUpData* data = GetMissionPopUpData(nowMissionLevelType))
+      if (GameObject* window = data->missionPopUp.Get())
+        if (MissionPopUp* popUp = window->GetComponent<MissionPopUp>())
+          popUp->InitializeMissionPopUp(*nowMissionTarget_);
   MissionPopUpPanelOn(b, nowMissionLevelType);
 }
 

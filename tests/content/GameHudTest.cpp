@@ -9,6 +9,7 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/AfterPopUpTaps.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestGameScene.h"
 
@@ -48,7 +49,8 @@ TEST_F(GameHudTest, TappingForgeStartsTheLevel) {
   for (int i = 0; i < 60; ++i) scene.Step(0.02f);  // the fade-in blocks the pointer until it ends
   TapMissionButton("Accept");
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
-  ASSERT_TRUE(RunUntil(SceneName::Initialize));
+  ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter));
+  ASSERT_TRUE(testing::TapThroughAfterPopUps(*this, game));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 2");
 }

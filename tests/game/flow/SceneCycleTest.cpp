@@ -3,6 +3,7 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/AfterPopUpTaps.h"
 
 namespace hs {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   MissionManager::Instance()->OnClickedMissionAccept();
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
   ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter));
-  ASSERT_TRUE(RunUntil(SceneName::Initialize));
+  ASSERT_TRUE(testing::TapThroughAfterPopUps(*this, game));
   EXPECT_EQ(SceneEntries(),
             (std::vector<std::string>{Entered(SceneName::InGame), Entered(SceneName::LevelClear),
                                       Entered(SceneName::LevelClearAfter), Entered(SceneName::Initialize)}));
