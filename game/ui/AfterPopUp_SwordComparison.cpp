@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "game/items/DataController.h"
 #include "game/items/ResourceManager.h"
-#include "game/model/BladeHandle.h"
-#include "game/model/Ore.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/AdManager.h"
 #include "game/ui/PreviewCameraManager.h"
@@ -37,12 +35,17 @@ void AfterPopUp_SwordComparison::InitializePanel(SwordSet* made, const MissionTa
   const ItemData* askedSet = mission.swordSet.Get();
   if (SwordComparisonData* blade = GetSwordComparisonData(SwordComparisonItem::Blade))
     blade->SetPassed(*this, madeItem && askedSet && madeItem->uniqueIndex == askedSet->uniqueIndex);
+  // Catalogue entries are compared, not the pieces in the scene.
+  const ResourceManager* resources = ResourceManager::Instance();
   if (SwordComparisonData* ore = GetSwordComparisonData(SwordComparisonItem::Ore)) {
-    const ItemData* madeOre = made ? ItemOf(made->PairedOre()) : nullptr;
+    const ItemData* madeOre =
+        made && resources ? resources->itemList_ore.GetItemData(made->pairedOreUniqueIndex) : nullptr;
     ore->SetPassed(*this, madeOre && madeOre == mission.ore.Get());
   }
   if (SwordComparisonData* handle = GetSwordComparisonData(SwordComparisonItem::BladeHandle)) {
-    const ItemData* madeHandle = made ? ItemOf(made->PairedBladeHandle()) : nullptr;
+    const ItemData* madeHandle =
+        made && resources ? resources->itemList_bladeHandle.GetItemData(made->pairedBladeHandleUniqueIndex)
+                          : nullptr;
     handle->SetPassed(*this, madeHandle && madeHandle == mission.bladeHandle.Get());
   }
 
@@ -78,9 +81,8 @@ MissionTarget AfterPopUp_SwordComparison::MadeTarget() const {
   // copy of the catalogue's template instead.
   if (const ItemData* item = ItemOf(set))
     made.swordSet = resources->itemList_swordSet.GetItemData(item->uniqueIndex);
-  if (const Ore* ore = set->PairedOre()) made.ore = ore->GetComponent<ItemData>();
-  if (const BladeHandle* handle = set->PairedBladeHandle())
-    made.bladeHandle = handle->GetComponent<ItemData>();
+  made.ore = resources->itemList_ore.GetItemData(set->pairedOreUniqueIndex);
+  made.bladeHandle = resources->itemList_bladeHandle.GetItemData(set->pairedBladeHandleUniqueIndex);
   return made;
 }
 

@@ -7,6 +7,7 @@
 #include "game/common/Singleton.h"
 #include "game/effects/ParticleManager.h"
 #include "game/flow/LayerManager.h"
+#include "game/items/CatalogueEntry.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeHandle.h"
@@ -76,7 +77,7 @@ GameObject* PreviewCameraManager::CreatePreviewObj(const GameObject* object, Tra
 }
 
 GameObject* PreviewCameraManager::CreatePreviewSword(Transform* parent, const Blade* blade,
-                                                     const BladeHandle* handle, const Ore* ore) {
+                                                     const BladeHandle* handle, const ItemData* ore) {
   if (!blade) return nullptr;
   GameObject* bladeCopy = Instantiate(blade->gameObject(), parent);
   bladeCopy->SetActive(true);
@@ -92,7 +93,10 @@ GameObject* PreviewCameraManager::CreatePreviewSword(Transform* parent, const Bl
     FitHandle(copiedBlade, copiedHandle);
   }
   if (copiedBlade) {
-    if (ore) copiedBlade->SetMetalColor(ore->SharedMetalColor());
+    if (const Ore* piece = ore ? ore->GetComponent<Ore>() : nullptr)
+      copiedBlade->SetMetalColor(piece->SharedMetalColor());
+    else if (const CatalogueEntry* entry = ore ? ore->GetComponent<CatalogueEntry>() : nullptr)
+      copiedBlade->SetMetalColor(entry->color);
     copiedBlade->SetMetalGlowPerone(0.5f);
     copiedBlade->SetMetalHeatingPerone(0.f);
   }
@@ -140,7 +144,7 @@ void PreviewCameraManager::SetPreview_MissionPopUp(const MissionTarget& target) 
   DestroyChildrenNow(spawnTr_missionPopUp);
   const SwordSet* set = Of<SwordSet>(target.swordSet);
   GameObject* sword = CreatePreviewSword(spawnTr_missionPopUp.Get(), set ? set->blade.Get() : nullptr,
-                                         Of<BladeHandle>(target.bladeHandle), Of<Ore>(target.ore));
+                                         Of<BladeHandle>(target.bladeHandle), target.ore.Get());
   PlayTwinkle(sword);
   // The effect joined after the sword went on the preview layer.
   if (sword) PutOnPreviewLayer(sword);
@@ -152,7 +156,7 @@ void PreviewCameraManager::SetPreview_SwordComparison(const MissionTarget& asked
   auto build = [](Transform* spawn, const MissionTarget& target) {
     const SwordSet* set = Of<SwordSet>(target.swordSet);
     GameObject* sword = CreatePreviewSword(spawn, set ? set->blade.Get() : nullptr,
-                                           Of<BladeHandle>(target.bladeHandle), Of<Ore>(target.ore));
+                                           Of<BladeHandle>(target.bladeHandle), target.ore.Get());
     if (!sword) return;
     sword->transform()->SetLocalPosition(Vector3(0.f));
     sword->transform()->SetLocalRotation(Euler(0.f, 0.f, 90.f));

@@ -19,7 +19,6 @@ namespace hs {
 
 class Blade;
 class BladeHandle;
-class Ore;
 class SwordSet;
 
 // Marks the cameras that render previews.
@@ -49,10 +48,11 @@ class PreviewCameraManager final : public ComponentT<PreviewCameraManager> {
   // A copy of `object` under `spawnTr` on the preview layer; null, creating nothing, for no object.
   static GameObject* CreatePreviewObj(const GameObject* object, Transform* spawnTr, Vector3 localPosition,
                                       Quaternion localRotation);
-  // A finished sword from catalogue templates: the blade in the ore's colour at half glow and no
-  // heat, the handle fitted at once. Null without a blade.
+  // A finished sword from catalogue templates: the blade in the ore's colour (its Ore's shared metal
+  // colour, or its catalogue colour) at half glow and no heat, the handle fitted at once. Null
+  // without a blade.
   static GameObject* CreatePreviewSword(Transform* parent, const Blade* blade, const BladeHandle* handle,
-                                        const Ore* ore);
+                                        const ItemData* ore);
 
   void VisitRefs(RefVisitor& v) override {
     v(previewCamera_afterPopUp, previewCamera_missionPopUp, previewCamera_swordComparison, spawnTr_blade,

@@ -22,13 +22,15 @@ inline Vector2 ScreenCentre(const Component* element) {
 
 // The primary button's place, from the HUD canvas: hidden buttons are scaled to nothing, so their
 // own rectangles say nothing about where a shown one will be.
-inline Vector2 PrimaryButtonOnScreen() {
+inline Vector2 CanvasPointOnScreen(Vector2 canvasPosition) {
   const UIManager* ui = UIManager::Instance();
   const Canvas* canvas = ui ? ui->mainCanvas.Get() : nullptr;
   if (!canvas) return Vector2(-1.f);
   const Vector3 centre = canvas->transform()->position();
-  return Vector2(centre.x, centre.y) + content::kPrimaryButtonPosition * canvas->scaleFactor();
+  return Vector2(centre.x, centre.y) + canvasPosition * canvas->scaleFactor();
 }
+inline Vector2 PrimaryButtonOnScreen() { return CanvasPointOnScreen(content::kPrimaryButtonPosition); }
+inline Vector2 NoThanksOnScreen() { return CanvasPointOnScreen(content::kNoThanksPosition); }
 
 inline Vector2 NextAfterPopUpTap() {
   const AfterPopUpManager* after = AfterPopUpManager::Instance();
