@@ -56,7 +56,7 @@ Button* VideoButton(PanelBuild& panel, Transform* group, const char* label) {
 
 Transform* CentreGroup(Transform* panel, const char* name) { return Group(panel, name); }
 
-AfterPopUp_SwordComparison* BuildComparison(Transform* hud, const std::shared_ptr<Texture>& preview) {
+AfterPopUp_SwordComparison* BuildComparison(Transform* hud, Camera* preview) {
   PanelBuild panel = NewPanel(hud, "AfterPopUp : SwordComparison");
   auto* comparison = panel.Add<AfterPopUp_SwordComparison>();
   comparison->simpleUISystem = panel.pages;
@@ -82,9 +82,9 @@ AfterPopUp_SwordComparison* BuildComparison(Transform* hud, const std::shared_pt
     comparison->swordComparisonDatas.push_back({item, false, mark});
     x += 300.f;
   }
-  UiImage("Coin", card, "coin", kPopUpCentre, {-100, -420}, {96, 96})->raycastTarget = false;
+  UiImage("Coin", card, "coin", kPopUpCentre, {-120, -420}, {96, 96})->raycastTarget = false;
   comparison->rewardCoinText =
-      UiText("Reward", card, "0", kPopUpCentre, {60, -420}, {260, 110}, 88, TextAnchor::MiddleLeft, kAmber);
+      UiText("Reward", card, "0", kPopUpCentre, {80, -420}, {260, 110}, 88, TextAnchor::MiddleLeft, kAmber);
 
   Transform* success = CentreGroup(p, "Success");
   Title(success, "ORDER COMPLETE!", {0, 670});
@@ -115,7 +115,7 @@ Transform* ContinueGroup(Transform* p, Component* target, void (*bind)(Button*, 
   return group;
 }
 
-AfterPopUp_LevelClearReward* BuildLevelClearReward(Transform* hud, const std::shared_ptr<Texture>& preview) {
+AfterPopUp_LevelClearReward* BuildLevelClearReward(Transform* hud, Camera* preview) {
   PanelBuild panel = NewPanel(hud, "AfterPopUp : LevelClearReward");
   auto* reward = panel.Add<AfterPopUp_LevelClearReward>();
   reward->simpleUISystem = panel.pages;
@@ -137,7 +137,7 @@ AfterPopUp_LevelClearReward* BuildLevelClearReward(Transform* hud, const std::sh
   return reward;
 }
 
-AfterPopUp_GaugeGet* BuildGauge(Transform* hud, const std::shared_ptr<Texture>& preview) {
+AfterPopUp_GaugeGet* BuildGauge(Transform* hud, Camera* preview) {
   PanelBuild panel = NewPanel(hud, "AfterPopUp : GaugeGet");
   auto* gauge = panel.Add<AfterPopUp_GaugeGet>();
   gauge->simpleUISystem = panel.pages;
@@ -150,8 +150,9 @@ AfterPopUp_GaugeGet* BuildGauge(Transform* hud, const std::shared_ptr<Texture>& 
 
   RectTransform* bar = UiElement("Item Gauge", card, kPopUpCentre, {0, -200}, {256, 256});
   auto* gaugeBar = bar->gameObject()->AddComponent<SimpleGaugeBar>();
+  // The picture's unfilled part is its dark silhouette; the fill reveals it in colour from below.
   Image* back = UiImage("Background", bar->transform(), "white", kPopUpCentre, {0, 0}, {256, 256},
-                        Color::Hex(0x4a3428, 0.55f));
+                        Color::Hex(0x2a1c16, 0.5f));
   Image* fill = UiImage("Fill", bar->transform(), "white", kPopUpCentre, {0, 0}, {256, 256});
   back->raycastTarget = fill->raycastTarget = false;
   fill->type = Image::Type::Filled;
@@ -273,15 +274,14 @@ AfterPopUp_GiftBox* BuildGiftBox(Transform* hud, Transform* templates) {
 
 Result<void> BuildAfterPopUps(GameBuild& build) {
   Transform* hud = build.hudRoot ? build.hudRoot->transform() : nullptr;
-  const PreviewCameraManager* previews = build.scene.FindObjectOfType<PreviewCameraManager>();
+  PreviewCameraManager* previews = build.scene.FindObjectOfType<PreviewCameraManager>();
   if (!hud || !previews) return Error{"after-level pop-ups: the HUD and the preview studio come first"};
   auto* manager =
       build.scene.CreateGameObject("AfterPopUpManager", build.managers)->AddComponent<AfterPopUpManager>();
-  const auto& afterTexture = previews->previewCamera_afterPopUp->targetTexture;
-  manager->afterPopUp_SwordComparison =
-      BuildComparison(hud, previews->previewCamera_swordComparison->targetTexture);
-  manager->afterPopUp_LevelClearReward = BuildLevelClearReward(hud, afterTexture);
-  manager->afterPopUp_GaugeGet = BuildGauge(hud, afterTexture);
+  Camera* afterCamera = previews->previewCamera_afterPopUp.Get();
+  manager->afterPopUp_SwordComparison = BuildComparison(hud, previews->previewCamera_swordComparison.Get());
+  manager->afterPopUp_LevelClearReward = BuildLevelClearReward(hud, afterCamera);
+  manager->afterPopUp_GaugeGet = BuildGauge(hud, afterCamera);
   manager->afterPopUp_GiftBox = BuildGiftBox(hud, build.templates);
   return {};
 }

@@ -14,7 +14,7 @@ namespace hs::content {
 namespace {
 
 GameObject* BuildWindow(Transform* panel, const char* title, bool byVideo, MissionManager& missions,
-                        const std::shared_ptr<Texture>& preview) {
+                        Camera* preview) {
   GameObject* window = NewPopUpPanel(panel, title);
   window->SetActive(false);
   auto* popUp = window->AddComponent<MissionPopUp>();
@@ -45,11 +45,11 @@ GameObject* BuildWindow(Transform* panel, const char* title, bool byVideo, Missi
 }  // namespace
 
 Result<void> BuildMissionPopUps(GameBuild& build) {
-  const PreviewCameraManager* previews = build.scene.FindObjectOfType<PreviewCameraManager>();
+  PreviewCameraManager* previews = build.scene.FindObjectOfType<PreviewCameraManager>();
   if (!build.missions || !build.stageSelectPanel || !previews)
     return Error{"mission pop-ups: the missions, the HUD and the previews come first"};
   MissionManager& missions = *build.missions;
-  const std::shared_ptr<Texture>& preview = previews->previewCamera_missionPopUp->targetTexture;
+  Camera* preview = previews->previewCamera_missionPopUp.Get();
   const std::pair<LevelType, const char*> kinds[] = {{LevelType::StandardStage, "TODAY'S ORDER"},
                                                      {LevelType::SpecialStage, "SPECIAL ORDER"},
                                                      {LevelType::BonusStage, "BONUS ORDER"}};

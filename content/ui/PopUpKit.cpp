@@ -3,6 +3,7 @@
 #include "content/common/SceneBuild.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/anim/TamsoAnimParent.h"
+#include "game/ui/PreviewCameraManager.h"
 
 namespace hs::content {
 namespace {
@@ -105,15 +106,15 @@ SimpleRotating* Spinner(Transform* parent, Vector2 position, float size) {
   return rotating;
 }
 
-RawImage* PreviewFrame(Transform* card, const char* name, Vector2 position, Vector2 size,
-                       std::shared_ptr<Texture> texture) {
+RawImage* PreviewFrame(Transform* card, const char* name, Vector2 position, Vector2 size, Camera* camera) {
   Image* frame =
       UiImage(name, card, "rounded", kPopUpCentre, position, size + Vector2(24, 24), Color::Hex(0xb08a64));
   frame->raycastTarget = false;
   RectTransform* inner = UiElement("Preview", frame->transform(), kPopUpCentre, {0, 0}, size);
   auto* raw = inner->gameObject()->AddComponent<RawImage>();
-  raw->texture = std::move(texture);
+  raw->texture = camera->targetTexture;
   raw->raycastTarget = false;
+  camera->GetComponent<PreviewCamera>()->displays.push_back(raw);
   return raw;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/anim/SimpleRotating.h"
 #include "game/anim/TamsoAnim.h"
 
@@ -54,9 +55,9 @@ Button* PillButton(Transform* parent, const char* label, Color color, Vector2 po
 Button* TextButton(Transform* parent, const char* label, Vector2 position);
 // A turning cog where a video badge would be, shown while no video is ready.
 SimpleRotating* Spinner(Transform* parent, Vector2 position, float size);
-// A raw image framed on the card, showing `texture`.
-RawImage* PreviewFrame(Transform* card, const char* name, Vector2 position, Vector2 size,
-                       std::shared_ptr<Texture> texture);
+// A raw image framed on the card, showing what the preview camera renders; the camera renders
+// while the frame is on screen.
+RawImage* PreviewFrame(Transform* card, const char* name, Vector2 position, Vector2 size, Camera* camera);
 // A heading that pops in just after its card.
 Text* Title(Transform* parent, std::string text, Vector2 position, float size = 84.f,
             Color color = kPopUpGold);

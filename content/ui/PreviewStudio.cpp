@@ -67,11 +67,11 @@ Result<void> BuildPreviews(GameBuild& build) {
       Spawn("Spawn : Asked", s, comparison + Vector3(1.9f, 0.6f, 0.f), {0.f, 90.f, 0.f});
 
   manager->previewCamera_afterPopUp =
-      PreviewCameraAt("Preview Camera : AfterPopUp", s, afterPopUp, 6.2f, 512, 512, previewLayer);
+      PreviewCameraAt("Preview Camera : AfterPopUp", s, afterPopUp, 6.2f, 448, 448, previewLayer);
   manager->previewCamera_missionPopUp =
-      PreviewCameraAt("Preview Camera : Mission", s, mission, 6.6f, 560, 560, previewLayer);
+      PreviewCameraAt("Preview Camera : Mission", s, mission, 6.6f, 480, 480, previewLayer);
   manager->previewCamera_swordComparison =
-      PreviewCameraAt("Preview Camera : Comparison", s, comparison, 7.4f, 800, 560, previewLayer);
+      PreviewCameraAt("Preview Camera : Comparison", s, comparison, 7.4f, 640, 448, previewLayer);
 
   // The main camera leaves the preview layer to these.
   for (Camera* camera : build.scene.FindObjectsOfType<Camera>())

@@ -56,7 +56,7 @@ std::vector<AnimCurvPlan> PromptPlans() {
 }
 
 SimpleAnim* BuildPrompt(Transform* parent, const Prompt& prompt) {
-  Image* ribbon = UiImage(ToString(prompt.ment), parent, "rounded", kPopUpCentre, {0, -560}, {860, 150},
+  Image* ribbon = UiImage(ToString(prompt.ment), parent, "rounded", kPopUpCentre, {0, -420}, {860, 150},
                           Color::Hex(0x2a1c16, 0.82f));
   ribbon->raycastTarget = false;
   Image* icon = UiImage("Icon", ribbon->transform(), "white", kPopUpCentre, {-350, 0}, {92, 92}, kPopUpGold);

@@ -1,8 +1,10 @@
 #include "game/ui/PreviewCameraManager.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/math/Rotation.h"
+#include "engine/render/Renderer.h"
 #include "game/anim/StaticMethod.h"
 #include "game/common/Singleton.h"
 #include "game/effects/ParticleManager.h"
@@ -25,8 +27,11 @@ int PreviewLayerMask() {
   return layers ? static_cast<int>(layers->previewObjLayerMask) : 0;
 }
 
+// A preview stands alone in its studio with nothing to throw a shadow on, so it casts none: each
+// preview camera would otherwise render a shadow map of its own every frame.
 void PutOnPreviewLayer(GameObject* object) {
   if (const int mask = PreviewLayerMask()) StaticMethod::SetLayerRecursivelyFromMask(object, mask);
+  for (Renderer* renderer : object->GetComponentsInChildren<Renderer>(true)) renderer->castShadows = false;
 }
 
 void DestroyChildrenNow(const Ref<Transform>& tr) { StaticMethod::DestroyImmediateAllChildren(tr.Get()); }
@@ -59,6 +64,20 @@ const T* Of(const Ref<ItemData>& item) {
 }
 
 }  // namespace
+
+bool PreviewCamera::IsShown() const {
+  for (const Ref<RawImage>& display : displays) {
+    const RawImage* raw = display.Get();
+    if (!raw || !raw->isActiveAndEnabled() || raw->color.a <= 0.f) continue;
+    const Rect rect = raw->rectTransform()->screenRect();
+    if (rect.width() >= 1.f && rect.height() >= 1.f) return true;
+  }
+  return false;
+}
+
+void PreviewCamera::LateUpdate() {
+  if (Camera* camera = GetComponent<Camera>()) camera->SetEnabled(IsShown());
+}
 
 PreviewCameraManager* PreviewCameraManager::Instance() {
   static Ref<PreviewCameraManager> cache;

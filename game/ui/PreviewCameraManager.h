@@ -10,6 +10,9 @@
 // anything there clears all three. Every other spawn point holds one preview, replaced by the
 // next. The manager only places objects; cameras, render targets and raw images are content.
 
+#include <vector>
+
+#include "engine/canvas/RawImage.h"
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/Camera.h"
@@ -21,8 +24,17 @@ class Blade;
 class BladeHandle;
 class SwordSet;
 
-// Marks the cameras that render previews.
-class PreviewCamera final : public ComponentT<PreviewCamera> {};
+// Marks the cameras that render previews. A preview camera renders only while one of the raw
+// images showing its texture is on screen (active and not scaled to nothing), so hidden pop-ups
+// cost no frame time.
+class PreviewCamera final : public ComponentT<PreviewCamera> {
+ public:
+  std::vector<Ref<RawImage>> displays;  // content
+
+  void LateUpdate() override;
+  bool IsShown() const;
+  void VisitRefs(RefVisitor& v) override { v(displays); }
+};
 
 class PreviewCameraManager final : public ComponentT<PreviewCameraManager> {
  public:

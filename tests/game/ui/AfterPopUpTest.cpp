@@ -214,7 +214,7 @@ TEST_F(PopUpTest, ThreeLevelsOfTheSeriesLeaveTheStoreAsThePopUpsSaid) {
     EXPECT_EQ(gift->giftBoxBtns.empty(), level < 2) << level;
     for (const Ref<GiftBoxBtn>& box : gift->giftBoxBtns) {
       EXPECT_TRUE(box->IsOpened());
-      if (box->isWinGiftBox) EXPECT_TRUE(box->nowItemData->IsOwned());
+      if (box->isWinGiftBox) { EXPECT_TRUE(box->nowItemData->IsOwned()); }
       paid += box->rewardCoinAmount;
     }
     EXPECT_EQ(data->Coin_LOCAL() - coinsBefore, paid) << level;
