@@ -7,8 +7,10 @@
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
+#include "content/forging/ForgingBuild.h"
 #include "content/items/ItemsBuild.h"
 #include "content/model/ItemPictures.h"
+#include "content/model/OreAndBowl.h"
 #include "content/model/SwordSetsBuild.h"
 #include "content/ui/AfterPopUpsBuild.h"
 #include "content/ui/GameHud.h"
@@ -24,12 +26,13 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,           content::BuildItemManagers, content::BuildHud,
-    content::BuildItemCatalogue,    content::BuildLayerManager, content::BuildSwordSets,
-    content::BuildItemPictures,     content::BuildHudDisplays,  content::BuildParticles,
-    content::BuildMainCamera,       content::BuildPreviews,     content::BuildMissionPopUps,
-    content::BuildAfterPopUps,      content::BuildSettings,     content::BuildTutorials,
-    content::BuildForgeRoomScenery, content::BuildStage,        content::BuildSceneCycle,
+    content::BuildCurves,        content::BuildItemManagers,     content::BuildHud,
+    content::BuildItemCatalogue, content::BuildLayerManager,     content::BuildSwordSets,
+    content::BuildOres,          content::BuildItemPictures,     content::BuildHudDisplays,
+    content::BuildParticles,     content::BuildMainCamera,       content::BuildPreviews,
+    content::BuildMissionPopUps, content::BuildAfterPopUps,      content::BuildSettings,
+    content::BuildTutorials,     content::BuildForgeRoomScenery, content::BuildStage,
+    content::BuildOreBowl,       content::BuildForging,          content::BuildSceneCycle,
 };
 
 }  // namespace

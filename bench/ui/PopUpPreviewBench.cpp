@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/Autoplay.h"
 #include "content/GameScene.h"
+#include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GlBackend.h"
@@ -23,7 +25,6 @@
 #include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
-#include "game/items/MissionManager.h"
 #include "game/ui/AfterPopUpManager.h"
 #include "game/ui/PreviewCameraManager.h"
 
@@ -66,8 +67,8 @@ void Measure(const char* what, Scene& scene, Window& window, int pairs, int fram
   }
   SetPreviewCameras(true);
   std::sort(ratios.begin(), ratios.end());
-  std::printf("  median ratio %.3f, range %.3f .. %.3f over %d pairs of %d frames\n", ratios[ratios.size() / 2],
-              ratios.front(), ratios.back(), pairs, frames);
+  std::printf("  median ratio %.3f, range %.3f .. %.3f over %d pairs of %d frames\n",
+              ratios[ratios.size() / 2], ratios.front(), ratios.back(), pairs, frames);
 }
 
 int Run(int pairs, int frames) {
@@ -94,9 +95,15 @@ int Run(int pairs, int frames) {
   for (int i = 0; i < 90; ++i) scene.Step(kDt);  // the fade-in and the pop-up's entrance end
   Measure("mission pop-up", scene, *window, pairs, frames);
 
-  // The comparison: its pop-up waits for a button, so the frame stays the same while timed.
-  MissionManager::Instance()->OnClickedMissionAccept();
-  for (int i = 0; i < 6000 && !game->SceneEquals(SceneName::LevelClearAfter); ++i) scene.Step(kDt);
+  // The comparison: the bot plays the level; the pop-up then waits for a button, so the frame stays
+  // the same while timed.
+  ScriptedInput script;
+  scene.input().SetSource(&script);
+  bot::Autoplay player(script, bot::DefaultStrategies(), {});
+  for (int i = 0; i < 12000 && !game->SceneEquals(SceneName::LevelClearAfter); ++i) {
+    player.Think(scene);
+    scene.Step(kDt);
+  }
   for (int i = 0; i < 90; ++i) scene.Step(kDt);
   Measure("sword comparison", scene, *window, pairs, frames);
   scene.System<RenderSystem>().SetBackend(nullptr);

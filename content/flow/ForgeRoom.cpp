@@ -12,10 +12,10 @@
 namespace hs::content {
 namespace {
 
-void BuildAnvilAndMold(Transform* room) {
+void BuildAnvil(Transform* room) {
   auto iron = MetalMaterial(0x50535b);
   GameObject* anvil = NewGameObject("Anvil", room);
-  anvil->transform()->SetLocalPosition({1.2f, 0.f, 1.4f});
+  anvil->transform()->SetLocalPosition({2.2f, 0.f, 0.5f});
   anvil->transform()->SetLocalEulerAngles({0.f, -18.f, 0.f});
   Transform* a = anvil->transform();
   AddMeshObject("Base", MeshPrimitives::Cube({1.0f, 0.3f, 0.7f}), iron, {0.f, 0.15f, 0.f}, a);
@@ -24,17 +24,6 @@ void BuildAnvilAndMold(Transform* room) {
   AddMeshObject("Horn", MeshPrimitives::Cylinder(0.16f, 0.5f, 16), iron, {1.05f, 0.85f, 0.f}, a)
       ->transform()
       ->SetLocalEulerAngles({0.f, 0.f, 90.f});
-
-  // The mold: a stone slab with a blade-shaped hollow, where the metal will be poured.
-  GameObject* mold = NewGameObject("Mold", room);
-  mold->transform()->SetLocalPosition({-0.6f, 0.f, -0.2f});
-  Transform* m = mold->transform();
-  auto stone = ToonMaterial(0x8a7f74);
-  AddMeshObject("Slab", MeshPrimitives::Cube({2.6f, 0.22f, 1.0f}), stone, {0.f, 0.11f, 0.f}, m);
-  auto hollow = ToonMaterial(0x3a3431);
-  AddMeshObject("Blade Hollow", MeshPrimitives::Cube({1.7f, 0.02f, 0.22f}), hollow, {0.25f, 0.225f, 0.f}, m);
-  AddMeshObject("Guard Hollow", MeshPrimitives::Cube({0.08f, 0.02f, 0.6f}), hollow, {-0.64f, 0.225f, 0.f}, m);
-  AddMeshObject("Grip Hollow", MeshPrimitives::Cube({0.45f, 0.02f, 0.12f}), hollow, {-0.92f, 0.225f, 0.f}, m);
 }
 
 }  // namespace
@@ -112,7 +101,7 @@ void BuildPotAndOre(Transform* room) {
 
   // A crate of raw ore in the catalogue's colours.
   GameObject* crate = AddMeshObject("Ore Crate", MeshPrimitives::Cube({1.1f, 0.35f, 0.8f}),
-                                    ToonMaterial(0x5a3a24), {-2.1f, 0.175f, -0.4f}, room);
+                                    ToonMaterial(0x5a3a24), {2.2f, 0.175f, -2.0f}, room);
   const uint32_t oreColours[] = {0xb8644a, 0x9aa3ad, 0xd9a441, 0x5aa0c8, 0x7ac06a, 0xc0584a};
   for (int i = 0; i < 6; ++i) {
     auto ore = MetalMaterial(oreColours[i]);
@@ -151,8 +140,8 @@ void BuildRack(Transform* room) {
 GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
   GameObject* room = scene.CreateGameObject("Forge Room", parent);
   Transform* r = room->transform();
-  BuildAnvilAndMold(r);
-  BuildBrazier(r, {-2.2f, 0.f, 2.4f});
+  BuildAnvil(r);
+  BuildBrazier(r, {-2.3f, 0.f, 2.4f});
   BuildPotAndOre(r);
   BuildRack(r);
   auto& render = scene.System<RenderSystem>();

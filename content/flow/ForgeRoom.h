@@ -1,6 +1,6 @@
 #pragma once
-// The smithy every scene plays in: an anvil and a mold on the workbench, a brazier with fire, the
-// coating pot, ore crates, and the rack of finished swords. The floor, the wall and the workbench
+// The smithy every scene plays in: an anvil on the workbench (each level brings its own mold), a brazier with
+// fire, the coating pot, ore crates, and the rack of finished swords. The floor, the wall and the workbench
 // itself come with the map styles (content/flow/MapStyles.h).
 
 #include "content/common/GameBuild.h"

@@ -17,7 +17,7 @@ GameObject* Box(const char* name, Vector3 size, const std::shared_ptr<Material>&
 
 void BenchLegs(Transform* root, const std::shared_ptr<Material>& material, float width) {
   for (float x : {-2.9f, 2.9f})
-    for (float z : {-1.2f, 3.4f}) Box("Bench Leg", {width, 2.4f, width}, material, {x, -1.6f, z}, root);
+    for (float z : {-2.9f, 3.5f}) Box("Bench Leg", {width, 2.4f, width}, material, {x, -1.6f, z}, root);
 }
 
 GameObject* BuildWoodStyle(Transform* room) {
@@ -35,7 +35,7 @@ GameObject* BuildWoodStyle(Transform* room) {
   auto beam = ToonMaterial(0x3a261b);
   for (float x : {-4.5f, 4.5f}) Box("Beam", {0.4f, 10.f, 0.5f}, beam, {x, 2.f, 5.1f}, m);
   Box("Cross Beam", {16.f, 0.45f, 0.5f}, beam, {0.f, 4.6f, 5.1f}, m);
-  Box("Bench Top", {6.4f, 0.4f, 5.2f}, ToonMaterial(0x6a452e), {0.f, -0.2f, 1.1f}, m);
+  Box("Bench Top", {6.4f, 0.4f, 7.f}, ToonMaterial(0x6a452e), {0.f, -0.2f, 0.3f}, m);
   BenchLegs(m, ToonMaterial(0x4a2f20), 0.35f);
   return map;
 }
@@ -60,9 +60,9 @@ GameObject* BuildRockStyle(Transform* room) {
   }
   Box("Wall Core", {16.f, 10.f, 0.3f}, ToonMaterial(0x2e2a28), {0.f, 2.f, kWallZ + 0.2f}, m);
   auto slab = ToonMaterial(0x7d766e);
-  Box("Bench Top", {6.4f, 0.5f, 5.2f}, slab, {0.f, -0.25f, 1.1f}, m);
+  Box("Bench Top", {6.4f, 0.5f, 7.f}, slab, {0.f, -0.25f, 0.3f}, m);
   for (float x : {-2.2f, 2.2f})
-    Box("Bench Pedestal", {1.4f, 2.3f, 4.2f}, ToonMaterial(0x5e5a56), {x, -1.65f, 1.1f}, m);
+    Box("Bench Pedestal", {1.4f, 2.3f, 6.f}, ToonMaterial(0x5e5a56), {x, -1.65f, 0.3f}, m);
   // Iron sconces with embers, one each side of the rack.
   auto iron = MetalMaterial(0x3c393b);
   auto ember = GlowingToonMaterial(0x2a1a14, 0xff6a1a, 1.f);
@@ -92,12 +92,12 @@ GameObject* BuildGoldStyle(Transform* room) {
         ->transform()
         ->SetLocalEulerAngles({90.f, 0.f, 0.f});
   }
-  Box("Bench Top", {6.4f, 0.4f, 5.2f}, ToonMaterial(0x3e2418), {0.f, -0.2f, 1.1f}, m);
-  Box("Bench Rim", {6.5f, 0.12f, 0.14f}, gold, {0.f, -0.06f, -1.5f}, m);
-  Box("Bench Rim", {6.5f, 0.12f, 0.14f}, gold, {0.f, -0.06f, 3.7f}, m);
+  Box("Bench Top", {6.4f, 0.4f, 7.f}, ToonMaterial(0x3e2418), {0.f, -0.2f, 0.3f}, m);
+  Box("Bench Rim", {6.5f, 0.12f, 0.14f}, gold, {0.f, -0.06f, -3.2f}, m);
+  Box("Bench Rim", {6.5f, 0.12f, 0.14f}, gold, {0.f, -0.06f, 3.8f}, m);
   BenchLegs(m, ToonMaterial(0x2e1a12), 0.4f);
   for (float x : {-2.9f, 2.9f})
-    for (float z : {-1.2f, 3.4f}) Box("Leg Cap", {0.5f, 0.16f, 0.5f}, gold, {x, -2.74f, z}, m);
+    for (float z : {-2.9f, 3.5f}) Box("Leg Cap", {0.5f, 0.16f, 0.5f}, gold, {x, -2.74f, z}, m);
   return map;
 }
 

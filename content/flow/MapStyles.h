@@ -10,7 +10,7 @@
 
 namespace hs::content {
 
-// The workbench's top is at y = 0, spanning x -3.2..3.2 and z -1.5..3.7; the wall stands at z 5.4.
+// The workbench's top is at y = 0, spanning x -3.2..3.2 and z -3.2..3.8; the wall stands at z 5.4.
 std::vector<MapPlan> BuildMapStyles(Transform* room);
 
 }  // namespace hs::content

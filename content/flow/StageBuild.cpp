@@ -4,6 +4,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "content/flow/MapStyles.h"
+#include "content/forging/ZoneProps.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshPrimitives.h"
@@ -28,12 +29,17 @@ namespace {
 constexpr Color kCream = Color::Hex(0xfff3dc);
 constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
 
-// Where the steps happen, in world units (the bench top is at y = 0, the floor at y = -2.8).
-constexpr Vector3 kMoldSpot{-0.6f, 0.f, -0.2f};
-constexpr Vector3 kPlateSpot{-0.6f, 0.f, 1.3f};
-constexpr Vector3 kBrazierSpot{-2.2f, 0.f, 2.4f};
+// Where the steps happen, in world units (the bench top is at y = 0, the floor at y = -2.8). The
+// sword set lies along the bench, tip away from the smith, its mold resting on the top.
+constexpr Vector3 kMoldSpot{0.f, 0.45f, -0.2f};
+constexpr Vector3 kPlateSpot{-1.9f, 0.f, -1.5f};
+constexpr Vector3 kSortingBowlSpot{-0.85f, 0.95f, -1.4f};
+constexpr Vector3 kBrazierSpot{-2.3f, 0.f, 2.4f};
+// The bowl tips its ore onto the sorting board from the board's right, towards -x.
+constexpr Vector3 kSortingBowlTip{0.f, 0.f, 112.f};
 constexpr Vector3 kPotSpot{2.3f, 0.f, 2.9f};
 constexpr Vector3 kDummySpot{6.f, -2.8f, 2.6f};
+constexpr Vector3 kPinataSpot{-6.f, -2.8f, 2.6f};  // apart from the dummies: every level has both zones
 
 struct Pose {
   Vector3 position;
@@ -58,43 +64,37 @@ struct StepContent {
 
 std::vector<StepContent> Steps() {
   const Vector3 moldTop = kMoldSpot + Vector3(0.f, 0.1f, 0.f);
-  const Vector3 plate = kPlateSpot, bowl(0.7f, 0.3f, 0.9f), brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
+  const Vector3 plate = kPlateSpot, bowl = kSortingBowlSpot, brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
+  const Vector3 pit = (plate + brazier) * 0.5f;
   const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.6f, 0.f);
   return {
-      {StepName::SwordSelect,
-       kMoldSpot,
-       {Looking({-0.6f, 4.6f, -4.4f}, moldTop)},
-       "Choose your blade",
-       false},
-      {StepName::Carving,
-       kMoldSpot,
-       {Looking({-0.6f, 5.2f, -2.4f}, moldTop)},
-       "Hold to carve the mold",
-       true},
+      {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, "Choose your blade", false},
+      {StepName::Carving, kMoldSpot, {Looking({0.f, 7.6f, -3.9f}, moldTop)}, "Hold to carve the mold", true},
       {StepName::Sorting,
        kPlateSpot,
-       {Looking({-0.6f, 4.6f, -1.8f}, plate), Looking({0.f, 4.6f, -2.0f}, (plate + bowl) * 0.5f),
-        Looking({0.7f, 4.2f, -1.6f}, bowl)},
-       "Drag the right ore into the bowl",
+       // The bowl in the coals; the board with the bowl tipping on its right; the flight back.
+       {Looking({-1.2f, 4.4f, -0.6f}, brazier), Looking({-1.5f, 4.6f, -4.8f}, (plate * 3.f + bowl) * 0.25f),
+        Looking({-0.6f, 6.2f, -3.8f}, pit)},
+       "Drag each ore to its side",
        true},
       {StepName::Melting,
        kBrazierSpot,
-       {Looking({-1.4f, 3.8f, -0.6f}, brazier)},
+       {Looking({-1.5f, 4.2f, -1.2f}, brazier)},
        "Hold to melt, keep it green",
        true},
       {StepName::Pouring,
        kMoldSpot,
-       {{{0.3f, 4.4f, -3.6f}, {48.f, 0.f, 0.f}}, {{0.f, 3.4f, -2.4f}, {54.f, 0.f, 0.f}}},
+       {{{0.f, 6.6f, -5.2f}, {50.f, 0.f, 0.f}}, {{0.f, 5.4f, -3.6f}, {56.f, 0.f, 0.f}}},
        "Drag to pour the metal",
        true},
       {StepName::Grinding,
        kMoldSpot,
-       {Looking({-0.6f, 3.9f, -2.8f}, moldTop)},
+       {Looking({0.f, 6.4f, -4.6f}, moldTop)},
        "Swipe to grind the blade",
        true},
       {StepName::HandleMaking,
        kMoldSpot,
-       {Looking({-0.6f, 4.0f, -3.4f}, moldTop), Looking({-0.6f, 5.4f, -5.6f}, moldTop)},
+       {Looking({0.f, 6.4f, -4.8f}, moldTop), Looking({0.f, 7.4f, -7.f}, moldTop)},
        "Pick a handle",
        true},
       {StepName::BladeCoating,
@@ -108,8 +108,8 @@ std::vector<StepContent> Steps() {
        "Swipe to cut the dummies",
        false},
       {StepName::PinataWielding,
-       kDummySpot,
-       {Looking({6.f, 1.6f, -3.6f}, kDummySpot + Vector3(0.f, 2.4f, 0.f))},
+       kPinataSpot,
+       {Looking({-6.f, 1.6f, -3.6f}, kPinataSpot + Vector3(0.f, 2.4f, 0.f))},
        "Swipe to smash the pinata",
        false},
   };
@@ -162,25 +162,16 @@ GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
   Transform* z = zone->transform();
   switch (step) {
     case StepName::SwordSelect: zone->AddComponent<SwordSelectZone>(); break;
-    case StepName::Carving:
-      zone->AddComponent<CarvingZone>()->swordSetSpawnTr = NewGameObject("Sword Set Spawn", z)->transform();
-      break;
-    case StepName::Sorting:
-      zone->AddComponent<SortingZone>();
-      Mesh("Sorting Plate", MeshPrimitives::Cylinder(0.75f, 0.06f, 28), ToonMaterial(0x8a5a36),
-           {0.f, 0.03f, 0.f}, z);
-      break;
-    case StepName::Melting: zone->AddComponent<MeltingZone>(); break;
-    case StepName::Pouring: zone->AddComponent<PouringZone>(); break;
-    case StepName::Grinding: {
-      zone->AddComponent<GrindingZone>();
-      GameObject* wheel = Mesh("Grinding Wheel", MeshPrimitives::Cylinder(0.5f, 0.16f, 24),
-                               ToonMaterial(0x9a938a), {2.0f, 0.62f, -0.4f}, z);
-      wheel->transform()->SetLocalEulerAngles({0.f, 0.f, 90.f});
-      Mesh("Wheel Stand", MeshPrimitives::Cube({0.3f, 0.4f, 0.5f}), ToonMaterial(0x4a2f20),
-           {2.0f, 0.2f, -0.4f}, z);
+    case StepName::Carving: {
+      Transform* spawn = NewGameObject("Sword Set Spawn", z)->transform();
+      spawn->SetLocalEulerAngles({0.f, -90.f, 0.f});  // the sword set's +x, its tip, points away
+      zone->AddComponent<CarvingZone>()->swordSetSpawnTr = spawn;
       break;
     }
+    case StepName::Sorting: BuildSortingZoneProps(*zone->AddComponent<SortingZone>()); break;
+    case StepName::Melting: BuildMeltingZoneProps(*zone->AddComponent<MeltingZone>()); break;
+    case StepName::Pouring: zone->AddComponent<PouringZone>(); break;
+    case StepName::Grinding: zone->AddComponent<GrindingZone>(); break;
     case StepName::HandleMaking: zone->AddComponent<HandleMakingZone>(); break;
     case StepName::Wielding:
       zone->AddComponent<WieldingZone>();
@@ -233,8 +224,11 @@ Result<void> BuildStage(GameBuild& build) {
     o->transform()->SetPosition(at);
     return o->transform();
   };
-  stage->oreBowlSortingTr = spot("Ore Bowl : Sorting", {0.7f, 0.f, 0.9f});
-  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 0.8f, 0.f));
+  // The bowl tips its ore out onto the sorting board from its right, and sits in the brazier's
+  // coals while melting.
+  stage->oreBowlSortingTr = spot("Ore Bowl : Sorting", kSortingBowlSpot);
+  stage->oreBowlSortingTr->SetLocalEulerAngles(kSortingBowlTip);
+  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 1.08f, 0.f));
 
   // The plans sit at the world origin, so their camera poses' local rotations are world ones.
   GameObject* plans = scene.CreateGameObject("Step Plans", s);

@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "game/flow/SimpleUISystem.h"
+#include "game/ui/AdManager.h"
 #include "game/ui/AfterPopUpManager.h"
 #include "game/ui/PreviewCameraManager.h"
 #include "game/ui/RVButtonLook.h"
@@ -283,6 +284,20 @@ Result<void> BuildAfterPopUps(GameBuild& build) {
   manager->afterPopUp_LevelClearReward = BuildLevelClearReward(hud, afterCamera);
   manager->afterPopUp_GaugeGet = BuildGauge(hud, afterCamera);
   manager->afterPopUp_GiftBox = BuildGiftBox(hud, build.templates);
+
+  // What each after-level video grants, reported by the broker.
+  AdManager* ads = build.scene.FindObjectOfType<AdManager>();
+  if (!ads) return Error{"after-level pop-ups: the advert broker comes with the HUD"};
+  ads->OnVideoSuccess(RVTypeName::AfterPopUp_GaugeGet_Claim)
+      .AddListener(manager->afterPopUp_GaugeGet.Get(), &AfterPopUp_GaugeGet::WhenSuccess_AcceptRV);
+  ads->OnVideoSuccess(RVTypeName::AfterPopUp_GiftBox_MoreKey)
+      .AddListener(manager->afterPopUp_GiftBox.Get(), &AfterPopUp_GiftBox::WhenSuccess_SuggestMoreKeyRV);
+  ads->OnVideoSuccess(RVTypeName::AfterPopUp_SwordComparison_ClaimMoreCoin)
+      .AddListener(manager->afterPopUp_SwordComparison.Get(),
+                   &AfterPopUp_SwordComparison::WhenSuccess_AcceptRV_ClaimMoreCoin);
+  ads->OnVideoSuccess(RVTypeName::AfterPopUp_SwordComparison_MissionSkip)
+      .AddListener(manager->afterPopUp_SwordComparison.Get(),
+                   &AfterPopUp_SwordComparison::WhenSuccess_AcceptRV_MissionSkip);
   return {};
 }
 

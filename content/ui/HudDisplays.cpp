@@ -41,12 +41,12 @@ std::vector<AnimCurvPlan> PopPlans(float seconds) {
       Plan(Situation::Off, {{Thing::LocalScale, AnimationCurve::Linear(0, 1, 1, 0), 0.f, 2.f / seconds}})};
 }
 
-// Plans set after the element woke: bake them and rest hidden, as a template's copy would.
+// The element wakes with its plans in place, so it bakes them and rests hidden.
 SimpleAnim* AddAnim(GameObject* element, std::vector<AnimCurvPlan> plans) {
+  element->SetActive(false);
   auto* anim = element->AddComponent<SimpleAnim>();
   anim->animCurvPlans = std::move(plans);
-  anim->SetEndStatusAndBake();
-  anim->SetStartStatus();
+  element->SetActive(true);
   return anim;
 }
 
@@ -63,7 +63,7 @@ Image* Picture(const char* name, Transform* parent, std::shared_ptr<const Sprite
   return image;
 }
 
-SimpleProgressBar* BuildStepBar(Transform* hud) {
+SimpleProgressBar* BuildStepBar(Transform* hud, Transform* templates) {
   RectTransform* root = UiElement("Step Bar", hud, kTop, {0, -300}, {900, 140});
   auto* bar = root->gameObject()->AddComponent<SimpleProgressBar>();
   bar->widthRange = {420.f, 900.f};
@@ -71,7 +71,7 @@ SimpleProgressBar* BuildStepBar(Transform* hud) {
   bar->iconScale_cleared = 0.85f;
   bar->iconScale_target = 1.2f;
   bar->spr_notClearedYet =
-      HudSprites::StatusDisc("step_todo", Color::Hex(0x4a3428), Color::Hex(0xc8a880), false);
+      HudSprites::StatusDisc("step_ahead", Color::Hex(0x4a3428), Color::Hex(0xc8a880), false);
   bar->spr_target = HudSprites::StatusDisc("step_now", kEmber, Color::Hex(0xffd76a), true);
   bar->spr_cleared = HudSprites::StatusDisc("step_done", Color::Hex(0x4f9e5c), kCream, false);
 
@@ -81,15 +81,14 @@ SimpleProgressBar* BuildStepBar(Transform* hud) {
   bar->background = AddAnim(background->gameObject(), PopPlans(0.35f));
   bar->iconsParent = Plain("Icons", root->transform(), {0, 0}, {900, 130}, Color(1, 1, 1, 0));
 
-  // The icon template waits inactive beside the icons it is copied into.
-  RectTransform* icon = UiElement("Icon Template", root->transform(), kCentre, {0, 0}, {100, 100});
+  // The icon template waits under the inactive templates root; its copies wake under the bar.
+  RectTransform* icon = UiElement("Step Icon", templates, kCentre, {0, 0}, {100, 100});
   auto* iconComponent = icon->gameObject()->AddComponent<SimpleProgressBarIcon>();
   iconComponent->backgroundImg =
       Picture("Background", icon->transform(), bar->spr_notClearedYet, {0, 0}, {100, 100});
   iconComponent->iconImg = Plain("Step", icon->transform(), {0, 0}, {56, 56}, kCream);
   iconComponent->checkImg =
       Picture("Check", icon->transform(), HudSprites::CheckBadge(), {34, -34}, {44, 44});
-  icon->gameObject()->SetActive(false);
   bar->progressBarIconTemplate = iconComponent;
 
   for (StepName step : EnumValues<StepName>())
@@ -102,10 +101,10 @@ SimpleProgressBar* BuildStepBar(Transform* hud) {
 void BuildLevelSlots(LevelProgressBar& bar) {
   bar.spr_completedAlready = HudSprites::StatusDisc("slot_done", Color::Hex(0x4f9e5c), kCream, false);
   bar.spr_notCompletedAlready =
-      HudSprites::StatusDisc("slot_todo", Color::Hex(0x4a3428), Color::Hex(0xc8a880), false);
+      HudSprites::StatusDisc("slot_ahead", Color::Hex(0x4a3428), Color::Hex(0xc8a880), false);
   bar.spr_nowTarget = HudSprites::StatusDisc("slot_now", kEmber, Color::Hex(0xffd76a), true);
   bar.spr_markCompletedAlready = HudSprites::StatusDisc("mark_done", Color::Hex(0x4f9e5c), kCream, false);
-  bar.spr_markNotCompletedYet = HudSprites::StatusDisc("mark_todo", Color::Hex(0x8a5a3a), kCream, false);
+  bar.spr_markNotCompletedYet = HudSprites::StatusDisc("mark_ahead", Color::Hex(0x8a5a3a), kCream, false);
 
   auto* rect = bar.GetComponent<RectTransform>();
   if (!rect) rect = bar.gameObject()->AddComponent<RectTransform>();
@@ -214,7 +213,7 @@ Result<void> BuildHudDisplays(GameBuild& build) {
   HS_ASSERT(ui, "the HUD's builder makes the UIManager");
   Transform* hud = build.hudRoot->transform();
 
-  ui->stepProgressBar = BuildStepBar(hud);
+  ui->stepProgressBar = BuildStepBar(hud, build.templates);
   BuildLevelSlots(*build.levelProgressBar);
   ui->levelProgressBar = build.levelProgressBar;
   build.sceneObjects[SceneName::StageSelect].push_back(build.levelProgressBar->gameObject());

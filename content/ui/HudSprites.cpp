@@ -159,14 +159,24 @@ std::shared_ptr<const Sprite> CrossBadge() {
 }
 
 std::shared_ptr<const Sprite> ComplimentWord(ComplimentTypeName name) {
+  // Drawn at three times its native size: the pop-up shows it scaled up by 3, and stays sharp.
+  auto word = [](const char* key, const char* text, float pixelSize) {
+    static std::map<std::string, std::shared_ptr<const Sprite>> cache;
+    auto& slot = cache[key];
+    if (!slot) {
+      auto sprite = std::make_shared<Sprite>(*ToSprite(Word(text, pixelSize), key));
+      sprite->size /= 3.f;
+      slot = std::move(sprite);
+    }
+    return slot;
+  };
   switch (name) {
-    case ComplimentTypeName::Fantastic:
-      return Cached("word_fantastic", [] { return Word("FANTASTIC!", 96.f); });
-    case ComplimentTypeName::Wow: return Cached("word_wow", [] { return Word("WOW!", 120.f); });
+    case ComplimentTypeName::Fantastic: return word("word_fantastic", "FANTASTIC!", 96.f);
+    case ComplimentTypeName::Wow: return word("word_wow", "WOW!", 132.f);
     case ComplimentTypeName::Great:
     case ComplimentTypeName::Count: break;
   }
-  return Cached("word_great", [] { return Word("GREAT!", 108.f); });
+  return word("word_great", "GREAT!", 116.f);
 }
 
 }  // namespace hs::content::HudSprites

@@ -6,7 +6,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "game/items/MissionManager.h"
-#include "game/ui/AdManager.h"
 #include "game/ui/MissionPopUp.h"
 #include "game/ui/PreviewCameraManager.h"
 
@@ -57,12 +56,6 @@ Result<void> BuildMissionPopUps(GameBuild& build) {
     missions.missionPopUpDatas.push_back(
         {type, BuildWindow(build.stageSelectPanel->transform(), title, type != LevelType::StandardStage,
                            missions, preview)});
-  missions.requestMissionAdvert = [](LevelType type) {
-    if (AdManager* ads = AdManager::Instance())
-      ads->ShowRewardedVideo(type == LevelType::BonusStage ? RVTypeName::Mission_BonusLevel_Accept
-                                                           : RVTypeName::Mission_SpecialLevel_Accept,
-                             nullptr);
-  };
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include "content/common/SceneBuild.h"
 #include "content/ui/HudSprites.h"
 #include "content/ui/PopUpKit.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipBuilder.h"
 #include "engine/canvas/RectTransform.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the mission into a playable level and plays it. Entering StageSelect builds the level
 // (ConsistMap): the step list of the slot and level type, a fresh zone for every step plan, the map
-// style, the working sword set, the HUD's step bar. Entering InGame plays the steps in order
-// (TotalStepRoutine), each a routine of its zone that runs on this component, and ends with the
+// style, the working sword set, the HUD's step bar and the three item lists. Entering InGame plays the steps
+// in order (TotalStepRoutine), each a routine of its zone that runs on this component, and ends with the
 // clear burst.
 //
 //   stage->ConsistMap();                                            // StageSelect
@@ -33,13 +33,17 @@ class BladeCoatingZone;
 class CarvingZone;
 class GrindingZone;
 class HandleMakingZone;
+class MissionManager;
+struct MissionTarget;
 class MeltingZone;
+class OreBowlInfo;
 class PinataWieldingZone;
 class PlayerController;
 class PouringZone;
 class ResourceManager;
 class SortingZone;
 class SwordSelectZone;
+class ToolsParent;
 class UIManager;
 class WieldingZone;
 
@@ -56,15 +60,18 @@ class StageManager final : public ComponentT<StageManager> {
   float swipeSensitivity = 1.f;          // read by the swiping steps
   Ref<Transform> notImprotantEnv;        // leftovers of a level
   Ref<Transform> stageEnv;               // what a level makes and still needs
-  Ref<Transform> oreBowlSortingTr;       // where the bowl stands while sorting
-  Ref<Transform> oreBowlMeltingTr;       // and while melting
+  Ref<GameObject> oreBowlInfoTemplate;   // the ore bowl, copied for every level
+  Ref<Transform> oreBowlSortingTr;       // where the bowl tips the ore out onto the plate (and how)
+  Ref<Transform> oreBowlMeltingTr;       // where it stands over the brazier
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
+  Ref<ToolsParent> toolsParentTemplate;  // the tool rig each level copies
   // Where the clear burst plays, in world units, and its size.
   Vector3 clearParticlePosition{0.f, 9.25f, 33.56f};
   float clearParticleScale = 1.4108f;
   // The level.
   Ref<SwordSet> nowSwordSet;
-  Ref<Transform> nowToolsParent;  // the tool rig, once one exists
+  Ref<ToolsParent> nowToolsParent;
+  Ref<OreBowlInfo> nowOreBowlInfo;
   std::vector<StepName> nowSelectedStepNames;
   Ref<StepPlan> nowStepPlan;
 
@@ -103,22 +110,31 @@ class StageManager final : public ComponentT<StageManager> {
   void ChangeMap(LevelType levelType);
   void SetMapOnlyOne(MapName mapName);
   void InitializeZones();
+  // Replaces the level's tool rig with a fresh copy of the template under stageEnv.
+  void MakeToolsParent();
 
   // Moves `itemDataToMove` just in front of the first item that is not owned, when it stood after
   // it; an item already in front of it, or absent, leaves the list as it was.
   static void MoveItemBeforeFirstNotOwnedItem(ItemDataList& itemDatas, ItemData* itemDataToMove);
 
   void VisitRefs(RefVisitor& v) override {
-    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlSortingTr,
-      oreBowlMeltingTr, stepPlans, nowSwordSet, nowToolsParent, nowStepPlan, allSceneObjects_);
+    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlInfoTemplate,
+      oreBowlSortingTr, oreBowlMeltingTr, stepPlans, toolsParentTemplate, nowSwordSet, nowToolsParent,
+      nowOreBowlInfo, nowStepPlan, allSceneObjects_);
   }
 
  private:
   template <class Zone>
   Zone* ZoneOf(StepName stepName) const;
+  // The sword-set, ore and handle lists of the level: owned items first, the mission's item in
+  // front of the first one not owned.
+  void InitializeItemScrollViews(const MissionManager& missions, const MissionTarget& target);
+  void RefreshItemScrollView(ItemType type) const;
   // The level type of the level-progress bar's current slot, which the zones play by.
   LevelType NowSlotLevelType() const;
   Routine ClearPerformanceRoutine();
+  // A fresh bowl from the template under stageEnv, at the melting spot, in its sorting mode.
+  void MakeOreBowl();
 
   VisibilitySet allSceneObjects_;
 };

@@ -1,8 +1,15 @@
 list(APPEND HS_GAME_SOURCES
   forging/StepNotBuilt.cpp
+  forging/ToolInfo.cpp
+  forging/ToolsParent.cpp
+  forging/BoundaryExcess.cpp
+  forging/LaserBeam.cpp
   forging/SwordSelectZone.cpp
   forging/CarvingZone.cpp
+  forging/ForgingHelpers.cpp
+  forging/SortingDisplayer.cpp
   forging/SortingZone.cpp
+  forging/Chachol.cpp
   forging/MeltingZone.cpp
   forging/PouringZone.cpp
   forging/GrindingZone.cpp

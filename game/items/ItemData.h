@@ -26,10 +26,10 @@ class ItemData final : public ComponentT<ItemData> {
   ItemType itemType = ItemType::SwordSet;
   ItemGrade itemGrade = ItemGrade::Normal;
   int uniqueIndex = 0;
+  std::shared_ptr<const Sprite> repSpr;  // the picture on item buttons
   bool isDefaultPurchased = false;
-  int price = 0;                         // coins, where the item can be bought
-  int amount = 1;                        // the coin item: coins it gives
-  std::shared_ptr<const Sprite> repSpr;  // the item's picture on buttons and rewards
+  int price = 0;   // coins, where the item can be bought
+  int amount = 1;  // the coin item: coins it gives
 
   std::string ParamDefaultStr() const;
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/common/Singleton.h"
 #include "game/items/MissionManager.h"
-#include "game/ui/AfterPopUpManager.h"
+#include "game/ui/ItemBtn.h"
 
 namespace hs {
 
@@ -12,28 +12,35 @@ AdManager* AdManager::Instance() {
   return FindSingleton(cache);
 }
 
-void AdManager::ShowRewardedVideo(RVTypeName kind, ItemBtn* button) { OnVideoSuccessEvent(kind, button); }
+void AdManager::ShowRewardedVideo(RVTypeName kind, ItemBtn* button) {
+  Log::Debug("rewarded video ", ToString(kind), " granted at once");
+  OnVideoSuccessEvent(kind, button);
+}
 
 void AdManager::OnVideoSuccessEvent(RVTypeName kind, ItemBtn* button) {
-  Log::Debug("rewarded video ", ToString(kind), " granted");
   switch (kind) {
-    case RVTypeName::AfterPopUp_GaugeGet_Claim:
-    case RVTypeName::AfterPopUp_GiftBox_MoreKey:
-    case RVTypeName::AfterPopUp_SwordComparison_ClaimMoreCoin:
-    case RVTypeName::AfterPopUp_SwordComparison_MissionSkip:
-      if (AfterPopUpManager* after = AfterPopUpManager::Instance()) after->WhenSuccessVideo(kind);
-      break;
-    case RVTypeName::Mission_SpecialLevel_Accept:
-    case RVTypeName::Mission_BonusLevel_Accept:
-      if (MissionManager* missions = MissionManager::Instance()) missions->WhenSuccess_MissionRVBtn();
-      break;
     case RVTypeName::UnlockForThisLevel_Blade:
     case RVTypeName::UnlockForThisLevel_Ore:
     case RVTypeName::UnlockForThisLevel_BladeHandle:
-      // The item lists' buttons unlock their own item.
-      if (!button) Log::Warning("rewarded video ", ToString(kind), " came without its item button");
-      break;
+      if (button)
+        button->WhenSuccessRVBtn();
+      else
+        Log::Error("rewarded video ", ToString(kind), " succeeded with no button to unlock");
+      return;
+    case RVTypeName::Mission_SpecialLevel_Accept:
+    case RVTypeName::Mission_BonusLevel_Accept:
+      if (MissionManager* missions = MissionManager::Instance()) missions->WhenSuccess_MissionRVBtn();
+      return;
+    case RVTypeName::AfterPopUp_GaugeGet_Claim:
+    case RVTypeName::AfterPopUp_GiftBox_MoreKey:
+    case RVTypeName::AfterPopUp_SwordComparison_ClaimMoreCoin:
+    case RVTypeName::AfterPopUp_SwordComparison_MissionSkip: break;
   }
+  const CanvasEvent& event = successEvents_[Slot(kind)];
+  if (event.empty())
+    Log::Error("rewarded video ", ToString(kind), " succeeded but nothing takes its reward");
+  else
+    event.Invoke();
 }
 
 }  // namespace hs

@@ -79,24 +79,4 @@ Routine AfterPopUpManager::TotalAfterPopUpRoutine(int levelProgressIndex) {
   co_await WaitSeconds(1.f);
 }
 
-void AfterPopUpManager::WhenSuccessVideo(RVTypeName kind) {
-  switch (kind) {
-    case RVTypeName::AfterPopUp_GaugeGet_Claim:
-      if (AfterPopUp_GaugeGet* gauge = afterPopUp_GaugeGet.Get()) gauge->WhenSuccess_AcceptRV();
-      break;
-    case RVTypeName::AfterPopUp_GiftBox_MoreKey:
-      if (AfterPopUp_GiftBox* giftBox = afterPopUp_GiftBox.Get()) giftBox->WhenSuccess_SuggestMoreKeyRV();
-      break;
-    case RVTypeName::AfterPopUp_SwordComparison_ClaimMoreCoin:
-      if (AfterPopUp_SwordComparison* comparison = afterPopUp_SwordComparison.Get())
-        comparison->WhenSuccess_AcceptRV_ClaimMoreCoin();
-      break;
-    case RVTypeName::AfterPopUp_SwordComparison_MissionSkip:
-      if (AfterPopUp_SwordComparison* comparison = afterPopUp_SwordComparison.Get())
-        comparison->WhenSuccess_AcceptRV_MissionSkip();
-      break;
-    default: Log::Warning("rewarded video ", ToString(kind), " is not an after-level offer"); break;
-  }
-}
-
 }  // namespace hs

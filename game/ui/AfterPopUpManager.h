@@ -14,7 +14,6 @@
 #include "game/ui/AfterPopUp_GiftBox.h"
 #include "game/ui/AfterPopUp_LevelClearReward.h"
 #include "game/ui/AfterPopUp_SwordComparison.h"
-#include "game/ui/RVTypeName.h"
 
 namespace hs {
 
@@ -29,8 +28,6 @@ class AfterPopUpManager final : public ComponentT<AfterPopUpManager> {
   Ref<AfterPopUp_GaugeGet> afterPopUp_GaugeGet;
 
   Routine TotalAfterPopUpRoutine(int levelProgressIndex);
-  // The broker's success actions for the after-level kinds.
-  void WhenSuccessVideo(RVTypeName kind);
 
   // The rewards the series offers for the catalogue as it stands.
   static ItemData* LevelClearRewardFor(LevelType levelType);

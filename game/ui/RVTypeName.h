@@ -1,5 +1,6 @@
 #pragma once
-// The kinds of rewarded video the game offers; each names what a granted video unlocks.
+// The kinds of rewarded video an offer button asks the broker for; each kind has its own success
+// action (AdManager::OnVideoSuccessEvent).
 
 #include <cstdint>
 

@@ -53,7 +53,12 @@ void SimpleProgressBarIcon::SetScale(Vector3 target, bool animated) {
   StopRoutine(nowScaleRoutine_);
   nowScaleRoutine_.Reset();
   if (!gameObject()->activeInHierarchy()) return;
-  nowScaleRoutine_ = StartRoutine(ScaleRoutine(target, animated ? 0.5f : 0.001f));
+  // The unanimated change is meant to be instant; a 1 ms ease would stall in a frame of zero time.
+  if (!animated) {
+    transform()->SetLocalScale(target);
+    return;
+  }
+  nowScaleRoutine_ = StartRoutine(ScaleRoutine(target, 0.5f));
 }
 
 Routine SimpleProgressBarIcon::ScaleRoutine(Vector3 target, float duration) {

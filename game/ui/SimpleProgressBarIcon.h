@@ -44,7 +44,7 @@ class SimpleProgressBarIcon final : public ComponentT<SimpleProgressBarIcon> {
 
   void InitializeIcon(SimpleProgressBar* bar, const IconPlan& plan);
   void SetIconStatus(IconStatusName status);
-  // Eases the local scale to `target` over 0.5 s when animated, at once (0.001 s) otherwise.
+  // Eases the local scale to `target` over 0.5 s when animated, sets it at once otherwise.
   void SetScale(Vector3 target, bool animated);
   IconStatusName status() const { return status_; }
 

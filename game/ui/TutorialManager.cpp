@@ -1,6 +1,8 @@
 #include "game/ui/TutorialManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/anim/SimpleAnim.h"
 #include "game/common/Singleton.h"
 
 namespace hs {

@@ -12,12 +12,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
-#include "game/anim/SimpleAnim.h"
 
 namespace hs {
+
+class Animator;
+class SimpleAnim;
 
 enum class TutorialMent : int32_t {
   None = 0,

@@ -13,6 +13,8 @@ list(APPEND HS_GAME_SOURCES
   ui/SettingManager.cpp
   ui/AdManager.cpp
   ui/MissionPopUp.cpp
+  ui/ItemBtn.cpp
+  ui/ItemScrollView.cpp
   ui/SimpleProgressBarIcon.cpp
   ui/SimpleProgressBar.cpp
   ui/SimpleGaugeBar.cpp

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/app/HearthsmithRun.h"
 
 namespace {
@@ -16,9 +18,9 @@ using hs::testing::Hearthsmith;
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir =
-        std::filesystem::temp_directory_path() /
-        ("hearthsmith-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dataDir = std::filesystem::temp_directory_path() /
+              ("hearthsmith-cli-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataDir);
   }
   void TearDown() override { std::filesystem::remove_all(dataDir); }
@@ -30,8 +32,16 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
-  const char* bad[] = {"--frames",         "--frames -3", "--fixed-dt 0", "--window 12",
-                       "--log-level loud", "--nope",      "frobnicate"};
+  const char* bad[] = {"--frames",
+                       "--frames -3",
+                       "--fixed-dt 0",
+                       "--window 12",
+                       "--log-level loud",
+                       "--nope",
+                       "frobnicate",
+                       "--levels 2",
+                       "--autoplay --levels 0",
+                       "--autoplay --input-script taps.txt"};
   for (const char* args : bad) {
     const CommandRun run = WithData(args);
     EXPECT_EQ(run.exitCode, 2) << args;
@@ -40,6 +50,15 @@ TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
   const CommandRun help = Hearthsmith("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("--fixed-dt"), std::string::npos);
+}
+
+// A bot that cannot finish its levels in the frames it was given fails the run, naming how far it got.
+TEST_F(CliTest, AutoplayShortOfItsLevelsFails) {
+  const CommandRun run = WithData("--headless --autoplay --levels 1 --frames 100 --fixed-dt 0.02");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.output.find("autoplay stopped after 100 frames with 0 of 1 levels completed"),
+            std::string::npos)
+      << run.output;
 }
 
 TEST_F(CliTest, HeadlessRunWalksToTheMissionAndLogsInDebugOnly) {

@@ -1,9 +1,11 @@
 #include "GameFixture.h"
 #include "engine/core/Instantiate.h"
+#include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/AfterPopUpTaps.h"
+#include "tests/support/BotPlayer.h"
 
 namespace hs {
 namespace {
@@ -48,8 +50,9 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   log.Clear();
   MissionManager::Instance()->OnClickedMissionAccept();
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
+  testing::BotPlayer bot(*this);  // plays the steps that need a finger
   ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter));
-  ASSERT_TRUE(testing::TapThroughAfterPopUps(*this, game));
+  ASSERT_TRUE(RunUntil(SceneName::Initialize, 3000));  // the bot walks the pop-ups too
   EXPECT_EQ(SceneEntries(),
             (std::vector<std::string>{Entered(SceneName::InGame), Entered(SceneName::LevelClear),
                                       Entered(SceneName::LevelClearAfter), Entered(SceneName::Initialize)}));
@@ -81,7 +84,11 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
   MissionManager::Instance()->OnClickedMissionDeny();
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(stage->notImprotantEnv->childCount(), 0);
-  EXPECT_EQ(stage->stageEnv->childCount(), 0);
+  EXPECT_EQ(stage->stageEnv->Find("old prop"), nullptr);
+  // The new level's build put its own tool rig and ore bowl there.
+  ASSERT_EQ(stage->stageEnv->childCount(), 2);
+  EXPECT_EQ(stage->stageEnv->GetChild(0), stage->nowToolsParent->transform());
+  EXPECT_EQ(stage->stageEnv->GetChild(1), stage->nowOreBowlInfo->transform());
 }
 
 TEST_F(GameTest, SameSceneChangeIsRefused) {

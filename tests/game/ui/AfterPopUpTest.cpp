@@ -5,6 +5,7 @@
 
 #include "game/model/SwordSet.h"
 #include "tests/game/ui/PopUpFixture.h"
+#include "tests/support/BotPlayer.h"
 
 namespace hs {
 namespace {
@@ -200,14 +201,13 @@ TEST_F(PopUpTest, WithEveryUniqueBladeOwnedTheFullGaugePays200Coins) {
 // each level's coins are the comparison's reward plus what the opened boxes held, and the store
 // keeps the play count, slot, gauge and owned items the pop-ups granted.
 TEST_F(PopUpTest, ThreeLevelsOfTheSeriesLeaveTheStoreAsThePopUpsSaid) {
+  testing::BotPlayer bot(*this);  // plays the steps, then the pop-ups the way a player taps them
   for (int level = 0; level < 3; ++level) {
     ASSERT_TRUE(RunUntil(SceneName::StageSelect));
-    Frames(60);
     log.Clear();
-    TapPrimary();  // Forge
-    ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter, 3000));
+    ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter, 6000));
     const int coinsBefore = data->Coin_LOCAL();
-    ASSERT_TRUE(testing::TapThroughAfterPopUps(*this, game));
+    ASSERT_TRUE(RunUntil(SceneName::Initialize, 3000));
     EXPECT_TRUE(log.Contains("TotalAfterPopUpRoutine발동되었습니다"));
     int paid = after->afterPopUp_SwordComparison->RewardCoinAmount();
     const AfterPopUp_GiftBox* gift = after->afterPopUp_GiftBox.Get();

@@ -11,7 +11,7 @@
 #include "game/ui/AfterPopUpManager.h"
 #include "game/ui/PreviewCameraManager.h"
 #include "tests/game/flow/GameFixture.h"
-#include "tests/support/AfterPopUpTaps.h"
+#include "tests/support/PopUpButtons.h"
 
 namespace hs::testing {
 

@@ -17,6 +17,7 @@
 #include "game/ui/SettingManager.h"
 #include "game/ui/TutorialManager.h"
 #include "tests/game/ui/PopUpFixture.h"
+#include "tests/support/BotPlayer.h"
 
 // Mesa keeps a few allocations until its driver unloads, after the leak check has run.
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
@@ -70,9 +71,10 @@ class PopUpGlTest : public testing::GameTest {
       if (raw->transform()->parent()->gameObject()->name() == frameName) return raw;
     return nullptr;
   }
+  // The bot plays the level and stops at the first pop-up after it.
   void PlayToLevelClearAfter() {
-    TapAt(testing::PrimaryButtonOnScreen());
-    ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter, 3000));
+    testing::BotPlayer bot(*this);
+    ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter, 6000));
   }
 
   std::unique_ptr<Window> window;

@@ -1,5 +1,7 @@
 // The settings panel and its stored flags, and the tutorial prompts, on the shipped game scene.
+#include "engine/animation/Animator.h"
 #include "engine/services/Platform.h"
+#include "game/anim/SimpleAnim.h"
 #include "game/items/SaveKeys.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/TutorialManager.h"

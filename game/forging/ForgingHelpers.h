@@ -1,0 +1,18 @@
+#pragma once
+// Small pieces the step zones share: the camera pose of a step's plan and the tutorial prompts.
+//
+//   SetStepCamera(stage, StepName::Sorting, 1);
+//   SetTutorial(TutorialMent::DragToSort, true);
+
+#include "game/flow/StepName.h"
+#include "game/ui/TutorialManager.h"
+
+namespace hs {
+
+class StageManager;
+
+// The plan of `step` shows its camera pose `index` (none for a missing plan).
+void SetStepCamera(StageManager* stage, StepName step, int index);
+void SetTutorial(TutorialMent ment, bool on);
+
+}  // namespace hs
