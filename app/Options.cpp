@@ -37,7 +37,8 @@ std::string UsageText() {
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
          "  dev coins N | dev own-all true|false\n"
-         "  bake [--check]       bake every sword set into content/baked (--check: compare only)\n";
+         "  bake [--check|--pictures]  bake every sword set and item picture into content/baked\n"
+         "                       (--check: compare the sword sets only; --pictures: pictures only)\n";
 }
 
 namespace {
@@ -113,6 +114,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
   }
   if (out.levels && !out.autoplay) return "--levels needs --autoplay";
   if (out.autoplay && !out.inputScript.empty()) return "--autoplay and --input-script both drive the pointer";
+  // A bot run ends when its levels are done, not on a known last frame to photograph.
+  if (out.autoplay && !out.screenshot.empty()) return "--screenshot is not taken in --autoplay runs";
   return std::nullopt;
 }
 

@@ -87,9 +87,7 @@ int RunGameWindowed(const Options& options) {
   if (scripted) return RunWindowed(scene, options, [] { return true; });
   if (!options.autoplay) return RunWindowed(scene, options);
   Options untilDone = options;
-  // The bot counts the frames against --frames itself; a screenshot still needs the window to know
-  // its last frame.
-  if (options.screenshot.empty()) untilDone.frames.reset();
+  untilDone.frames.reset();  // the bot counts the frames against --frames itself
   bot::AutoplayRun run(script, options);
   const int windowResult = RunWindowed(scene, untilDone, [&] { return run.Frame(scene); });
   return windowResult != 0 ? windowResult : run.Finish();

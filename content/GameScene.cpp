@@ -10,11 +10,13 @@
 #include "content/forging/ForgingBuild.h"
 #include "content/items/ItemsBuild.h"
 #include "content/model/ItemPictures.h"
-#include "content/model/OreAndBowl.h"
+#include "content/model/OreBowl.h"
+#include "content/model/OreTemplates.h"
 #include "content/model/SwordSetsBuild.h"
 #include "content/ui/AfterPopUpsBuild.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/HudDisplays.h"
+#include "content/ui/ItemListsBuild.h"
 #include "content/ui/MissionPopUpsBuild.h"
 #include "content/ui/PreviewStudio.h"
 #include "content/ui/SettingsBuild.h"
@@ -26,13 +28,14 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,        content::BuildItemManagers,     content::BuildHud,
-    content::BuildItemCatalogue, content::BuildLayerManager,     content::BuildSwordSets,
-    content::BuildOres,          content::BuildItemPictures,     content::BuildHudDisplays,
-    content::BuildParticles,     content::BuildMainCamera,       content::BuildPreviews,
-    content::BuildMissionPopUps, content::BuildAfterPopUps,      content::BuildSettings,
-    content::BuildTutorials,     content::BuildForgeRoomScenery, content::BuildStage,
-    content::BuildOreBowl,       content::BuildForging,          content::BuildSceneCycle,
+    content::BuildCurves,           content::BuildItemManagers,  content::BuildHud,
+    content::BuildItemLists,        content::BuildItemCatalogue, content::BuildLayerManager,
+    content::BuildSwordSets,        content::BuildOres,          content::BuildItemPictures,
+    content::BuildHudDisplays,      content::BuildParticles,     content::BuildMainCamera,
+    content::BuildPreviews,         content::BuildMissionPopUps, content::BuildAfterPopUps,
+    content::BuildSettings,         content::BuildTutorials,     content::BuildForgeRoomScenery,
+    content::BuildStage,            content::BuildOreBowl,       content::BuildForging,
+    content::BuildSceneCycle,
 };
 
 }  // namespace

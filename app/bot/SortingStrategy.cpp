@@ -17,10 +17,9 @@ namespace {
 constexpr int kSlideFrames = 12;
 constexpr int kRestFrames = 14;
 constexpr int kSettleFrames = 12;
-// Where pieces go, in the board's frame: well inside its half and its sorting area.
-constexpr float kTargetZ = 0.28f;
-constexpr float kSafeFromLine = 0.12f;
-constexpr float kTargetXs[] = {-0.65f, -0.39f, -0.13f, 0.13f, 0.39f, 0.65f};
+// Where pieces go, in the board's frame: two rows of three in each half, inside its sorting area.
+constexpr float kSafeFromLine = 0.15f;
+constexpr Vector2 kTargets[] = {{-0.5f, 0.3f}, {0.f, 0.3f}, {0.5f, 0.3f}, {-0.5f, 0.7f}, {0.f, 0.7f}, {0.5f, 0.7f}};
 
 const SortingZone* Zone() {
   const StageManager* stage = StageManager::Instance();
@@ -109,8 +108,8 @@ void SortingStrategy::StartDrag(BotContext& bot) {
     if (!Misplaced(*zone, *ore)) continue;
     const std::optional<Vector2> at = ScreenPoint(ore->transform()->position());
     if (!at || !IsOpenGround(bot.scene, *at)) continue;
-    const float x = kTargetXs[(slot + dragsDone_) % 6];
-    target_ = plate->TransformPoint({x, 0.04f, ore->isAnswer ? kTargetZ : -kTargetZ});  // on the board's top
+    const Vector2 spot = kTargets[(slot + dragsDone_) % 6];
+    target_ = plate->TransformPoint({spot.x, 0.04f, ore->isAnswer ? spot.y : -spot.y});  // on the board's top
     dragged_ = ore;
     bot.finger.Press(*at);
     phase_ = Phase::Pressed;

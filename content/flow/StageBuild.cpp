@@ -33,7 +33,7 @@ constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
 // sword set lies along the bench, tip away from the smith, its mold resting on the top.
 constexpr Vector3 kMoldSpot{0.f, 0.45f, -0.2f};
 constexpr Vector3 kPlateSpot{-1.9f, 0.f, -1.5f};
-constexpr Vector3 kSortingBowlSpot{-0.85f, 0.95f, -1.4f};
+constexpr Vector3 kSortingBowlSpot{-0.55f, 1.f, -1.4f};
 constexpr Vector3 kBrazierSpot{-2.3f, 0.f, 2.4f};
 // The bowl tips its ore onto the sorting board from the board's right, towards -x.
 constexpr Vector3 kSortingBowlTip{0.f, 0.f, 112.f};
@@ -58,7 +58,7 @@ struct StepContent {
   StepName step;
   Vector3 spawn;
   std::vector<Pose> cameras;  // the pouring step's are offsets from the mold (the follow adds it)
-  const char* hint;
+  const char* hint;           // none: the step's own panel says it
   bool compliment;
 };
 
@@ -68,7 +68,8 @@ std::vector<StepContent> Steps() {
   const Vector3 pit = (plate + brazier) * 0.5f;
   const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.6f, 0.f);
   return {
-      {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, "Choose your blade", false},
+      // The blade list carries its own title where the hint would stand.
+      {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, nullptr, false},
       {StepName::Carving, kMoldSpot, {Looking({0.f, 7.6f, -3.9f}, moldTop)}, "Hold to carve the mold", true},
       {StepName::Sorting,
        kPlateSpot,
@@ -188,12 +189,16 @@ GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
   return zone;
 }
 
-// The step's HUD page: a hint at the bottom of the screen; its gauge, where it has one, comes with
-// the HUD displays.
+// The step's HUD page: a hint at the bottom of the screen, where it has one; its gauge, where it has
+// one, comes with the HUD displays.
 GameObject* BuildStepPanel(StepPlan& plan, const char* hint) {
   plan.MakeStandardPanel();
   GameObject* panel = plan.sceneObjects.back().Get();
   Transform* p = panel->transform();
+  if (!hint) {
+    panel->SetActive(false);
+    return panel;
+  }
   UiImage("Hint Backdrop", p, "rounded", {0.5f, 0.f}, {0, 340}, {820, 120}, kPanel)->raycastTarget = false;
   UiText("Hint", p, hint, {0.5f, 0.f}, {0, 340}, {800, 100}, 52, TextAnchor::MiddleCenter, kCream);
   panel->SetActive(false);
@@ -228,7 +233,7 @@ Result<void> BuildStage(GameBuild& build) {
   // coals while melting.
   stage->oreBowlSortingTr = spot("Ore Bowl : Sorting", kSortingBowlSpot);
   stage->oreBowlSortingTr->SetLocalEulerAngles(kSortingBowlTip);
-  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 1.08f, 0.f));
+  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 1.12f, 0.f));
 
   // The plans sit at the world origin, so their camera poses' local rotations are world ones.
   GameObject* plans = scene.CreateGameObject("Step Plans", s);

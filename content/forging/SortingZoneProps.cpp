@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/common/SceneBuild.h"
 #include "content/forging/ZoneProps.h"
 #include "engine/core/Scene.h"
@@ -12,8 +14,12 @@ namespace hs::content {
 namespace {
 
 // The board: wide enough that its sorting area (the board shrunk by 0.5) holds six pieces a half.
-constexpr Vector3 kPlateSize{2.4f, 0.08f, 1.7f};
-constexpr float kRimHeight = 0.24f;
+constexpr Vector3 kPlateSize{2.6f, 0.08f, 2.6f};
+constexpr float kRimHeight = 0.16f;  // the visible frame
+constexpr float kWallHeight = 1.6f;
+// Where the tipped bowl reaches over the board's +x side, along the board's z (its spot is set by
+// the stage content, 0.1 behind the board's centre, the crucible 0.74 around).
+constexpr float kBowlSpanFromZ = -0.75f, kBowlSpanToZ = 0.95f;
 // The bench top of the map styles, seen from the zone (its spawn point is the plate's centre).
 constexpr Vector3 kBenchSize{6.4f, 0.4f, 7.f};
 constexpr Vector3 kBenchCentreFromZone{1.9f, -0.2f, 1.8f};
@@ -37,13 +43,32 @@ void BuildSortingZoneProps(SortingZone& zone) {
   GameObject* plate = AddMeshObject("Sorting Plate", MeshPrimitives::Cube(kPlateSize), ToonMaterial(0x9a6a40),
                                     {0.f, kPlateSize.y * 0.5f, 0.f}, z);
   plate->AddComponent<BoxCollider>()->SetSize(kPlateSize);
-  // A darker frame around the board.
+  // A raised frame around the board keeps tipped-out pieces on it; a dragged piece floats over it.
+  auto rim = [&](Vector3 size, Vector3 at) {
+    AddMeshObject("Plate Rim", MeshPrimitives::Cube(size), ToonMaterial(0x5a3a24), at, z)
+        ->AddComponent<BoxCollider>()
+        ->SetSize(size);
+  };
   for (float side : {-1.f, 1.f}) {
-    AddMeshObject("Plate Rim", MeshPrimitives::Cube({kPlateSize.x + 0.12f, 0.1f, 0.06f}),
-                  ToonMaterial(0x5a3a24), {0.f, 0.05f, side * (kPlateSize.z * 0.5f + 0.03f)}, z);
-    AddMeshObject("Plate Rim", MeshPrimitives::Cube({0.06f, 0.1f, kPlateSize.z}), ToonMaterial(0x5a3a24),
-                  {side * (kPlateSize.x * 0.5f + 0.03f), 0.05f, 0.f}, z);
+    rim({kPlateSize.x + 0.16f, kRimHeight, 0.08f},
+        {0.f, kRimHeight * 0.5f, side * (kPlateSize.z * 0.5f + 0.04f)});
+    rim({0.08f, kRimHeight, kPlateSize.z}, {side * (kPlateSize.x * 0.5f + 0.04f), kRimHeight * 0.5f, 0.f});
   }
+  // Pieces tipped out bounce high: unseen walls over the rim keep them on the board, where the
+  // player can reach them (a dragged piece is a trigger and passes).
+  auto wall = [&](Vector3 size, Vector3 at) {
+    GameObject* o = NewGameObject("Plate Wall", z);
+    o->transform()->SetLocalPosition(at);
+    o->AddComponent<BoxCollider>()->SetSize(size);
+  };
+  for (float side : {-1.f, 1.f})
+    wall({kPlateSize.x + 0.16f, kWallHeight, 0.08f},
+         {0.f, kWallHeight * 0.5f, side * (kPlateSize.z * 0.5f + 0.04f)});
+  wall({0.08f, kWallHeight, kPlateSize.z}, {-(kPlateSize.x * 0.5f + 0.04f), kWallHeight * 0.5f, 0.f});
+  // On the bowl's side only beside the span the tipped bowl reaches over.
+  const float right = kPlateSize.x * 0.5f + 0.04f, edge = kPlateSize.z * 0.5f;
+  for (auto [from, to] : {std::pair{-edge, kBowlSpanFromZ}, std::pair{kBowlSpanToZ, edge}})
+    wall({0.08f, kWallHeight, to - from}, {right, kWallHeight * 0.5f, (from + to) * 0.5f});
   zone.sortingPlate = plate->transform();
 
   GameObject* lineObject = NewGameObject("Sorting Line", z);
@@ -57,8 +82,8 @@ void BuildSortingZoneProps(SortingZone& zone) {
   zone.sortingLine = line;
 
   // Behind the board, where the camera sees both: the right ore's on the left.
-  zone.sortingDisplayer_Answer = BuildDisplay("Display : Right Ore", {-0.6f, 0.26f, 1.2f}, z);
-  zone.sortingDisplayer_notAnswer = BuildDisplay("Display : Wrong Ore", {0.3f, 0.26f, 1.2f}, z);
+  zone.sortingDisplayer_Answer = BuildDisplay("Display : Right Ore", {-0.6f, 0.26f, 1.7f}, z);
+  zone.sortingDisplayer_notAnswer = BuildDisplay("Display : Wrong Ore", {0.3f, 0.26f, 1.7f}, z);
   zone.sortingDisplaColor_InCompleted = Color::Hex(0xcc3322);
 
   // Pieces knocked off the board land on the bench instead of falling through it.

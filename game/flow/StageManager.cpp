@@ -141,10 +141,7 @@ void StageManager::ConsistMap() {
   InitializeZones();
   ChangeMap(levelType);
   const ItemData* swordItem = target->swordSet.Get();
-  MakeSwordSet(swordItem ? swordItem->GetComponent<SwordSet>() : nullptr);
-  if (levelType == LevelType::StandardStage)
-    if (const SwordSet* sword = nowSwordSet.Get())
-      if (LineRenderer* answer = sword->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
+  MakeSwordSet(swordItem ? swordItem->GetComponent<SwordSet>() : nullptr);  // hides its answer line
   MakeToolsParent();
   MakeOreBowl();
   if (SimpleProgressBar* bar = StepBar(uiManager)) {
@@ -271,6 +268,11 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
   copy->gameObject()->SetActive(true);  // templates wait inactive
   nowSwordSet = copy;
   copy->InitializeSwordSet();
+  // Standard stages carve without the guide: also for a blade picked in the list during the level,
+  // which otherwise would come with its answer line showing.
+  const MissionManager* missions = MissionManager::Instance();
+  if (missions && missions->nowMissionLevelType == LevelType::StandardStage)
+    if (LineRenderer* answer = copy->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
 }
 
 void StageManager::MakeToolsParent() {

@@ -104,7 +104,8 @@ class StageManager final : public ComponentT<StageManager> {
   Routine TotalStepRoutine();
   // The zone's routine for the step; none when the step has no zone.
   std::optional<Routine> GetStandardStepRoutine(LevelType levelType, StepName stepName) const;
-  // Replaces the working sword set with a copy of `swordSet` on the carving zone's spawn point.
+  // Replaces the working sword set with a copy of `swordSet` on the carving zone's spawn point; on a
+  // standard stage its answer line is hidden.
   void MakeSwordSet(const SwordSet* swordSet);
   // Wood for standard levels, rock for special, gold for bonus (wood for anything else).
   void ChangeMap(LevelType levelType);

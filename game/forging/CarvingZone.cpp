@@ -73,7 +73,11 @@ LineRenderer* CarvingZone::MakeUserLineOnMold() const {
 
 Vector3 CarvingZone::AnswerPoint(int i) const {
   const LineRenderer* answer = lineRendOnMold_answer.Get();
-  return answer ? answer->GetPosition(i) + answer->transform()->position() : Vector3(0.f);
+  if (!answer) return Vector3(0.f);
+  const Vector3 p = answer->GetPosition(i);
+  // Through the line's whole transform: the sword set lies turned on the bench, and adding the
+  // line's position alone would cut an outline turned away from the mold's.
+  return answer->useWorldSpace ? p : answer->transform()->TransformPoint(p);
 }
 
 void CarvingZone::StopParticles() const {

@@ -77,7 +77,7 @@ class CarvingZone final : public ComponentT<CarvingZone> {
  private:
   static Routine CarvingRoutine(Ref<CarvingZone> self);
   SimpleGaugeBar* DrawingGauge() const;
-  // Answer point i in world space: its stored position plus the line object's world position.
+  // Answer point i in world space, as the answer line draws it.
   Vector3 AnswerPoint(int i) const;
   // One frame of cutting; true once the held travel passed the total.
   bool CutFrame();

@@ -280,7 +280,7 @@ Routine SortingZone::OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spa
       co_return;
     }
     GameObject* copy = Instantiate(original->gameObject(), stage ? stage->stageEnv.Get() : nullptr);
-    const float s = Random::Range(1.6f, 2.f);
+    const float s = Random::Range(kSpawnScaleMin, kSpawnScaleMax);
     copy->transform()->SetLocalScale(Vector3(s));
     copy->transform()->SetPosition(spawnPos + kSpawnOffsets[i % 4]);
     if (bowl) copy->transform()->SetParent(bowl->transform(), true);

@@ -28,6 +28,9 @@ class StageManager;
 
 class SortingZone final : public ComponentT<SortingZone> {
  public:
+  static constexpr float kSpawnScaleMin = 1.6f;  // a piece's uniform scale is drawn between these
+  static constexpr float kSpawnScaleMax = 2.f;
+
   Ref<StageManager> stageManager;  // taken at creation
   // Content.
   Ref<Transform> sortingPlate;  // its renderer's world bounds are the sorting area

@@ -33,7 +33,10 @@ void SetTutorial(TutorialMent ment, bool on) {
 
 }  // namespace
 
-void ItemScrollView::Awake() { stageManager = StageManager::Instance(); }
+StageManager* ItemScrollView::Stage() {
+  if (!stageManager) stageManager = StageManager::Instance();
+  return stageManager.Get();
+}
 
 void ItemScrollView::InitializeSimpleScrollView(ItemType type, const ItemDataList& items) {
   itemType = type;
@@ -149,7 +152,7 @@ void ItemScrollView::ApplySelection(const ItemData& item) {
 }
 
 void ItemScrollView::ApplyOre(const ItemData& item) {
-  StageManager* stage = stageManager.Get();
+  StageManager* stage = Stage();
   if (!stage) return;
   if (SwordSet* sword = stage->nowSwordSet.Get()) sword->pairedOreUniqueIndex = item.uniqueIndex;
   SortingZone* sorting = stage->SortingZone();
@@ -168,7 +171,7 @@ void ItemScrollView::ApplyOre(const ItemData& item) {
 
 void ItemScrollView::ApplyBladeHandle(const ItemData& item) {
   SetTutorial(TutorialMent::ChooseYourHandle, false);
-  StageManager* stage = stageManager.Get();
+  StageManager* stage = Stage();
   SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   if (!sword) return;
   sword->pairedBladeHandleUniqueIndex = item.uniqueIndex;
@@ -186,7 +189,7 @@ void ItemScrollView::ApplyBladeHandle(const ItemData& item) {
 }
 
 void ItemScrollView::ApplySwordSet(const ItemData& item) {
-  if (StageManager* stage = stageManager.Get()) stage->MakeSwordSet(item.GetComponent<SwordSet>());
+  if (StageManager* stage = Stage()) stage->MakeSwordSet(item.GetComponent<SwordSet>());
   const DataController* data = DataController::Instance();
   if (data && data->StagePlayCount_LOCAL() == 0) {
     SetTutorial(TutorialMent::ChooseYourBladeFinger1, false);

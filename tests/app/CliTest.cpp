@@ -41,7 +41,8 @@ TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
                        "frobnicate",
                        "--levels 2",
                        "--autoplay --levels 0",
-                       "--autoplay --input-script taps.txt"};
+                       "--autoplay --input-script taps.txt",
+                       "--autoplay --screenshot a.png"};
   for (const char* args : bad) {
     const CommandRun run = WithData(args);
     EXPECT_EQ(run.exitCode, 2) << args;

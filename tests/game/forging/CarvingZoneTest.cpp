@@ -57,7 +57,7 @@ class CarvingTest : public testing::GameTest {
   }
   Vector3 AnswerPoint(int i) const {
     const LineRenderer* answer = zone->lineRendOnMold_answer.Get();
-    return answer->GetPosition(i) + answer->transform()->position();
+    return answer->transform()->TransformPoint(answer->GetPosition(i));
   }
   const SwordSet* sword() const { return stage->nowSwordSet.Get(); }
 
