@@ -23,6 +23,14 @@ struct Prompt {
   uint32_t glyph;  // Font Awesome 4
 };
 
+// Word prompts sit under the step bar; finger prompts, shown beside them, low over the items.
+constexpr Vector2 kWordPromptPosition(0.f, 420.f), kFingerPromptPosition(0.f, -330.f);
+
+bool IsFingerPrompt(TutorialMent ment) {
+  return ment == TutorialMent::DragToSortFinger || ment == TutorialMent::ChooseYourBladeFinger1 ||
+         ment == TutorialMent::ChooseYourBladeFinger2;
+}
+
 constexpr Prompt kPrompts[] = {
     {TutorialMent::HoldToCut, "HOLD TO CUT", 0xF0E7},
     {TutorialMent::DragToSort, "DRAG TO SORT", 0xF047},
@@ -57,7 +65,8 @@ std::vector<AnimCurvPlan> PromptPlans() {
 }
 
 SimpleAnim* BuildPrompt(Transform* parent, const Prompt& prompt) {
-  Image* ribbon = UiImage(ToString(prompt.ment), parent, "rounded", kPopUpCentre, {0, -420}, {860, 150},
+  const Vector2 at = IsFingerPrompt(prompt.ment) ? kFingerPromptPosition : kWordPromptPosition;
+  Image* ribbon = UiImage(ToString(prompt.ment), parent, "rounded", kPopUpCentre, at, {860, 150},
                           Color::Hex(0x2a1c16, 0.82f));
   ribbon->raycastTarget = false;
   Image* icon = UiImage("Icon", ribbon->transform(), "white", kPopUpCentre, {-350, 0}, {92, 92}, kPopUpGold);

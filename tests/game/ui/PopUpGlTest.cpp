@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "game/anim/SimpleAnim.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/TutorialManager.h"
 #include "tests/game/ui/PopUpFixture.h"
@@ -125,16 +126,15 @@ TEST_F(PopUpGlTest, SettingsPanel) {
 }
 
 TEST_F(PopUpGlTest, TutorialPromptOverItsStep) {
+  // The first level opens on choosing a blade; the step shows its prompts over the blade list.
   TapAt(testing::PrimaryButtonOnScreen());
   ASSERT_TRUE(game->SceneEquals(SceneName::InGame));
-  // The carving step: hold to cut, with the hand over the mold.
+  Frames(60);
   const StageManager* stage = StageManager::Instance();
-  for (int i = 0; i < 600 && !(stage->nowStepPlan && stage->nowStepPlan->stepName == StepName::Carving); ++i)
-    Frames(1);
-  ASSERT_EQ(stage->nowStepPlan->stepName, StepName::Carving);
-  TutorialManager::Instance()->SetOnTutorialOnlyOne(TutorialMent::HoldToCut);
-  TutorialManager::Instance()->SetActiveTutorialWielding(1);
-  Frames(20);
+  ASSERT_EQ(stage->nowStepPlan->stepName, StepName::SwordSelect);
+  TutorialManager* tutorials = TutorialManager::Instance();
+  for (TutorialMent ment : {TutorialMent::ChooseYourBladeMent, TutorialMent::ChooseYourBladeFinger1})
+    EXPECT_TRUE(tutorials->GetTutorialPlan(ment)->tutorialAnim->isOn) << ToString(ment);
   Shot("tutorial", nullptr);
 }
 
