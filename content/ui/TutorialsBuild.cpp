@@ -23,8 +23,9 @@ struct Prompt {
   uint32_t glyph;  // Font Awesome 4
 };
 
-// Word prompts sit under the step bar; finger prompts, shown beside them, low over the items.
-constexpr Vector2 kWordPromptPosition(0.f, 420.f), kFingerPromptPosition(0.f, -330.f);
+// Word prompts sit under the step bar; finger prompts, shown beside them, in the middle of the
+// screen, above the item lists and their Next button.
+constexpr Vector2 kWordPromptPosition(0.f, 420.f), kFingerPromptPosition(0.f, -80.f);
 
 bool IsFingerPrompt(TutorialMent ment) {
   return ment == TutorialMent::DragToSortFinger || ment == TutorialMent::ChooseYourBladeFinger1 ||
