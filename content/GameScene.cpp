@@ -15,9 +15,14 @@
 #include "content/model/OreBowl.h"
 #include "content/model/OreTemplates.h"
 #include "content/model/SwordSetsBuild.h"
+#include "content/ui/AfterPopUpsBuild.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/HudDisplays.h"
 #include "content/ui/ItemListsBuild.h"
+#include "content/ui/MissionPopUpsBuild.h"
+#include "content/ui/PreviewStudio.h"
+#include "content/ui/SettingsBuild.h"
+#include "content/ui/TutorialsBuild.h"
 
 namespace hs {
 namespace {
@@ -29,8 +34,10 @@ constexpr content::ContentBuilder kBuilders[] = {
     content::BuildItemLists,        content::BuildItemCatalogue, content::BuildLayerManager,
     content::BuildSwordSets,        content::BuildOres,          content::BuildItemPictures,
     content::BuildHudDisplays,      content::BuildParticles,     content::BuildSounds,
-    content::BuildMainCamera,       content::BuildForgeRoomScenery, content::BuildStage,
-    content::BuildOreBowl,          content::BuildForging,       content::BuildPouring,
+    content::BuildMainCamera,       content::BuildPreviews,      content::BuildMissionPopUps,
+    content::BuildAfterPopUps,      content::BuildSettings,      content::BuildTutorials,
+    content::BuildForgeRoomScenery, content::BuildStage,         content::BuildOreBowl,
+    content::BuildForging,          content::BuildPouring,
     content::BuildSceneCycle,
 };
 

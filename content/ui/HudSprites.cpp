@@ -143,6 +143,16 @@ std::shared_ptr<const Sprite> CheckBadge() {
   });
 }
 
+std::shared_ptr<const Sprite> CrossBadge() {
+  return Cached("cross_badge", [] {
+    PixelImage image(96, 96);
+    Stamp(image, ShapeRaster::Disc(96), Color::Hex(0xfff3dc));
+    Stamp(image, ShapeRaster::Disc(80), Color::Hex(0xc8503c));
+    Stamp(image, ShapeRaster::Glyph(Font::Icons(), 0xF00D, 60), Color::White());
+    return image;
+  });
+}
+
 std::shared_ptr<const Sprite> ComplimentWord(ComplimentTypeName name) {
   // Drawn at three times its native size: the pop-up shows it scaled up by 3, and stays sharp.
   auto word = [](const char* key, const char* text, float pixelSize) {

@@ -43,6 +43,8 @@ constexpr float kDragHeight = 0.5f;
 constexpr float kDragFollow = 0.35f;
 constexpr float kAreaMargin = -0.5f;  // the plate's rectangle shrunk by 0.5 on every side
 constexpr float kLineWidth = 0.3f;
+constexpr float kStrayBeyondBoard = 0.3f;  // past the rim and its walls
+constexpr float kReturnHeight = 0.6f;      // over the board's top, falling back onto it
 
 const Vector3 kSpawnOffsets[4] = {
     {0.2f, 0.f, 0.2f}, {0.2f, 0.f, -0.2f}, {-0.2f, 0.f, 0.2f}, {-0.2f, 0.f, -0.2f}};
@@ -191,6 +193,7 @@ bool SortingZone::SortingFrame(const Bounds& sortingPlateBounds) {
       return false;
     case PointerPhase::None: break;
   }
+  ReturnStrayOres(sortingPlateBounds);
   return IsSortingCompleted() && IsAllOresAreInBoundary();
 }
 
@@ -234,6 +237,26 @@ void SortingZone::ReleaseSelectedOre() {
       red->ParticleInstantiatePlayMove(
           nullptr, from, sortingDisplayer_notAnswer->transform()->position() + Vector3(0.f, 0.3f, 0.f), 0.5f,
           false);
+  }
+}
+
+void SortingZone::ReturnStrayOres(const Bounds& sortingPlateBounds) {
+  const Vector3 lo = sortingPlateBounds.min() - Vector3(kAreaMargin),
+                hi = sortingPlateBounds.max() + Vector3(kAreaMargin);
+  for (const Ref<Ore>& piece : nowOres) {
+    Ore* ore = piece.Get();
+    if (!ore || ore == selectedOre_.Get()) continue;
+    Transform* t = ore->transform();
+    const Vector3 p = t->position();
+    if (IsInsideBoundary(p, sortingPlateBounds, kStrayBeyondBoard)) continue;
+    // Clamping into the rectangle round the board's centre keeps the piece's side of the line.
+    t->SetPosition({std::clamp(p.x, lo.x, std::max(lo.x, hi.x)), sortingPlateBounds.max().y + kReturnHeight,
+                    std::clamp(p.z, lo.z, std::max(lo.z, hi.z))});
+    if (Rigidbody* body = ore->ThisRb()) {
+      body->SetVelocity(Vector3(0.f));
+      body->SetAngularVelocity(Vector3(0.f));
+    }
+    Log::Debug("sorting: a piece that left the board is set back on it");
   }
 }
 

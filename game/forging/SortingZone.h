@@ -72,6 +72,10 @@ class SortingZone final : public ComponentT<SortingZone> {
   static std::vector<Ore*> GetOresList(const std::vector<Ref<Ore>>& ores, bool isAnswer);
   // A piece's local z in the plate's frame.
   float SideOf(const Ore& ore) const;
+  // Each sorting frame: a piece that bounced over the board's walls lies where no finger reaches it
+  // (off the bench or off screen), which would hold the step forever, so it is set back on the board
+  // on its own side. A piece just beside the board stays for the player to drag back.
+  void ReturnStrayOres(const Bounds& sortingPlateBounds);
 
   void VisitRefs(RefVisitor& v) override {
     v(stageManager, sortingPlate, sortingLine, sortingDisplayer_Answer, sortingDisplayer_notAnswer, nowOres,

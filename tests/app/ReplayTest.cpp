@@ -12,7 +12,6 @@
 #include <string>
 
 #include "tests/app/HearthsmithRun.h"
-#include "tests/app/MissionButtons.h"
 
 namespace hs {
 namespace {
@@ -40,36 +39,37 @@ class ReplayTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
+// Every line but the run's own end line, which says how the run was driven.
+std::string GameLog(const std::string& output) {
+  std::istringstream in(output);
+  std::string line, log;
+  while (std::getline(in, line))
+    if (line.rfind("autoplay:", 0) != 0 && line.rfind("hearthsmith:", 0) != 0) log += line + "\n";
+  return log;
+}
+
 TEST_F(ReplayTest, RecordedPlayReplaysToTheSameLogAndState) {
-  const testing::MissionButtons buttons = testing::FindMissionButtons();
-  ASSERT_GT(buttons.accept.x, 0.f);
-  // Accepts the mission whenever it shows, so the level is played through the pop-up's button.
-  const std::filesystem::path script = dir / "taps.txt";
-  {
-    std::ofstream out(script);
-    for (int frame = 40; frame <= 1000; frame += 40)
-      out << frame << " tap " << buttons.accept.x << " " << buttons.accept.y << "\n";
-  }
   // A player with coins and an owned handle: the replay must start from the same store.
   ASSERT_EQ(testing::Hearthsmith("save set 6Coin_LOCAL 250 --type int" + Data("player")).exitCode, 0);
   ASSERT_EQ(testing::Hearthsmith("save set 6_BladeHandle_1_IsOwned 1 --type int" + Data("player")).exitCode,
             0);
 
+  // The bot plays one level through the pointer; the recording keeps its input frame by frame.
   const std::filesystem::path replay = dir / "play.replay";
   const testing::CommandRun recorded = testing::Hearthsmith(
-      "--headless --frames 1000 --fixed-dt 0.02 --seed 7 --log-level debug --input-script " +
-      script.string() + " --record " + replay.string() + Data("player"));
+      "--headless --autoplay --levels 1 --fixed-dt 0.02 --seed 7 --log-level debug --record " +
+      replay.string() + Data("player"));
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
   const std::string file = ReadFile(replay);
   EXPECT_NE(file.find("store int 6Coin_LOCAL 250\n"), std::string::npos) << file.substr(0, 400);
-  EXPECT_NE(file.find("\nend 1000\n"), std::string::npos);
+  EXPECT_NE(file.find("\nend "), std::string::npos);
 
   const testing::CommandRun replayed =
       testing::Hearthsmith("--headless --log-level debug --replay " + replay.string() + Data("other"));
   ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
-  EXPECT_EQ(recorded.output, replayed.output);
-  EXPECT_NE(recorded.output.find("step : InGame"), std::string::npos) << "the taps never started the level";
-  EXPECT_NE(recorded.output.find("1000 frames headless, scene"), std::string::npos);
+  EXPECT_EQ(GameLog(recorded.output), GameLog(replayed.output));
+  EXPECT_NE(recorded.output.find("step : InGame"), std::string::npos) << "the bot never started the level";
+  EXPECT_NE(replayed.output.find("frames headless, scene"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "other" / "save.sqlite3"))
       << "a replay must not make a save file";
 }

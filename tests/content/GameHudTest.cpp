@@ -52,8 +52,8 @@ TEST_F(GameHudTest, TappingForgeStartsTheLevel) {
   for (int i = 0; i < 60; ++i) scene.Step(0.02f);  // the fade-in blocks the pointer until it ends
   TapMissionButton("Accept");
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
-  testing::BotPlayer bot(*this);  // plays the level's steps
-  ASSERT_TRUE(RunUntil(SceneName::Initialize, kLevelFrames));
+  testing::BotPlayer bot(*this);  // plays the level's steps and the pop-ups after it
+  ASSERT_TRUE(RunUntil(SceneName::Initialize, kLevelFrames + 2000));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 2");
 }

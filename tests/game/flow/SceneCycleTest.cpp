@@ -52,7 +52,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
   testing::BotPlayer bot(*this);  // plays the steps that need a finger
   ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter, 4000));
-  ASSERT_TRUE(RunUntil(SceneName::Initialize));
+  ASSERT_TRUE(RunUntil(SceneName::Initialize, 3000));  // the bot walks the pop-ups too
   EXPECT_EQ(SceneEntries(),
             (std::vector<std::string>{Entered(SceneName::InGame), Entered(SceneName::LevelClear),
                                       Entered(SceneName::LevelClearAfter), Entered(SceneName::Initialize)}));

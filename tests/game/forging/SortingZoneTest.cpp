@@ -101,6 +101,18 @@ TEST_F(SortingZoneTest, APieceOffThePlateOrBackAcrossTheLineHoldsTheStep) {
   EXPECT_TRUE(zone->IsSortingCompleted());
 }
 
+TEST_F(SortingZoneTest, APieceBeyondTheWallsIsSetBackOnItsSideAndOneBesideTheBoardStays) {
+  Ore* flown = Piece(true, 2.5f, 0.4f);     // over the wall, out of reach
+  Ore* beside = Piece(false, -1.f, -0.3f);  // just past the edge: the player drags it back
+  const Vector3 besideAt = beside->transform()->position();
+  const Bounds plate = zone->sortingPlate->gameObject()->GetComponent<Renderer>()->bounds();
+  zone->ReturnStrayOres(plate);
+  EXPECT_TRUE(SortingZone::IsInsideBoundary(flown->transform()->position(), plate, -0.49f));
+  EXPECT_GT(zone->SideOf(*flown), 0.f);
+  EXPECT_GT(flown->transform()->position().y, plate.max().y);
+  testing::ExpectVec(beside->transform()->position(), besideAt);
+}
+
 TEST_F(SortingZoneTest, AMeltedPieceLeavesTheMeasures) {
   Piece(true, 0.3f);
   Ore* gone = Piece(true, -0.3f);

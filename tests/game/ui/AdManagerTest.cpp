@@ -36,6 +36,7 @@ TEST_F(ItemListTest, EveryVideoKindRunsItsOwnSuccess) {
                                    RVTypeName::AfterPopUp_SwordComparison_ClaimMoreCoin,
                                    RVTypeName::AfterPopUp_SwordComparison_MissionSkip};
   std::vector<RVTypeName> rewarded;
+  for (RVTypeName kind : afterLevel) ads->OnVideoSuccess(kind).RemoveAllListeners();  // the shipped panels'
   ads->OnVideoSuccess(RVTypeName::AfterPopUp_GiftBox_MoreKey).AddListener([&] {
     rewarded.push_back(RVTypeName::AfterPopUp_GiftBox_MoreKey);
   });
