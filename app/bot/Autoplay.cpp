@@ -1,6 +1,8 @@
 #include "app/bot/Autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/bot/AfterPopUpStrategy.h"
 #include "app/bot/BladeCoatingStrategy.h"
@@ -18,18 +20,42 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/ui/AfterPopUpManager.h"
 #include "game/ui/AfterPopUp_GaugeGet.h"
+#include "game/ui/AfterPopUp_SwordComparison.h"
 
 namespace hs::bot {
 namespace {
 
 // What the store holds after a level, for the level line.
-int OwnedItems() {
+std::vector<const ItemData*> OwnedItems() {
   const ResourceManager* resources = ResourceManager::Instance();
-  int owned = 0;
+  std::vector<const ItemData*> owned;
   if (resources)
-    for (const ItemData* item : resources->AllItemDatas()) owned += item->IsOwned() ? 1 : 0;
+    for (const ItemData* item : resources->AllItemDatas())
+      if (item->IsOwned()) owned.push_back(item);
   return owned;
+}
+
+// "SwordSet#5,Ore#3", or "none".
+std::string Gained(const std::vector<const ItemData*>& before, const std::vector<const ItemData*>& after) {
+  std::string out;
+  for (const ItemData* item : after) {
+    if (std::find(before.begin(), before.end(), item) != before.end()) continue;
+    if (!out.empty()) out += ',';
+    out += std::string(ToString(item->itemType)) + "#" + std::to_string(item->uniqueIndex);
+  }
+  return out.empty() ? "none" : out;
+}
+
+// The parts of the made sword that matched the mission, as the comparison showed them.
+int MissionMatches() {
+  const AfterPopUpManager* after = AfterPopUpManager::Instance();
+  const AfterPopUp_SwordComparison* comparison = after ? after->afterPopUp_SwordComparison.Get() : nullptr;
+  if (!comparison) return 0;
+  return static_cast<int>(std::count_if(comparison->swordComparisonDatas.begin(),
+                                        comparison->swordComparisonDatas.end(),
+                                        [](const SwordComparisonData& part) { return part.isPassed; }));
 }
 
 int ClearedSwordSets() {
@@ -97,21 +123,23 @@ void Autoplay::Enter(const Where& now, uint64_t frame) {
     level_ = LevelRecord{.slot = data ? data->LevelProgressIndex_LOCAL() : 0,
                          .levelType = missions ? missions->nowMissionLevelType : LevelType::StandardStage,
                          .coinsBefore = coins,
-                         .startFrame = frame};
+                         .startFrame = frame,
+                         .ownedBefore = OwnedItems()};
   }
   if (now.step && level_) ++level_->steps;
   if (where_.scene == SceneName::LevelClearAfter && now.scene == SceneName::Initialize && level_) {
     ++completedLevels_;
+    const std::vector<const ItemData*> owned = OwnedItems();
     char line[240];
     std::snprintf(line, sizeof line,
                   "autoplay: level %d slot %d %s steps %d coins %d -> %d frames %llu played %d gauge %d%% "
-                  "owned %d cleared %d",
+                  "owned %zu cleared %d matches %d gained ",
                   completedLevels_, level_->slot, ToString(level_->levelType), level_->steps,
                   level_->coinsBefore, coins, static_cast<unsigned long long>(frame - level_->startFrame),
                   data ? data->StagePlayCount_LOCAL() : 0,
                   static_cast<int>(AfterPopUp_GaugeGet::AfterPopUp_GaugeGet_Perone_Local() * 100.f),
-                  OwnedItems(), ClearedSwordSets());
-    report(line);
+                  owned.size(), ClearedSwordSets(), MissionMatches());
+    report(line + Gained(level_->ownedBefore, owned));
     level_.reset();
     if (limits_.levels && completedLevels_ >= *limits_.levels) status_ = Status::Done;
   }
@@ -138,7 +166,7 @@ void Autoplay::Think(const Scene& scene) {
     status_ = Status::Stuck;
     return;
   }
-  BotContext context{scene, finger_};
+  BotContext context{scene, finger_, completedLevels_};
   if (Strategy* strategy = StrategyFor(now)) strategy->Play(context);
 }
 

@@ -19,11 +19,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/bot/Finger.h"
 #include "app/bot/Strategy.h"
 #include "game/flow/SceneName.h"
 #include "game/flow/StepName.h"
+#include "game/items/ItemData.h"
 #include "game/items/LevelType.h"
 
 namespace hs::bot {
@@ -66,6 +68,7 @@ class Autoplay {
     int coinsBefore = 0;
     int steps = 0;
     uint64_t startFrame = 0;
+    std::vector<const ItemData*> ownedBefore;
   };
 
   static Where Look();

@@ -28,21 +28,42 @@ const ItemScrollView* ShownList(ItemType type) {
 
 bool Shows(const Ref<Image>& image) { return image && IsShown(image->gameObject()); }
 
-// The unlocked buttons as the player sees them: no lock on them. The mission's item comes first.
-std::vector<const ItemBtn*> Choices(const ItemScrollView& list, ItemType type) {
+// What a tap on the button would do, read from what it shows: select it, watch a video for it
+// (the badge is up and no loading circle turns), buy it (the price shows in full colour), nothing.
+enum class Offer { Select, Video, Buy, Nothing };
+
+Offer OfferOf(const ItemBtn& btn) {
+  if (!Shows(btn.lockImg)) return Offer::Select;
+  const SimpleRotating* loading = btn.loadingCircle.Get();
+  if (Shows(btn.rvImageParent))
+    return loading && IsShown(loading->gameObject()) ? Offer::Nothing : Offer::Video;
+  const Transform* price = btn.coinAndPriceParent.Get();
+  const Image* backing = btn.buttonBackground.Get();
+  if (price && IsShown(price->gameObject()) && backing && backing->color == Color::White()) return Offer::Buy;
+  return Offer::Nothing;
+}
+
+// The buttons worth a tap, best first. The mission's item comes first, unlocked by a video or bought
+// when it has to be; on a contrary level the bot tries the other unlocked items first, as a player
+// trying another look does, and the mission fails or half-succeeds.
+std::vector<const ItemBtn*> Choices(const ItemScrollView& list, ItemType type, bool contrary) {
   const MissionManager* missions = MissionManager::Instance();
   const MissionTarget* target = missions ? missions->nowMissionTarget() : nullptr;
   const ItemData* wanted = target ? target->Item(type) : nullptr;
-  std::vector<const ItemBtn*> out;
+  std::vector<const ItemBtn*> mission, others;
   for (const Ref<ItemBtn>& ref : list.nowItemBtns) {
     const ItemBtn* btn = ref.Get();
-    if (!btn || Shows(btn->lockImg)) continue;
-    if (btn->nowItemData == wanted)
-      out.insert(out.begin(), btn);
-    else
-      out.push_back(btn);
+    if (!btn) continue;
+    const Offer offer = OfferOf(*btn);
+    if (btn->nowItemData == wanted && offer != Offer::Nothing)
+      mission.push_back(btn);
+    else if (offer == Offer::Select)
+      others.push_back(btn);
   }
-  return out;
+  std::vector<const ItemBtn*>& first = contrary ? others : mission;
+  std::vector<const ItemBtn*>& then = contrary ? mission : others;
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
 }
 
 bool AnySelected(const ItemScrollView& list) {
@@ -77,7 +98,7 @@ bool ItemListStrategy::Play(BotContext& bot) {
     }
     return true;
   }
-  const std::vector<const ItemBtn*> choices = Choices(*list, type_);
+  const std::vector<const ItemBtn*> choices = Choices(*list, type_, IsContraryLevel(bot.level));
   for (const ItemBtn* btn : choices) {
     if (const std::optional<Vector2> at = PressPoint(bot.scene, btn->gameObject())) {
       bot.finger.Tap(*at);

@@ -1,13 +1,18 @@
 #pragma once
 // Choosing from an item list (blades, ores, handles), as a player does: tap the item the mission
-// asked for when it is unlocked, otherwise another unlocked one, sliding the strip along when the
-// wanted button lies out of reach; once a selection mark shows, tap Next. The steps that offer a
-// choice play it while their list shows.
+// asked for, unlocking it first with a video or with coins when its button offers that, otherwise
+// another unlocked one, sliding the strip along when the wanted button lies out of reach; once a
+// selection mark shows, tap Next. Every fifth level the bot prefers other items than the mission's,
+// so failed and half-matched missions come up too. The steps that offer a choice play it while
+// their list shows.
 
 #include "app/bot/Strategy.h"
 #include "game/items/ItemEnums.h"
 
 namespace hs::bot {
+
+// The levels (counted from 0) on which the bot prefers items the mission did not ask for.
+constexpr bool IsContraryLevel(int level) { return level % 5 == 4; }
 
 class ItemListStrategy {
  public:

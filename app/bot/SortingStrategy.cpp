@@ -19,7 +19,8 @@ constexpr int kRestFrames = 14;
 constexpr int kSettleFrames = 12;
 // Where pieces go, in the board's frame: two rows of three in each half, inside its sorting area.
 constexpr float kSafeFromLine = 0.15f;
-constexpr Vector2 kTargets[] = {{-0.5f, 0.3f}, {0.f, 0.3f}, {0.5f, 0.3f}, {-0.5f, 0.7f}, {0.f, 0.7f}, {0.5f, 0.7f}};
+constexpr Vector2 kTargets[] = {{-0.5f, 0.3f}, {0.f, 0.3f}, {0.5f, 0.3f},
+                                {-0.5f, 0.7f}, {0.f, 0.7f}, {0.5f, 0.7f}};
 
 const SortingZone* Zone() {
   const StageManager* stage = StageManager::Instance();

@@ -15,6 +15,7 @@ namespace hs::bot {
 struct BotContext {
   const Scene& scene;
   Finger& finger;
+  int level = 0;  // levels completed before this one
 };
 
 class Strategy {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -131,34 +132,49 @@ TEST_F(CliTest, SaveAndDevCommandsActOnTheDataDirectory) {
 }  // namespace
 
 // Ten levels played by the bot, each ending with the whole after-level series: every level line
-// starts from the coins the one before ended with, and the store after the run holds what the last
-// line reports (coins, levels completed, the gauge, owned items, cleared sword sets).
+// starts from the coins the one before ended with, owns what the one before owned plus what it
+// gained, and the store after the run holds what the last line reports (coins, levels completed,
+// the gauge, owned items, cleared sword sets). The cycle has a special and a bonus slot, and the bot
+// misses part of a mission now and then.
 TEST_F(CliTest, TenAutoplayedLevelsLeaveTheStoreAsTheLevelLinesSay) {
   const CommandRun run = WithData("--headless --autoplay --levels 10 --fixed-dt 0.02 --seed 3");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   struct Level {
-    int coinsBefore, coinsAfter, played, gauge, owned, cleared;
+    int slot, coinsBefore, coinsAfter, played, gauge, owned, cleared, matches, gained;
+    std::string type;
   };
   std::vector<Level> levels;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
-    const size_t at = line.find(" coins ");
-    if (line.rfind("autoplay: level ", 0) != 0 || at == std::string::npos) continue;
+    if (line.rfind("autoplay: level ", 0) != 0) continue;
     Level l{};
+    int number = 0, steps = 0;
     unsigned long long frames = 0;
+    char type[32] = {}, gained[200] = {};
     ASSERT_EQ(
-        std::sscanf(line.c_str() + at, " coins %d -> %d frames %llu played %d gauge %d%% owned %d cleared %d",
-                    &l.coinsBefore, &l.coinsAfter, &frames, &l.played, &l.gauge, &l.owned, &l.cleared),
-        7)
+        std::sscanf(line.c_str(),
+                    "autoplay: level %d slot %d %31s steps %d coins %d -> %d frames %llu played %d gauge "
+                    "%d%% owned %d cleared %d matches %d gained %199s",
+                    &number, &l.slot, type, &steps, &l.coinsBefore, &l.coinsAfter, &frames, &l.played,
+                    &l.gauge, &l.owned, &l.cleared, &l.matches, gained),
+        13)
         << line;
+    l.type = type;
+    const std::string items = gained;
+    l.gained = items == "none" ? 0 : 1 + static_cast<int>(std::count(items.begin(), items.end(), ','));
     levels.push_back(l);
   }
   ASSERT_EQ(levels.size(), 10u) << run.output;
   for (size_t i = 1; i < levels.size(); ++i) {
     EXPECT_EQ(levels[i].coinsBefore, levels[i - 1].coinsAfter) << "level " << i + 1;
+    EXPECT_EQ(levels[i].owned, levels[i - 1].owned + levels[i].gained) << "level " << i + 1;
     EXPECT_GE(levels[i].played, levels[i - 1].played);
     EXPECT_LE(levels[i].played, levels[i - 1].played + 1);
   }
+  auto any = [&](auto pred) { return std::any_of(levels.begin(), levels.end(), pred); };
+  EXPECT_TRUE(any([](const Level& l) { return l.type == "SpecialStage"; })) << run.output;
+  EXPECT_TRUE(any([](const Level& l) { return l.type == "BonusStage"; })) << run.output;
+  EXPECT_TRUE(any([](const Level& l) { return l.matches < 3; })) << run.output;
 
   const CommandRun save = WithData("save show");
   ASSERT_EQ(save.exitCode, 0) << save.output;
@@ -176,4 +192,6 @@ TEST_F(CliTest, TenAutoplayedLevelsLeaveTheStoreAsTheLevelLinesSay) {
   EXPECT_EQ(static_cast<int>(std::stof(stored["6AfterPopUp_GaugeGet_Perone_Local"]) * 100.f), last.gauge);
   EXPECT_EQ(owned, last.owned);
   EXPECT_EQ(cleared, last.cleared);
+  EXPECT_EQ(std::stoi(stored["6LevelProgressIndex_LOCAL"]),
+            (last.slot + (last.played > levels[8].played ? 1 : 0)) % 10);
 }
