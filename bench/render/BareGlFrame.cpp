@@ -156,6 +156,7 @@ struct BareGlFrame::State {
   GLuint previewMsaaFbo = 0, previewFbo = 0, previewTexture = 0, previewColor = 0, previewDepth = 0;
   int previewWidth = 1, previewHeight = 1;
   Color previewBackground, mainBackground;
+  bool previewShadowed = false;
   const Camera* mainCamera = nullptr;
   const Camera* previewCamera = nullptr;
   Matrix4 lightViewProjection{1.f};
@@ -317,8 +318,8 @@ BareGlFrame::BareGlFrame(Scene& scene, int shadowMapSize)
   s.backgroundProgram = std::make_unique<Program>(Compile(GlShaders::Background()));
 
   // Draw lists in the order a hand-written loop would keep: by program, by material, front to back.
-  Bounds casterBounds;
-  bool anyCaster = false;
+  Bounds casterBounds, previewCasterBounds;
+  bool anyCaster = false, anyPreviewCaster = false;
   for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
     const Material& material = *renderer->sharedMaterials()[0];
     const Program& program = s.MeshProgram(material.shader()->kind());
@@ -343,8 +344,21 @@ BareGlFrame::BareGlFrame(Scene& scene, int shadowMapSize)
         anyCaster = true;
       }
     }
-    if (s.previewCamera->cullingMask & layer) add(s.previewDraws, *s.previewCamera);
+    if (s.previewCamera->cullingMask & layer) {
+      add(s.previewDraws, *s.previewCamera);
+      if (renderer->castShadows) {
+        if (anyPreviewCaster)
+          previewCasterBounds.Encapsulate(renderer->bounds());
+        else
+          previewCasterBounds = renderer->bounds();
+        anyPreviewCaster = true;
+      }
+    }
   }
+  // The preview shares the map when its casters are in it, as the renderer's does.
+  s.previewShadowed = anyPreviewCaster && anyCaster &&
+                      glm::all(glm::lessThanEqual(casterBounds.min(), previewCasterBounds.min())) &&
+                      glm::all(glm::lessThanEqual(previewCasterBounds.max(), casterBounds.max()));
   for (auto* list : {&s.mainDraws, &s.previewDraws})
     std::sort(list->begin(), list->end(), [](const DrawItem& a, const DrawItem& b) {
       if (a.program != b.program) return a.program < b.program;
@@ -458,22 +472,7 @@ void BareGlFrame::Draw(int screenWidth, int screenHeight, float time) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
-  // The preview camera: no shadows on its own layer.
-  const auto viewOf = [](const Camera& camera, int width, int height) {
-    return View{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform()->position(),
-                width, height};
-  };
-  glBindFramebuffer(GL_FRAMEBUFFER, s.previewMsaaFbo);
-  glViewport(0, 0, s.previewWidth, s.previewHeight);
-  glClearColor(s.previewBackground.r, s.previewBackground.g, s.previewBackground.b, s.previewBackground.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  s.DrawList(s.previewDraws, viewOf(*s.previewCamera, s.previewWidth, s.previewHeight), false, time);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.previewMsaaFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.previewFbo);
-  glBlitFramebuffer(0, 0, s.previewWidth, s.previewHeight, 0, 0, s.previewWidth, s.previewHeight,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-
-  // One shadow map, drawn double-sided like the renderer's.
+  // One shadow map for the frame, drawn double-sided like the renderer's, before any camera.
   glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
   glViewport(0, 0, s.shadowMapSize, s.shadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -491,6 +490,24 @@ void BareGlFrame::Draw(int screenWidth, int screenHeight, float time) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_CULL_FACE);
 
+  // The preview camera, sharing the map when it covers the preview's casters.
+  const auto viewOf = [](const Camera& camera, int width, int height) {
+    return View{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform()->position(),
+                width, height};
+  };
+  glBindFramebuffer(GL_FRAMEBUFFER, s.previewMsaaFbo);
+  glViewport(0, 0, s.previewWidth, s.previewHeight);
+  glClearColor(s.previewBackground.r, s.previewBackground.g, s.previewBackground.b, s.previewBackground.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
+  s.DrawList(s.previewDraws, viewOf(*s.previewCamera, s.previewWidth, s.previewHeight), s.previewShadowed,
+             time);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.previewMsaaFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.previewFbo);
+  glBlitFramebuffer(0, 0, s.previewWidth, s.previewHeight, 0, 0, s.previewWidth, s.previewHeight,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
   // The screen: soft background, lit meshes, particles.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenWidth, screenHeight);
@@ -504,8 +521,6 @@ void BareGlFrame::Draw(int screenWidth, int screenHeight, float time) {
   glBindVertexArray(s.emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glEnable(GL_DEPTH_TEST);
-  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
   const View view = viewOf(*s.mainCamera, screenWidth, screenHeight);
   s.DrawList(s.mainDraws, view, true, time);
   s.DrawParticles(view, *s.mainCamera, time);

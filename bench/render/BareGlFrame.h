@@ -1,6 +1,6 @@
 #pragma once
 // A hand-written GL loop that draws the bench scene's frame with the least state it needs: the
-// preview camera into its multisampled target, one shadow map, the soft background, the lit
+// frame's one shadow map, the preview camera into its multisampled target, the soft background, the lit
 // meshes with back faces culled, then the particles. It uses the game's own GLSL so both sides
 // shade the same pixels; what differs is everything the renderer does around the draw calls.
 //
