@@ -179,6 +179,9 @@ struct GlBackend::State {
   int shadowMapSize = 0;  // of the texture as allocated
   uint64_t frame = 0;
   int screenWidth = 1, screenHeight = 1;
+  // The screen is cleared once a frame: by the first camera that draws to it, else before the
+  // screen lists or at the frame's end, so a frame with no screen camera still shows black.
+  bool screenCleared = false;
   uint64_t passSerial = 0;
   uint64_t drawCalls = 0;
   Matrix4 lightViewProjection{1.f};
@@ -193,7 +196,17 @@ struct GlBackend::State {
   void RenderShadowMap(const CameraPass& casters, const FrameLighting& lighting);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass, const FrameLighting& lighting);
   void DrawDynamics(const CameraPass& pass, const FrameLighting& lighting);
+  void ClearScreen();
 };
+
+void GlBackend::State::ClearScreen() {
+  screenCleared = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenWidth, screenHeight);
+  gl.SetDepthWrite(true);
+  glClearColor(0.f, 0.f, 0.f, 1.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
   GpuMesh& gpu = meshes[mesh.id()];
@@ -347,7 +360,7 @@ void GlBackend::State::RenderShadowMap(const CameraPass& casters, const FrameLig
   const Matrix4 projection = glm::ortho(-radius, radius, -radius, radius, 0.01f, radius * 4.f);
   lightViewProjection = projection * view;
 
-  const int size = ShadowMapSize(screenWidth, screenHeight, options.maxShadowMapSize);
+  const int size = ShadowMapSize(casters.width, casters.height, options.maxShadowMapSize);
   if (size != shadowMapSize) {
     shadowMapSize = size;
     gl.BindTexture(kShadowUnit, shadowTexture);
@@ -481,7 +494,7 @@ GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>())
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
-  // The shadow map's storage is sized to the screen when the first frame needs it.
+  // The shadow map's storage is sized to the view it is fitted to when a frame first needs it.
   glGenTextures(1, &s.shadowTexture);
   glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -521,8 +534,8 @@ GlBackend::~GlBackend() {
   for (Program* p : {&s.shadowProgram, &s.backgroundProgram, &s.screenProgram}) glDeleteProgram(p->id);
 }
 
-int GlBackend::ShadowMapSize(int screenWidth, int screenHeight, int largest) {
-  const int longer = std::max(screenWidth, screenHeight);
+int GlBackend::ShadowMapSize(int viewWidth, int viewHeight, int largest) {
+  const int longer = std::max(viewWidth, viewHeight);
   int size = 512;
   while (size < longer && size < largest) size *= 2;
   return std::min(size, largest);
@@ -534,12 +547,9 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
   s.screenWidth = screenWidth;
   s.screenHeight = screenHeight;
   s.shadowValid = false;
+  s.screenCleared = false;
   s.gl.Reset();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenWidth, screenHeight);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0.f, 0.f, 0.f, 1.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlBackend::DrawShadowMap(const CameraPass& casters, const FrameLighting& lighting) {
@@ -552,6 +562,11 @@ void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting
   s.passShadowed = s.shadowValid && pass.receivesShadows;
 
   const GpuTexture* target = pass.target ? &s.Texture(*pass.target) : nullptr;
+  // A camera that keeps what is under it needs the screen's clear first; the others clear it.
+  if (!target && !s.screenCleared) {
+    if (pass.clearFlags == CameraClearFlags::DepthOnly) s.ClearScreen();
+    s.screenCleared = true;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, target ? target->drawFbo() : 0);
   glViewport(0, 0, pass.width, pass.height);
   s.gl.SetDepthWrite(true);
@@ -594,6 +609,7 @@ void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting
 
 void GlBackend::DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) {
   State& s = *state_;
+  if (!s.screenCleared) s.ClearScreen();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenWidth, screenHeight);
   s.gl.SetDepthTest(false);
@@ -627,6 +643,7 @@ void GlBackend::DrawScreen(const ScreenDrawList& list, int screenWidth, int scre
 
 void GlBackend::EndFrame() {
   State& s = *state_;
+  if (!s.screenCleared) s.ClearScreen();
   if (const GLenum error = glGetError(); error != GL_NO_ERROR)
     Log::Error("GlBackend: GL error 0x", std::hex, error);
   if (s.frame % 60 != 0) return;

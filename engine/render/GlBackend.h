@@ -18,7 +18,7 @@ namespace hs {
 class GlBackend final : public RenderBackend {
  public:
   struct Options {
-    int maxShadowMapSize = 2048;  // the map follows the screen (ShadowMapSize) up to this
+    int maxShadowMapSize = 2048;  // the map follows its view's size (ShadowMapSize) up to this
     int renderTargetSamples = 4;  // multisampling of render targets; 0 turns it off
   };
   GlBackend();
@@ -37,10 +37,11 @@ class GlBackend final : public RenderBackend {
   // Draw calls issued since construction (meshes, shadow casters, dynamic geometry, screen).
   uint64_t drawCallCount() const;
 
-  // The side of the square shadow map for a screen: a power of two from 512 up to `largest`, about
-  // one texel per pixel along the screen's longer side (1,024 at 540 x 960). The map is fitted to
-  // the casters the screen shows, so a finer one costs fill and filtering without a sharper edge.
-  static int ShadowMapSize(int screenWidth, int screenHeight, int largest);
+  // The side of the square shadow map for the view it is fitted to (the main camera's screen, or a
+  // render target): a power of two from 512 up to `largest`, about one texel per pixel along the
+  // view's longer side (1,024 at 540 x 960). The map holds just the casters that view shows, so a
+  // finer one costs fill and filtering without a sharper edge.
+  static int ShadowMapSize(int viewWidth, int viewHeight, int largest);
 
  private:
   struct State;

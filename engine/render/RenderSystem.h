@@ -8,9 +8,9 @@
 // Render(): samples every trail, then renders every enabled camera on an active object, render-
 // target cameras first, then by depth (ties keep creation order). Each camera draws the enabled
 // renderers on active objects whose layer is in its culling mask, lit by the main light (the first
-// enabled Light) with the frame's one shadow map (see ShareShadowMap). Then the screen lists submitted since
-// the last Render are drawn over the screen in submission order and dropped. A list submitted after Render
-// waits for the next frame.
+// enabled Light) with the frame's one shadow map (see ShareShadowMap). Then the screen lists
+// submitted since the last Render are drawn over the screen in submission order and dropped. A list
+// submitted after Render waits for the next frame.
 //
 // Screen lists are in pixels with a lower-left origin; a command's texture may be a render target
 // (RawImage shows preview cameras that way) or any CPU texture, uploaded on first use.
