@@ -1,5 +1,7 @@
 #include "engine/render/GlStateCache.h"
 
+#include "engine/core/Assert.h"
+
 namespace hs {
 
 void GlStateCache::Reset() {
@@ -59,6 +61,7 @@ void GlStateCache::BindVertexArray(GLuint vao) {
 }
 
 void GlStateCache::BindTexture(int unit, GLuint texture) {
+  HS_ASSERT(unit >= 0 && unit < kTextureUnits, "texture unit out of range");
   const auto u = static_cast<size_t>(unit);
   if (textureKnown_[u] && textures_[u] == texture) return;
   if (activeUnit_ != unit) {
