@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlStateCache.h"
 
 namespace hs {
 namespace {
@@ -30,11 +32,17 @@ struct Program {
     GLint hasLocation;  // "uHas<name>" for samplers, -1 otherwise
   };
   std::vector<MaterialUniform> materialUniforms;  // every uniform whose name starts with '_'
-  GLint model = -1, viewProjection = -1, lightViewProjection = -1, lightDir = -1, lightColor = -1;
+  GLint model = -1, normalMatrix = -1, viewProjection = -1, lightViewProjection = -1, lightDir = -1,
+        lightColor = -1;
   GLint ambientSky = -1, ambientGround = -1, viewPos = -1, time = -1, hasShadow = -1, shadowMap = -1;
   GLint background = -1, aspect = -1, screenSize = -1, texture = -1, boundsMin = -1, boundsMax = -1;
   GLint viewportSize = -1;
   uint64_t passSerial = 0;  // frame uniforms are current for this pass
+  // The material whose values the program holds (uniform values stay with a program), and that
+  // material's textures for the sampler uniforms in order.
+  const Material* material = nullptr;
+  uint64_t materialVersion = 0;
+  std::vector<std::shared_ptr<Texture>> textures;
 };
 
 GLuint CompileStage(GLenum type, const std::string& source, const std::string& label) {
@@ -83,6 +91,7 @@ Program Link(const GlShaders::Source& source, const std::string& label) {
   }
   const auto at = [&](const char* n) { return glGetUniformLocation(p.id, n); };
   p.model = at("uModel");
+  p.normalMatrix = at("uNormalMatrix");
   p.viewProjection = at("uViewProjection");
   p.lightViewProjection = at("uLightViewProjection");
   p.lightDir = at("uLightDir");
@@ -153,20 +162,6 @@ void Uniform(GLint location, const Color& c) {
   if (location >= 0) glUniform3f(location, c.r, c.g, c.b);
 }
 
-void SetBlend(BlendMode mode) {
-  if (mode == BlendMode::Opaque) {
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    return;
-  }
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  if (mode == BlendMode::Additive)
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  else
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
 }  // namespace
 
 struct GlBackend::State {
@@ -181,25 +176,37 @@ struct GlBackend::State {
   GLuint emptyVao = 0;
   GLuint whiteTexture = 0;
   GLuint shadowFbo = 0, shadowTexture = 0;
+  int shadowMapSize = 0;  // of the texture as allocated
   uint64_t frame = 0;
   int screenWidth = 1, screenHeight = 1;
+  // The screen is cleared once a frame: by the first camera that draws to it, else before the
+  // screen lists or at the frame's end, so a frame with no screen camera still shows black.
+  bool screenCleared = false;
   uint64_t passSerial = 0;
   uint64_t drawCalls = 0;
   Matrix4 lightViewProjection{1.f};
-  bool shadowValid = false;
-  // Skips re-sending a material's uniforms to the program that got them last.
-  const Material* lastMaterial = nullptr;
-  uint64_t lastMaterialVersion = 0;
-  const Program* lastProgram = nullptr;
+  bool shadowValid = false;   // this frame's shadow map is drawn
+  bool passShadowed = false;  // and the current pass samples it
+  GlStateCache gl;
 
   GpuMesh& Mesh(const hs::Mesh& mesh);
   GpuTexture& Texture(const hs::Texture& texture);
   void UseFrameUniforms(Program& p, const CameraPass& pass, const FrameLighting& lighting);
-  void UseMaterial(const Program& p, const Material& material);
-  void RenderShadowMap(const CameraPass& pass, const FrameLighting& lighting);
+  void UseMaterial(Program& p, const Material& material);
+  void RenderShadowMap(const CameraPass& casters, const FrameLighting& lighting);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass, const FrameLighting& lighting);
   void DrawDynamics(const CameraPass& pass, const FrameLighting& lighting);
+  void ClearScreen();
 };
+
+void GlBackend::State::ClearScreen() {
+  screenCleared = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenWidth, screenHeight);
+  gl.SetDepthWrite(true);
+  glClearColor(0.f, 0.f, 0.f, 1.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
   GpuMesh& gpu = meshes[mesh.id()];
@@ -228,7 +235,7 @@ GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
     gpu.subMeshes.emplace_back(indices.size() * sizeof(uint32_t), static_cast<GLsizei>(sub.size()));
     indices.insert(indices.end(), sub.begin(), sub.end());
   }
-  glBindVertexArray(gpu.vao);
+  gl.BindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                GL_STATIC_DRAW);
@@ -243,7 +250,6 @@ GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
     glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
     offset += static_cast<size_t>(sizes[a]) * sizeof(float);
   }
-  glBindVertexArray(0);
   return gpu;
 }
 
@@ -253,8 +259,7 @@ GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
   if (gpu.texture && (texture.isRenderTarget() || gpu.version == texture.version())) return gpu;
   if (!gpu.texture) glGenTextures(1, &gpu.texture);
   gpu.version = texture.version();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, gpu.texture);
+  gl.BindTexture(0, gpu.texture);
   const GLint filter = texture.linearFilter ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -288,7 +293,7 @@ GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
 }
 
 void GlBackend::State::UseFrameUniforms(Program& p, const CameraPass& pass, const FrameLighting& lighting) {
-  glUseProgram(p.id);
+  gl.UseProgram(p.id);
   if (p.passSerial == passSerial) return;
   p.passSerial = passSerial;
   Uniform(p.viewProjection, pass.projection * pass.view);
@@ -301,74 +306,88 @@ void GlBackend::State::UseFrameUniforms(Program& p, const CameraPass& pass, cons
   Uniform(p.ambientGround, lighting.ambientGround);
   Uniform(p.viewPos, pass.viewPosition);
   if (p.time >= 0) glUniform1f(p.time, static_cast<float>(std::fmod(lighting.time, 3600.0)));
-  if (p.hasShadow >= 0) glUniform1i(p.hasShadow, shadowValid ? 1 : 0);
+  if (p.hasShadow >= 0) glUniform1i(p.hasShadow, passShadowed ? 1 : 0);
   if (p.shadowMap >= 0) glUniform1i(p.shadowMap, kShadowUnit);
   if (p.viewportSize >= 0)
     glUniform2f(p.viewportSize, static_cast<float>(pass.width), static_cast<float>(pass.height));
 }
 
-void GlBackend::State::UseMaterial(const Program& p, const Material& material) {
-  if (lastProgram == &p && lastMaterial == &material && lastMaterialVersion == material.version()) return;
-  lastProgram = &p;
-  lastMaterial = &material;
-  lastMaterialVersion = material.version();
-  GLint unit = kFirstMaterialUnit;
-  for (const Program::MaterialUniform& u : p.materialUniforms) {
-    switch (u.type) {
-      case GL_FLOAT: glUniform1f(u.location, material.GetFloat(u.name)); break;
-      case GL_INT:
-      case GL_BOOL: glUniform1i(u.location, material.GetInt(u.name)); break;
-      case GL_FLOAT_VEC3: {
-        const Color c = material.GetColor(u.name);
-        glUniform3f(u.location, c.r, c.g, c.b);
-        break;
+void GlBackend::State::UseMaterial(Program& p, const Material& material) {
+  if (p.material != &material || p.materialVersion != material.version()) {
+    p.material = &material;
+    p.materialVersion = material.version();
+    p.textures.clear();
+    GLint unit = kFirstMaterialUnit;
+    for (const Program::MaterialUniform& u : p.materialUniforms) {
+      switch (u.type) {
+        case GL_FLOAT: glUniform1f(u.location, material.GetFloat(u.name)); break;
+        case GL_INT:
+        case GL_BOOL: glUniform1i(u.location, material.GetInt(u.name)); break;
+        case GL_FLOAT_VEC3: {
+          const Color c = material.GetColor(u.name);
+          glUniform3f(u.location, c.r, c.g, c.b);
+          break;
+        }
+        case GL_FLOAT_VEC4: {
+          const Color c = material.GetColor(u.name);
+          glUniform4f(u.location, c.r, c.g, c.b, c.a);
+          break;
+        }
+        case GL_SAMPLER_2D: {
+          p.textures.push_back(material.GetTexture(u.name));
+          glUniform1i(u.location, unit++);
+          if (u.hasLocation >= 0) glUniform1i(u.hasLocation, p.textures.back() ? 1 : 0);
+          break;
+        }
+        default: break;
       }
-      case GL_FLOAT_VEC4: {
-        const Color c = material.GetColor(u.name);
-        glUniform4f(u.location, c.r, c.g, c.b, c.a);
-        break;
-      }
-      case GL_SAMPLER_2D: {
-        const std::shared_ptr<hs::Texture> texture = material.GetTexture(u.name);
-        const GLuint id = texture ? Texture(*texture).texture : whiteTexture;
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        glBindTexture(GL_TEXTURE_2D, id);
-        glUniform1i(u.location, unit);
-        if (u.hasLocation >= 0) glUniform1i(u.hasLocation, texture ? 1 : 0);
-        ++unit;
-        break;
-      }
-      default: break;
     }
   }
+  // Bound on every use: another program may have used the units since, and a texture's pixels
+  // may have changed while its material did not.
+  int unit = kFirstMaterialUnit;
+  for (const std::shared_ptr<hs::Texture>& texture : p.textures)
+    gl.BindTexture(unit++, texture ? Texture(*texture).texture : whiteTexture);
 }
 
-void GlBackend::State::RenderShadowMap(const CameraPass& pass, const FrameLighting& lighting) {
-  shadowValid = false;
-  if (!lighting.hasLight || !lighting.castShadows || !pass.hasShadowCasters) return;
+void GlBackend::State::RenderShadowMap(const CameraPass& casters, const FrameLighting& lighting) {
   const Vector3 dir = glm::normalize(lighting.lightDirection);
-  const Vector3 center = pass.shadowCasterBounds.center;
-  const float radius = std::max(glm::length(pass.shadowCasterBounds.extents), 0.5f);
+  const Vector3 center = casters.shadowCasterBounds.center;
+  const float radius = std::max(glm::length(casters.shadowCasterBounds.extents), 0.5f);
   const Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
   // Any consistent light frame works for a depth map; GLM's right-handed helpers are the simplest.
   const Matrix4 view = glm::lookAt(center - dir * radius * 2.f, center, up);
   const Matrix4 projection = glm::ortho(-radius, radius, -radius, radius, 0.01f, radius * 4.f);
   lightViewProjection = projection * view;
 
+  const int size = ShadowMapSize(casters.width, casters.height, options.maxShadowMapSize);
+  if (size != shadowMapSize) {
+    shadowMapSize = size;
+    gl.BindTexture(kShadowUnit, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      Log::Error("GlBackend: the ", size, " x ", size, " shadow map is incomplete");
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-  glViewport(0, 0, options.shadowMapSize, options.shadowMapSize);
+  glViewport(0, 0, size, size);
+  gl.SetDepthWrite(true);
+  gl.SetDepthTest(true);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  // Both faces: open meshes (planes, cut caps) cast from either side.
+  gl.SetCulling(false);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.f);
-  glUseProgram(shadowProgram.id);
+  gl.UseProgram(shadowProgram.id);
   Uniform(shadowProgram.lightViewProjection, lightViewProjection);
-  for (const MeshDraw& draw : pass.opaque) {
+  for (const MeshDraw& draw : casters.opaque) {
     if (!draw.castShadows) continue;
     GpuMesh& gpu = Mesh(*draw.mesh);
     if (static_cast<size_t>(draw.subMesh) >= gpu.subMeshes.size()) continue;
     Uniform(shadowProgram.model, draw.model);
-    glBindVertexArray(gpu.vao);
+    gl.BindVertexArray(gpu.vao);
     const auto& [offset, count] = gpu.subMeshes[static_cast<size_t>(draw.subMesh)];
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     ++drawCalls;
@@ -384,18 +403,21 @@ void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const Came
     Program& program = meshPrograms[static_cast<size_t>(kind)];
     UseFrameUniforms(program, pass, lighting);
     UseMaterial(program, *draw.material);
-    SetBlend(draw.material->blendMode());
+    gl.SetBlend(draw.material->blendMode());
     // The liquid shows its back faces as its surface; a drop's disc is drawn from either side.
-    if (kind == ShaderKind::Liquid || kind == ShaderKind::WaterDropField)
-      glDisable(GL_CULL_FACE);
-    else
-      glEnable(GL_CULL_FACE);
+    gl.SetCulling(kind != ShaderKind::Liquid && kind != ShaderKind::WaterDropField);
     GpuMesh& gpu = Mesh(*draw.mesh);
     if (static_cast<size_t>(draw.subMesh) >= gpu.subMeshes.size()) continue;
     Uniform(program.model, draw.model);
-    Uniform(program.boundsMin, draw.mesh->bounds().min());
-    Uniform(program.boundsMax, draw.mesh->bounds().max());
-    glBindVertexArray(gpu.vao);
+    if (program.normalMatrix >= 0) {
+      const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.model));
+      glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    }
+    if (program.boundsMin >= 0) {
+      Uniform(program.boundsMin, draw.mesh->bounds().min());
+      Uniform(program.boundsMax, draw.mesh->bounds().max());
+    }
+    gl.BindVertexArray(gpu.vao);
     const auto& [offset, count] = gpu.subMeshes[static_cast<size_t>(draw.subMesh)];
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     ++drawCalls;
@@ -403,14 +425,14 @@ void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const Came
 }
 
 void GlBackend::State::DrawDynamics(const CameraPass& pass, const FrameLighting& lighting) {
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(dynamicBuffer.vao);
+  gl.SetCulling(false);
+  gl.BindVertexArray(dynamicBuffer.vao);
   for (size_t i = 0; i < pass.dynamicCount; ++i) {
     const DynamicDraw& draw = pass.dynamics[i];
     Program& program = dynamicPrograms[static_cast<size_t>(draw.material->shader()->kind())];
     UseFrameUniforms(program, pass, lighting);
     UseMaterial(program, *draw.material);
-    SetBlend(draw.material->blendMode());
+    gl.SetBlend(draw.material->blendMode());
     const auto& g = draw.geometry;
     glBindBuffer(GL_ARRAY_BUFFER, dynamicBuffer.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(DynamicVertex)),
@@ -420,7 +442,6 @@ void GlBackend::State::DrawDynamics(const CameraPass& pass, const FrameLighting&
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
   }
-  glBindVertexArray(0);
 }
 
 GlBackend::GlBackend() : GlBackend(Options{}) {}
@@ -473,10 +494,9 @@ GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>())
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
+  // The shadow map's storage is sized to the view it is fitted to when a frame first needs it.
   glGenTextures(1, &s.shadowTexture);
   glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, options.shadowMapSize, options.shadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -487,13 +507,9 @@ GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>())
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &s.shadowFbo);
   glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.shadowTexture, 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // Front faces run clockwise in our frame, and the projection keeps screen handedness.
-  glFrontFace(GL_CW);
-  glCullFace(GL_BACK);
 }
 
 GlBackend::~GlBackend() {
@@ -518,30 +534,43 @@ GlBackend::~GlBackend() {
   for (Program* p : {&s.shadowProgram, &s.backgroundProgram, &s.screenProgram}) glDeleteProgram(p->id);
 }
 
+int GlBackend::ShadowMapSize(int viewWidth, int viewHeight, int largest) {
+  const int longer = std::max(viewWidth, viewHeight);
+  int size = 512;
+  while (size < longer && size < largest) size *= 2;
+  return std::min(size, largest);
+}
+
 void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
-  ++state_->frame;
-  state_->screenWidth = screenWidth;
-  state_->screenHeight = screenHeight;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenWidth, screenHeight);
-  glDepthMask(GL_TRUE);
-  glClearColor(0.f, 0.f, 0.f, 1.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  State& s = *state_;
+  ++s.frame;
+  s.screenWidth = screenWidth;
+  s.screenHeight = screenHeight;
+  s.shadowValid = false;
+  s.screenCleared = false;
+  s.gl.Reset();
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::DrawShadowMap(const CameraPass& casters, const FrameLighting& lighting) {
+  state_->RenderShadowMap(casters, lighting);
 }
 
 void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting) {
   State& s = *state_;
   ++s.passSerial;
-  s.lastProgram = nullptr;
-  s.RenderShadowMap(pass, lighting);
+  s.passShadowed = s.shadowValid && pass.receivesShadows;
 
   const GpuTexture* target = pass.target ? &s.Texture(*pass.target) : nullptr;
+  // A camera that keeps what is under it needs the screen's clear first; the others clear it.
+  if (!target && !s.screenCleared) {
+    if (pass.clearFlags == CameraClearFlags::DepthOnly) s.ClearScreen();
+    s.screenCleared = true;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, target ? target->drawFbo() : 0);
   glViewport(0, 0, pass.width, pass.height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
+  s.gl.SetDepthWrite(true);
+  s.gl.BindTexture(kShadowUnit, s.shadowTexture);
   const Color& bg = pass.background;
   switch (pass.clearFlags) {
     case CameraClearFlags::SolidColor:
@@ -550,26 +579,25 @@ void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting
       break;
     case CameraClearFlags::SoftBackground:
       glClear(GL_DEPTH_BUFFER_BIT);
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_BLEND);
-      glUseProgram(s.backgroundProgram.id);
+      s.gl.SetDepthTest(false);
+      s.gl.SetBlend(BlendMode::Opaque);
+      s.gl.UseProgram(s.backgroundProgram.id);
       if (s.backgroundProgram.background >= 0)
         glUniform4f(s.backgroundProgram.background, bg.r, bg.g, bg.b, bg.a);
       if (s.backgroundProgram.aspect >= 0)
         glUniform1f(s.backgroundProgram.aspect,
                     static_cast<float>(pass.width) / static_cast<float>(pass.height));
-      glBindVertexArray(s.emptyVao);
+      s.gl.BindVertexArray(s.emptyVao);
       glDrawArrays(GL_TRIANGLES, 0, 3);
       ++s.drawCalls;
       break;
     case CameraClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
   }
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
+  s.gl.SetDepthTest(true);
   s.DrawMeshes(pass.opaque, pass, lighting);
   s.DrawMeshes(pass.transparent, pass, lighting);
   s.DrawDynamics(pass, lighting);
-  SetBlend(BlendMode::Opaque);
+  s.gl.SetBlend(BlendMode::Opaque);
   if (target && target->msaaFbo) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target->msaaFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->fbo);
@@ -581,19 +609,18 @@ void GlBackend::DrawCamera(const CameraPass& pass, const FrameLighting& lighting
 
 void GlBackend::DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) {
   State& s = *state_;
+  if (!s.screenCleared) s.ClearScreen();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenWidth, screenHeight);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(s.screenProgram.id);
-  s.lastProgram = nullptr;
+  s.gl.SetDepthTest(false);
+  s.gl.SetCulling(false);
+  s.gl.SetBlend(BlendMode::Alpha);
+  s.gl.UseProgram(s.screenProgram.id);
   if (s.screenProgram.screenSize >= 0)
     glUniform2f(s.screenProgram.screenSize, static_cast<float>(screenWidth),
                 static_cast<float>(screenHeight));
   if (s.screenProgram.texture >= 0) glUniform1i(s.screenProgram.texture, 0);
-  glBindVertexArray(s.screenBuffer.vao);
+  s.gl.BindVertexArray(s.screenBuffer.vao);
   glBindBuffer(GL_ARRAY_BUFFER, s.screenBuffer.vbo);
   for (const ScreenDrawCommand& command : list.commands) {
     if (command.vertices.empty()) continue;
@@ -605,25 +632,23 @@ void GlBackend::DrawScreen(const ScreenDrawList& list, int screenWidth, int scre
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    const GLuint texture = command.texture ? s.Texture(*command.texture).texture : s.whiteTexture;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    s.gl.BindTexture(0, command.texture ? s.Texture(*command.texture).texture : s.whiteTexture);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertices.size() * sizeof(ScreenVertex)),
                  command.vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(command.vertices.size()));
     ++s.drawCalls;
   }
   glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glBindVertexArray(0);
 }
 
 void GlBackend::EndFrame() {
   State& s = *state_;
+  if (!s.screenCleared) s.ClearScreen();
   if (const GLenum error = glGetError(); error != GL_NO_ERROR)
     Log::Error("GlBackend: GL error 0x", std::hex, error);
   if (s.frame % 60 != 0) return;
+  // Freed names come back from glGen*: forget what was bound before anything is made again.
+  s.gl.Forget();
   std::erase_if(s.meshes, [&](auto& entry) {
     if (entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;
     glDeleteVertexArrays(1, &entry.second.vao);

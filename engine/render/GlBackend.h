@@ -18,7 +18,7 @@ namespace hs {
 class GlBackend final : public RenderBackend {
  public:
   struct Options {
-    int shadowMapSize = 2048;
+    int maxShadowMapSize = 2048;  // the map follows its view's size (ShadowMapSize) up to this
     int renderTargetSamples = 4;  // multisampling of render targets; 0 turns it off
   };
   GlBackend();
@@ -28,6 +28,7 @@ class GlBackend final : public RenderBackend {
   GlBackend& operator=(const GlBackend&) = delete;
 
   void BeginFrame(int screenWidth, int screenHeight) override;
+  void DrawShadowMap(const CameraPass& casters, const FrameLighting& lighting) override;
   void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) override;
   void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) override;
   void EndFrame() override;
@@ -35,6 +36,12 @@ class GlBackend final : public RenderBackend {
 
   // Draw calls issued since construction (meshes, shadow casters, dynamic geometry, screen).
   uint64_t drawCallCount() const;
+
+  // The side of the square shadow map for the view it is fitted to (the main camera's screen, or a
+  // render target): a power of two from 512 up to `largest`, about one texel per pixel along the
+  // view's longer side (1,024 at 540 x 960). The map holds just the casters that view shows, so a
+  // finer one costs fill and filtering without a sharper edge.
+  static int ShadowMapSize(int viewWidth, int viewHeight, int largest);
 
  private:
   struct State;

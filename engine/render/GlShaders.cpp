@@ -11,6 +11,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
+uniform mat3 uNormalMatrix;  // inverse transpose of uModel's upper 3 x 3, from the CPU once per draw
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorldPos;
@@ -23,7 +24,7 @@ void main() {
   vLocalPos = aPosition;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
-  vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+  vNormal = uNormalMatrix * aNormal;
   vUV = aUV;
   vColor = aColor;
   vLightClip = uLightViewProjection * world;

@@ -1,8 +1,20 @@
 #include "engine/render/Material.h"
 
+#include <atomic>
+
 #include "engine/core/Assert.h"
 
 namespace hs {
+namespace {
+
+// Versions come from one counter, so a material's address and version name its values: a new
+// material at a freed one's address never passes for it.
+uint64_t NextVersion() {
+  static std::atomic<uint64_t> counter{0};
+  return ++counter;
+}
+
+}  // namespace
 
 Material::Material(const Shader* shader, std::string name) : shader_(shader), name_(std::move(name)) {
   HS_ASSERT(shader, "a material needs a shader");
@@ -30,7 +42,7 @@ void Material::SetShader(const Shader* shader) {
     if (HasProperty(p.name)) continue;
     std::visit([&](const auto& v) { values_.emplace(p.name, v); }, p.defaultValue);
   }
-  ++version_;
+  version_ = NextVersion();
 }
 
 void Material::Set(std::string_view name, Value value) {
@@ -39,7 +51,7 @@ void Material::Set(std::string_view name, Value value) {
     values_.emplace(std::string(name), std::move(value));
   else
     it->second = std::move(value);
-  ++version_;
+  version_ = NextVersion();
 }
 
 float Material::GetFloat(std::string_view name) const {

@@ -60,7 +60,8 @@ class Material {
   std::shared_ptr<Texture> GetTexture(std::string_view name) const;
 
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
-  // Bumped on every write; the backend re-sends uniforms only when it changes.
+  // New on every write, and never the same for two materials' different values: the backend
+  // re-sends a material's uniforms to a program only when the pair (address, version) changes.
   uint64_t version() const { return version_; }
 
  private:
@@ -70,7 +71,7 @@ class Material {
   std::string name_;
   std::optional<BlendMode> blendOverride_;
   std::map<std::string, Value, std::less<>> values_;
-  uint64_t version_ = 1;
+  uint64_t version_ = 0;
 };
 
 }  // namespace hs

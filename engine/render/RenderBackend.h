@@ -3,8 +3,9 @@
 // headless backend only counts, so tests, benchmarks and the bot run the whole render system
 // (bounds, particles, line and trail geometry, camera passes) without a GL context.
 //
-// Per frame the render system calls BeginFrame, DrawCamera for each camera (render targets
-// first), DrawScreen for each submitted screen list, then EndFrame. ReadPixels may follow.
+// Per frame the render system calls BeginFrame, DrawShadowMap at most once, DrawCamera for each
+// camera (render targets first), DrawScreen for each submitted screen list, then EndFrame.
+// ReadPixels may follow.
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +19,9 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
+  // The frame's shadow map, fitted to the shadow casters of `casters` (one of the frame's passes).
+  // Only passes with receivesShadows sample it.
+  virtual void DrawShadowMap(const CameraPass& casters, const FrameLighting& lighting) = 0;
   virtual void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) = 0;
   // A backend that draws nothing can do without the passes: the render system then calls
   // SkipCamera for each camera in place of building its pass and calling DrawCamera.
@@ -34,12 +38,14 @@ class HeadlessBackend final : public RenderBackend {
   struct Counters {
     uint64_t frames = 0;
     uint64_t cameraPasses = 0;
+    uint64_t shadowMaps = 0;
     uint64_t meshDraws = 0;
     uint64_t dynamicDraws = 0;
     uint64_t screenCommands = 0;
   };
 
   void BeginFrame(int screenWidth, int screenHeight) override;
+  void DrawShadowMap(const CameraPass&, const FrameLighting&) override { ++counters_.shadowMaps; }
   void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) override;
   bool needsPasses() const override { return recordPasses; }
   void SkipCamera() override { ++counters_.cameraPasses; }

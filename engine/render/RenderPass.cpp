@@ -14,6 +14,7 @@ void CameraPass::Reset() {
   transparent.clear();
   dynamicCount = 0;
   hasShadowCasters = false;
+  receivesShadows = false;
   shadowCasterBounds = Bounds();
 }
 

@@ -57,6 +57,8 @@ struct CameraPass {
   size_t dynamicCount = 0;
   bool hasShadowCasters = false;
   Bounds shadowCasterBounds;
+  // The frame's one shadow map holds every caster this camera sees, so its receivers sample it.
+  bool receivesShadows = false;
 
   DynamicDraw& NextDynamic();
   void Reset();

@@ -29,6 +29,13 @@ void RenderSystem::FindLight() {
 
 namespace {
 
+// Inside, give or take a rounding error of the bounds' own arithmetic.
+bool Holds(const Bounds& outer, const Bounds& inner) {
+  const Vector3 slack(1e-4f * (1.f + glm::length(outer.extents)));
+  return glm::all(glm::lessThanEqual(outer.min() - slack, inner.min())) &&
+         glm::all(glm::lessThanEqual(inner.max(), outer.max() + slack));
+}
+
 bool Drawn(const Camera& camera, const Renderer& renderer) {
   return renderer.enabled() && (camera.cullingMask & (1u << renderer.gameObject()->layer())) &&
          !renderer.sharedMaterials().empty();
@@ -100,8 +107,10 @@ void RenderSystem::BuildPass(const Camera& camera, const FrameRenderers& rendere
     addDynamic(*particles, [&](DynamicMesh& out) {
       particles->BuildGeometry(pass.viewPosition, viewRight, viewUp, out);
     });
+  // Runs of one shader and one material let the backend send their uniforms once per run.
   std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
     if (a.material->shader() != b.material->shader()) return a.material->shader() < b.material->shader();
+    if (a.material != b.material) return a.material < b.material;
     return a.viewDepth < b.viewDepth;
   });
   std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
@@ -109,6 +118,25 @@ void RenderSystem::BuildPass(const Camera& camera, const FrameRenderers& rendere
   std::stable_sort(pass.dynamics.begin(),
                    pass.dynamics.begin() + static_cast<std::ptrdiff_t>(pass.dynamicCount),
                    [](const DynamicDraw& a, const DynamicDraw& b) { return a.viewDepth > b.viewDepth; });
+}
+
+const CameraPass* RenderSystem::ShareShadowMap() {
+  if (!lighting_.hasLight || !lighting_.castShadows) return nullptr;
+  const CameraPass* source = nullptr;
+  for (size_t i = passCount_; i-- > 0;)
+    if (!passes_[i].target && passes_[i].hasShadowCasters) {
+      source = &passes_[i];
+      break;
+    }
+  for (size_t i = 0; i < passCount_ && !source; ++i)
+    if (passes_[i].hasShadowCasters) source = &passes_[i];
+  if (!source) return nullptr;
+  for (size_t i = 0; i < passCount_; ++i) {
+    CameraPass& pass = passes_[i];
+    pass.receivesShadows =
+        pass.hasShadowCasters && Holds(source->shadowCasterBounds, pass.shadowCasterBounds);
+  }
+  return source;
 }
 
 void RenderSystem::Render() {
@@ -132,13 +160,12 @@ void RenderSystem::Render() {
   const bool buildPasses = backend_->needsPasses();
   if (buildPasses && passes_.size() < cameras.size()) passes_.resize(cameras.size());
   passCount_ = buildPasses ? cameras.size() : 0;
-  for (size_t i = 0; i < cameras.size(); ++i) {
-    if (!buildPasses) {
-      backend_->SkipCamera();
-      continue;
-    }
-    BuildPass(*cameras[i], renderers_, passes_[i]);
-    backend_->DrawCamera(passes_[i], lighting_);
+  if (buildPasses) {
+    for (size_t i = 0; i < cameras.size(); ++i) BuildPass(*cameras[i], renderers_, passes_[i]);
+    if (const CameraPass* casters = ShareShadowMap()) backend_->DrawShadowMap(*casters, lighting_);
+    for (size_t i = 0; i < cameras.size(); ++i) backend_->DrawCamera(passes_[i], lighting_);
+  } else {
+    for (size_t i = 0; i < cameras.size(); ++i) backend_->SkipCamera();
   }
   for (const ScreenDrawList& list : screenLists_)
     backend_->DrawScreen(list, Screen::width(), Screen::height());

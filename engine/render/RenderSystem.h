@@ -8,9 +8,9 @@
 // Render(): samples every trail, then renders every enabled camera on an active object, render-
 // target cameras first, then by depth (ties keep creation order). Each camera draws the enabled
 // renderers on active objects whose layer is in its culling mask, lit by the main light (the first
-// enabled Light) with its shadow map. Then the screen lists submitted since the last Render are
-// drawn over the screen in submission order and dropped. A list submitted after Render waits for
-// the next frame.
+// enabled Light) with the frame's one shadow map (see ShareShadowMap). Then the screen lists
+// submitted since the last Render are drawn over the screen in submission order and dropped. A list
+// submitted after Render waits for the next frame.
 //
 // Screen lists are in pixels with a lower-left origin; a command's texture may be a render target
 // (RawImage shows preview cameras that way) or any CPU texture, uploaded on first use.
@@ -66,6 +66,12 @@ class RenderSystem final : public SceneSystem {
     std::vector<ParticleSystem*> particles;
   };
   void BuildPass(const Camera& camera, const FrameRenderers& renderers, CameraPass& pass) const;
+  // One shadow map a frame, fitted to what the screen shows: the casters of the last screen camera
+  // that sees any (the main camera draws last), else of the first camera that does. A camera
+  // shares it when all of its casters lie inside; one whose casters lie elsewhere (a preview
+  // studio far below the room) draws unshadowed rather than paying for a map of its own. Marks
+  // the passes' receivesShadows and returns the pass the map is fitted to, or null for no map.
+  const CameraPass* ShareShadowMap();
   void FindLight();
 
   Scene& scene_;

@@ -1,4 +1,5 @@
 // Pixel checks of real renders through SDL's offscreen driver (software GL, no X server).
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -99,6 +100,115 @@ TEST_F(GlRenderTest, RenderTargetIsDrawnAndShownByAScreenListAtTheLowerLeft) {
       << "screen lists have a lower-left origin";
   EXPECT_NEAR(PixelAt(screen, w, 4, 90)[2], 153, 2) << "the main camera's clear colour elsewhere";
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+int Brightness(const std::array<int, 3>& rgb) { return rgb[0] + rgb[1] + rgb[2]; }
+
+// A box over a floor, lit from straight above: the floor under the box is in its shadow.
+class GlShadowTest : public GlRenderTest {
+ protected:
+  void SetUp() override {
+    GlRenderTest::SetUp();
+    if (!window) return;
+    scene->FindObjectsOfType<Light>()[0]->transform()->SetRotation(LookRotation({0.02f, -1.f, 0.05f}));
+    auto toon = Material::Create(ShaderKind::Toon);
+    toon->SetColor("_MainColor", Color(0.9f, 0.9f, 0.9f));
+    GameObject* floor = scene->CreateGameObject("floor");
+    floor->transform()->SetPosition({0, -1, 0});
+    floor->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Plane({8, 8}));
+    floor->AddComponent<MeshRenderer>()->SetSharedMaterial(toon);
+    GameObject* box = scene->CreateGameObject("box");
+    box->transform()->SetPosition({0, 0.2f, 0});
+    box->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Cube({0.8f, 0.4f, 0.8f}));
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(toon);
+    camera->transform()->SetPosition({0, 2, -4});
+    camera->transform()->LookAt({0, -1, 0});
+  }
+  // Brightness of the floor under the box and of the floor beside it.
+  std::pair<int, int> FloorUnderAndBeside() {
+    int w = 0, h = 0;
+    const auto pixels = backend->ReadPixels(nullptr, w, h);
+    const Vector3 under = camera->WorldToScreenPoint({0, -1, 0.1f});
+    const Vector3 beside = camera->WorldToScreenPoint({1.4f, -1, 0.1f});
+    return {Brightness(PixelAt(pixels, w, static_cast<int>(under.x), static_cast<int>(under.y))),
+            Brightness(PixelAt(pixels, w, static_cast<int>(beside.x), static_cast<int>(beside.y)))};
+  }
+};
+
+TEST_F(GlShadowTest, TheFrameShadowMapDarkensOnlyWhatIsInShadow) {
+  scene->Step(0.02f);
+  const auto [under, beside] = FloorUnderAndBeside();
+  EXPECT_GT(beside, 300) << "the floor beside the box is lit";
+  EXPECT_LT(under, beside * 3 / 4) << "the floor under the box is in its shadow";
+
+  // A preview camera whose studio lies far away neither draws a map of its own nor moves the
+  // room's: the room's shadow stays where it was.
+  GameObject* studio = scene->CreateGameObject("studio item");
+  studio->SetLayer(9);
+  studio->transform()->SetPosition({0, -400, 0});
+  studio->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Cube());
+  studio->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::ToonMetal));
+  camera->cullingMask = ~(1u << 9);
+  GameObject* previewObject = scene->CreateGameObject("Preview");
+  previewObject->transform()->SetPosition({0, -400, -3});
+  auto* preview = previewObject->AddComponent<Camera>();
+  preview->cullingMask = 1u << 9;
+  preview->targetTexture = Texture::CreateRenderTarget(32, 32, "preview");
+  const uint64_t drawsBefore = backend->drawCallCount();
+  scene->Step(0.02f);
+  EXPECT_EQ(backend->drawCallCount() - drawsBefore, 2u + 2u + 1u)
+      << "the room's two casters once, its two meshes, the studio item";
+  const auto [underWithPreview, besideWithPreview] = FloorUnderAndBeside();
+  EXPECT_NEAR(underWithPreview, under, 6);
+  EXPECT_NEAR(besideWithPreview, beside, 6);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The backend sets GL state only when it changes; whatever other code does to GL between frames
+// must not leak into the next frame's picture.
+TEST_F(GlShadowTest, GlStateLeftByOtherCodeDoesNotChangeTheNextFrame) {
+  camera->clearFlags = CameraClearFlags::SoftBackground;
+  scene->Step(0.02f);
+  int w = 0, h = 0;
+  const auto first = backend->ReadPixels(nullptr, w, h);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glUseProgram(0);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0 + 1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  scene->Step(0.02f);
+  const auto second = backend->ReadPixels(nullptr, w, h);
+  ASSERT_EQ(first.size(), second.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < first.size(); ++i) differing += std::abs(first[i] - second[i]) > 2;
+  EXPECT_EQ(differing, 0u);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GlRenderTest, AScreenCameraThatKeepsWhatIsUnderItSeesTheFrameCleared) {
+  camera->backgroundColor = Color(1.f, 0.f, 0.f);
+  scene->Step(0.02f);
+  camera->clearFlags = CameraClearFlags::DepthOnly;
+  scene->Step(0.02f);
+  int w = 0, h = 0;
+  const auto pixels = backend->ReadPixels(nullptr, w, h);
+  EXPECT_EQ(PixelAt(pixels, w, 5, 5), (std::array<int, 3>{0, 0, 0})) << "not last frame's red";
+}
+
+TEST(GlShadowMapSize, FollowsTheViewsLongerSideUpToTheLargest) {
+  struct Case {
+    int width, height, largest, size;
+  };
+  for (const Case& c : {Case{540, 960, 2048, 1024}, Case{960, 540, 2048, 1024}, Case{1080, 1920, 2048, 2048},
+                        Case{2160, 3840, 2048, 2048}, Case{200, 300, 2048, 512}, Case{540, 960, 256, 256},
+                        Case{1024, 600, 4096, 1024}})
+    EXPECT_EQ(GlBackend::ShadowMapSize(c.width, c.height, c.largest), c.size)
+        << c.width << " x " << c.height << " up to " << c.largest;
 }
 
 }  // namespace

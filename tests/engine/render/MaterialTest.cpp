@@ -72,6 +72,28 @@ TEST(MaterialTest, SwitchingShaderKeepsValuesAndAddsNewDefaults) {
   EXPECT_EQ(mat->blendMode(), BlendMode::Additive);
 }
 
+// The GL backend keeps a program's uniforms while (material address, version) stays the same, so
+// a material made where a freed one lived, with the same history of writes, must not look alike.
+TEST(MaterialTest, VersionsDifferBetweenMaterialsAndChangeOnEveryWrite) {
+  uint64_t firstVersion = 0;
+  {
+    auto first = Material::Create(ShaderKind::Toon);
+    first->SetFloat("_EmissionPerone", 0.5f);
+    firstVersion = first->version();
+  }
+  auto second = Material::Create(ShaderKind::Toon);
+  second->SetFloat("_EmissionPerone", 0.25f);
+  EXPECT_NE(second->version(), firstVersion);
+
+  const uint64_t before = second->version();
+  second->SetColor("_MainColor", Color(1, 0, 0, 1));
+  EXPECT_NE(second->version(), before);
+  const auto copy = Material::CreateInstance(*second);
+  EXPECT_EQ(copy->version(), second->version()) << "the same values under the same version";
+  copy->SetFloat("_EmissionPerone", 1.f);
+  EXPECT_NE(copy->version(), second->version());
+}
+
 class RendererMaterialTest : public ::testing::Test {
  protected:
   MeshRenderer* MakeRenderer(const char* name) {

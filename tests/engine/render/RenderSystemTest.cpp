@@ -172,3 +172,104 @@ TEST_F(RenderSystemTest, HeadlessRunLoadsNoGraphicsLibrary) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+// One shadow map a frame. Which camera it is fitted to and which cameras share it, for a main
+// camera on layer 0 and a preview camera (drawn into a texture) on layer 9.
+struct ShadowSharingCase {
+  const char* name;
+  bool light, lightCastsShadows;
+  Vector3 previewCasterAt;  // the main camera's caster stands at the origin
+  bool previewSeesMainLayer;
+  bool previewCasts;
+  uint64_t shadowMaps;  // over the two frames
+  bool mainShadowed, previewShadowed;
+};
+
+class ShadowSharingTest : public RenderSystemTest, public ::testing::WithParamInterface<ShadowSharingCase> {};
+
+TEST_P(ShadowSharingTest, OneMapPerFrameSharedByTheCamerasWhoseCastersItHolds) {
+  const ShadowSharingCase& c = GetParam();
+  if (c.light) {
+    GameObject* sun = scene.CreateGameObject("Light");
+    sun->transform()->SetRotation(LookRotation({0.3f, -0.8f, 0.4f}));
+    sun->AddComponent<Light>()->castShadows = c.lightCastsShadows;
+  }
+  Camera* main = AddCamera("Main Camera", 0);
+  main->cullingMask = 1u << 0;
+  Camera* preview = AddCamera("Preview", 0, true);
+  preview->cullingMask = (1u << 9) | (c.previewSeesMainLayer ? 1u : 0u);
+  AddCube("prop", 0)->transform()->SetLocalScale({4, 1, 4});
+  MeshRenderer* item = AddCube("item", 9);
+  item->transform()->SetPosition(c.previewCasterAt);
+  item->castShadows = c.previewCasts;
+
+  scene.Step(0.02f);
+  scene.Step(0.02f);
+  EXPECT_EQ(render.headlessBackend().counters().shadowMaps, c.shadowMaps);
+  ASSERT_EQ(render.lastPassCount(), 2u);
+  const CameraPass& previewPass = render.lastPasses()[0];
+  const CameraPass& mainPass = render.lastPasses()[1];
+  ASSERT_EQ(previewPass.camera, preview);
+  ASSERT_EQ(mainPass.camera, main);
+  EXPECT_EQ(mainPass.receivesShadows, c.mainShadowed);
+  EXPECT_EQ(previewPass.receivesShadows, c.previewShadowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, ShadowSharingTest,
+    ::testing::Values(
+        // A preview studio far below the room: its casters are not in the room's map.
+        ShadowSharingCase{"PreviewStudioFarAway", true, true, {0, -400, 0}, false, true, 2, true, false},
+        // Casters inside the room's map: the preview shares it.
+        ShadowSharingCase{"PreviewInsideTheRoom", true, true, {0.5f, 0, 0.5f}, false, true, 2, true, true},
+        // Seeing the room's casters as well as a far one leaves the preview unshadowed; a far
+        // object that casts nothing does not count.
+        ShadowSharingCase{
+            "PreviewSeesTheRoomAndAFarCaster", true, true, {0, -400, 0}, true, true, 2, true, false},
+        ShadowSharingCase{
+            "PreviewSeesTheRoomAndAFarNonCaster", true, true, {0, -400, 0}, true, false, 2, true, true},
+        ShadowSharingCase{"PreviewWithoutCasters", true, true, {0, -400, 0}, false, false, 2, true, false},
+        ShadowSharingCase{"NoLight", false, true, {0, 0, 0}, false, true, 0, false, false},
+        ShadowSharingCase{"LightWithoutShadows", true, false, {0, 0, 0}, false, true, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderSystemTest, WithoutAScreenCameraTheMapIsFittedToTheFirstCameraWithCasters) {
+  scene.CreateGameObject("Light")->AddComponent<Light>();
+  Camera* preview = AddCamera("Preview", 0, true);
+  AddCube("item", 0);
+  scene.Step(0.02f);
+  EXPECT_EQ(render.headlessBackend().counters().shadowMaps, 1u);
+  ASSERT_EQ(render.lastPassCount(), 1u);
+  EXPECT_EQ(render.lastPasses()[0].camera, preview);
+  EXPECT_TRUE(render.lastPasses()[0].receivesShadows);
+}
+
+TEST_F(RenderSystemTest, OpaqueDrawsOfAShaderComeInRunsOfOneMaterial) {
+  AddCamera("Main Camera", 0);
+  const std::shared_ptr<Material> materials[] = {Material::Create(ShaderKind::ToonMetal),
+                                                 Material::Create(ShaderKind::ToonMetal),
+                                                 Material::Create(ShaderKind::Toon)};
+  for (int i = 0; i < 9; ++i) {
+    MeshRenderer* r = AddCube("prop", 0);
+    r->transform()->SetPosition({0, 0, static_cast<float>(i)});  // depth order alternates materials
+    r->SetSharedMaterial(materials[i % 3]);
+  }
+  scene.Step(0.02f);
+  const std::vector<MeshDraw>& opaque = render.lastPasses()[0].opaque;
+  ASSERT_EQ(opaque.size(), 9u);
+  int runs = 1;
+  for (size_t i = 1; i < opaque.size(); ++i) {
+    if (opaque[i].material != opaque[i - 1].material) {
+      ++runs;
+      continue;
+    }
+    EXPECT_LE(opaque[i - 1].viewDepth, opaque[i].viewDepth) << "front to back within a material";
+  }
+  EXPECT_EQ(runs, 3) << "each material's draws are together";
+}
+
+}  // namespace
+}  // namespace hs
