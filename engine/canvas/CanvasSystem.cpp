@@ -39,31 +39,24 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
   return canvases;
 }
 
-namespace {
-
-void CollectGraphics(const GameObject& object, int clip, std::vector<int>& clipParents,
-                     std::vector<const RectTransform*>& masks,
-                     std::vector<std::pair<Graphic*, int>>& graphics) {
+void CanvasSystem::Collect(const GameObject& object, int clip, CanvasGraphics& out) {
   if (!object.activeInHierarchy()) return;
   bool masking = false;
   for (const auto& component : object.components()) {
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-      if (graphic->isActiveAndEnabled() && graphic->rectTransform()) graphics.emplace_back(graphic, clip);
+      if (graphic->isActiveAndEnabled())
+        if (const RectTransform* rt = graphic->rectTransform()) out.entries.push_back({graphic, rt, clip});
     } else if (auto* mask = dynamic_cast<RectMask2D*>(component.get())) {
       masking = masking || mask->isActiveAndEnabled();
     }
   }
   if (masking)
     if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
-      masks.push_back(rt);
-      clipParents.push_back(clip);
-      clip = static_cast<int>(masks.size()) - 1;
+      out.clips.push_back({rt, clip});
+      clip = static_cast<int>(out.clips.size()) - 1;
     }
-  for (const Transform* child : object.transform()->children())
-    CollectGraphics(*child->gameObject(), clip, clipParents, masks, graphics);
+  for (const Transform* child : object.transform()->children()) Collect(*child->gameObject(), clip, out);
 }
-
-}  // namespace
 
 const CanvasSystem::CanvasGraphics& CanvasSystem::GraphicsOf(const Canvas& canvas) const {
   const StructureKey key{scene_.hierarchyVersion(), scene_.componentsVersion(), scene_.activationVersion()};
@@ -73,15 +66,9 @@ const CanvasSystem::CanvasGraphics& CanvasSystem::GraphicsOf(const Canvas& canva
   }
   for (const CanvasGraphics& graphics : cached_)
     if (graphics.canvas == &canvas) return graphics;
-  std::vector<int> clipParents;
-  std::vector<const RectTransform*> masks;
-  std::vector<std::pair<Graphic*, int>> graphics;
-  CollectGraphics(*canvas.gameObject(), -1, clipParents, masks, graphics);
   CanvasGraphics& out = cached_.emplace_back();
   out.canvas = &canvas;
-  for (size_t i = 0; i < masks.size(); ++i) out.clips.push_back({masks[i], clipParents[i]});
-  for (const auto& [graphic, clip] : graphics)
-    out.entries.push_back({graphic, graphic->rectTransform(), clip});
+  Collect(*canvas.gameObject(), -1, out);
   return out;
 }
 

@@ -80,6 +80,7 @@ class CanvasSystem final : public SceneSystem {
   };
   // Valid until the next call.
   const CanvasGraphics& GraphicsOf(const Canvas& canvas) const;
+  static void Collect(const GameObject& object, int clip, CanvasGraphics& out);
   // The screen rectangles of the canvas's masks this frame, each cut by the ones above it.
   const std::vector<Rect>& ClipRects(const CanvasGraphics& graphics) const;
   ScreenDrawList BuildDrawListOnce(const WorldText::Projection& project) const;

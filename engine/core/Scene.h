@@ -142,6 +142,7 @@ class Scene {
   void DestroyObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void RunStarts();
+  void UpdateHookLists();
   void FlushDestroyQueue();
   void CompactBehaviours();
 
@@ -165,6 +166,10 @@ class Scene {
   std::vector<ObjectId> destroyQueue_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;  // by render order, then creation
   std::vector<SceneSystem*> frameSystems_;             // this frame's, in that order
+  // Slots in behaviours_ of the components whose class overrides each hook, made at a frame's
+  // start when components came or went.
+  std::vector<uint32_t> fixedUpdates_, updates_, lateUpdates_;
+  uint64_t hookListsVersion_ = 0;
 };
 
 // A new object in the active scene (or under `parent`'s scene).

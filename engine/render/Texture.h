@@ -31,10 +31,13 @@ class Texture {
     texture->maker_ = std::move(make);
     return texture;
   }
-  // A texture a camera renders into (its pixels start black and stay on the GPU).
+  // A texture a camera renders into (its pixels start black and stay on the GPU). The black CPU
+  // copy is made only when something reads it.
   static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {}) {
-    auto texture = Create(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0),
-                          std::move(name));
+    auto texture = CreateDeferred(
+        width, height,
+        [width, height] { return std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0); },
+        std::move(name));
     texture->SetRenderTarget(true);
     return texture;
   }
