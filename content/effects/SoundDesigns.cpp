@@ -161,14 +161,17 @@ SynthPatch SoundDesign(SoundName name) {
   return ButtonTock();
 }
 
-const std::array<SharedClip, SoundManager::kSoundCount>& GameSoundClips() {
-  static const std::array<SharedClip, SoundManager::kSoundCount> clips = [] {
-    std::array<SharedClip, SoundManager::kSoundCount> made;
-    for (SoundName name : EnumValues<SoundName>())
-      made[static_cast<size_t>(name)] =
-          std::make_shared<const SoundClip>(Synthesize(SoundDesign(name), AudioSystem::kSampleRate));
-    return made;
-  }();
+SharedClip GameSoundClip(SoundName name) {
+  static std::array<SharedClip, SoundManager::kSoundCount> made;
+  SharedClip& clip = made[static_cast<size_t>(name)];
+  if (!clip)
+    clip = std::make_shared<const SoundClip>(Synthesize(SoundDesign(name), AudioSystem::kSampleRate));
+  return clip;
+}
+
+std::array<SharedClip, SoundManager::kSoundCount> GameSoundClips() {
+  std::array<SharedClip, SoundManager::kSoundCount> clips;
+  for (SoundName name : EnumValues<SoundName>()) clips[static_cast<size_t>(name)] = GameSoundClip(name);
   return clips;
 }
 

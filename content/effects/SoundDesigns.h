@@ -1,6 +1,6 @@
 #pragma once
 // The game's sound effects as synthesiser patches: warm and soft, nothing sampled. Each sound is
-// made once per process, at the first game scene, and shared by every scene after it.
+// made once per process, when it is first played, and shared by every scene after it.
 
 #include <array>
 
@@ -12,7 +12,9 @@ namespace hs::content {
 
 SynthPatch SoundDesign(SoundName name);
 
-// Every sound, synthesised at AudioSystem::kSampleRate, indexed by SoundName.
-const std::array<SharedClip, SoundManager::kSoundCount>& GameSoundClips();
+// The sound synthesised at AudioSystem::kSampleRate, made on the first call.
+SharedClip GameSoundClip(SoundName name);
+// Every sound, indexed by SoundName.
+std::array<SharedClip, SoundManager::kSoundCount> GameSoundClips();
 
 }  // namespace hs::content

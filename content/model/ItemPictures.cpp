@@ -2,6 +2,7 @@
 
 #include "engine/canvas/SpriteAtlas.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
@@ -11,6 +12,19 @@ namespace {
 
 // Holds 49 pictures of 256 pixels with their gutters.
 constexpr int kAtlasSize = 2048;
+
+// A file that passed its header check at start but does not decode is shown transparent, loudly.
+PixelImage DecodePicture(const std::filesystem::path& file) {
+  PixelImage image(kItemPictureSize, kItemPictureSize);
+  Result<PngPixels> png = LoadPng(file.string());
+  if (!png)
+    Log::Error("item picture ", png.error());
+  else if (png->width != kItemPictureSize || png->height != kItemPictureSize)
+    Log::Error("item picture ", file.string(), " changed size since the game started");
+  else
+    image.rgba = std::move(png->rgba);
+  return image;
+}
 
 }  // namespace
 
@@ -23,14 +37,14 @@ Result<void> LoadItemPictures(const std::filesystem::path& contentDir, ResourceM
   std::vector<SpriteAtlas::Source> sources;
   for (const ItemData* item : items) {
     const std::filesystem::path file = contentDir / kItemPicturesDir / ItemPictureFileName(*item);
-    Result<PngPixels> png = LoadPng(file.string());
-    if (!png) return Error{png.error() + " (run `hearthsmith bake` to render the item pictures)"};
-    if (png->width != kItemPictureSize || png->height != kItemPictureSize)
-      return Error{file.string() + ": " + std::to_string(png->width) + "x" + std::to_string(png->height) +
+    // The header is checked now; the pictures are decoded when the atlas is first drawn.
+    Result<std::pair<int, int>> size = PngSize(file.string());
+    if (!size) return Error{size.error() + " (run `hearthsmith bake` to render the item pictures)"};
+    if (size->first != kItemPictureSize || size->second != kItemPictureSize)
+      return Error{file.string() + ": " + std::to_string(size->first) + "x" + std::to_string(size->second) +
                    " pixels, item pictures are " + std::to_string(kItemPictureSize) + " square"};
-    PixelImage image(png->width, png->height);
-    image.rgba = std::move(png->rgba);
-    sources.push_back({ItemPictureFileName(*item), std::move(image)});
+    sources.push_back({ItemPictureFileName(*item), kItemPictureSize, kItemPictureSize,
+                       [file] { return DecodePicture(file); }});
   }
   Result<SpriteAtlas> atlas = SpriteAtlas::Pack(std::move(sources), kAtlasSize, "item pictures");
   if (!atlas) return Error{atlas.error()};

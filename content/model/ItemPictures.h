@@ -2,7 +2,9 @@
 // The item pictures: one PNG per catalogue item under content/baked/pictures, rendered from the
 // item's own model by `hearthsmith bake` (ItemPictureBake.h) and shown on the item buttons. The game
 // packs them into one atlas texture and gives each item its sprite (`ItemData.repSpr`); this needs
-// no GL, so headless runs show the same pictures.
+// no GL, so headless runs show the same pictures. Only the headers are read at start; the pictures
+// are decoded when the atlas is first drawn (or its pixels read), so a run that never shows them
+// never decodes them.
 //
 //   if (Result<void> r = LoadItemPictures(contentDir, *resources); !r) return r;   // names the file
 
@@ -26,7 +28,9 @@ inline constexpr const char* kItemPicturesDir = "baked/pictures";
 std::string ItemPictureFileName(const ItemData& item);
 
 // Every sword set, handle and ore of the catalogue gets its picture; the coin item shows the coin
-// sprite. A missing or malformed picture is an error naming its file.
+// sprite. A missing picture, one that is not a PNG or one of the wrong size is an error naming its
+// file; one that passes those checks but does not decode later is shown transparent, with an error
+// logged.
 Result<void> LoadItemPictures(const std::filesystem::path& contentDir, ResourceManager& resources);
 // As a content builder (see content/common/GameBuild.h); needs the catalogue.
 Result<void> BuildItemPictures(GameBuild& build);

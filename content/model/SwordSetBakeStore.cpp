@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace hs::content {
 namespace {
@@ -14,6 +13,14 @@ using nlohmann::json;
 
 constexpr const char* kFormatName = "hearthsmith-sword-set-bake";
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Each character's value in kBase64, -1 for characters outside it.
+constexpr std::array<int8_t, 256> kBase64Values = [] {
+  std::array<int8_t, 256> values{};
+  values.fill(-1);
+  for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kBase64[i])] = static_cast<int8_t>(i);
+  return values;
+}();
 
 void Mix(uint64_t& hash, const void* data, size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
@@ -61,19 +68,20 @@ std::string EncodePoints(const std::vector<Vector3>& points) {
 std::optional<std::vector<Vector3>> DecodePoints(const std::string& text) {
   if (text.size() % 4 != 0) return std::nullopt;
   std::string bytes;
+  bytes.reserve(text.size() / 4 * 3);
   for (size_t i = 0; i < text.size(); i += 4) {
     uint32_t n = 0;
     int padding = 0;
     for (size_t k = 0; k < 4; ++k) {
       const char c = text[i + k];
-      const char* at = std::strchr(kBase64, c);
       if (c == '=' && i + 4 == text.size() && k >= 2) {
         ++padding;
         n <<= 6;
         continue;
       }
-      if (c == '\0' || !at || padding > 0) return std::nullopt;
-      n = (n << 6) | static_cast<uint32_t>(at - kBase64);
+      const int8_t value = kBase64Values[static_cast<unsigned char>(c)];
+      if (value < 0 || padding > 0) return std::nullopt;
+      n = (n << 6) | static_cast<uint32_t>(value);
     }
     bytes += static_cast<char>((n >> 16) & 0xff);
     if (padding < 2) bytes += static_cast<char>((n >> 8) & 0xff);
@@ -176,11 +184,16 @@ Result<std::vector<BakedSwordSet>> ParseBakeJson(std::string_view text, const st
 }
 
 Result<std::vector<BakedSwordSet>> LoadBakedSwordSets(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Error{file.string() + ": cannot be read (run `hearthsmith bake` to make it)"};
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseBakeJson(text.str(), file.string());
+  std::error_code ec;
+  // A directory opens as a stream of unbounded size; only a regular file is read.
+  if (!std::filesystem::is_regular_file(file, ec))
+    return Error{file.string() + ": cannot be read (run `hearthsmith bake` to make it)"};
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  if (size < 0 || !in.seekg(0) || !in.read(text.data(), size))
+    return Error{file.string() + ": cannot be read (run `hearthsmith bake` to make it)"};
+  return ParseBakeJson(text, file.string());
 }
 
 Result<void> SaveBakedSwordSets(const std::filesystem::path& file,

@@ -12,16 +12,21 @@
 namespace hs::content::HudSprites {
 namespace {
 
-std::shared_ptr<const Sprite> ToSprite(const PixelImage& image, const std::string& name) {
-  return Sprite::FromTexture(Texture::Create(image.width, image.height, image.rgba, name), name);
+// The picture is drawn when the texture is first read, so the HUD's many sprites cost nothing
+// until they are shown (and nothing at all headless).
+template <class Draw>
+std::shared_ptr<const Sprite> DeferredSprite(const std::string& name, int width, int height, Draw draw) {
+  auto texture = Texture::CreateDeferred(
+      width, height, [draw = std::move(draw)] { return draw().rgba; }, name);
+  return Sprite::FromTexture(std::move(texture), name);
 }
 
 // Sprites are made once per name; the HUD asks for the same few many times.
-template <class Make>
-std::shared_ptr<const Sprite> Cached(const std::string& name, Make make) {
+template <class Draw>
+std::shared_ptr<const Sprite> Cached(const std::string& name, int width, int height, Draw draw) {
   static std::map<std::string, std::shared_ptr<const Sprite>> cache;
   auto& slot = cache[name];
-  if (!slot) slot = ToSprite(make(), name);
+  if (!slot) slot = DeferredSprite(name, width, height, std::move(draw));
   return slot;
 }
 
@@ -75,14 +80,23 @@ uint32_t StepGlyph(StepName step) {
   return 0xF005;
 }
 
-PixelImage Word(const std::string& text, float pixelSize) {
+constexpr int kWordOutline = 9;
+
+// The word's picture size in pixels, from the font's metrics alone.
+std::pair<int, int> WordSize(const std::string& text, float pixelSize) {
   const Font& font = Font::DefaultText();
-  constexpr int kOutline = 9;
-  const float ascent = font.Ascent(pixelSize), descent = font.Descent(pixelSize);
   float width = 0.f;
   for (char c : text) width += font.Advance(static_cast<unsigned char>(c), pixelSize);
-  const int w = static_cast<int>(std::ceil(width)) + 2 * kOutline + 4;
-  const int h = static_cast<int>(std::ceil(ascent - descent)) + 2 * kOutline + 4;
+  return {
+      static_cast<int>(std::ceil(width)) + 2 * kWordOutline + 4,
+      static_cast<int>(std::ceil(font.Ascent(pixelSize) - font.Descent(pixelSize))) + 2 * kWordOutline + 4};
+}
+
+PixelImage Word(const std::string& text, float pixelSize) {
+  const Font& font = Font::DefaultText();
+  constexpr int kOutline = kWordOutline;
+  const float descent = font.Descent(pixelSize);
+  const auto [w, h] = WordSize(text, pixelSize);
   std::vector<float> coverage(static_cast<size_t>(w * h), 0.f);
   float pen = kOutline + 2.f;
   const int baseline = kOutline + 2 + static_cast<int>(std::ceil(-descent));
@@ -115,16 +129,15 @@ PixelImage Word(const std::string& text, float pixelSize) {
 }  // namespace
 
 std::shared_ptr<const Sprite> Glyph(const char* name, uint32_t codepoint) {
-  return Cached(std::string("glyph_") + name, [&] {
-    HS_ASSERT(Font::Icons().HasGlyph(codepoint), "the icon font lacks a glyph the HUD needs");
-    return ShapeRaster::Glyph(Font::Icons(), codepoint, 128);
-  });
+  HS_ASSERT(Font::Icons().HasGlyph(codepoint), "the icon font lacks a glyph the HUD needs");
+  return Cached(std::string("glyph_") + name, 128, 128,
+                [codepoint] { return ShapeRaster::Glyph(Font::Icons(), codepoint, 128); });
 }
 
 std::shared_ptr<const Sprite> StepIcon(StepName step) { return Glyph(ToString(step), StepGlyph(step)); }
 
 std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim, bool glow) {
-  return Cached(std::string("disc_") + name, [&] {
+  return Cached(std::string("disc_") + name, 160, 160, [fill, rim, glow] {
     PixelImage image(160, 160);
     if (glow) Stamp(image, Halo(160, 60.f), Color(rim.r, rim.g, rim.b, 0.8f));
     Stamp(image, ShapeRaster::Disc(132), rim);
@@ -134,7 +147,7 @@ std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim
 }
 
 std::shared_ptr<const Sprite> CheckBadge() {
-  return Cached("check_badge", [] {
+  return Cached("check_badge", 96, 96, [] {
     PixelImage image(96, 96);
     Stamp(image, ShapeRaster::Disc(96), Color::Hex(0xfff3dc));
     Stamp(image, ShapeRaster::Disc(80), Color::Hex(0x4f9e5c));
@@ -144,7 +157,7 @@ std::shared_ptr<const Sprite> CheckBadge() {
 }
 
 std::shared_ptr<const Sprite> CrossBadge() {
-  return Cached("cross_badge", [] {
+  return Cached("cross_badge", 96, 96, [] {
     PixelImage image(96, 96);
     Stamp(image, ShapeRaster::Disc(96), Color::Hex(0xfff3dc));
     Stamp(image, ShapeRaster::Disc(80), Color::Hex(0xc8503c));
@@ -159,7 +172,9 @@ std::shared_ptr<const Sprite> ComplimentWord(ComplimentTypeName name) {
     static std::map<std::string, std::shared_ptr<const Sprite>> cache;
     auto& slot = cache[key];
     if (!slot) {
-      auto sprite = std::make_shared<Sprite>(*ToSprite(Word(text, pixelSize), key));
+      const auto [width, height] = WordSize(text, pixelSize);
+      auto sprite = std::make_shared<Sprite>(*DeferredSprite(
+          key, width, height, [text = std::string(text), pixelSize] { return Word(text, pixelSize); }));
       sprite->size /= 3.f;
       slot = std::move(sprite);
     }

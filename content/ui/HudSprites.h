@@ -1,7 +1,8 @@
 #pragma once
 // The HUD's own pictures, drawn in code in the warm forge palette: a Font Awesome glyph per forging
 // step, the status discs of the step bar and of the level-cycle slots, their marks, and the
-// compliment words. Each is its own small texture, made on first use and shared after.
+// compliment words. Each is its own small texture, sized on first use and shared after; its pixels
+// are drawn when it is first shown.
 
 #include <memory>
 

@@ -56,15 +56,18 @@ struct ListSprites {
 
 ListSprites MakeListSprites() {
   const int w = static_cast<int>(kFrameSize.x), h = static_cast<int>(kFrameSize.y);
+  auto panel = [](const char* name, int width, int height, float radius, float border, uint32_t edge,
+                  uint32_t top, uint32_t bottom) {
+    return SpriteAtlas::Source{name, width, height, [=] {
+                                 return Panel(width, height, radius, border, Color::Hex(edge),
+                                              Color::Hex(top), Color::Hex(bottom));
+                               }};
+  };
   std::vector<SpriteAtlas::Source> sources;
-  sources.push_back({"frame_normal", Panel(w, h, 34.f, 7.f, Color::Hex(0x8a5a34), Color::Hex(0xf8ead2),
-                                           Color::Hex(0xe2c59c))});
-  sources.push_back({"frame_unique", Panel(w, h, 34.f, 8.f, Color::Hex(0xffc93c), Color::Hex(0x8e6ad8),
-                                           Color::Hex(0x4d3491))});
-  sources.push_back(
-      {"badge", Panel(196, 64, 30.f, 4.f, Color::Hex(0x1d130e), Color::Hex(0x5a3a26), Color::Hex(0x3b261a))});
-  sources.push_back({"badge_video", Panel(196, 64, 30.f, 4.f, Color::Hex(0x9a4d10), Color::Hex(0xffb347),
-                                          Color::Hex(0xf08a24))});
+  sources.push_back(panel("frame_normal", w, h, 34.f, 7.f, 0x8a5a34, 0xf8ead2, 0xe2c59c));
+  sources.push_back(panel("frame_unique", w, h, 34.f, 8.f, 0xffc93c, 0x8e6ad8, 0x4d3491));
+  sources.push_back(panel("badge", 196, 64, 30.f, 4.f, 0x1d130e, 0x5a3a26, 0x3b261a));
+  sources.push_back(panel("badge_video", 196, 64, 30.f, 4.f, 0x9a4d10, 0xffb347, 0xf08a24));
   Result<SpriteAtlas> atlas = SpriteAtlas::Pack(std::move(sources), 512, "item list sprites");
   HS_ASSERT(atlas, "the item list sprites fit their atlas");
   // The sprites keep the texture alive.

@@ -11,9 +11,11 @@
 namespace hs::content {
 namespace {
 
+constexpr int kToggleWidth = 176, kToggleHeight = 88;
+
 // A toggle's track with its knob at the right (on) or the left (off).
-std::shared_ptr<const Sprite> ToggleSprite(bool on) {
-  constexpr int kWidth = 176, kHeight = 88;
+PixelImage DrawToggle(bool on) {
+  constexpr int kWidth = kToggleWidth, kHeight = kToggleHeight;
   PixelImage image = ShapeRaster::RoundedRect(kWidth, kHeight, kHeight * 0.5f);
   const Color track = on ? kPopUpGreen : Color::Hex(0xa89888);
   for (int y = 0; y < kHeight; ++y)
@@ -30,8 +32,15 @@ std::shared_ptr<const Sprite> ToggleSprite(bool on) {
       const Color under = image.Get(ox + x, 8 + y);
       image.Set(ox + x, 8 + y, Color::Lerp(under, Color::Hex(0xfff8ec), a));
     }
+  return image;
+}
+
+// Drawn when the settings first show.
+std::shared_ptr<const Sprite> ToggleSprite(bool on) {
   const char* name = on ? "toggle_on" : "toggle_off";
-  return Sprite::FromTexture(Texture::Create(image.width, image.height, image.rgba, name), name);
+  return Sprite::FromTexture(Texture::CreateDeferred(
+                                 kToggleWidth, kToggleHeight, [on] { return DrawToggle(on).rgba; }, name),
+                             name);
 }
 
 void ToggleRow(SettingManager& settings, Transform* card, SettingTypeName type, const char* label,

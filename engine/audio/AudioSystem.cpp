@@ -32,19 +32,55 @@ ClipId AudioSystem::AddClip(const std::string& name, SoundClip clip) {
   return AddClip(name, std::make_shared<const SoundClip>(std::move(clip)));
 }
 
+namespace {
+
+void WarnOfRate(const std::string& name, const SoundClip& clip) {
+  if (clip.sampleRate != AudioSystem::kSampleRate)
+    Log::Warning("audio: clip ", name, " is at ", clip.sampleRate, " Hz, the mixer at ",
+                 AudioSystem::kSampleRate, " Hz; it plays at the wrong pitch");
+}
+
+}  // namespace
+
 ClipId AudioSystem::AddClip(const std::string& name, SharedClip shared) {
   if (!shared) return -1;
-  if (shared->sampleRate != kSampleRate)
-    Log::Warning("audio: clip ", name, " is at ", shared->sampleRate, " Hz, the mixer at ", kSampleRate,
-                 " Hz; it plays at the wrong pitch");
+  WarnOfRate(name, *shared);
+  const ClipId id = Slot(name);
+  clips_[static_cast<size_t>(id)].clip = std::move(shared);
+  return id;
+}
+
+ClipId AudioSystem::AddClip(const std::string& name, ClipMaker make) {
+  if (!make) return -1;
+  const ClipId id = Slot(name);
+  clips_[static_cast<size_t>(id)].make = std::move(make);
+  return id;
+}
+
+ClipId AudioSystem::Slot(const std::string& name) {
   const ClipId existing = FindClip(name);
-  if (existing >= 0) {
-    // Voices still playing the old clip keep their own reference to it.
-    clips_[static_cast<size_t>(existing)].clip = std::move(shared);
-    return existing;
+  if (existing < 0) {
+    clips_.push_back({name, nullptr, 0, nullptr});
+    return static_cast<ClipId>(clips_.size() - 1);
   }
-  clips_.push_back({name, std::move(shared), 0});
-  return static_cast<ClipId>(clips_.size() - 1);
+  // Voices still playing the old clip keep their own reference to it.
+  Entry& entry = clips_[static_cast<size_t>(existing)];
+  entry.clip.reset();
+  entry.make = nullptr;
+  return existing;
+}
+
+const SharedClip* AudioSystem::ClipToPlay(ClipId clip) {
+  Entry* entry = Get(clip);
+  if (!entry) return nullptr;
+  ++entry->plays;
+  if (entry->make) {
+    const ClipMaker make = std::move(entry->make);
+    entry->make = nullptr;
+    entry->clip = make();
+    if (entry->clip) WarnOfRate(entry->name, *entry->clip);
+  }
+  return entry->clip ? &entry->clip : nullptr;
 }
 
 ClipId AudioSystem::FindClip(const std::string& name) const {
@@ -59,19 +95,17 @@ AudioSystem::Entry* AudioSystem::Get(ClipId clip) {
 }
 
 VoiceId AudioSystem::Play(ClipId clip, float gain) {
-  Entry* entry = Get(clip);
-  if (!entry) return 0;
-  ++entry->plays;
+  const SharedClip* shared = ClipToPlay(clip);
+  if (!shared) return 0;
   MixerLock lock(device());
-  return mixer_.Play(entry->clip, gain);
+  return mixer_.Play(*shared, gain);
 }
 
 VoiceId AudioSystem::StartLoop(ClipId clip, float gain, float fadeIn) {
-  Entry* entry = Get(clip);
-  if (!entry) return 0;
-  ++entry->plays;
+  const SharedClip* shared = ClipToPlay(clip);
+  if (!shared) return 0;
   MixerLock lock(device());
-  return mixer_.StartLoop(entry->clip, gain, fadeIn);
+  return mixer_.StartLoop(*shared, gain, fadeIn);
 }
 
 void AudioSystem::Stop(VoiceId voice, float fadeOut) {

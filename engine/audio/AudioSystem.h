@@ -9,10 +9,12 @@
 //   VoiceId hum = audio.StartLoop(laser, 0.8f, 0.08f);
 //   audio.Stop(hum, 0.25f);
 //   audio.playCount(click);   // 1, muted or not, with or without a device
+//   audio.AddClip("Laser", [] { return MakeLaserClip(); });   // made at its first play
 //
 // A window runner that opened a device sets it with SetDevice, which starts it playing from the
 // mixer, and clears it before the device goes. Main thread only.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ class AudioSystem final : public SceneSystem {
   // A clip given twice under one name replaces the first.
   ClipId AddClip(const std::string& name, SoundClip clip);
   ClipId AddClip(const std::string& name, SharedClip clip);
+  // A clip made when it is first played, so a run that never plays it never makes it.
+  using ClipMaker = std::function<SharedClip()>;
+  ClipId AddClip(const std::string& name, ClipMaker make);
   ClipId FindClip(const std::string& name) const;
 
   VoiceId Play(ClipId clip, float gain = 1.f);
@@ -63,9 +68,14 @@ class AudioSystem final : public SceneSystem {
     std::string name;
     SharedClip clip;
     int plays = 0;
+    ClipMaker make;  // set until the clip is made
   };
   AudioDevice& device() const { return device_ ? *device_ : nullDevice_; }
   Entry* Get(ClipId clip);
+  // The entry for `name`, emptied, or a new one.
+  ClipId Slot(const std::string& name);
+  // Counts the play and makes a deferred clip; null when there is nothing to play.
+  const SharedClip* ClipToPlay(ClipId clip);
 
   Mixer mixer_{kSampleRate};
   std::vector<Entry> clips_;

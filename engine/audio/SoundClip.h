@@ -1,6 +1,6 @@
 #pragma once
 // A sound held in memory: mono float samples in [-1, 1] at a fixed rate. Clips are made once (the
-// synthesiser makes them at start) and shared read-only by every voice that plays them.
+// synthesiser makes each at its first play) and shared read-only by every voice that plays them.
 
 #include <memory>
 #include <vector>

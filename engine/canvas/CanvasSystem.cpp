@@ -13,35 +13,6 @@
 
 namespace hs {
 
-namespace {
-
-void VisitObject(const GameObject& object, bool hasClip, Rect clip,
-                 const CanvasSystem::GraphicVisitor& visit) {
-  if (!object.activeInHierarchy()) return;
-  bool masks = false;
-  for (const auto& component : object.components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-      if (graphic->isActiveAndEnabled() && graphic->rectTransform()) visit(*graphic, hasClip, clip);
-    } else if (auto* mask = dynamic_cast<RectMask2D*>(component.get())) {
-      masks = masks || mask->isActiveAndEnabled();
-    }
-  }
-  if (masks)
-    if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
-      const Rect own = rt->screenRect();
-      clip = hasClip ? clip.Intersect(own) : own;
-      hasClip = true;
-    }
-  for (const Transform* child : object.transform()->children())
-    VisitObject(*child->gameObject(), hasClip, clip, visit);
-}
-
-}  // namespace
-
-void CanvasSystem::VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit) {
-  VisitObject(*canvas.gameObject(), false, Rect{}, visit);
-}
-
 Vector2 CanvasSystem::screenSize() {
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
@@ -68,16 +39,59 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
   return canvases;
 }
 
+void CanvasSystem::Collect(const GameObject& object, int clip, CanvasGraphics& out) {
+  if (!object.activeInHierarchy()) return;
+  bool masking = false;
+  for (const auto& component : object.components()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      if (graphic->isActiveAndEnabled())
+        if (const RectTransform* rt = graphic->rectTransform()) out.entries.push_back({graphic, rt, clip});
+    } else if (auto* mask = dynamic_cast<RectMask2D*>(component.get())) {
+      masking = masking || mask->isActiveAndEnabled();
+    }
+  }
+  if (masking)
+    if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+      out.clips.push_back({rt, clip});
+      clip = static_cast<int>(out.clips.size()) - 1;
+    }
+  for (const Transform* child : object.transform()->children()) Collect(*child->gameObject(), clip, out);
+}
+
+const CanvasSystem::CanvasGraphics& CanvasSystem::GraphicsOf(const Canvas& canvas) const {
+  const StructureKey key{scene_.hierarchyVersion(), scene_.componentsVersion(), scene_.activationVersion()};
+  if (key != cachedKey_) {
+    cached_.clear();
+    cachedKey_ = key;
+  }
+  for (const CanvasGraphics& graphics : cached_)
+    if (graphics.canvas == &canvas) return graphics;
+  CanvasGraphics& out = cached_.emplace_back();
+  out.canvas = &canvas;
+  Collect(*canvas.gameObject(), -1, out);
+  return out;
+}
+
+const std::vector<Rect>& CanvasSystem::ClipRects(const CanvasGraphics& graphics) const {
+  clipRects_.clear();
+  for (const ClipNode& node : graphics.clips) {
+    const Rect own = node.mask->screenRect();
+    clipRects_.push_back(node.parent < 0 ? own : clipRects_[static_cast<size_t>(node.parent)].Intersect(own));
+  }
+  return clipRects_;
+}
+
 std::vector<Graphic*> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
   std::vector<Graphic*> hits;
   const std::vector<Canvas*> canvases = Canvases();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    std::vector<Graphic*> inCanvas;
-    VisitGraphics(**canvas, [&](Graphic& graphic, bool hasClip, const Rect& clip) {
-      if (!graphic.raycastTarget || (hasClip && !clip.Contains(screenPoint))) return;
-      if (graphic.rectTransform()->ContainsScreenPoint(screenPoint)) inCanvas.push_back(&graphic);
-    });
-    hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
+    const CanvasGraphics& graphics = GraphicsOf(**canvas);
+    const std::vector<Rect>& clips = ClipRects(graphics);
+    for (auto entry = graphics.entries.rbegin(); entry != graphics.entries.rend(); ++entry) {
+      if (!entry->graphic->raycastTarget) continue;
+      if (entry->clip >= 0 && !clips[static_cast<size_t>(entry->clip)].Contains(screenPoint)) continue;
+      if (entry->rect->ContainsScreenPoint(screenPoint)) hits.push_back(entry->graphic);
+    }
   }
   return hits;
 }
@@ -97,7 +111,7 @@ ScreenDrawList CanvasSystem::BuildDrawList(const WorldText::Projection& project)
 
 ScreenDrawList CanvasSystem::BuildDrawListOnce(const WorldText::Projection& project) const {
   ScreenDrawList list;
-  GraphicMesh mesh;
+  GraphicMesh& mesh = mesh_;
   if (project)
     for (const WorldText* label : scene_.FindObjectsOfType<WorldText>()) {
       if (!label->isActiveAndEnabled()) continue;
@@ -106,20 +120,23 @@ ScreenDrawList CanvasSystem::BuildDrawListOnce(const WorldText::Projection& proj
       if (!mesh.vertices.empty()) list.AddTriangles(mesh.texture, mesh.vertices.data(), mesh.vertices.size());
     }
   for (const Canvas* canvas : Canvases()) {
-    VisitGraphics(*canvas, [&](Graphic& graphic, bool hasClip, const Rect& clip) {
-      const RectTransform* rt = graphic.rectTransform();
-      const Matrix4 toScreen = rt->localToScreenMatrix();
+    const CanvasGraphics& graphics = GraphicsOf(*canvas);
+    const std::vector<Rect>& clips = ClipRects(graphics);
+    for (const DrawEntry& entry : graphics.entries) {
+      const Matrix4 toScreen = entry.rect->localToScreenMatrix();
       const float pixelsPerUnit =
           std::sqrt(std::abs(glm::determinant(glm::mat2{Vector2(toScreen[0]), Vector2(toScreen[1])})));
-      if (pixelsPerUnit <= 0.f) return;  // scaled to nothing
+      if (pixelsPerUnit <= 0.f) continue;  // scaled to nothing
       mesh.texture.reset();
       mesh.vertices.clear();
-      graphic.BuildMesh(rt->rect(), pixelsPerUnit, mesh);
-      if (mesh.vertices.empty()) return;
+      entry.graphic->BuildMesh(entry.rect->rect(), pixelsPerUnit, mesh);
+      if (mesh.vertices.empty()) continue;
       for (ScreenVertex& v : mesh.vertices) v.position = Vector2(toScreen * Vector4(v.position, 0.f, 1.f));
+      const bool hasClip = entry.clip >= 0;
+      const Rect clip = hasClip ? clips[static_cast<size_t>(entry.clip)] : Rect{};
       list.AddTriangles(mesh.texture, mesh.vertices.data(), mesh.vertices.size(), hasClip, clip.min,
                         clip.max);
-    });
+    }
   }
   return list;
 }

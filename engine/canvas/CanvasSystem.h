@@ -13,7 +13,6 @@
 // render order is below the renderer's, so the list is drawn in the same frame whichever system
 // was made first.
 
-#include <functional>
 #include <vector>
 
 #include "engine/canvas/CanvasEvent.h"
@@ -57,17 +56,43 @@ class CanvasSystem final : public SceneSystem {
   void Render() override;
   int renderOrder() const override { return -1; }
 
-  // Visits a canvas's active, enabled graphics in draw order with the clip from their masks.
-  using GraphicVisitor = std::function<void(Graphic&, bool hasClip, const Rect& clip)>;
-  static void VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit);
-
  private:
+  // A canvas's active, enabled graphics in draw order, each with the innermost mask above it.
+  // Walking the hierarchy for them is most of an idle frame, so they are kept until the scene's
+  // parenting, components or what is active change.
+  struct ClipNode {
+    const RectTransform* mask;
+    int parent;  // index of the enclosing mask, -1 for none
+  };
+  struct DrawEntry {
+    Graphic* graphic;
+    const RectTransform* rect;
+    int clip;  // index into clips, -1 for none
+  };
+  struct CanvasGraphics {
+    const Canvas* canvas = nullptr;
+    std::vector<ClipNode> clips;
+    std::vector<DrawEntry> entries;
+  };
+  struct StructureKey {
+    uint64_t hierarchy = 0, components = 0, activation = 0;
+    bool operator==(const StructureKey&) const = default;
+  };
+  // Valid until the next call.
+  const CanvasGraphics& GraphicsOf(const Canvas& canvas) const;
+  static void Collect(const GameObject& object, int clip, CanvasGraphics& out);
+  // The screen rectangles of the canvas's masks this frame, each cut by the ones above it.
+  const std::vector<Rect>& ClipRects(const CanvasGraphics& graphics) const;
   ScreenDrawList BuildDrawListOnce(const WorldText::Projection& project) const;
 
   Scene& scene_;
   uint64_t dispatchedFrame_ = ~uint64_t{0};
   PointerDispatcher dispatcher_;
   std::vector<Ref<Canvas>> canvases_;  // enable order
+  mutable StructureKey cachedKey_;
+  mutable std::vector<CanvasGraphics> cached_;
+  mutable std::vector<Rect> clipRects_;
+  mutable GraphicMesh mesh_;  // scratch, kept for its capacity
 };
 
 }  // namespace hs

@@ -1,7 +1,7 @@
 #include "engine/canvas/Font.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -21,9 +21,17 @@ Font::Font(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)), info_(std::ma
 Font::~Font() = default;
 
 Result<std::shared_ptr<Font>> Font::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::error_code ec;
+  // A directory opens as a stream of unbounded size; only a regular file is read.
+  if (!std::filesystem::is_regular_file(path, ec)) return Error{"font: cannot open " + path};
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return Error{"font: cannot open " + path};
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // In one read: the fonts are hundreds of kilobytes, and a byte at a time showed at start-up.
+  const std::streamoff size = file.tellg();
+  if (size <= 0) return Error{"font: cannot read " + path};
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return Error{"font: cannot read " + path};
   std::shared_ptr<Font> font(new Font(std::move(bytes)));
   const int offset = stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&font->info_->font, font->bytes_.data(), offset))

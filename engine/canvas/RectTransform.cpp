@@ -9,6 +9,17 @@
 
 namespace hs {
 
+namespace {
+uint64_t layoutEdits = 1;
+}  // namespace
+
+void RectTransform::Edited() { ++layoutEdits; }
+
+RectTransform::LayoutKey RectTransform::CurrentKey() const {
+  const Scene* owner = scene();
+  return {owner, layoutEdits, owner->hierarchyVersion(), owner->componentsVersion()};
+}
+
 RectTransform* RectTransform::parentRect() const {
   Transform* parent = transform()->parent();
   if (!parent) return nullptr;
@@ -21,9 +32,14 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Vector2 RectTransform::size() const {
-  const RectTransform* parent = parentRect();
-  const Vector2 parentSize = parent ? parent->size() : Vector2(0.f);
-  return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+  const LayoutKey key = CurrentKey();
+  if (sizeKey_ != key) {
+    const RectTransform* parent = parentRect();
+    const Vector2 parentSize = parent ? parent->size() : Vector2(0.f);
+    size_ = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+    sizeKey_ = key;
+  }
+  return size_;
 }
 
 Rect RectTransform::rect() const {
@@ -39,6 +55,9 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() const {
+  // Moving the Transform changes no reference, so a kept sync stays right until layout changes.
+  const LayoutKey key = CurrentKey();
+  if (syncedKey_ == key) return;
   RectTransform* parent = parentRect();
   if (parent) parent->Sync();
   const ObjectId parentId = parent ? parent->id() : ObjectId{};
@@ -53,17 +72,20 @@ void RectTransform::Sync() const {
   }
   syncedParent_ = parentId;
   syncedReference_ = reference;
+  syncedKey_ = key;
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
   Sync();
   anchorMin_ = value;
+  Edited();
   Sync();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
   Sync();
   anchorMax_ = value;
+  Edited();
   Sync();
 }
 
@@ -71,13 +93,21 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   anchorMin_ = min;
   anchorMax_ = max;
+  Edited();
   Sync();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
   Sync();
   pivot_ = value;
+  Edited();
   Sync();
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+  if (value == sizeDelta_) return;
+  sizeDelta_ = value;
+  Edited();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -99,13 +129,13 @@ Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta
 
 void RectTransform::SetOffsetMin(Vector2 value) {
   const Vector2 offset = value - offsetMin();
-  sizeDelta_ -= offset;
+  SetSizeDelta(sizeDelta_ - offset);
   SetAnchoredPosition(anchoredPosition() + offset * (Vector2(1.f) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
   const Vector2 offset = value - offsetMax();
-  sizeDelta_ += offset;
+  SetSizeDelta(sizeDelta_ + offset);
   SetAnchoredPosition(anchoredPosition() + offset * pivot_);
 }
 
@@ -113,7 +143,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float newSize) {
   const int i = static_cast<int>(axis);
   const RectTransform* parent = parentRect();
   const float parentSize = parent ? parent->size()[i] : 0.f;
-  sizeDelta_[i] = newSize - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  Vector2 delta = sizeDelta_;
+  delta[i] = newSize - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  SetSizeDelta(delta);
 }
 
 void RectTransform::GetWorldCorners(Vector2 out[4]) const {

@@ -17,6 +17,10 @@
 // and world positions of canvas elements are screen pixels. When the parent's rectangle changes
 // (a window resize, a new width), the element is shifted so its anchoredPosition stays; this
 // happens lazily on the next read, layout, hit test or draw.
+//
+// Layout depends only on RectTransform fields and the hierarchy, so sizes and anchor references
+// are kept until any RectTransform changes or the scene's structure does: an idle canvas lays
+// nothing out again.
 
 #include <string>
 
@@ -39,7 +43,7 @@ class RectTransform final : public ComponentT<RectTransform> {
   Vector2 pivot() const { return pivot_; }
   void SetPivot(Vector2 value);
   Vector2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vector2 value) { sizeDelta_ = value; }
+  void SetSizeDelta(Vector2 value);
 
   Vector2 anchoredPosition() const;
   void SetAnchoredPosition(Vector2 value);
@@ -73,6 +77,16 @@ class RectTransform final : public ComponentT<RectTransform> {
   RectTransform* parentRect() const;
 
  private:
+  // What every kept result was computed from: all RectTransforms' fields (one process-wide count
+  // of edits) and the scene's parenting and components.
+  struct LayoutKey {
+    const Scene* scene = nullptr;
+    uint64_t edits = 0, hierarchy = 0, components = 0;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  LayoutKey CurrentKey() const;
+  static void Edited();
+
   // Brings the Transform's local position in line with the parent's current rectangle.
   void Sync() const;
   Vector2 AnchorReference() const;
@@ -85,6 +99,9 @@ class RectTransform final : public ComponentT<RectTransform> {
   mutable Ref<RectTransform> cachedParentRect_;
   mutable ObjectId syncedParent_;
   mutable Vector2 syncedReference_{0.f};
+  mutable LayoutKey syncedKey_;
+  mutable LayoutKey sizeKey_;
+  mutable Vector2 size_{0.f};
 };
 
 // A new UI element: an object with a RectTransform, under `parent` (usually another element).

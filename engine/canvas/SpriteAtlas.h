@@ -1,6 +1,8 @@
 #pragma once
-// The UI's sprites, generated at start into one texture: plain and rounded panels, discs, rings,
-// a gradient, a soft shadow, a coin, and icon glyphs from Font Awesome.
+// The UI's sprites, generated into one texture: plain and rounded panels, discs, rings, a
+// gradient, a soft shadow, a coin, and icon glyphs from Font Awesome. Places and sizes are fixed
+// at start; the pixels are drawn when the texture is first read (the first frame that shows one),
+// so headless runs never draw them.
 //
 //   Result<std::shared_ptr<const Sprite>> lock = SpriteAtlas::Shared().Get("lock");
 //   if (!lock) return Error{lock.error()};          // names the unknown sprite and the known ones
@@ -12,6 +14,7 @@
 // Pack makes an atlas of other pictures (the item pictures, generated frames) the same way:
 //   Result<SpriteAtlas> pictures = SpriteAtlas::Pack(std::move(sources), 2048, "item pictures");
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,11 +31,16 @@ class SpriteAtlas {
  public:
   struct Source {
     std::string name;
-    PixelImage image;
+    int width = 0, height = 0;
+    // Draws the width x height picture when the atlas's pixels are first read.
+    std::function<PixelImage()> draw;
     Vector4 border{0.f};  // nine-slice insets in pixels
+
+    // A picture already at hand.
+    static Source Of(std::string name, PixelImage image, Vector4 border = Vector4(0.f));
   };
 
-  // Built on first use; building takes a few milliseconds.
+  // Laid out on first use.
   static const SpriteAtlas& Shared();
   static SpriteAtlas Build();
   // The sources in one size x size texture; an error names the first that does not fit.

@@ -19,6 +19,7 @@ void Component::SetEnabled(bool value) {
     NotifyActivated();
   else if (enableCalled_) {
     enableCalled_ = false;
+    ++scene()->activationVersion_;
     OnDisable();
   }
 }
@@ -32,6 +33,7 @@ void Component::NotifyActivated() {
   }
   if (enabled_ && !enableCalled_) {
     enableCalled_ = true;
+    ++scene()->activationVersion_;
     OnEnable();
     if (!started_) scene()->QueueStart(this);
   }
@@ -41,6 +43,7 @@ void Component::NotifyDeactivated() {
   RoutinePool::StopAllOwnedBy(this);
   if (enableCalled_) {
     enableCalled_ = false;
+    ++scene()->activationVersion_;
     OnDisable();
   }
 }

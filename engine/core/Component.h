@@ -21,8 +21,11 @@
 // Copies are made with the copy constructor (ComponentT supplies Clone); list every Ref field and
 // routine handle in VisitRefs so copies can remap them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -68,6 +71,11 @@ class Component : public Object {
   virtual void VisitRefs(RefVisitor&) {}
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+  // The per-frame hooks the component's class overrides, so the frame calls only those; a class
+  // that cannot tell says all of them.
+  enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+  virtual uint8_t frameHooks() const { return kFixedUpdateHook | kUpdateHook | kLateUpdateHook; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -102,16 +110,25 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;
   bool destroying_ = false;
+  uint8_t frameHooks_ = 0;              // frameHooks(), read when the scene registers it
   int behaviourIndex_ = -1;             // slot in the scene's per-frame list
   std::vector<uint32_t> routineSlots_;  // pool slots of the routines this component owns
 };
 
-// CRTP base that gives a component its Clone.
+// CRTP base that gives a component its Clone and the hooks it overrides.
 template <class Derived, class Base = Component>
 class ComponentT : public Base {
  public:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  uint8_t frameHooks() const override {
+    // A class derived from Derived without ComponentT of its own may override anything.
+    if (typeid(*this) != typeid(Derived)) return Component::frameHooks();
+    using Hook = void (Component::*)();
+    return (std::is_same_v<decltype(&Derived::FixedUpdate), Hook> ? 0 : Component::kFixedUpdateHook) |
+           (std::is_same_v<decltype(&Derived::Update), Hook> ? 0 : Component::kUpdateHook) |
+           (std::is_same_v<decltype(&Derived::LateUpdate), Hook> ? 0 : Component::kLateUpdateHook);
   }
 };
 

@@ -54,6 +54,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && activeSelf_ && !destroying_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  ++scene_->activationVersion_;
   // Hooks may add or destroy things; index loops and id checks keep this safe.
   const ObjectId self = id();
   for (size_t i = 0; i < components_.size(); ++i) {

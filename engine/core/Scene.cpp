@@ -64,6 +64,7 @@ GameObject* NewGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::RegisterBehaviour(Component* c) {
+  c->frameHooks_ = c->frameHooks();
   c->behaviourIndex_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(c);
   ++behavioursVersion_;
@@ -113,6 +114,7 @@ void Scene::Step(float dt) {
   // Systems made during this frame join from the next one.
   frameSystems_.clear();
   for (auto& system : systems_) frameSystems_.push_back(system.get());
+  UpdateHookLists();
 
   fixedAccumulator_ += time_.deltaTime;
   // A little slack so that 0.02 s frames give exactly one step each despite rounding.
@@ -120,7 +122,7 @@ void Scene::Step(float dt) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
+    for (uint32_t i : fixedUpdates_) {
       Component* c = behaviours_[i];
       if (c && c->started_ && c->enableCalled_) c->FixedUpdate();
     }
@@ -129,13 +131,13 @@ void Scene::Step(float dt) {
     time_.inFixedStep = false;
   }
 
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
+  for (uint32_t i : updates_) {
     Component* c = behaviours_[i];
     if (c && c->started_ && c->enableCalled_) c->Update();
   }
   scheduler_.ResumeFrameWaits(time_.frameCount, time_.time);
   for (SceneSystem* system : frameSystems_) system->Animate(time_.deltaTime);
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
+  for (uint32_t i : lateUpdates_) {
     Component* c = behaviours_[i];
     if (c && c->started_ && c->enableCalled_) c->LateUpdate();
   }
@@ -144,6 +146,24 @@ void Scene::Step(float dt) {
   CompactBehaviours();
 
   if (outer != this && IsLive(outer)) outer->MakeActive();
+}
+
+void Scene::UpdateHookLists() {
+  // Components added during the frame are not started, so lists made at its start miss nothing;
+  // slots stay put until the end-of-frame compaction, which always follows a removal.
+  if (hookListsVersion_ == behavioursVersion_) return;
+  hookListsVersion_ = behavioursVersion_;
+  fixedUpdates_.clear();
+  updates_.clear();
+  lateUpdates_.clear();
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    const Component* c = behaviours_[i];
+    if (!c) continue;
+    const auto slot = static_cast<uint32_t>(i);
+    if (c->frameHooks_ & Component::kFixedUpdateHook) fixedUpdates_.push_back(slot);
+    if (c->frameHooks_ & Component::kUpdateHook) updates_.push_back(slot);
+    if (c->frameHooks_ & Component::kLateUpdateHook) lateUpdates_.push_back(slot);
+  }
 }
 
 void Scene::FlushDestroyQueue() {

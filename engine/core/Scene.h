@@ -70,6 +70,11 @@ class Scene {
   // Bumped whenever an object is parented, unparented, reordered among its siblings or renamed,
   // so that code resolving objects by path knows when to look again.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Bumped whenever a component is added or removed.
+  uint64_t componentsVersion() const { return behavioursVersion_; }
+  // Bumped whenever an object's activeInHierarchy or a component's isActiveAndEnabled changes, so
+  // caches of what is active (the canvas's draw order) know when to look again.
+  uint64_t activationVersion() const { return activationVersion_; }
   size_t objectCount() const { return objects_.size(); }
 
   // First component of type T on an object active in the hierarchy, in creation order.
@@ -137,6 +142,7 @@ class Scene {
   void DestroyObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void RunStarts();
+  void UpdateHookLists();
   void FlushDestroyQueue();
   void CompactBehaviours();
 
@@ -150,6 +156,7 @@ class Scene {
   std::vector<Component*> behaviours_;  // every non-Transform component, creation order
   size_t behaviourHoles_ = 0;
   uint64_t behavioursVersion_ = 1;  // bumped when a component is added or removed
+  uint64_t activationVersion_ = 1;
   struct TypeList {
     uint64_t version = 0;
     std::vector<Component*> components;
@@ -159,6 +166,10 @@ class Scene {
   std::vector<ObjectId> destroyQueue_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;  // by render order, then creation
   std::vector<SceneSystem*> frameSystems_;             // this frame's, in that order
+  // Slots in behaviours_ of the components whose class overrides each hook, made at a frame's
+  // start when components came or went.
+  std::vector<uint32_t> fixedUpdates_, updates_, lateUpdates_;
+  uint64_t hookListsVersion_ = 0;
 };
 
 // A new object in the active scene (or under `parent`'s scene).

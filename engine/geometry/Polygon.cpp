@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace hs::geometry {
 namespace {
@@ -55,25 +57,51 @@ bool SegmentsIntersect(const Vector2& a, const Vector2& b, const Vector2& c, con
          (d3 == 0 && OnSegment(a, b, c)) || (d4 == 0 && OnSegment(a, b, d));
 }
 
+namespace {
+
+struct EdgeBox {
+  Vector2 min, max;
+};
+
+// Whether edges i < j of the loop (edge k runs from point k to the next) touch where they may not.
+bool EdgesClash(std::span<const Vector2> polygon, size_t i, size_t j) {
+  const size_t n = polygon.size();
+  const Vector2 &a = polygon[i], &b = polygon[(i + 1) % n];
+  const Vector2 &c = polygon[j], &d = polygon[(j + 1) % n];
+  const bool next = j == i + 1, wraps = i == 0 && j == n - 1;
+  if (next || wraps) {
+    // Neighbours share one corner; they may only overlap further when folding back on themselves.
+    const Vector2& shared = next ? b : a;
+    const Vector2& far1 = next ? a : b;
+    const Vector2& far2 = next ? d : c;
+    return Cross(shared, far1, far2) == 0.0 && glm::dot(far1 - shared, far2 - shared) > 0.f;
+  }
+  return SegmentsIntersect(a, b, c, d);
+}
+
+}  // namespace
+
 bool IsSimple(std::span<const Vector2> polygon) {
   const size_t n = polygon.size();
   if (n < 3 || SignedArea(polygon) == 0.f) return false;
   for (size_t i = 0; i < n; ++i)
     if (polygon[i] == polygon[(i + 1) % n]) return false;
+  // Edges whose bounding boxes are apart cannot touch: sweep them in order of their left ends and
+  // test only the pairs whose boxes overlap.
+  std::vector<EdgeBox> boxes(n);
   for (size_t i = 0; i < n; ++i) {
     const Vector2 &a = polygon[i], &b = polygon[(i + 1) % n];
-    for (size_t j = i + 1; j < n; ++j) {
-      const Vector2 &c = polygon[j], &d = polygon[(j + 1) % n];
-      const bool next = j == i + 1, wraps = i == 0 && j == n - 1;
-      if (next || wraps) {
-        // Neighbours share one corner; they may only overlap further when folding back on themselves.
-        const Vector2& shared = next ? b : a;
-        const Vector2& far1 = next ? a : b;
-        const Vector2& far2 = next ? d : c;
-        if (Cross(shared, far1, far2) == 0.0 && glm::dot(far1 - shared, far2 - shared) > 0.f) return false;
-        continue;
-      }
-      if (SegmentsIntersect(a, b, c, d)) return false;
+    boxes[i] = {glm::min(a, b), glm::max(a, b)};
+  }
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return boxes[x].min.x < boxes[y].min.x; });
+  for (size_t k = 0; k < n; ++k) {
+    const EdgeBox& box = boxes[order[k]];
+    for (size_t m = k + 1; m < n && boxes[order[m]].min.x <= box.max.x; ++m) {
+      const EdgeBox& other = boxes[order[m]];
+      if (other.min.y > box.max.y || other.max.y < box.min.y) continue;
+      if (EdgesClash(polygon, std::min(order[k], order[m]), std::max(order[k], order[m]))) return false;
     }
   }
   return true;

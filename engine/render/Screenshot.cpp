@@ -37,4 +37,11 @@ Result<PngPixels> LoadPng(const std::string& path) {
   return out;
 }
 
+Result<std::pair<int, int>> PngSize(const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info(path.c_str(), &width, &height, &channels))
+    return Error{path + ": not a readable image (" + stbi_failure_reason() + ")"};
+  return std::pair{width, height};
+}
+
 }  // namespace hs

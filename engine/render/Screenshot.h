@@ -5,9 +5,11 @@
 //   auto pixels = renderSystem.backend().ReadPixels(nullptr, w, h);
 //   if (!SavePng("shot.png", w, h, pixels)) ...
 //   Result<PngPixels> picture = LoadPng("picture.png");   // any PNG, converted to RGBA8
+//   Result<std::pair<int, int>> size = PngSize("picture.png");   // width, height
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -24,5 +26,7 @@ struct PngPixels {
                            const std::vector<uint8_t>& rgbaBottomUp);
 // An error names the file and what is wrong with it.
 Result<PngPixels> LoadPng(const std::string& path);
+// The picture's size from its header, without decoding it.
+Result<std::pair<int, int>> PngSize(const std::string& path);
 
 }  // namespace hs

@@ -5,9 +5,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Assert.h"
 
 namespace hs {
 
@@ -19,10 +22,22 @@ class Texture {
                                          std::string name = {}) {
     return std::make_shared<Texture>(width, height, std::move(rgba), std::move(name));
   }
-  // A texture a camera renders into (its pixels start black and stay on the GPU).
+  // Pixels made on first read (a generated sprite, a decoded picture), so a run that never shows
+  // the texture never pays for them. `make` returns width * height * 4 bytes.
+  using PixelMaker = std::function<std::vector<uint8_t>()>;
+  static std::shared_ptr<Texture> CreateDeferred(int width, int height, PixelMaker make,
+                                                 std::string name = {}) {
+    auto texture = Create(width, height, {}, std::move(name));
+    texture->maker_ = std::move(make);
+    return texture;
+  }
+  // A texture a camera renders into (its pixels start black and stay on the GPU). The black CPU
+  // copy is made only when something reads it.
   static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {}) {
-    auto texture = Create(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0),
-                          std::move(name));
+    auto texture = CreateDeferred(
+        width, height,
+        [width, height] { return std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0); },
+        std::move(name));
     texture->SetRenderTarget(true);
     return texture;
   }
@@ -33,14 +48,21 @@ class Texture {
   // Unique for the process; the GL backend keys its GPU copies by it.
   uint64_t id() const { return id_; }
   // Row 0 is the bottom row, as GL reads it.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const std::vector<uint8_t>& pixels() const {
+    if (maker_) MakePixels();
+    return pixels_;
+  }
   std::vector<uint8_t>& mutablePixels() {
+    if (maker_) MakePixels();
     ++version_;
     return pixels_;
   }
+  // False while deferred pixels have not been asked for.
+  bool pixelsMade() const { return !maker_; }
   void MarkChanged() { ++version_; }
   // New size and pixels for a CPU texture, keeping its id, so holders of the texture see the change.
   void Resize(int width, int height, std::vector<uint8_t> rgba) {
+    maker_ = nullptr;
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -53,6 +75,13 @@ class Texture {
   bool linearFilter = true;
 
  private:
+  void MakePixels() const {
+    const PixelMaker make = std::move(maker_);
+    maker_ = nullptr;  // before the call, so a maker that reads the texture sees it empty
+    pixels_ = make();
+    HS_ASSERT(pixels_.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4,
+              "deferred pixels of the wrong size");
+  }
   static uint64_t NextId() {
     static std::atomic<uint64_t> next{1};
     return next++;
@@ -60,7 +89,8 @@ class Texture {
 
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable PixelMaker maker_;
   std::string name_;
   uint64_t id_ = NextId();
   uint64_t version_ = 1;

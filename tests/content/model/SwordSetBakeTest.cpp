@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "content/model/SwordModels.h"
 #include "content/model/SwordSetBake.h"
@@ -16,6 +19,20 @@ bool Cross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
   };
   const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+// The floats 0, 1 and -2, little-endian, in base64.
+std::string EncodeOnePoint() {
+  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const float values[3] = {0.f, 1.f, -2.f};
+  unsigned char bytes[12];
+  std::memcpy(bytes, values, sizeof(bytes));
+  std::string out;
+  for (int i = 0; i < 12; i += 3) {
+    const uint32_t n = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+    for (int shift = 18; shift >= 0; shift -= 6) out += kAlphabet[(n >> shift) & 63];
+  }
+  return out;
 }
 
 class SwordSetBakeTest : public ::testing::Test {
@@ -123,6 +140,17 @@ TEST(SwordSetBakeStoreTest, RefusesFilesItCannotTrust) {
            "modelDigest": "ab", "handlePoint": {"position": [0, 0, 0], "euler": [0, 0, 0]},
            "randomPosOnBlade": "AAAA", "answerLine": {"localPosition": [0, 0, 0], "points": ""}}]})",
        "swordSets[0]: field \"randomPosOnBlade\""},
+      {"points outside base64",
+       R"({"format": "hearthsmith-sword-set-bake", "version": 1, "swordSets": [{"uniqueIndex": 0,
+           "modelDigest": "ab", "handlePoint": {"position": [0, 0, 0], "euler": [0, 0, 0]},
+           "randomPosOnBlade": "AAAAAAAAAAAAAAA!", "answerLine": {"localPosition": [0, 0, 0], "points": ""}}]})",
+       "swordSets[0]: field \"randomPosOnBlade\""},
+      {"padding before the end",
+       R"({"format": "hearthsmith-sword-set-bake", "version": 1, "swordSets": [{"uniqueIndex": 0,
+           "modelDigest": "ab", "handlePoint": {"position": [0, 0, 0], "euler": [0, 0, 0]},
+           "randomPosOnBlade": "AAAAAAAAAAAAAAAA", "answerLine": {"localPosition": [0, 0, 0],
+           "points": "AA==AAAAAAAAAAAA"}}]})",
+       "swordSets[0]: field \"answerLine\""},
   };
   for (const auto& c : cases) {
     Result<std::vector<BakedSwordSet>> read = ParseBakeJson(c.json, "sword-sets.json");
@@ -130,6 +158,25 @@ TEST(SwordSetBakeStoreTest, RefusesFilesItCannotTrust) {
     EXPECT_NE(read.error().find(c.message), std::string::npos) << c.what << ": " << read.error();
     EXPECT_NE(read.error().find("sword-sets.json"), std::string::npos) << c.what;
   }
+}
+
+TEST(SwordSetBakeStoreTest, ReadsBase64PointsAndRefusesADirectory) {
+  // Sixteen characters are twelve bytes: one point of three floats, here 0, 1 and -2.
+  const std::string point = EncodeOnePoint();
+  Result<std::vector<BakedSwordSet>> read = ParseBakeJson(
+      R"({"format": "hearthsmith-sword-set-bake", "version": 1, "swordSets": [{"uniqueIndex": 4,
+          "modelDigest": "ab", "handlePoint": {"position": [0, 0, 0], "euler": [0, 0, 0]},
+          "randomPosOnBlade": ")" +
+          point + R"(", "answerLine": {"localPosition": [0, 0, 0], "points": ""}}]})",
+      "sword-sets.json");
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ((*read)[0].data.blade.randomPosOnBlade, (std::vector<Vector3>{{0.f, 1.f, -2.f}}));
+  EXPECT_TRUE((*read)[0].data.answerLine.empty());
+
+  Result<std::vector<BakedSwordSet>> directory = LoadBakedSwordSets(std::filesystem::temp_directory_path());
+  ASSERT_FALSE(directory);
+  EXPECT_NE(directory.error().find("cannot be read"), std::string::npos) << directory.error();
 }
 
 }  // namespace

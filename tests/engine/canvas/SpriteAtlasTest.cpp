@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/canvas/Rect.h"
 
 namespace hs {
@@ -56,6 +60,79 @@ TEST(SpriteAtlas, SpritesDoNotOverlap) {
       EXPECT_TRUE(overlap.width() <= 0.f || overlap.height() <= 0.f)
           << sprites[i]->name << " / " << sprites[j]->name;
     }
+}
+
+// Pictures of one colour each, counting how often they are drawn.
+struct CountedSources {
+  int draws = 0;
+  std::vector<SpriteAtlas::Source> Make() {
+    std::vector<SpriteAtlas::Source> sources;
+    for (int i = 0; i < 3; ++i) {
+      const int w = 10 + 6 * i, h = 20 - 4 * i;
+      sources.push_back({"s" + std::to_string(i), w, h, [this, w, h, i] {
+                           ++draws;
+                           PixelImage image(w, h);
+                           for (int y = 0; y < h; ++y)
+                             for (int x = 0; x < w; ++x)
+                               image.Set(x, y, Color(0.2f * static_cast<float>(i + 1), 0, 0, 1));
+                           return image;
+                         }});
+    }
+    return sources;
+  }
+};
+
+TEST(SpriteAtlas, PacksNowAndDrawsAtTheFirstRead) {
+  CountedSources counted;
+  Result<SpriteAtlas> atlas = SpriteAtlas::Pack(counted.Make(), 64, "test");
+  ASSERT_TRUE(atlas) << atlas.error();
+  EXPECT_EQ(counted.draws, 0);
+  EXPECT_FALSE(atlas->texture()->pixelsMade());
+  const Sprite& middle = **atlas->Get("s1");
+  EXPECT_EQ(middle.size, Vector2(16, 16)) << "sizes are known before any pixel";
+
+  const std::vector<uint8_t>& pixels = atlas->texture()->pixels();
+  EXPECT_EQ(counted.draws, 3);
+  ASSERT_EQ(pixels.size(), 64u * 64u * 4u);
+  for (int i = 0; i < 3; ++i) {
+    const Sprite& sprite = **atlas->Get("s" + std::to_string(i));
+    const int x = static_cast<int>(sprite.uvMin.x * 64.f), y = static_cast<int>(sprite.uvMin.y * 64.f);
+    EXPECT_EQ(pixels[static_cast<size_t>((y * 64 + x) * 4)], static_cast<uint8_t>(51 * (i + 1)))
+        << sprite.name << " is drawn in its own slot";
+  }
+  atlas->texture()->pixels();
+  EXPECT_EQ(counted.draws, 3) << "drawn once";
+}
+
+TEST(SpriteAtlas, TooSmallAnAtlasNamesTheSpriteThatDoesNotFit) {
+  CountedSources counted;
+  Result<SpriteAtlas> atlas = SpriteAtlas::Pack(counted.Make(), 16, "tiny");
+  ASSERT_FALSE(atlas);
+  EXPECT_NE(atlas.error().find("atlas 'tiny'"), std::string::npos) << atlas.error();
+  EXPECT_EQ(counted.draws, 0);
+}
+
+TEST(DeferredTexture, MadeOnceOnFirstReadAndDroppedByResize) {
+  int made = 0;
+  auto texture = Texture::CreateDeferred(2, 1, [&made] {
+    ++made;
+    return std::vector<uint8_t>(8, 7);
+  });
+  EXPECT_EQ(texture->width(), 2);
+  const uint64_t version = texture->version();
+  EXPECT_EQ(texture->mutablePixels()[0], 7) << "writing starts from the made pixels";
+  EXPECT_GT(texture->version(), version);
+  EXPECT_EQ(texture->pixels()[1], 7);
+  EXPECT_EQ(made, 1);
+
+  auto resized = Texture::CreateDeferred(2, 1, [&made] {
+    ++made;
+    return std::vector<uint8_t>(8, 7);
+  });
+  resized->Resize(1, 1, {1, 2, 3, 4});
+  EXPECT_TRUE(resized->pixelsMade());
+  EXPECT_EQ(resized->pixels()[3], 4);
+  EXPECT_EQ(made, 1) << "new pixels replace the ones not yet made";
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/canvas/Font.h"
 #include "engine/canvas/Utf8.h"
 
 namespace hs {
@@ -22,6 +27,15 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
   EXPECT_EQ(DecodeUtf8("a\x80"
                        "b"),
             (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
+}
+
+TEST(FontLoad, RefusesWhatIsNotAFontFile) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  for (const std::string& path : {dir.string(), (dir / "hs-no-such-font.ttf").string()}) {
+    Result<std::shared_ptr<Font>> font = Font::Load(path);
+    ASSERT_FALSE(font) << path;
+    EXPECT_NE(font.error().find(path), std::string::npos) << font.error();
+  }
 }
 
 TEST(TextMeasure, WidthScalesWithSizeAndSumsAdvances) {

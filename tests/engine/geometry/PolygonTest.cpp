@@ -37,6 +37,31 @@ TEST(Polygon, Simplicity) {
   EXPECT_FALSE(IsSimple(Polygon2{{0, 0}, {1, 1}}));
 }
 
+// A comb of `teeth` unit-wide teeth standing on a bar, counterclockwise from the lower-left corner;
+// `bend` pushes the left side of the tooth after tooth `bend` over onto that tooth's right side.
+Polygon2 Comb(int teeth, int bend = -1) {
+  const float w = 2.f * static_cast<float>(teeth);
+  Polygon2 comb = {{0, 0}, {w, 0}, {w, 1}};
+  for (int k = teeth - 1; k >= 0; --k) {
+    const float x = 2.f * static_cast<float>(k);
+    comb.insert(comb.end(), {{x + 1, 1}, {x + 1, 3}, {x, 3}});
+    if (k == bend + 1) comb.push_back({x - 1, 2});  // touches the right side of the tooth before
+    comb.push_back({x, 1});
+  }
+  return comb;
+}
+
+TEST(Polygon, SimplicityOfLongOutlines) {
+  EXPECT_TRUE(IsSimple(Comb(100)));
+  EXPECT_TRUE(IsSimple(Reversed(Comb(100))));
+  // Touching where one edge's box ends exactly where the other's begins, far apart in the loop.
+  EXPECT_FALSE(IsSimple(Comb(100, 60)));
+  EXPECT_FALSE(IsSimple(Comb(100, 0)));
+  Polygon2 crossing = Comb(100);
+  crossing.back() = {201, 2};  // the last edges cut through every tooth and the right side
+  EXPECT_FALSE(IsSimple(crossing));
+}
+
 TEST(Polygon, InsetKeepsWindingAndMovesEveryEdge) {
   for (const Polygon2& p : {kSquare, Reversed(kSquare)}) {
     const Polygon2 in = Inset(p, 0.25f);

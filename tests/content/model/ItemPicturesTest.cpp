@@ -1,0 +1,122 @@
+#include "content/model/ItemPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include "content/GameScene.h"
+#include "engine/render/Screenshot.h"
+#include "game/items/ItemData.h"
+#include "game/items/ResourceManager.h"
+#include "tests/support/ContentDir.h"
+#include "tests/support/SceneFixture.h"
+
+namespace hs::content {
+namespace {
+
+// The shipped content copied aside, with one item picture replaced.
+class ItemPicturesTest : public testing::SceneFixture {
+ protected:
+  ItemPicturesTest()
+      : dir_(std::filesystem::temp_directory_path() /
+             ("hs-item-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    for (const char* part : {"data", "baked"})
+      std::filesystem::copy(testing::TestContentDir() / part, dir_ / part,
+                            std::filesystem::copy_options::recursive);
+  }
+  ~ItemPicturesTest() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path Picture(const std::string& name) const { return dir_ / kItemPicturesDir / name; }
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+constexpr const char* kReplaced = "SwordSet_1.png";
+
+struct BadPicture {
+  const char* what;
+  void (*replace)(const std::filesystem::path& file);
+  const char* message;
+};
+
+void PrintTo(const BadPicture& c, std::ostream* out) { *out << c.what; }
+
+class ItemPicturesRefusedTest : public ItemPicturesTest, public ::testing::WithParamInterface<BadPicture> {};
+
+TEST_P(ItemPicturesRefusedTest, StopsTheGameNamingTheFile) {
+  GetParam().replace(Picture(kReplaced));
+  Result<GameSceneHandles> built = BuildGameScene(scene, dir());
+  ASSERT_FALSE(built);
+  EXPECT_NE(built.error().find(kReplaced), std::string::npos) << built.error();
+  EXPECT_NE(built.error().find(GetParam().message), std::string::npos) << built.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ItemPicturesRefusedTest,
+    ::testing::Values(
+        BadPicture{"missing", [](const std::filesystem::path& f) { std::filesystem::remove(f); },
+                   "run `hearthsmith bake`"},
+        BadPicture{"not_a_png", [](const std::filesystem::path& f) { std::ofstream(f) << "a picture"; },
+                   "not a readable image"},
+        BadPicture{"a_directory",
+                   [](const std::filesystem::path& f) {
+                     std::filesystem::remove(f);
+                     std::filesystem::create_directory(f);
+                   },
+                   "not a readable image"},
+        BadPicture{"wrong_size",
+                   [](const std::filesystem::path& f) {
+                     ASSERT_TRUE(SavePng(f.string(), 128, 128, std::vector<uint8_t>(128 * 128 * 4, 255)));
+                   },
+                   "128x128 pixels, item pictures are 256 square"}),
+    [](const ::testing::TestParamInfo<BadPicture>& info) { return std::string(info.param.what); });
+
+// The alpha over the item's picture in the atlas, added up.
+uint64_t TotalAlpha(const ItemData& item) {
+  const Sprite& sprite = *item.repSpr;
+  const Texture& atlas = *sprite.texture;
+  const auto texel = [&](float uv, int extent) { return static_cast<int>(uv * static_cast<float>(extent)); };
+  uint64_t total = 0;
+  for (int y = texel(sprite.uvMin.y, atlas.height()); y < texel(sprite.uvMax.y, atlas.height()); ++y)
+    for (int x = texel(sprite.uvMin.x, atlas.width()); x < texel(sprite.uvMax.x, atlas.width()); ++x)
+      total += atlas.pixels()[static_cast<size_t>((y * atlas.width() + x) * 4 + 3)];
+  return total;
+}
+
+TEST_F(ItemPicturesTest, PicturesDecodeWhenFirstReadAndABrokenOneShowsEmptyWithAnError) {
+  // Cut short after its header: it passes the start-up check and fails only when decoded.
+  std::string bytes;
+  {
+    std::ifstream in(Picture(kReplaced), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::ofstream(Picture(kReplaced), std::ios::binary | std::ios::trunc) << bytes.substr(0, 64);
+
+  Result<GameSceneHandles> built = BuildGameScene(scene, dir());
+  ASSERT_TRUE(built) << built.error();
+  const ResourceManager* resources = scene.FindObjectOfType<ResourceManager>();
+  ASSERT_TRUE(resources);
+  const ItemData *broken = nullptr, *whole = nullptr;
+  for (const ItemData* item : resources->AllItemDatas())
+    (ItemPictureFileName(*item) == kReplaced ? broken : whole) = item;
+  ASSERT_TRUE(broken && whole);
+  ASSERT_EQ(broken->repSpr->texture, whole->repSpr->texture) << "one atlas";
+  EXPECT_FALSE(broken->repSpr->texture->pixelsMade()) << "nothing decoded before it is shown";
+  EXPECT_FALSE(log.Contains(LogLevel::Error, kReplaced));
+
+  EXPECT_EQ(TotalAlpha(*broken), 0u);
+  EXPECT_GT(TotalAlpha(*whole), 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, kReplaced));
+}
+
+}  // namespace
+}  // namespace hs::content
