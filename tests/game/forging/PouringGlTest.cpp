@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/bot/Autoplay.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -18,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/PouringZone.h"
+#include "game/forging/ToolsParent.h"
 #include "game/forging/WaterDrop.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/OreBowlLiquid.h"
@@ -80,6 +84,48 @@ class PouringGlTest : public ::testing::Test {
     }
   }
 
+  // The frame just played drawn again, as it stands, with `hidden` switched off (and without the
+  // HUD, whose lists the played frame used up).
+  std::vector<uint8_t> Redraw(const std::vector<Renderer*>& hidden) {
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.SetBackend(backend.get());
+    for (Renderer* r : hidden) r->SetEnabled(false);
+    render.Render();
+    for (Renderer* r : hidden) r->SetEnabled(true);
+    render.SetBackend(nullptr);
+    int w = 0, h = 0;
+    return backend->ReadPixels(nullptr, w, h);
+  }
+  static bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_t pixel) {
+    for (size_t c = 0; c < 3; ++c)
+      if (std::abs(a[pixel * 4 + c] - b[pixel * 4 + c]) > 8) return true;
+    return false;
+  }
+  // Where the liquid shows (the combine plane changes the picture), and how much of it lies on the
+  // bowl and its rig (hiding them changes the picture there too).
+  struct LiquidLook {
+    int shown = 0;
+    int overTheRig = 0;
+  };
+  LiquidLook LookAtTheLiquid() {
+    StageManager* stage = StageManager::Instance();
+    Renderer* plane = stage->waterDropCombinePlaneRender.Get();
+    std::vector<Renderer*> rig;
+    for (MeshRenderer* r : stage->nowToolsParent->gameObject()->GetComponentsInChildren<MeshRenderer>())
+      if (r->enabled()) rig.push_back(r);
+    const std::vector<uint8_t> all = Redraw({}), dry = Redraw({plane});
+    std::vector<Renderer*> bare = rig;
+    bare.push_back(plane);
+    const std::vector<uint8_t> noRig = Redraw(bare);
+    LiquidLook look;
+    for (size_t i = 0; i < all.size() / 4; ++i) {
+      if (!Differs(all, dry, i)) continue;
+      ++look.shown;
+      look.overTheRig += Differs(dry, noRig, i);
+    }
+    return look;
+  }
+
   std::unique_ptr<Window> window;
   std::unique_ptr<GlBackend> backend;
   ScriptedInput script;
@@ -101,10 +147,16 @@ TEST_F(PouringGlTest, MeltingAndPouring) {
   const auto drops = [&] { return zone->waterDropParent->childCount(); };
   ASSERT_TRUE(PlayUntil([&] { return drops() >= 40; }));
   Capture("pouring_stream");
+  const LiquidLook stream = LookAtTheLiquid();
+  EXPECT_GT(stream.shown, 300) << "the stream";
+  EXPECT_LT(stream.overTheRig, 30) << "the bowl and the rig in front of the liquid hide it";
 
   const Blade* blade = stage->nowSwordSet->blade.Get();
   ASSERT_TRUE(PlayUntil([&] { return blade->WaterFilledPerone() >= 0.6f; }));
   Capture("pouring_merged");
+  const LiquidLook merged = LookAtTheLiquid();
+  EXPECT_GT(merged.shown, 8000) << "the pool in the mold";
+  EXPECT_LT(merged.overTheRig, 30) << "the bowl and the rig in front of the liquid hide it";
 
   const auto gathering = [&] {
     const Transform* parent = zone->waterDropParent.Get();
