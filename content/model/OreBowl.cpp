@@ -68,10 +68,9 @@ Result<void> BuildOreBowl(GameBuild& build) {
   };
   info->liquidTr_notPour =
       pose("Liquid : Resting", liquidObject->transform()->localPosition(), {0.f, 0.f, 0.f});
-  // Tipped towards the lip (-x), the surface runs down to it and leans against the turn.
-  info->liquidTr_pour =
-      pose("Liquid : Pouring", liquidObject->transform()->localPosition() + Vector3(-0.06f, 0.04f, 0.f),
-           {0.f, 0.f, -35.f});
+  // Tipped, the liquid stays put in the bowl: the shader cuts it level in the world, so the surface
+  // runs down to the lip by itself. Turned or moved inside the bowl, it would show through the walls.
+  info->liquidTr_pour = pose("Liquid : Pouring", liquidObject->transform()->localPosition(), {0.f, 0.f, 0.f});
   info->bowlWaterGizmo = pose("Water Gizmo", {-kBowlOuter - 0.02f, kBowlHeight * 0.5f, 0.f}, {0.f, 0.f, 0.f});
   build.stage->oreBowlInfoTemplate = bowl;
   return {};

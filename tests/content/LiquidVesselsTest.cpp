@@ -1,5 +1,6 @@
-// Every liquid stands clear of the vessel it fills. The liquid shader shows a cylinder's inner faces
-// as the surface, so a floor or wall that coincides with them fights them on screen in stripes.
+// Every liquid stands inside the vessel it fills, clear of its floor and wall. The liquid shader shows a
+// cylinder's inner faces as the surface, so a floor or wall that coincides with them fights them on screen in
+// stripes.
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,16 @@ class LiquidVesselsTest : public ::testing::Test {
 TEST_F(LiquidVesselsTest, TheOreBowlsLiquid) {
   const GameObject* bowl = stage->oreBowlInfoTemplate.Get();
   ASSERT_TRUE(bowl);
-  const OreBowlLiquid* liquid = bowl->GetComponent<OreBowlInfo>()->oreBowlLiquid.Get();
-  ASSERT_TRUE(liquid);
-  ExpectClearOf(*bowl, *liquid->gameObject());
+  const OreBowlInfo* info = bowl->GetComponent<OreBowlInfo>();
+  OreBowlLiquid* liquid = info->oreBowlLiquid.Get();
+  ASSERT_TRUE(liquid && info->liquidTr_notPour && info->liquidTr_pour);
+  // In both of the poses it eases between while the bowl pours.
+  for (const Transform* pose : {info->liquidTr_notPour.Get(), info->liquidTr_pour.Get()}) {
+    SCOPED_TRACE(pose->gameObject()->name());
+    liquid->transform()->SetLocalPosition(pose->localPosition());
+    liquid->transform()->SetLocalRotation(pose->localRotation());
+    ExpectClearOf(*bowl, *liquid->gameObject());
+  }
 }
 
 TEST_F(LiquidVesselsTest, TheCoatingPotsLiquid) {
