@@ -10,16 +10,6 @@
 
 namespace hs {
 
-void WaterDetector::Awake() { layerManager = LayerManager::Instance(); }
-
-void WaterDetector::OnEnable() {
-  if (maskTaken_) return;
-  if (LayerManager* layers = layerManager.Get()) {
-    waterdropLayerMask = layers->waterDropLayerMask;
-    maskTaken_ = true;
-  }
-}
-
 namespace {
 
 // Slower than this a drop lies where it is; the stream falls through a sweep far faster.
@@ -33,6 +23,16 @@ bool LiesStill(const RaycastHit& hit) {
 }
 
 }  // namespace
+
+void WaterDetector::Awake() { layerManager = LayerManager::Instance(); }
+
+void WaterDetector::OnEnable() {
+  if (maskTaken_) return;
+  if (LayerManager* layers = layerManager.Get()) {
+    waterdropLayerMask = layers->waterDropLayerMask;
+    maskTaken_ = true;
+  }
+}
 
 bool WaterDetector::IsDetected() const {
   const std::vector<RaycastHit> hits =

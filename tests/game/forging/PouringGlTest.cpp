@@ -145,7 +145,7 @@ TEST_F(PouringGlTest, MeltingAndPouring) {
   const PouringZone* zone = stage->PouringZone();
   ASSERT_TRUE(zone);
   const auto drops = [&] { return zone->waterDropParent->childCount(); };
-  ASSERT_TRUE(PlayUntil([&] { return drops() >= 40; }));
+  ASSERT_TRUE(PlayUntil([&] { return drops() >= 120; }));
   Capture("pouring_stream");
   const LiquidLook stream = LookAtTheLiquid();
   EXPECT_GT(stream.shown, 300) << "the stream";
