@@ -9,7 +9,6 @@
 #include "game/flow/LayerManager.h"
 
 namespace hs {
-
 namespace {
 
 // Slower than this a drop lies where it is; the stream falls through a sweep far faster.
