@@ -1,5 +1,6 @@
 // The melting and pouring steps drawn for real through SDL's offscreen driver (software GL), played
-// by the bot on the first level. With HS_SCREENSHOT_DIR set, the frames are written there as
+// by the bot on the first level: the poured liquid shows in the stream and the pool, and the bowl and
+// its rig in front of it hide it. With HS_SCREENSHOT_DIR set, the frames are written there as
 // melting.png, pouring_stream.png, pouring_merged.png, pouring_gathering.png and pouring_hot.png.
 
 #include <gtest/gtest.h>
