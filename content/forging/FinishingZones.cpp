@@ -24,6 +24,8 @@ constexpr float kGrindingHeight = kGrindingZoneHeight + 0.15f;
 // The pot stands on three stubby legs over its fire; the liquid's surface is where the sword goes in.
 constexpr float kPotHeight = 1.3f;
 constexpr float kPotOuterRadius = 0.8f;
+constexpr float kPotWall = 0.1f;
+constexpr int kPotSegments = 32;   // the liquid's too, so their facets stay parallel
 constexpr float kPotLift = 0.42f;  // from the bench top to the pot's floor
 constexpr float kLiquidTop = kPotLift + kPotHeight - 0.16f;
 constexpr float kBladeLength = 4.8f;  // the longest blade, base to tip
@@ -103,8 +105,10 @@ void DressBladeCoatingZone(BladeCoatingZone& zone) {
   GameObject* pot = NewGameObject("Coating Pot", z);
   Transform* p = pot->transform();
   auto iron = MetalMaterial(0x4a3e46);
-  AddMeshObject("Cauldron", MeshPrimitives::Bowl(kPotOuterRadius, kPotOuterRadius - 0.1f, kPotHeight, 0.1f),
-                iron, {0.f, kPotLift + kPotHeight * 0.5f, 0.f}, p);
+  AddMeshObject(
+      "Cauldron",
+      MeshPrimitives::Bowl(kPotOuterRadius, kPotOuterRadius - kPotWall, kPotHeight, 0.1f, kPotSegments), iron,
+      {0.f, kPotLift + kPotHeight * 0.5f, 0.f}, p);
   for (int i = 0; i < 3; ++i) {
     const float a = static_cast<float>(i) * 2.0944f;
     AddMeshObject("Leg", MeshPrimitives::Cube({0.14f, kPotLift + 0.1f, 0.14f}), iron,
@@ -117,8 +121,9 @@ void DressBladeCoatingZone(BladeCoatingZone& zone) {
   liquid->SetFloat("_FillMinLocalPos", -0.5f);
   liquid->SetFloat("_FillMaxLocalPos", 0.5f);
   liquid->SetFloat("_FillPerone", 0.92f);  // below the cylinder's own top, which would fight it
-  AddMeshObject("Coating", MeshPrimitives::Cylinder(kPotOuterRadius - 0.1f, 1.f, 32), liquid,
-                {0.f, kLiquidTop - 0.5f, 0.f}, p);
+  // Its far inner faces show as the surface: a little inside the wall, or the two fight in stripes.
+  AddMeshObject("Coating", MeshPrimitives::Cylinder(kPotOuterRadius - kPotWall - 0.02f, 1.f, kPotSegments),
+                liquid, {0.f, kLiquidTop - 0.5f, 0.f}, p);
 
   GameObject* fire = NewGameObject("Charcoal Fire", p);
   fire->transform()->SetLocalPosition({0.f, 0.02f, 0.f});

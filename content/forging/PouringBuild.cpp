@@ -61,8 +61,10 @@ WaterDrop* BuildWaterDropTemplate(Transform* templates, const LayerManager& laye
   return drop;
 }
 
-// The camera draws the water-drop layer only, from the main camera's pose; the plane sits just in
-// front of the main camera, wide enough to cover its view at any window shape, and thresholds it.
+// The camera draws the water-drop layer only, from the main camera's pose. The plane that
+// thresholds its picture lies flat in the scene, laid over the mold by the step, so the bowl and the
+// rig in front of it hide the liquid as they would the metal itself. It reaches well past the mold:
+// the stream above it is seen against the plane further back, and spills land around the mold.
 WaterDropCombineSystem BuildWaterDropCombineSystem(Camera& mainCamera, const LayerManager& layers) {
   mainCamera.cullingMask &= ~layers.waterDropLayerMask;
   GameObject* cameraObject = NewGameObject("Water Drop Camera", mainCamera.transform());
@@ -77,8 +79,8 @@ WaterDropCombineSystem BuildWaterDropCombineSystem(Camera& mainCamera, const Lay
   combine->SetColor("_TopColor", kMoltenBright);
   combine->SetFloat("_Threshold", 0.45f);
   combine->SetFloat("_EdgeSoftness", 0.05f);
-  GameObject* plane = AddMeshObject("Water Drop Combine Plane", MeshPrimitives::Quad({4.f, 4.f}), combine,
-                                    {0.f, 0.f, 0.5f}, mainCamera.transform());
+  GameObject* plane = AddMeshObject("Water Drop Combine Plane", MeshPrimitives::Plane({16.f, 16.f}), combine,
+                                    {0.f, 0.f, 0.f});
   auto* planeRender = plane->GetComponent<MeshRenderer>();
   planeRender->castShadows = false;
   planeRender->SetEnabled(false);

@@ -24,7 +24,8 @@ struct WaterDropCombineSystem {
   Camera* camera;
   MeshRenderer* plane;
 };
-// Under the main camera, which stops drawing the water-drop layer itself.
+// The camera under the main camera, which stops drawing the water-drop layer itself; the plane
+// at the scene's root, flat.
 WaterDropCombineSystem BuildWaterDropCombineSystem(Camera& mainCamera, const LayerManager& layers);
 
 // Needs the main camera, the stage (the pouring zone's template) and the layer registry.

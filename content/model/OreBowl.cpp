@@ -16,6 +16,8 @@ namespace {
 
 // The crucible, centred on its origin as the primitive is: the stage's bowl spots are its centre.
 constexpr float kBowlOuter = 0.74f, kBowlInner = 0.67f, kBowlHeight = 0.64f, kBowlFloor = 0.07f;
+constexpr int kBowlSegments = 14;  // the liquid's too, so their facets stay parallel
+constexpr float kLiquidClearance = 0.01f;
 
 std::shared_ptr<Material> LiquidMaterial(uint32_t body, uint32_t top, float heat) {
   auto mat = Material::Create(ShaderKind::Liquid);
@@ -30,7 +32,7 @@ std::shared_ptr<Material> LiquidMaterial(uint32_t body, uint32_t top, float heat
 Result<void> BuildOreBowl(GameBuild& build) {
   HS_ASSERT(build.stage, "the stage's builder runs before the bowl's");
   GameObject* bowl = NewGameObject("Ore Bowl", build.templates);
-  auto mesh = MeshPrimitives::Bowl(kBowlOuter, kBowlInner, kBowlHeight, kBowlFloor, 14);
+  auto mesh = MeshPrimitives::Bowl(kBowlOuter, kBowlInner, kBowlHeight, kBowlFloor, kBowlSegments);
   bowl->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
   bowl->AddComponent<MeshRenderer>()->SetSharedMaterial(ToonMaterial(0x8e4a2c));
   AddMeshColliderFromRenderer(*bowl, false);
@@ -40,12 +42,14 @@ Result<void> BuildOreBowl(GameBuild& build) {
   auto* info = bowl->AddComponent<OreBowlInfo>();
   Transform* b = bowl->transform();
 
-  // The surface: a cylinder filling the hollow, cut by the liquid shader at the fill height.
-  const float liquidHeight = kBowlHeight - kBowlFloor - 0.04f;
-  GameObject* liquidObject =
-      AddMeshObject("Liquid", MeshPrimitives::Cylinder(kBowlInner - 0.01f, liquidHeight, 14),
-                    LiquidMaterial(0xff7a1a, 0xffd25a, 1.f),
-                    {0.f, -kBowlHeight * 0.5f + kBowlFloor + liquidHeight * 0.5f, 0.f}, b);
+  // The surface: a cylinder filling the hollow, cut by the liquid shader at the fill height. Its
+  // inner faces show as the surface, the bottom one too when the fill is low, so it stands clear of
+  // the bowl's floor (and its side clear of the wall) instead of fighting it in stripes.
+  const float liquidHeight = kBowlHeight - kBowlFloor - 0.04f - kLiquidClearance;
+  GameObject* liquidObject = AddMeshObject(
+      "Liquid", MeshPrimitives::Cylinder(kBowlInner - kLiquidClearance, liquidHeight, kBowlSegments),
+      LiquidMaterial(0xff7a1a, 0xffd25a, 1.f),
+      {0.f, -kBowlHeight * 0.5f + kBowlFloor + kLiquidClearance + liquidHeight * 0.5f, 0.f}, b);
   auto* liquid = liquidObject->AddComponent<OreBowlLiquid>();
   liquid->meltingMat = LiquidMaterial(0xff7a1a, 0xffd25a, 1.f);
   liquid->waterFillMat = LiquidMaterial(0xff8a24, 0xffe07a, 1.f);
@@ -64,10 +68,9 @@ Result<void> BuildOreBowl(GameBuild& build) {
   };
   info->liquidTr_notPour =
       pose("Liquid : Resting", liquidObject->transform()->localPosition(), {0.f, 0.f, 0.f});
-  // Tipped towards the lip (-x), the surface runs down to it and leans against the turn.
-  info->liquidTr_pour =
-      pose("Liquid : Pouring", liquidObject->transform()->localPosition() + Vector3(-0.06f, 0.04f, 0.f),
-           {0.f, 0.f, -35.f});
+  // Tipped, the liquid stays put in the bowl: the shader cuts it level in the world, so the surface
+  // runs down to the lip by itself. Turned or moved inside the bowl, it would show through the walls.
+  info->liquidTr_pour = pose("Liquid : Pouring", liquidObject->transform()->localPosition(), {0.f, 0.f, 0.f});
   info->bowlWaterGizmo = pose("Water Gizmo", {-kBowlOuter - 0.02f, kBowlHeight * 0.5f, 0.f}, {0.f, 0.f, 0.f});
   build.stage->oreBowlInfoTemplate = bowl;
   return {};

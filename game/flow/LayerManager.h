@@ -18,7 +18,7 @@ class LayerManager final : public ComponentT<LayerManager> {
 
   LayerMask bottomLayerMask = 0;              // the floor a water drop can hit
   LayerMask waterBowlLayerMask = 0;           // the bowl a water drop can hit
-  LayerMask waterDropLayerMask = 0;           // the bowl's liquid while pouring; the drop detectors' test
+  LayerMask waterDropLayerMask = 0;           // poured drops: the combine camera, the detectors' test
   LayerMask bladeMoldLayerMask = 0;           // the blade mold
   LayerMask sortingMousePlaneLayerMask = 0;   // the sorting plate; dragging ore
   LayerMask oreLayerMask = 0;                 // ore pieces; picking one

@@ -51,6 +51,15 @@ void PouringZone::SetWaterDropCombineSystem(bool on) {
   if (!on) StaticMethod::DestroyAllChildren(waterDropParent.Get());
 }
 
+void PouringZone::LayCombinePlaneOver(const Bounds& mold) {
+  const StageManager* stage = stageManager.Get();
+  Renderer* plane = stage ? stage->waterDropCombinePlaneRender.Get() : nullptr;
+  if (!plane) return;
+  // Just above the mold's top face, so the liquid never fights it where it spills over the rim.
+  const Vector3 centre = mold.center;
+  plane->transform()->SetPositionAndRotation({centre.x, mold.max().y + 0.02f, centre.z}, kIdentityRotation);
+}
+
 void PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
   const WaterDrop* original = waterDropTemplate.Get();
   const Transform* lip = bowl.bowlWaterGizmo.Get();
@@ -85,6 +94,7 @@ Routine PouringZone::StepRoutine() {
   if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(true);
   SetPrompt(true);
   SetWaterDropCombineSystem(true);
+  LayCombinePlaneOver(moldRend->bounds());
   Vector3 toolsParentInitialPos = moldRend->transform()->position();
   toolsParentInitialPos.y = HeightMax();
   oreBowlInfo->MakeOreBowlMode(OreBowlInfo::BowlMode::InPouringZone);

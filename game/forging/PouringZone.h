@@ -8,7 +8,8 @@
 //
 // A fresh zone is made under its step plan's spawn point for every level. The drops are drawn
 // only by the stage's water-drop camera, whose picture the combine plane shows as one merged
-// liquid surface; the step switches both on at its start and off at its end.
+// liquid surface; the step switches both on at its start and off at its end, and lays the plane
+// flat over the mold, where the metal lies, so that whatever stands in front of the mold hides it.
 //
 // Drag mapping (pixels to world units, from the anchor), in the mold's frame: screen up moves the
 // bowl towards the sword set's +x (the blade's tip), screen right towards its -z, 0.0085 per pixel,
@@ -23,6 +24,7 @@
 
 namespace hs {
 
+struct Bounds;
 class OreBowlInfo;
 class StageManager;
 class WaterDrop;
@@ -58,6 +60,8 @@ class PouringZone final : public ComponentT<PouringZone> {
   void VisitRefs(RefVisitor& v) override { v(stageManager, waterDropParent, waterDropTemplate); }
 
  private:
+  // The combine plane level with the mold's top and centred over it.
+  void LayCombinePlaneOver(const Bounds& mold);
   // One drop from the template at the lip of the bowl, kicked away from the lip.
   void SpawnWaterDrop(const OreBowlInfo& bowl);
 };

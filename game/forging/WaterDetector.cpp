@@ -1,10 +1,27 @@
 #include "game/forging/WaterDetector.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/flow/LayerManager.h"
 
 namespace hs {
+namespace {
+
+// Slower than this a drop lies where it is; the stream falls through a sweep far faster.
+constexpr float kRestSpeed = 0.05f;
+
+bool LiesStill(const RaycastHit& hit) {
+  const Rigidbody* body = hit.rigidbody();
+  if (!body || body->isKinematic()) return true;
+  const Vector3 v = body->velocity();
+  return glm::dot(v, v) < kRestSpeed * kRestSpeed;
+}
+
+}  // namespace
 
 void WaterDetector::Awake() { layerManager = LayerManager::Instance(); }
 
@@ -17,8 +34,9 @@ void WaterDetector::OnEnable() {
 }
 
 bool WaterDetector::IsDetected() const {
-  return !Physics::SphereCastAll(transform()->position(), 0.1f, {0.f, 1.f, 0.f}, 0.8f, waterdropLayerMask)
-              .empty();
+  const std::vector<RaycastHit> hits =
+      Physics::SphereCastAll(transform()->position(), 0.1f, {0.f, 1.f, 0.f}, 0.8f, waterdropLayerMask);
+  return std::any_of(hits.begin(), hits.end(), LiesStill);
 }
 
 }  // namespace hs

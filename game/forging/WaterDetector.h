@@ -20,7 +20,9 @@ class WaterDetector final : public ComponentT<WaterDetector> {
   void OnEnable() override;
 
   // A sphere of radius 0.1 swept 0.8 straight up from here touches a collider on the water-drop
-  // layer (colliders already overlapping it at the start count).
+  // layer (colliders already overlapping it at the start count) that lies still: static, kinematic
+  // (a spread drop, frozen) or all but stopped. A drop still falling through the sweep is not yet
+  // metal in the mold.
   bool IsDetected() const;
 
   void VisitRefs(RefVisitor& v) override { v(layerManager); }

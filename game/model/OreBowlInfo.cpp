@@ -44,7 +44,9 @@ void OreBowlInfo::MakeOreBowlMode(BowlMode mode) {
       if (MeshCollider* collider = GetComponent<MeshCollider>()) Destroy(collider);
       if (!liquid) return;
       liquidObject->SetActive(true);
-      if (layers) StaticMethod::SetLayerFromMask(liquidObject, layers->waterDropLayerMask);
+      // Drawn by the main camera as in melting: the drops' combine plane lies down at the mold,
+      // where the bowl itself would hide a liquid shown through it.
+      liquidObject->SetLayer(0);
       if (Renderer* graphic = liquid->ThisGraphic()) graphic->SetSharedMaterial(liquid->waterFillMat);
       return;
   }

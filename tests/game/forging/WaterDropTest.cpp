@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "game/forging/WaterDetector.h"
 #include "game/items/ResourceManager.h"
@@ -119,6 +121,54 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"OnAnotherLayer", {0.f, 0.4f, 0.f}, 0.05f, 0, false}),
     [](const auto& info) { return info.param.name; });
 
+struct MotionCase {
+  const char* name;
+  Vector3 velocity;
+  bool kinematic;
+  bool detected;
+};
+
+class DetectorMotionTest : public PouringTest, public ::testing::WithParamInterface<MotionCase> {};
+
+// Only metal lying in the mold fills it: a drop half way up the sweep counts by how it moves.
+TEST_P(DetectorMotionTest, CountsOnlyDropsLyingStill) {
+  const MotionCase& c = GetParam();
+  auto* detector = scene.CreateGameObject("waterDetector0")->AddComponent<WaterDetector>();
+  WaterDrop* drop = MakeDrop({0.f, 0.4f, 0.f});
+  drop->ThisRb()->SetVelocity(c.velocity);
+  drop->ThisRb()->SetIsKinematic(c.kinematic);
+  EXPECT_EQ(detector->IsDetected(), c.detected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, DetectorMotionTest,
+                         ::testing::Values(MotionCase{"FallingThrough", {0.f, -3.f, 0.f}, false, false},
+                                           MotionCase{"FlyingAcross", {-0.9f, -0.2f, 0.1f}, false, false},
+                                           MotionCase{"AllButStopped", {0.02f, -0.03f, 0.f}, false, true},
+                                           MotionCase{"LyingStill", {0.f, 0.f, 0.f}, false, true},
+                                           MotionCase{"FrozenAfterSpreading", {0.f, 0.f, 0.f}, true, true}),
+                         [](const auto& info) { return info.param.name; });
+
+// Played out: a drop falls through the whole sweep unseen, and is seen once it lies on the blade.
+TEST_F(PouringTest, ADropIsSeenOnceItLiesNotWhileItFalls) {
+  MakeSlab("blade", 0, 0.f);
+  auto* detector = scene.CreateGameObject("waterDetector0")->AddComponent<WaterDetector>();
+  detector->transform()->SetPosition({0.f, 0.02f, 0.f});
+  const Ref<WaterDrop> drop = MakeDrop({0.f, 1.6f, 0.f});
+  int framesInTheSweep = 0;
+  for (int i = 0; i < 40 && drop->transform()->position().y > 0.3f; ++i) {
+    Frames(1);
+    const float y = drop->transform()->position().y;
+    if (y < 0.92f && y > 0.3f) {
+      ++framesInTheSweep;
+      EXPECT_FALSE(detector->IsDetected()) << "falling at y " << y;
+    }
+  }
+  ASSERT_GT(framesInTheSweep, 0) << "the drop never passed through the sweep";
+  Frames(100);
+  ASSERT_TRUE(drop);
+  EXPECT_TRUE(detector->IsDetected()) << "lying on the blade at y " << drop->transform()->position().y;
+}
+
 class MoldFullTest : public PouringTest, public ::testing::WithParamInterface<int> {};
 
 // A hundred detectors a unit apart, water over the first `covered` of them.
@@ -126,13 +176,23 @@ TEST_P(MoldFullTest, CountsAsFullFrom95Of100Detectors) {
   const int covered = GetParam();
   scene.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
   auto* blade = scene.CreateGameObject("blade")->AddComponent<Blade>();
+  std::vector<Vector3> bare;
   for (int i = 0; i < 100; ++i) {
     auto* detector = scene.CreateGameObject("waterDetector")->AddComponent<WaterDetector>();
     const Vector3 at{static_cast<float>(i % 10), 0.f, static_cast<float>(i / 10)};
     detector->transform()->SetPosition(at);
     blade->waterDetectors.push_back(detector);
-    if (i < covered) MakeWater(at + Vector3(0.f, 0.2f, 0.f));
+    if (i < covered)
+      MakeWater(at + Vector3(0.f, 0.2f, 0.f));
+    else
+      bare.push_back(at);
   }
+  EXPECT_FLOAT_EQ(blade->WaterFilledPerone(), static_cast<float>(covered) / 100.f);
+  EXPECT_EQ(blade->IsWaterAllFilled(), covered >= 95);
+
+  // The stream still falling over the bare ones fills nothing yet.
+  for (const Vector3& at : bare)
+    MakeDrop(at + Vector3(0.f, 0.5f, 0.f))->ThisRb()->SetVelocity({-1.f, -2.f, 0.f});
   EXPECT_FLOAT_EQ(blade->WaterFilledPerone(), static_cast<float>(covered) / 100.f);
   EXPECT_EQ(blade->IsWaterAllFilled(), covered >= 95);
 }

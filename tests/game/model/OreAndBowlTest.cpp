@@ -182,7 +182,7 @@ TEST_F(OreAndBowlTest, TheBowlsModes) {
   EXPECT_NEAR(Fill(), 0.4375f, 1e-5f);
 
   bowl->MakeOreBowlMode(OreBowlInfo::BowlMode::InPouringZone);
-  EXPECT_EQ(liquidObject->layer(), kWaterDropLayer);
+  EXPECT_EQ(liquidObject->layer(), 0) << "the main camera draws it; the drops' plane lies behind the bowl";
   EXPECT_EQ(liquid->ThisGraphic()->sharedMaterial(), liquid->waterFillMat);  // pouring writes nothing on it
   Frames(1);
   EXPECT_EQ(bowl->GetComponent<MeshCollider>(), nullptr);

@@ -1,0 +1,179 @@
+// The melting and pouring steps drawn for real through SDL's offscreen driver (software GL), played
+// by the bot on the first level: the poured liquid shows in the stream and the pool, and the bowl and
+// its rig in front of it hide it. With HS_SCREENSHOT_DIR set, the frames are written there as
+// melting.png, pouring_stream.png, pouring_merged.png, pouring_gathering.png and pouring_hot.png.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/bot/Autoplay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
+#include "engine/store/SaveStore.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StageManager.h"
+#include "game/forging/PouringZone.h"
+#include "game/forging/ToolsParent.h"
+#include "game/forging/WaterDrop.h"
+#include "game/model/OreBowlInfo.h"
+#include "game/model/OreBowlLiquid.h"
+#include "game/model/SwordSet.h"
+#include "tests/support/TestGameScene.h"
+
+namespace hs {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kDt = 1.f / 60.f;
+
+class PouringGlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    window = Window::Open({.width = kWidth, .height = kHeight, .msaaSamples = 0}, error);
+    if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); screenshots skipped";
+    Random::Seed(1);
+    SaveStore::UseInMemory();
+    backend = std::make_unique<GlBackend>();
+    scene = std::make_unique<Scene>();
+    scene->input().SetSource(&script);
+    testing::BuildTestGameScene(*scene);
+    bot = std::make_unique<bot::Autoplay>(script, bot::DefaultStrategies(), bot::Autoplay::Limits{});
+  }
+  void TearDown() override {
+    bot.reset();
+    scene.reset();
+    backend.reset();
+    window.reset();
+  }
+
+  // Plays until `done` holds, at most `limit` frames.
+  bool PlayUntil(const std::function<bool()>& done, int limit = 4000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      bot->Think(*scene);
+      scene->Step(kDt);
+    }
+    return done();
+  }
+  bool InStep(StepName step) const {
+    return GameManager::Instance()->SceneEquals(SceneName::InGame) &&
+           StageManager::Instance()->NowStepName() == step;
+  }
+  // Software GL is slow: the frames in between are played without drawing, and a capture draws a
+  // few frames first, so every texture and target is on the GPU and filled.
+  void Capture(const char* name) {
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.SetBackend(backend.get());
+    PlayUntil([] { return false; }, 3);
+    render.SetBackend(nullptr);
+    int w = 0, h = 0;
+    pixels = backend->ReadPixels(nullptr, w, h);
+    ASSERT_EQ(w, kWidth);
+    if (const char* dir = std::getenv("HS_SCREENSHOT_DIR")) {
+      EXPECT_TRUE(SavePng(std::string(dir) + "/" + name + ".png", w, h, pixels));
+    }
+  }
+
+  // The frame just played drawn again, as it stands, with `hidden` switched off (and without the
+  // HUD, whose lists the played frame used up).
+  std::vector<uint8_t> Redraw(const std::vector<Renderer*>& hidden) {
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.SetBackend(backend.get());
+    for (Renderer* r : hidden) r->SetEnabled(false);
+    render.Render();
+    for (Renderer* r : hidden) r->SetEnabled(true);
+    render.SetBackend(nullptr);
+    int w = 0, h = 0;
+    return backend->ReadPixels(nullptr, w, h);
+  }
+  static bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_t pixel) {
+    for (size_t c = 0; c < 3; ++c)
+      if (std::abs(a[pixel * 4 + c] - b[pixel * 4 + c]) > 8) return true;
+    return false;
+  }
+  // Where the liquid shows (the combine plane changes the picture), and how much of it lies on the
+  // bowl and its rig (hiding them changes the picture there too).
+  struct LiquidLook {
+    int shown = 0;
+    int overTheRig = 0;
+  };
+  LiquidLook LookAtTheLiquid() {
+    StageManager* stage = StageManager::Instance();
+    Renderer* plane = stage->waterDropCombinePlaneRender.Get();
+    std::vector<Renderer*> rig;
+    for (MeshRenderer* r : stage->nowToolsParent->gameObject()->GetComponentsInChildren<MeshRenderer>())
+      if (r->enabled()) rig.push_back(r);
+    const std::vector<uint8_t> all = Redraw({}), dry = Redraw({plane});
+    std::vector<Renderer*> bare = rig;
+    bare.push_back(plane);
+    const std::vector<uint8_t> noRig = Redraw(bare);
+    LiquidLook look;
+    for (size_t i = 0; i < all.size() / 4; ++i) {
+      if (!Differs(all, dry, i)) continue;
+      ++look.shown;
+      look.overTheRig += Differs(dry, noRig, i);
+    }
+    return look;
+  }
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlBackend> backend;
+  ScriptedInput script;
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<bot::Autoplay> bot;
+  std::vector<uint8_t> pixels;
+};
+
+TEST_F(PouringGlTest, MeltingAndPouring) {
+  StageManager* stage = StageManager::Instance();
+  ASSERT_TRUE(PlayUntil([&] { return InStep(StepName::Melting); }));
+  const OreBowlLiquid* melt = stage->nowOreBowlInfo->oreBowlLiquid.Get();
+  ASSERT_TRUE(PlayUntil([&] { return melt->targetFillPerone >= 0.5f; }));
+  Capture("melting");
+
+  ASSERT_TRUE(PlayUntil([&] { return InStep(StepName::Pouring); }));
+  const PouringZone* zone = stage->PouringZone();
+  ASSERT_TRUE(zone);
+  const auto drops = [&] { return zone->waterDropParent->childCount(); };
+  ASSERT_TRUE(PlayUntil([&] { return drops() >= 120; }));
+  Capture("pouring_stream");
+  const LiquidLook stream = LookAtTheLiquid();
+  EXPECT_GT(stream.shown, 300) << "the stream";
+  EXPECT_LT(stream.overTheRig, 30) << "the bowl and the rig in front of the liquid hide it";
+
+  const Blade* blade = stage->nowSwordSet->blade.Get();
+  ASSERT_TRUE(PlayUntil([&] { return blade->WaterFilledPerone() >= 0.6f; }));
+  Capture("pouring_merged");
+  const LiquidLook merged = LookAtTheLiquid();
+  EXPECT_GT(merged.shown, 8000) << "the pool in the mold";
+  EXPECT_LT(merged.overTheRig, 30) << "the bowl and the rig in front of the liquid hide it";
+
+  const auto gathering = [&] {
+    const Transform* parent = zone->waterDropParent.Get();
+    for (int i = 0; i < parent->childCount(); ++i)
+      if (const WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>())
+        if (drop->nowMoveRoutine.IsRunning()) return true;
+    return false;
+  };
+  ASSERT_TRUE(PlayUntil(gathering));
+  PlayUntil([] { return false; }, 30);
+  Capture("pouring_gathering");
+
+  ASSERT_TRUE(PlayUntil([&] { return blade->MetalHeatingPerone() >= 1.f; }));
+  PlayUntil([] { return false; }, 150);  // the drops shrink off the blade
+  Capture("pouring_hot");
+}
+
+}  // namespace
+}  // namespace hs
