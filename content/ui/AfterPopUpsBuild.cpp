@@ -147,7 +147,8 @@ AfterPopUp_GaugeGet* BuildGauge(Transform* hud, Camera* preview) {
   Transform* card = Card(p, "Gauge Card", {0, 20}, {900, 1160});
   UiText("Heading", card, "RARE REWARD", kPopUpCentre, {0, 480}, {800, 110}, 66, TextAnchor::MiddleCenter,
          kPopUpInk);
-  gauge->rawImg_preview = PreviewFrame(card, "Preview", {0, 200}, {520, 420}, preview);
+  // Square, as the preview camera's picture is: a wider frame cut its top and bottom off.
+  gauge->rawImg_preview = PreviewFrame(card, "Preview", {0, 190}, {440, 440}, preview);
 
   RectTransform* bar = UiElement("Item Gauge", card, kPopUpCentre, {0, -200}, {256, 256});
   auto* gaugeBar = bar->gameObject()->AddComponent<SimpleGaugeBar>();
