@@ -32,8 +32,6 @@ struct TourFailure {
 
 using StoreContents = std::vector<StoreEntry>;
 
-Result<StoreContents> ReadStore() { return SaveStore::Get().Entries(); }
-
 // A fresh in-memory store holding `contents`, so both plays of a level start from the same one.
 Result<void> UseStore(const StoreContents& contents) {
   SaveStore::UseInMemory();
@@ -170,7 +168,7 @@ std::optional<TourFailure> Tour(const Options& options, const std::filesystem::p
   for (const tour::TourLevel& level : levels) {
     if (Result<void> set = SaveStore::Get().SetInt(SaveKeys::LevelProgressIndex(), level.slot); !set)
       return TourFailure{1, set.error()};
-    Result<StoreContents> store = ReadStore();
+    Result<StoreContents> store = SaveStore::Get().Entries();
     if (!store) return TourFailure{1, store.error()};
     pictures.push_back({"Slot " + std::to_string(level.slot) + ", " + ToString(level.levelType), {}});
     std::printf("tour: slot %d %s\n", level.slot, ToString(level.levelType));
