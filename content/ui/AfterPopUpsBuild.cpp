@@ -95,7 +95,7 @@ AfterPopUp_SwordComparison* BuildComparison(Transform* hud, Camera* preview) {
       ->onClick.AddListener(comparison, &AfterPopUp_SwordComparison::OnClickedBtn_NoThanks_ClaimMoreCoin);
 
   Transform* failed = CentreGroup(p, "Failed");
-  Title(failed, "WRONG SWORD!", {0, 670}, 84.f, Color::Hex(0xff8a6a));
+  Title(failed, "WRONG SWORD!", {0, 670}, 64.f, Color::Hex(0xff8a6a));
   Button* skip = VideoButton(panel, failed, "SKIP LEVEL");
   skip->onClick.AddListener(comparison, &AfterPopUp_SwordComparison::OnClickedBtn_AcceptRV_MissionSkip);
   TextButton(failed, "No thanks", kNoThanksPosition)
