@@ -32,9 +32,13 @@ std::string UsageText() {
          "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
          "  --input-script FILE  pointer input by frame for a headless run (see app/InputScript.h)\n"
          "  --autoplay           the player bot plays the game, headless or in the window\n"
-         "  --levels N           with --autoplay: stop after N completed levels, one line each\n"
+         "  --levels N           with --autoplay: stop after N completed levels, one line each;\n"
+         "                       with --tour: tour only the first N of its levels\n"
          "  --record FILE        write a replay of this play (docs/replays.md)\n"
          "  --replay FILE        play a replay back, headless or in a window; the save file is not used\n"
+         "  --tour DIR           the bot plays slot 0, slot 2, a special and a bonus level offscreen and\n"
+         "                       DIR gets a PNG at the middle and end of every step and pop-up page,\n"
+         "                       and index.html; the save file is not used\n"
          "\n"
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
@@ -108,6 +112,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return a + " needs a file name";
       (a == "--record" ? out.record : out.replay) = v;
+    } else if (a == "--tour") {
+      if (!value(v) || v.empty()) return "--tour needs a folder";
+      out.tour = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs a file name";
       out.screenshot = v;
@@ -117,7 +124,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       out.command.push_back(a);  // command words, and options that belong to the command
     }
   }
-  if (out.levels && !out.autoplay) return "--levels needs --autoplay";
+  if (out.levels && !out.autoplay && out.tour.empty()) return "--levels needs --autoplay or --tour";
+  if (!out.tour.empty() && (out.headless || out.autoplay || !out.inputScript.empty() || !out.replay.empty() ||
+                            !out.record.empty() || !out.screenshot.empty() || out.frames ||
+                            !out.demo.empty() || !out.command.empty()))
+    return "--tour plays and draws by itself; it takes no other way of playing, no command and no demo";
   if (out.autoplay && !out.inputScript.empty()) return "--autoplay and --input-script both drive the pointer";
   if (out.autoplay && !out.replay.empty()) return "--autoplay and --replay both drive the pointer";
   // A bot run ends when its levels are done, not on a known last frame to photograph.

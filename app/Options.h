@@ -28,6 +28,7 @@ struct Options {
   std::optional<int> levels;          // --levels N: the bot stops after N completed levels
   std::filesystem::path record;       // --record FILE: write a replay of this play
   std::filesystem::path replay;       // --replay FILE: play a recorded play back
+  std::filesystem::path tour;         // --tour DIR: pictures of every step and pop-up, offscreen
   std::vector<std::string> command;   // positional words: `save show`, `dev coins 100`, ...
   bool help = false;
 };

@@ -8,6 +8,7 @@
 #include "app/Registry.h"
 #include "app/SaveCommands.h"
 #include "app/WindowedRunner.h"
+#include "app/tour/TourRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/services/Settings.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Settings::Load(options.dataDir);
+  if (!options.tour.empty()) return RunTour(options);  // on a store of its own
   // A replay plays against the store it recorded, in memory: the player's save is left alone.
   if (options.replay.empty() && !OpenSaveStore(options)) return 1;
 

@@ -11,6 +11,7 @@
 #include "content/forging/ForgingBuild.h"
 #include "content/forging/PouringBuild.h"
 #include "content/items/ItemsBuild.h"
+#include "content/model/CoinModel.h"
 #include "content/model/ItemPictures.h"
 #include "content/model/OreBowl.h"
 #include "content/model/OreTemplates.h"
@@ -30,14 +31,18 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,           content::BuildItemManagers,  content::BuildHud,
-    content::BuildItemLists,        content::BuildItemCatalogue, content::BuildLayerManager,
-    content::BuildSwordSets,        content::BuildOres,          content::BuildItemPictures,
-    content::BuildHudDisplays,      content::BuildParticles,     content::BuildSounds,
-    content::BuildMainCamera,       content::BuildPreviews,      content::BuildMissionPopUps,
-    content::BuildAfterPopUps,      content::BuildSettings,      content::BuildTutorials,
-    content::BuildForgeRoomScenery, content::BuildStage,         content::BuildOreBowl,
-    content::BuildForging,          content::BuildPouring,
+    content::BuildCurves,        content::BuildItemManagers,
+    content::BuildHud,           content::BuildItemLists,
+    content::BuildItemCatalogue, content::BuildLayerManager,
+    content::BuildSwordSets,     content::BuildOres,
+    content::BuildItemPictures,  content::BuildCoinModel,
+    content::BuildHudDisplays,   content::BuildParticles,
+    content::BuildSounds,        content::BuildMainCamera,
+    content::BuildPreviews,      content::BuildMissionPopUps,
+    content::BuildAfterPopUps,   content::BuildSettings,
+    content::BuildTutorials,     content::BuildForgeRoomScenery,
+    content::BuildStage,         content::BuildOreBowl,
+    content::BuildForging,       content::BuildPouring,
     content::BuildSceneCycle,
 };
 

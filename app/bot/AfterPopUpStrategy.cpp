@@ -4,6 +4,7 @@
 
 #include "app/bot/ScreenLook.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/ui/AfterPopUpManager.h"
 
 namespace hs::bot {
@@ -11,6 +12,9 @@ namespace {
 
 // A page change pops the old buttons out before the new ones come in.
 constexpr int kWaitAfterTap = 12;
+// A player reads a page before tapping: a button is pressed once it has been in reach this long,
+// which also lets it finish popping in.
+constexpr float kReadingSeconds = 0.8f;
 
 // The button `name` of the panel's group `group`, where a finger would reach it now.
 std::optional<Vector2> Reach(const Scene& scene, const Component* panel, const char* group,
@@ -60,9 +64,15 @@ void AfterPopUpStrategy::Play(BotContext& bot) {
         if (at) ++comparisonOffers_;
       }
   }
-  if (!at) return;
+  if (!at) {
+    readingSeconds_ = 0.f;
+    return;
+  }
+  readingSeconds_ += scene.time().deltaTime;
+  if (readingSeconds_ < kReadingSeconds) return;
   bot.finger.Tap(*at);
   framesToWait_ = kWaitAfterTap;
+  readingSeconds_ = 0.f;
 }
 
 }  // namespace hs::bot

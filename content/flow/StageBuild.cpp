@@ -39,6 +39,9 @@ constexpr Vector3 kBrazierSpot{-2.3f, 0.f, 2.4f};
 constexpr Vector3 kSortingBowlTip{0.f, 0.f, 112.f};
 constexpr Vector3 kPotSpot{2.3f, 0.f, 2.9f};
 constexpr Vector3 kHandleSpot = kMoldSpot + Vector3(0.f, 3.4f, 0.f);
+// Ground across the mold, lifted clear of its top: at the mold's own height the turned blade sank
+// into the mold's body and the mold showed over it.
+constexpr Vector3 kGrindingSpot = kMoldSpot + Vector3(0.f, 0.2f, 0.f);
 constexpr Vector3 kDummySpot{6.f, -2.8f, 2.6f};
 constexpr Vector3 kPinataSpot{-6.f, -2.8f, 2.6f};  // apart from the dummies: every level has both zones
 
@@ -91,16 +94,17 @@ std::vector<StepContent> Steps() {
        true},
       // From the blade's tip end: the grinder goes along +z for a drag to the right.
       {StepName::Grinding,
-       kMoldSpot,
+       kGrindingSpot,
        {Looking({6.2f, 6.8f, -0.2f}, moldTop)},
        "Swipe to grind the blade",
        true},
-      // The blade stands on its tip over the mold, its handle fitted from below at eye height.
+      // The blade stands on its tip over the mold, its handle fitted from below at eye height. The
+      // handle list carries its own title where the hint would stand.
       {StepName::HandleMaking,
        kHandleSpot,
        {Looking({0.f, 4.2f, -7.f}, kHandleSpot + Vector3(0.f, -1.3f, 0.f)),
         Looking({0.f, 4.8f, -8.6f}, kHandleSpot + Vector3(0.f, -0.4f, 0.f))},
-       "Pick a handle",
+       nullptr,
        true},
       {StepName::BladeCoating,
        kPotSpot,

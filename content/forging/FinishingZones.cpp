@@ -13,8 +13,9 @@
 namespace hs::content {
 namespace {
 
-// The grinding zone stands on the mold spot, 0.45 above the bench top.
-constexpr float kGrindingZoneHeight = 0.45f;
+// The grinding zone stands over the mold spot, 0.65 above the bench top (the turned blade clear of
+// the mold's top).
+constexpr float kGrindingZoneHeight = 0.65f;
 // The grinder's origin is the disc's lowest edge, and the rig heights are world heights: grinding,
 // the disc rides just over the lumps on the thickest blade's spine, whose centre is at the zone's
 // height. Any lower and the disc sinks through the blade, and its downward casts start below the

@@ -26,6 +26,18 @@ PixelImage DecodePicture(const std::filesystem::path& file) {
   return image;
 }
 
+// The gauge pop-up shows a coin prize at its native size scaled six times, in a 256-unit place
+// on its card: at the coin raster's own 128 pixels it overflowed the card. The picture keeps the
+// raster, so it stays sharp at that scale.
+constexpr float kGaugeCoinScale = 6.f;
+constexpr float kGaugePictureSize = 256.f;
+
+std::shared_ptr<const Sprite> CoinPicture() {
+  auto picture = std::make_shared<Sprite>(**SpriteAtlas::Shared().Get("coin"));
+  picture->size = Vector2(kGaugePictureSize / kGaugeCoinScale);
+  return picture;
+}
+
 }  // namespace
 
 std::string ItemPictureFileName(const ItemData& item) {
@@ -49,7 +61,7 @@ Result<void> LoadItemPictures(const std::filesystem::path& contentDir, ResourceM
   Result<SpriteAtlas> atlas = SpriteAtlas::Pack(std::move(sources), kAtlasSize, "item pictures");
   if (!atlas) return Error{atlas.error()};
   for (ItemData* item : items) item->repSpr = *atlas->Get(ItemPictureFileName(*item));
-  if (ItemData* coin = resources.itemData_coin.Get()) coin->repSpr = *SpriteAtlas::Shared().Get("coin");
+  if (ItemData* coin = resources.itemData_coin.Get()) coin->repSpr = CoinPicture();
   return {};
 }
 

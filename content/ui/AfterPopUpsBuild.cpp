@@ -95,7 +95,7 @@ AfterPopUp_SwordComparison* BuildComparison(Transform* hud, Camera* preview) {
       ->onClick.AddListener(comparison, &AfterPopUp_SwordComparison::OnClickedBtn_NoThanks_ClaimMoreCoin);
 
   Transform* failed = CentreGroup(p, "Failed");
-  Title(failed, "WRONG SWORD!", {0, 670}, 84.f, Color::Hex(0xff8a6a));
+  Title(failed, "WRONG SWORD!", {0, 670}, 64.f, Color::Hex(0xff8a6a));
   Button* skip = VideoButton(panel, failed, "SKIP LEVEL");
   skip->onClick.AddListener(comparison, &AfterPopUp_SwordComparison::OnClickedBtn_AcceptRV_MissionSkip);
   TextButton(failed, "No thanks", kNoThanksPosition)
@@ -147,7 +147,8 @@ AfterPopUp_GaugeGet* BuildGauge(Transform* hud, Camera* preview) {
   Transform* card = Card(p, "Gauge Card", {0, 20}, {900, 1160});
   UiText("Heading", card, "RARE REWARD", kPopUpCentre, {0, 480}, {800, 110}, 66, TextAnchor::MiddleCenter,
          kPopUpInk);
-  gauge->rawImg_preview = PreviewFrame(card, "Preview", {0, 200}, {520, 420}, preview);
+  // Square, as the preview camera's picture is: a wider frame cut its top and bottom off.
+  gauge->rawImg_preview = PreviewFrame(card, "Preview", {0, 190}, {440, 440}, preview);
 
   RectTransform* bar = UiElement("Item Gauge", card, kPopUpCentre, {0, -200}, {256, 256});
   auto* gaugeBar = bar->gameObject()->AddComponent<SimpleGaugeBar>();

@@ -114,6 +114,13 @@ RawImage* PreviewFrame(Transform* card, const char* name, Vector2 position, Vect
   auto* raw = inner->gameObject()->AddComponent<RawImage>();
   raw->texture = camera->targetTexture;
   raw->raycastTarget = false;
+  // The middle of the camera's picture at the frame's shape: stretched to it, a coin showed as an
+  // oval in the wider gauge frame.
+  if (const Texture* picture = raw->texture.get(); picture && picture->height() > 0 && size.y > 0.f) {
+    const float shown = (size.x / size.y) / (static_cast<float>(picture->width()) / picture->height());
+    const Vector2 part = shown > 1.f ? Vector2(1.f, 1.f / shown) : Vector2(shown, 1.f);
+    raw->uvRect = {Vector2(0.5f) - part * 0.5f, Vector2(0.5f) + part * 0.5f};
+  }
   camera->GetComponent<PreviewCamera>()->displays.push_back(raw);
   return raw;
 }

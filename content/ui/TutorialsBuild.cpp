@@ -23,9 +23,10 @@ struct Prompt {
   uint32_t glyph;  // Font Awesome 4
 };
 
-// Word prompts sit under the step bar; finger prompts, shown beside them, in the middle of the
-// screen, above the item lists and their Next button.
-constexpr Vector2 kWordPromptPosition(0.f, 420.f), kFingerPromptPosition(0.f, -80.f);
+// Word prompts sit under the step bar and under the carving and melting gauges (which end 505
+// units from the top; higher up, the melting prompt covered its gauge); finger prompts, shown
+// beside them, in the middle of the screen, above the item lists and their Next button.
+constexpr Vector2 kWordPromptPosition(0.f, 350.f), kFingerPromptPosition(0.f, -80.f);
 
 bool IsFingerPrompt(TutorialMent ment) {
   return ment == TutorialMent::DragToSortFinger || ment == TutorialMent::ChooseYourBladeFinger1 ||

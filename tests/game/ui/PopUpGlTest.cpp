@@ -1,7 +1,7 @@
 // The pop-ups drawn for real through SDL's offscreen driver (software GL), on the shipped game
 // scene: the mission pop-up with its rendered sword, the comparison with its marks, the level-clear
 // reward, the gauge, the gift boxes half open, the settings panel and a tutorial prompt over its
-// step. Each shot checks that its preview shows a sword, not the empty backdrop. With
+// step, and the coin prizes. Each shot checks that its preview shows an item, not the empty backdrop. With
 // HS_SCREENSHOT_DIR set, the shots are written there as popup_<name>.png.
 #include <gtest/gtest.h>
 
@@ -113,6 +113,33 @@ TEST_F(PopUpGlTest, GiftBoxesHalfOpen) {
   int open = 0;
   for (const Ref<GiftBoxBtn>& box : gift->giftBoxBtns) open += box->IsOpened() ? 1 : 0;
   EXPECT_EQ(open, 3);
+}
+
+// A coin prize shows a coin in the preview, and the gauge's six-fold coin stays inside its card.
+TEST_F(PopUpGlTest, CoinPrizesShowInsideTheirCards) {
+  ItemData* coin = ResourceManager::Instance()->itemData_coin.Get();
+  AfterPopUp_LevelClearReward* reward = after->afterPopUp_LevelClearReward.Get();
+  reward->InitializePanel(nullptr);
+  reward->StartRoutine(reward->PopUpRoutine());
+  Frames(70);
+  EXPECT_GT(Shot("level_clear_coin", reward->rawImg_levelClear.Get()), 0.04f) << "the coin shows";
+  TapAt(testing::PrimaryButtonOnScreen());
+  Frames(40);
+
+  AfterPopUp_GaugeGet* gauge = after->afterPopUp_GaugeGet.Get();
+  gauge->InitializePanel(coin);
+  gauge->StartRoutine(gauge->PopUpRoutine());
+  Frames(100);
+  EXPECT_GT(Shot("gauge_coin", gauge->rawImg_preview.Get()), 0.04f) << "the coin shows";
+  const Rect card = gauge->transform()->Find("Gauge Card")->GetComponent<RectTransform>()->screenRect();
+  for (const Image* picture : {gauge->itemGaugeBar->background.Get(), gauge->itemGaugeBar->fillRect.Get()}) {
+    const Rect shown = picture->rectTransform()->screenRect();
+    EXPECT_TRUE(shown.min.x >= card.min.x && shown.min.y >= card.min.y && shown.max.x <= card.max.x &&
+                shown.max.y <= card.max.y)
+        << "the coin (" << shown.min.x << ", " << shown.min.y << ") - (" << shown.max.x << ", " << shown.max.y
+        << ") overflows its card (" << card.min.x << ", " << card.min.y << ") - (" << card.max.x << ", "
+        << card.max.y << ")";
+  }
 }
 
 TEST_F(PopUpGlTest, SettingsPanel) {
