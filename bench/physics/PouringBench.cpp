@@ -1,9 +1,10 @@
 // A pouring-like load: a static bowl mesh of 2,048 triangles, N small dynamic spheres streaming
 // in over the first 150 frames, and 100 upward sphere sweeps per frame (the liquid detectors).
-// Each iteration plays 300 frames of 0.02 s (6 s of game time, one physics step a frame) twice:
-// once through our layer (Scene, components, queries, contact tracking) and once on a bare
-// btDiscreteDynamicsWorld with the same bodies, settings and sweeps. Counters: milliseconds
-// per frame for each (the fastest iteration) and their ratio.
+// Each iteration is one pair of runs of 300 frames of 0.02 s (6 s of game time, one physics step
+// a frame): one through our layer (Scene, components, queries, contact tracking) and one on a bare
+// btDiscreteDynamicsWorld with the same bodies, settings and sweeps. The side that goes first
+// alternates from pair to pair, so drift in the machine's load falls on both. Counters: the
+// median of the pairs' ratios with its range, and each side's median milliseconds per frame.
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <benchmark/benchmark.h>
@@ -213,22 +214,33 @@ double RunRaw(int count, int& detected, double& manifolds) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
 void BM_Pouring(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  // The machine is shared: the fastest of the interleaved runs is the least disturbed one.
-  double layerBest = 1e30, rawBest = 1e30;
+  std::vector<double> ratios, layerTimes, rawTimes;
   int layerDetected = 0, rawDetected = 0;
   double layerManifolds = 0, rawManifolds = 0;
   for (auto _ : state) {
-    const double raw = RunRaw(count, rawDetected, rawManifolds);
-    const double layer = RunLayer(count, layerDetected, layerManifolds);
-    rawBest = std::min(rawBest, raw);
-    layerBest = std::min(layerBest, layer);
+    const bool rawFirst = ratios.size() % 2 == 0;
+    double raw = 0, layer = 0;
+    if (rawFirst) raw = RunRaw(count, rawDetected, rawManifolds);
+    layer = RunLayer(count, layerDetected, layerManifolds);
+    if (!rawFirst) raw = RunRaw(count, rawDetected, rawManifolds);
+    ratios.push_back(layer / raw);
+    layerTimes.push_back(layer);
+    rawTimes.push_back(raw);
     state.SetIterationTime(layer);
   }
-  state.counters["layer_ms_per_frame"] = layerBest / kFrames * 1e3;
-  state.counters["raw_ms_per_frame"] = rawBest / kFrames * 1e3;
-  state.counters["ratio"] = layerBest / rawBest;
+  state.counters["ratio_median"] = Median(ratios);
+  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["layer_ms_per_frame"] = Median(layerTimes) / kFrames * 1e3;
+  state.counters["raw_ms_per_frame"] = Median(rawTimes) / kFrames * 1e3;
   // The share of detector sweeps that saw a drop and the contact manifolds per frame: equal
   // figures show that the two runs simulated the same thing (Bullet is deterministic for the
   // same insertions, so they match exactly unless one run adds or orders bodies differently).
@@ -238,8 +250,14 @@ void BM_Pouring(benchmark::State& state) {
   state.counters["raw_manifolds"] = rawManifolds / kFrames;
 }
 
-BENCHMARK(BM_Pouring)->Arg(500)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pouring)->Arg(2000)->Arg(4000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Seven pairs each: the median of an odd count is one pair's own ratio.
+BENCHMARK(BM_Pouring)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hs

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -79,6 +80,9 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  // Whether the type overrides a contact hook: the physics world follows the contacts of objects
+  // that carry such a component and of no others.
+  virtual bool receivesContacts() const { return false; }
 
  protected:
   Component() = default;
@@ -94,6 +98,8 @@ class Component : public Object {
 
   void NotifyActivated();
   void NotifyDeactivated();
+  // A component that receives contacts joined or left this one's object.
+  virtual void OnContactReceiversChanged() {}
   bool CanRunRoutines() const;
 
   GameObject* gameObject_ = nullptr;
@@ -112,6 +118,20 @@ class ComponentT : public Base {
  public:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  bool receivesContacts() const override {
+    if constexpr (requires {
+                    &Derived::OnCollisionEnter;
+                    &Derived::OnTriggerEnter;
+                    &Derived::OnTriggerExit;
+                  }) {
+      // A hook that Derived inherits untouched names Component's own member.
+      return !std::is_same_v<decltype(&Derived::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+             !std::is_same_v<decltype(&Derived::OnTriggerEnter), void (Component::*)(Collider&)> ||
+             !std::is_same_v<decltype(&Derived::OnTriggerExit), void (Component::*)(Collider&)>;
+    } else {
+      return true;  // a hook out of reach from here is one the type declares itself
+    }
   }
 };
 

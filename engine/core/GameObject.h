@@ -83,6 +83,8 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   bool isDestroying() const { return destroying_; }
+  // Some component here overrides a contact hook (see Component::receivesContacts).
+  bool HasContactReceivers() const;
 
  private:
   friend class Scene;
@@ -100,6 +102,8 @@ class GameObject final : public Object {
 
   void OnParentChanged();
   void UpdateActiveInHierarchy(bool parentActive);
+  // Tells the other components that `changed`, a contact receiver, joined or left.
+  void ContactReceiversChanged(const Component* changed);
 
   Scene* scene_;
   std::string name_;
