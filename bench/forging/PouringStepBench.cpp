@@ -415,6 +415,27 @@ int Run() {
   };
   print("while the drops stream", streaming);
   print("at the peak", atPeak);
+  // The sweeps alone at the peak, paired the same way: where the layer's cost lies.
+  std::vector<double> sweepRatios;
+  pairing.on = false;
+  pairing.raw->Sync(pairing.ours->bulletWorld());
+  for (int pair = 0; pair < 2 * kMinPairs + 1; ++pair) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < kStepsPerPair; ++i) {
+      volatile float filled = blade->WaterFilledPerone();
+      (void)filled;
+    }
+    const double a = Ms(Clock::now() - t0);
+    t0 = Clock::now();
+    for (int i = 0; i < kStepsPerPair; ++i) {
+      volatile int seen = pairing.raw->Sweeps(pairing.detectorPoints);
+      (void)seen;
+    }
+    sweepRatios.push_back(a / Ms(Clock::now() - t0));
+  }
+  const auto [sweepLo, sweepHi] = std::minmax_element(sweepRatios.begin(), sweepRatios.end());
+  std::printf("the 100 sweeps alone at the peak: ratio median %.3f (range %.3f-%.3f, %zu pairs of %d)\n",
+              Median(sweepRatios), *sweepLo, *sweepHi, sweepRatios.size(), kStepsPerPair);
   if (streaming.pairs < kMinPairs || atPeak.pairs < kMinPairs) {
     std::fprintf(stderr, "pouring bench: fewer than %d pairs\n", kMinPairs);
     return 1;

@@ -1,10 +1,11 @@
 // A pouring-like load: a static bowl mesh of 2,048 triangles, N small dynamic spheres streaming
 // in over the first 150 frames, and 100 upward sphere sweeps per frame (the liquid detectors).
-// Each iteration is one pair of runs of 300 frames of 0.02 s (6 s of game time, one physics step
-// a frame): one through our layer (Scene, components, queries, contact tracking) and one on a bare
-// btDiscreteDynamicsWorld with the same bodies, settings and sweeps. The side that goes first
-// alternates from pair to pair, so drift in the machine's load falls on both. Counters: the
-// median of the pairs' ratios with its range, and each side's median milliseconds per frame.
+// Each iteration plays 300 frames of 0.02 s (6 s of game time, one physics step a frame) in two
+// worlds side by side: one through our layer (Scene, components, queries, contact tracking) and
+// one on a bare btDiscreteDynamicsWorld with the same bodies, settings and sweeps. The two are
+// interleaved frame by frame, the side that goes first alternating, so that the machine's load
+// falls on both alike; each iteration is one pair (its two totals). Counters: the median of the
+// pairs' ratios with its range, and each side's median milliseconds per frame.
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <benchmark/benchmark.h>
@@ -78,35 +79,41 @@ std::vector<Vector3> Detectors() {
 
 int SpawnsBy(int frame, int total) { return std::min(total, total * (frame + 1) / kSpawnFrames); }
 
-// Contact manifolds summed over the frames: how much contact work the simulation had.
-double RunLayer(int count, int& detected, double& manifolds) {
-  Scene scene;
-  GameObject* bowl = scene.CreateGameObject("bowl");
-  bowl->AddComponent<MeshCollider>()->SetMesh(BowlMesh());
-  PhysicsWorld& world = scene.System<PhysicsWorld>();
-  const std::vector<Spawn> spawns = Spawns(count);
-  const std::vector<Vector3> detectors = Detectors();
-  int spawned = 0;
-  detected = 0;
-  manifolds = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kFrames; ++frame) {
-    for (; spawned < SpawnsBy(frame, count); ++spawned) {
-      GameObject* drop = scene.CreateGameObject("drop");
+// Each run counts the detector sweeps that saw a drop and the contact manifolds summed over the
+// frames (how much contact work the simulation had).
+class LayerRun {
+ public:
+  explicit LayerRun(int count) : count_(count), spawns_(Spawns(count)), detectors_(Detectors()) {
+    scene_.CreateGameObject("bowl")->AddComponent<MeshCollider>()->SetMesh(BowlMesh());
+  }
+
+  void Frame(int frame) {
+    for (; spawned_ < SpawnsBy(frame, count_); ++spawned_) {
+      GameObject* drop = scene_.CreateGameObject("drop");
       drop->SetLayer(kDropLayer);
-      drop->transform()->SetPosition(spawns[static_cast<size_t>(spawned)].position);
+      drop->transform()->SetPosition(spawns_[static_cast<size_t>(spawned_)].position);
       drop->AddComponent<SphereCollider>()->SetRadius(kRadius);
       auto* rb = drop->AddComponent<Rigidbody>();
       rb->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
-      rb->AddForce(spawns[static_cast<size_t>(spawned)].impulse, ForceMode::Impulse);
+      rb->AddForce(spawns_[static_cast<size_t>(spawned_)].impulse, ForceMode::Impulse);
     }
-    scene.Step(kDt);
-    manifolds += world.bulletWorld().getDispatcher()->getNumManifolds();
-    for (const Vector3& d : detectors)
-      detected += !world.SphereCastAll(d, 0.1f, {0, 1, 0}, 0.8f, LayerBit(kDropLayer)).empty();
+    scene_.Step(kDt);
+    manifolds += world_.bulletWorld().getDispatcher()->getNumManifolds();
+    for (const Vector3& d : detectors_)
+      detected += !world_.SphereCastAll(d, 0.1f, {0, 1, 0}, 0.8f, LayerBit(kDropLayer)).empty();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+
+  int detected = 0;
+  double manifolds = 0;
+
+ private:
+  int count_;
+  Scene scene_;
+  PhysicsWorld& world_ = scene_.System<PhysicsWorld>();
+  std::vector<Spawn> spawns_;
+  std::vector<Vector3> detectors_;
+  int spawned_ = 0;
+};
 
 // The same scene on Bullet alone, with the settings our layer gives its bodies.
 struct RawWorld {
@@ -184,35 +191,40 @@ struct RawSweep final : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-double RunRaw(int count, int& detected, double& manifolds) {
-  RawWorld raw;
-  const std::vector<Spawn> spawns = Spawns(count);
-  const std::vector<Vector3> detectors = Detectors();
-  btSphereShape probeShape(0.1f);
-  int spawned = 0;
-  detected = 0;
-  manifolds = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kFrames; ++frame) {
-    for (; spawned < SpawnsBy(frame, count); ++spawned) raw.Add(spawns[static_cast<size_t>(spawned)]);
-    raw.world.stepSimulation(kDt, 0, kDt);
-    manifolds += raw.dispatcher.getNumManifolds();
-    for (const Vector3& d : detectors) {
+class RawRun {
+ public:
+  explicit RawRun(int count) : count_(count), spawns_(Spawns(count)), detectors_(Detectors()) {}
+
+  void Frame(int frame) {
+    for (; spawned_ < SpawnsBy(frame, count_); ++spawned_) raw_.Add(spawns_[static_cast<size_t>(spawned_)]);
+    raw_.world.stepSimulation(kDt, 0, kDt);
+    manifolds += raw_.dispatcher.getNumManifolds();
+    for (const Vector3& d : detectors_) {
       const btVector3 from(d.x, d.y, d.z);
       btCollisionObject probe;
-      probe.setCollisionShape(&probeShape);
+      probe.setCollisionShape(&probeShape_);
       probe.getWorldTransform().setOrigin(from);
       RawOverlap overlap;
-      raw.world.contactTest(&probe, overlap);
+      raw_.world.contactTest(&probe, overlap);
       RawSweep sweep;
-      raw.world.convexSweepTest(&probeShape, btTransform(btQuaternion::getIdentity(), from),
-                                btTransform(btQuaternion::getIdentity(), from + btVector3(0, 0.8f, 0)), sweep,
-                                0.f);
+      raw_.world.convexSweepTest(&probeShape_, btTransform(btQuaternion::getIdentity(), from),
+                                 btTransform(btQuaternion::getIdentity(), from + btVector3(0, 0.8f, 0)),
+                                 sweep, 0.f);
       detected += overlap.hits + sweep.hits > 0;
     }
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+
+  int detected = 0;
+  double manifolds = 0;
+
+ private:
+  int count_;
+  RawWorld raw_;
+  std::vector<Spawn> spawns_;
+  std::vector<Vector3> detectors_;
+  btSphereShape probeShape_{0.1f};
+  int spawned_ = 0;
+};
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -221,20 +233,37 @@ double Median(std::vector<double> v) {
 }
 
 void BM_Pouring(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   const int count = static_cast<int>(state.range(0));
   std::vector<double> ratios, layerTimes, rawTimes;
   int layerDetected = 0, rawDetected = 0;
   double layerManifolds = 0, rawManifolds = 0;
   for (auto _ : state) {
-    const bool rawFirst = ratios.size() % 2 == 0;
-    double raw = 0, layer = 0;
-    if (rawFirst) raw = RunRaw(count, rawDetected, rawManifolds);
-    layer = RunLayer(count, layerDetected, layerManifolds);
-    if (!rawFirst) raw = RunRaw(count, rawDetected, rawManifolds);
-    ratios.push_back(layer / raw);
-    layerTimes.push_back(layer);
-    rawTimes.push_back(raw);
-    state.SetIterationTime(layer);
+    LayerRun layer(count);
+    RawRun raw(count);
+    double layerTime = 0, rawTime = 0;
+    auto timed = [](auto& run, int frame) {
+      const auto t0 = Clock::now();
+      run.Frame(frame);
+      return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (int frame = 0; frame < kFrames; ++frame) {
+      if ((frame + ratios.size()) % 2 == 0) {
+        layerTime += timed(layer, frame);
+        rawTime += timed(raw, frame);
+      } else {
+        rawTime += timed(raw, frame);
+        layerTime += timed(layer, frame);
+      }
+    }
+    ratios.push_back(layerTime / rawTime);
+    layerTimes.push_back(layerTime);
+    rawTimes.push_back(rawTime);
+    layerDetected = layer.detected;
+    rawDetected = raw.detected;
+    layerManifolds = layer.manifolds;
+    rawManifolds = raw.manifolds;
+    state.SetIterationTime(layerTime);
   }
   state.counters["ratio_median"] = Median(ratios);
   state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());

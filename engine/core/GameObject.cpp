@@ -24,6 +24,7 @@ void GameObject::SetLayer(int layer) {
     Log::Error("layer ", layer, " is outside 0..31 on '", name_, "'");
     return;
   }
+  if (layer != layer_) ++layerChanges_;
   layer_ = layer;
 }
 

@@ -6,8 +6,10 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/BulletTags.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -45,6 +47,20 @@ std::vector<ContactTracker*>& Trackers() {
   return trackers;
 }
 
+// Objects tagged as listened, in every world: Bullet reports manifolds to us only while there are
+// some, so that a world (ours or Bullet's alone) where nothing listens pays nothing for them.
+int& ListenedObjects() {
+  static int count = 0;
+  return count;
+}
+
+void CountListened(int change, ContactStartedCallback started, ContactEndedCallback ended) {
+  int& count = ListenedObjects();
+  count += change;
+  gContactStartedCallback = count > 0 ? started : nullptr;
+  gContactEndedCallback = count > 0 ? ended : nullptr;
+}
+
 const btManifoldPoint& Deepest(const btPersistentManifold& m) {
   int deepest = 0;
   for (int p = 1; p < m.getNumContacts(); ++p)
@@ -60,24 +76,26 @@ ContactTracker::ContactTracker() {
   if (free == trackers.end()) free = trackers.insert(trackers.end(), nullptr);
   *free = this;
   tag_ = static_cast<int>(free - trackers.begin()) + 1;
-  gContactStartedCallback = &ContactTracker::Started;
-  gContactEndedCallback = &ContactTracker::Ended;
+  HS_ASSERT(tag_ <= bullet::kMaxTrackerTag, "too many physics worlds at once");
 }
 
 ContactTracker::~ContactTracker() {
   auto& trackers = Trackers();
   trackers[static_cast<size_t>(tag_ - 1)] = nullptr;
   while (!trackers.empty() && !trackers.back()) trackers.pop_back();
-  if (trackers.empty()) {
-    gContactStartedCallback = nullptr;
-    gContactEndedCallback = nullptr;
-  }
 }
 
 void ContactTracker::Tag(btCollisionObject& object, ObjectId collider, bool listened) const {
   object.setUserIndex(static_cast<int>(collider.index));
   object.setUserIndex2(static_cast<int>(collider.generation));
-  object.setUserIndex3(listened ? tag_ : 0);
+  bullet::SetTrackerTag(object, listened ? tag_ : 0);
+  if (listened) CountListened(1, &Started, &Ended);
+}
+
+void ContactTracker::Untag(btCollisionObject& object) const {
+  if (bullet::TrackerTagOf(object) != tag_) return;
+  bullet::SetTrackerTag(object, 0);
+  CountListened(-1, &Started, &Ended);
 }
 
 ContactTracker::PairKey ContactTracker::KeyOf(const btPersistentManifold& m) {
@@ -89,7 +107,7 @@ ContactTracker::PairKey ContactTracker::KeyOf(const btPersistentManifold& m) {
 }
 
 ContactTracker* ContactTracker::OwnerOf(const btPersistentManifold& m) {
-  const int tag = std::max(m.getBody0()->getUserIndex3(), m.getBody1()->getUserIndex3());
+  const int tag = std::max(bullet::TrackerTagOf(*m.getBody0()), bullet::TrackerTagOf(*m.getBody1()));
   if (tag <= 0) return nullptr;
   const auto& trackers = Trackers();
   return static_cast<size_t>(tag) <= trackers.size() ? trackers[static_cast<size_t>(tag - 1)] : nullptr;
@@ -132,9 +150,10 @@ void ContactTracker::Unfollow(size_t index, bool ends) {
 }
 
 void ContactTracker::SetListened(btDispatcher& dispatcher, btCollisionObject& object, bool listened) {
-  const bool was = object.getUserIndex3() == tag_;
+  const bool was = bullet::TrackerTagOf(object) == tag_;
   if (was == listened) return;
-  object.setUserIndex3(listened ? tag_ : 0);
+  bullet::SetTrackerTag(object, listened ? tag_ : 0);
+  CountListened(listened ? 1 : -1, &Started, &Ended);
   if (listened) {
     // Its contacts so far began before anyone listened: only those not yet touching can begin.
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -154,7 +173,7 @@ void ContactTracker::SetListened(btDispatcher& dispatcher, btCollisionObject& ob
     const btPersistentManifold& m = *followed_[i].manifold;
     if (m.getBody0() != &object && m.getBody1() != &object) continue;
     const btCollisionObject* other = m.getBody0() == &object ? m.getBody1() : m.getBody0();
-    if (other->getUserIndex3() != tag_) Unfollow(i, false);
+    if (bullet::TrackerTagOf(*other) != tag_) Unfollow(i, false);
   }
 }
 
@@ -185,8 +204,10 @@ void ContactTracker::Gather() {
     const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
     events_.push_back({f.key.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b,
                        bullet::FromBt(middle), bullet::FromBt(point.m_normalWorldOnB),
-                       PreStepVelocity(*a) - PreStepVelocity(*b)});
+                       PreStepVelocity(*a) - PreStepVelocity(*b), m.m_index1a});
   }
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const Event& x, const Event& y) { return x.order < y.order; });
   CloseEnded();
 }
 

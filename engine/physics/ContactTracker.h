@@ -9,10 +9,11 @@
 // world ends: its exit goes to whichever side is still alive.
 //
 // Only pairs where a side's object has a contact receiver (Component::receivesContacts) are
-// followed, and nothing is scanned per step: Bullet reports each manifold that gains its first
-// point or loses its last one, and a step looks only at the followed manifolds that do not touch
-// yet. When an object gains its first receiver while in contact, its contacts within kTouchSlop
-// count as already begun (no enter for them, an exit when they end); the others begin as usual.
+// followed, and nothing is scanned per step: while any object listens, Bullet reports each
+// manifold that gains its first point or loses its last one, and a step looks only at the
+// followed manifolds that do not touch yet. When an object gains its first receiver while in contact, its
+// contacts within kTouchSlop count as already begun (no enter for them, an exit when they end); the others
+// begin as usual.
 
 #include <cstdint>
 #include <unordered_map>
@@ -42,6 +43,8 @@ class ContactTracker {
   // Stores the collider's id and whether its object receives contacts on its Bullet object, so
   // that Bullet's reports are sorted out reading only Bullet's own (hot) memory.
   void Tag(btCollisionObject& object, ObjectId collider, bool listened) const;
+  // Once the object is out of Bullet's world (its manifolds released).
+  void Untag(btCollisionObject& object) const;
   // The object's receivers came or went while it is in the world.
   void SetListened(btDispatcher& dispatcher, btCollisionObject& object, bool listened);
 
@@ -71,6 +74,7 @@ class ContactTracker {
     Vector3 point{0.f};
     Vector3 normalOnB{0.f};         // points from b towards a
     Vector3 relativeVelocity{0.f};  // a's minus b's, before the step
+    int order = 0;                  // enters go out in Bullet's manifold order
   };
   // A manifold with contact points between colliders of which one listens.
   struct Followed {

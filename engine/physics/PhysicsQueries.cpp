@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/BulletTags.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,10 +35,13 @@ struct Filter {
   LayerMask mask;
   bool triggers;
 
+  // Reads the object's flags and the layer kept on it: a sweep through a pile of drops meets
+  // dozens of candidates, whose colliders and game objects would each be a cache miss.
   Collider* Accept(const btBroadphaseProxy* proxy) const {
-    Collider* c = QueryGlue::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!c || (c->isTrigger() && !triggers)) return nullptr;
-    return MaskHasLayer(mask, c->gameObject()->layer()) ? c : nullptr;
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    Collider* c = QueryGlue::ColliderOf(o);
+    if (!c || (!o->hasContactResponse() && !triggers)) return nullptr;
+    return MaskHasLayer(mask, bullet::LayerOf(*o)) ? c : nullptr;
   }
 };
 

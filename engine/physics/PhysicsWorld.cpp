@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/BulletTags.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
@@ -261,6 +262,7 @@ void PhysicsWorld::BuildStatic(Collider* c) {
   object->setFriction(kFriction);
   object->setUserPointer(c);
   contacts_->Tag(*object, c->id(), c->gameObject()->HasContactReceivers());
+  bullet::SetLayer(*object, c->gameObject()->layer());
   bullet_->world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter);
   WakeNeighbours(object.get());
@@ -275,6 +277,7 @@ void PhysicsWorld::RemoveStatic(Collider* c) {
   statics_.Remove(c);
   WakeNeighbours(c->staticObject_.get());
   bullet_->world.removeCollisionObject(c->staticObject_.get());
+  contacts_->Untag(*c->staticObject_);
   c->staticObject_.reset();
 }
 
@@ -311,7 +314,10 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
   body->setCollisionFlags(flags);
   if (!b->useGravity_) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body->setUserPointer(shape == &bullet_->emptyShape ? nullptr : c);
-  if (c) contacts_->Tag(*body, c->id(), c->gameObject()->HasContactReceivers());
+  if (c) {
+    contacts_->Tag(*body, c->id(), c->gameObject()->HasContactReceivers());
+    bullet::SetLayer(*body, c->gameObject()->layer());
+  }
   if (dynamic) {
     body->setLinearVelocity(ToBt(b->velocity_));
     body->setAngularVelocity(ToBt(b->angularVelocity_));
@@ -340,6 +346,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
   }
   WakeNeighbours(body);
   bullet_->world.removeRigidBody(body);
+  contacts_->Untag(*body);
   b->body_.reset();
 }
 
@@ -373,7 +380,16 @@ void PhysicsWorld::PushPose(Rigidbody* b) {
   bullet_->world.updateSingleAabb(body);
 }
 
+void PhysicsWorld::SyncLayers() {
+  syncedLayers_ = GameObject::layerChangeCount();
+  for (Collider* c : statics_.items()) bullet::SetLayer(*c->staticObject_, c->gameObject()->layer());
+  for (const auto* list : {&kinematics_, &dynamics_})
+    for (Rigidbody* b : list->items())
+      if (b->collider_) bullet::SetLayer(*b->body_, b->collider_->gameObject()->layer());
+}
+
 void PhysicsWorld::SyncTransforms() {
+  if (GameObject::layerChangeCount() != syncedLayers_) SyncLayers();
   // Queries come in runs (a hundred detector sweeps a frame) with nothing moved in between.
   if (Transform::changeCount() == syncedChanges_ && !unbuiltBodies_.size() && !unbuiltStatics_.size()) return;
   BuildBodies();

@@ -115,6 +115,7 @@ class PhysicsWorld final : public SceneSystem {
   void WakeNeighbours(btCollisionObject* object);
   void PushPose(Collider* c);
   void PushPose(Rigidbody* b);
+  void SyncLayers();
   void SyncBeforeStep();
   void WriteBack();
   bool HitsTriggers(QueryTriggerInteraction q) const;
@@ -142,6 +143,7 @@ class PhysicsWorld final : public SceneSystem {
   };
   std::map<ShapeKey, std::weak_ptr<btCollisionShape>> sharedShapes_;
   uint64_t syncedChanges_ = 0;      // Transform::changeCount() at the end of the last sync
+  uint64_t syncedLayers_ = 0;       // GameObject::layerChangeCount() when layers were last copied
   std::vector<Collider*> pending_;  // scratch for rebuilds found while syncing
   std::vector<Rigidbody*> pendingBodies_;
 };
