@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -278,6 +279,97 @@ void BM_Pouring(benchmark::State& state) {
   state.counters["layer_manifolds"] = layerManifolds / kFrames;
   state.counters["raw_manifolds"] = rawManifolds / kFrames;
 }
+
+// Removal: a layer of N spheres resting side by side on a floor, all in contact, then every one
+// taken out of the world in the order they came (ours by deactivating its object, which takes its
+// collider and body out; Bullet alone by removeRigidBody and delete). One pair per iteration, the
+// side that goes first alternating.
+constexpr float kRemovalSpacing = 1.95f * kRadius;
+
+std::vector<Vector3> RestingGrid(int count) {
+  std::vector<Vector3> out;
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+  for (int i = 0; i < count; ++i)
+    out.push_back({(i % side) * kRemovalSpacing, kRadius, (i / side) * kRemovalSpacing});
+  return out;
+}
+
+double RemoveOurs(int count) {
+  Scene scene;
+  GameObject* floor = scene.CreateGameObject("floor");
+  floor->transform()->SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+  std::vector<GameObject*> drops;
+  for (const Vector3& p : RestingGrid(count)) {
+    GameObject* drop = scene.CreateGameObject("drop");
+    drop->transform()->SetPosition(p);
+    drop->AddComponent<SphereCollider>()->SetRadius(kRadius);
+    drop->AddComponent<Rigidbody>();
+    drops.push_back(drop);
+  }
+  for (int i = 0; i < 5; ++i) scene.Step(kDt);
+  const auto start = std::chrono::steady_clock::now();
+  for (GameObject* drop : drops) drop->SetActive(false);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double RemoveRaw(int count) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+  world.setGravity({0, -9.81f, 0});
+  world.setForceUpdateAllAabbs(false);
+  btBoxShape floorShape({50, 0.5f, 50});
+  btCollisionObject floor;
+  floor.setCollisionShape(&floorShape);
+  floor.getWorldTransform().setOrigin({0, -0.5f, 0});
+  floor.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  world.addCollisionObject(&floor, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+  btSphereShape sphere(kRadius);
+  btVector3 inertia;
+  sphere.calculateLocalInertia(1.f, inertia);
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  for (const Vector3& p : RestingGrid(count)) {
+    btRigidBody::btRigidBodyConstructionInfo info(1.f, nullptr, &sphere, inertia);
+    info.m_startWorldTransform.setOrigin({p.x, p.y, p.z});
+    info.m_friction = 0.6f;
+    bodies.push_back(std::make_unique<btRigidBody>(info));
+    world.addRigidBody(bodies.back().get());
+  }
+  for (int i = 0; i < 5; ++i) world.stepSimulation(kDt, 0, kDt);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto& body : bodies) {
+    world.removeRigidBody(body.get());
+    body.reset();
+  }
+  const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  world.removeCollisionObject(&floor);
+  return spent;
+}
+
+void BM_Removal(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<double> ratios, ours, raw;
+  for (auto _ : state) {
+    const bool rawFirst = ratios.size() % 2 == 0;
+    double b = rawFirst ? RemoveRaw(count) : 0;
+    const double a = RemoveOurs(count);
+    if (!rawFirst) b = RemoveRaw(count);
+    ratios.push_back(a / b);
+    ours.push_back(a);
+    raw.push_back(b);
+    state.SetIterationTime(a);
+  }
+  state.counters["ratio_median"] = Median(ratios);
+  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["layer_us_per_body"] = Median(ours) / count * 1e6;
+  state.counters["raw_us_per_body"] = Median(raw) / count * 1e6;
+}
+
+BENCHMARK(BM_Removal)->Arg(2000)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Seven pairs each: the median of an odd count is one pair's own ratio.
 BENCHMARK(BM_Pouring)
