@@ -1,9 +1,11 @@
 // A pouring-like load: a static bowl mesh of 2,048 triangles, N small dynamic spheres streaming
 // in over the first 150 frames, and 100 upward sphere sweeps per frame (the liquid detectors).
-// Each iteration plays 300 frames of 0.02 s (6 s of game time, one physics step a frame) twice:
-// once through our layer (Scene, components, queries, contact tracking) and once on a bare
-// btDiscreteDynamicsWorld with the same bodies, settings and sweeps. Counters: milliseconds
-// per frame for each (the fastest iteration) and their ratio.
+// Each iteration plays 300 frames of 0.02 s (6 s of game time, one physics step a frame) in two
+// worlds side by side: one through our layer (Scene, components, queries, contact tracking) and
+// one on a bare btDiscreteDynamicsWorld with the same bodies, settings and sweeps. The two are
+// interleaved frame by frame, the side that goes first alternating, so that the machine's load
+// falls on both alike; each iteration is one pair (its two totals). Counters: the median of the
+// pairs' ratios with its range, and each side's median milliseconds per frame.
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -77,35 +80,41 @@ std::vector<Vector3> Detectors() {
 
 int SpawnsBy(int frame, int total) { return std::min(total, total * (frame + 1) / kSpawnFrames); }
 
-// Contact manifolds summed over the frames: how much contact work the simulation had.
-double RunLayer(int count, int& detected, double& manifolds) {
-  Scene scene;
-  GameObject* bowl = scene.CreateGameObject("bowl");
-  bowl->AddComponent<MeshCollider>()->SetMesh(BowlMesh());
-  PhysicsWorld& world = scene.System<PhysicsWorld>();
-  const std::vector<Spawn> spawns = Spawns(count);
-  const std::vector<Vector3> detectors = Detectors();
-  int spawned = 0;
-  detected = 0;
-  manifolds = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kFrames; ++frame) {
-    for (; spawned < SpawnsBy(frame, count); ++spawned) {
-      GameObject* drop = scene.CreateGameObject("drop");
+// Each run counts the detector sweeps that saw a drop and the contact manifolds summed over the
+// frames (how much contact work the simulation had).
+class LayerRun {
+ public:
+  explicit LayerRun(int count) : count_(count), spawns_(Spawns(count)), detectors_(Detectors()) {
+    scene_.CreateGameObject("bowl")->AddComponent<MeshCollider>()->SetMesh(BowlMesh());
+  }
+
+  void Frame(int frame) {
+    for (; spawned_ < SpawnsBy(frame, count_); ++spawned_) {
+      GameObject* drop = scene_.CreateGameObject("drop");
       drop->SetLayer(kDropLayer);
-      drop->transform()->SetPosition(spawns[static_cast<size_t>(spawned)].position);
+      drop->transform()->SetPosition(spawns_[static_cast<size_t>(spawned_)].position);
       drop->AddComponent<SphereCollider>()->SetRadius(kRadius);
       auto* rb = drop->AddComponent<Rigidbody>();
       rb->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
-      rb->AddForce(spawns[static_cast<size_t>(spawned)].impulse, ForceMode::Impulse);
+      rb->AddForce(spawns_[static_cast<size_t>(spawned_)].impulse, ForceMode::Impulse);
     }
-    scene.Step(kDt);
-    manifolds += world.bulletWorld().getDispatcher()->getNumManifolds();
-    for (const Vector3& d : detectors)
-      detected += !world.SphereCastAll(d, 0.1f, {0, 1, 0}, 0.8f, LayerBit(kDropLayer)).empty();
+    scene_.Step(kDt);
+    manifolds += world_.bulletWorld().getDispatcher()->getNumManifolds();
+    for (const Vector3& d : detectors_)
+      detected += !world_.SphereCastAll(d, 0.1f, {0, 1, 0}, 0.8f, LayerBit(kDropLayer)).empty();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+
+  int detected = 0;
+  double manifolds = 0;
+
+ private:
+  int count_;
+  Scene scene_;
+  PhysicsWorld& world_ = scene_.System<PhysicsWorld>();
+  std::vector<Spawn> spawns_;
+  std::vector<Vector3> detectors_;
+  int spawned_ = 0;
+};
 
 // The same scene on Bullet alone, with the settings our layer gives its bodies.
 struct RawWorld {
@@ -183,52 +192,85 @@ struct RawSweep final : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-double RunRaw(int count, int& detected, double& manifolds) {
-  RawWorld raw;
-  const std::vector<Spawn> spawns = Spawns(count);
-  const std::vector<Vector3> detectors = Detectors();
-  btSphereShape probeShape(0.1f);
-  int spawned = 0;
-  detected = 0;
-  manifolds = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kFrames; ++frame) {
-    for (; spawned < SpawnsBy(frame, count); ++spawned) raw.Add(spawns[static_cast<size_t>(spawned)]);
-    raw.world.stepSimulation(kDt, 0, kDt);
-    manifolds += raw.dispatcher.getNumManifolds();
-    for (const Vector3& d : detectors) {
+class RawRun {
+ public:
+  explicit RawRun(int count) : count_(count), spawns_(Spawns(count)), detectors_(Detectors()) {}
+
+  void Frame(int frame) {
+    for (; spawned_ < SpawnsBy(frame, count_); ++spawned_) raw_.Add(spawns_[static_cast<size_t>(spawned_)]);
+    raw_.world.stepSimulation(kDt, 0, kDt);
+    manifolds += raw_.dispatcher.getNumManifolds();
+    for (const Vector3& d : detectors_) {
       const btVector3 from(d.x, d.y, d.z);
       btCollisionObject probe;
-      probe.setCollisionShape(&probeShape);
+      probe.setCollisionShape(&probeShape_);
       probe.getWorldTransform().setOrigin(from);
       RawOverlap overlap;
-      raw.world.contactTest(&probe, overlap);
+      raw_.world.contactTest(&probe, overlap);
       RawSweep sweep;
-      raw.world.convexSweepTest(&probeShape, btTransform(btQuaternion::getIdentity(), from),
-                                btTransform(btQuaternion::getIdentity(), from + btVector3(0, 0.8f, 0)), sweep,
-                                0.f);
+      raw_.world.convexSweepTest(&probeShape_, btTransform(btQuaternion::getIdentity(), from),
+                                 btTransform(btQuaternion::getIdentity(), from + btVector3(0, 0.8f, 0)),
+                                 sweep, 0.f);
       detected += overlap.hits + sweep.hits > 0;
     }
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  int detected = 0;
+  double manifolds = 0;
+
+ private:
+  int count_;
+  RawWorld raw_;
+  std::vector<Spawn> spawns_;
+  std::vector<Vector3> detectors_;
+  btSphereShape probeShape_{0.1f};
+  int spawned_ = 0;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
 void BM_Pouring(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   const int count = static_cast<int>(state.range(0));
-  // The machine is shared: the fastest of the interleaved runs is the least disturbed one.
-  double layerBest = 1e30, rawBest = 1e30;
+  std::vector<double> ratios, layerTimes, rawTimes;
   int layerDetected = 0, rawDetected = 0;
   double layerManifolds = 0, rawManifolds = 0;
   for (auto _ : state) {
-    const double raw = RunRaw(count, rawDetected, rawManifolds);
-    const double layer = RunLayer(count, layerDetected, layerManifolds);
-    rawBest = std::min(rawBest, raw);
-    layerBest = std::min(layerBest, layer);
-    state.SetIterationTime(layer);
+    LayerRun layer(count);
+    RawRun raw(count);
+    double layerTime = 0, rawTime = 0;
+    auto timed = [](auto& run, int frame) {
+      const auto t0 = Clock::now();
+      run.Frame(frame);
+      return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (int frame = 0; frame < kFrames; ++frame) {
+      if ((frame + ratios.size()) % 2 == 0) {
+        layerTime += timed(layer, frame);
+        rawTime += timed(raw, frame);
+      } else {
+        rawTime += timed(raw, frame);
+        layerTime += timed(layer, frame);
+      }
+    }
+    ratios.push_back(layerTime / rawTime);
+    layerTimes.push_back(layerTime);
+    rawTimes.push_back(rawTime);
+    layerDetected = layer.detected;
+    rawDetected = raw.detected;
+    layerManifolds = layer.manifolds;
+    rawManifolds = raw.manifolds;
+    state.SetIterationTime(layerTime);
   }
-  state.counters["layer_ms_per_frame"] = layerBest / kFrames * 1e3;
-  state.counters["raw_ms_per_frame"] = rawBest / kFrames * 1e3;
-  state.counters["ratio"] = layerBest / rawBest;
+  state.counters["ratio_median"] = Median(ratios);
+  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["layer_ms_per_frame"] = Median(layerTimes) / kFrames * 1e3;
+  state.counters["raw_ms_per_frame"] = Median(rawTimes) / kFrames * 1e3;
   // The share of detector sweeps that saw a drop and the contact manifolds per frame: equal
   // figures show that the two runs simulated the same thing (Bullet is deterministic for the
   // same insertions, so they match exactly unless one run adds or orders bodies differently).
@@ -238,8 +280,105 @@ void BM_Pouring(benchmark::State& state) {
   state.counters["raw_manifolds"] = rawManifolds / kFrames;
 }
 
-BENCHMARK(BM_Pouring)->Arg(500)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pouring)->Arg(2000)->Arg(4000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Removal: a layer of N spheres resting side by side on a floor, all in contact, then every one
+// taken out of the world in the order they came (ours by deactivating its object, which takes its
+// collider and body out; Bullet alone by removeRigidBody and delete). One pair per iteration, the
+// side that goes first alternating.
+constexpr float kRemovalSpacing = 1.95f * kRadius;
+
+std::vector<Vector3> RestingGrid(int count) {
+  std::vector<Vector3> out;
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+  for (int i = 0; i < count; ++i)
+    out.push_back({(i % side) * kRemovalSpacing, kRadius, (i / side) * kRemovalSpacing});
+  return out;
+}
+
+double RemoveOurs(int count) {
+  Scene scene;
+  GameObject* floor = scene.CreateGameObject("floor");
+  floor->transform()->SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+  std::vector<GameObject*> drops;
+  for (const Vector3& p : RestingGrid(count)) {
+    GameObject* drop = scene.CreateGameObject("drop");
+    drop->transform()->SetPosition(p);
+    drop->AddComponent<SphereCollider>()->SetRadius(kRadius);
+    drop->AddComponent<Rigidbody>();
+    drops.push_back(drop);
+  }
+  for (int i = 0; i < 5; ++i) scene.Step(kDt);
+  const auto start = std::chrono::steady_clock::now();
+  for (GameObject* drop : drops) drop->SetActive(false);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double RemoveRaw(int count) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+  world.setGravity({0, -9.81f, 0});
+  world.setForceUpdateAllAabbs(false);
+  btBoxShape floorShape({50, 0.5f, 50});
+  btCollisionObject floor;
+  floor.setCollisionShape(&floorShape);
+  floor.getWorldTransform().setOrigin({0, -0.5f, 0});
+  floor.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  world.addCollisionObject(&floor, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+  btSphereShape sphere(kRadius);
+  btVector3 inertia;
+  sphere.calculateLocalInertia(1.f, inertia);
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  for (const Vector3& p : RestingGrid(count)) {
+    btRigidBody::btRigidBodyConstructionInfo info(1.f, nullptr, &sphere, inertia);
+    info.m_startWorldTransform.setOrigin({p.x, p.y, p.z});
+    info.m_friction = 0.6f;
+    bodies.push_back(std::make_unique<btRigidBody>(info));
+    world.addRigidBody(bodies.back().get());
+  }
+  for (int i = 0; i < 5; ++i) world.stepSimulation(kDt, 0, kDt);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto& body : bodies) {
+    world.removeRigidBody(body.get());
+    body.reset();
+  }
+  const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  world.removeCollisionObject(&floor);
+  return spent;
+}
+
+void BM_Removal(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<double> ratios, ours, raw;
+  for (auto _ : state) {
+    const bool rawFirst = ratios.size() % 2 == 0;
+    double b = rawFirst ? RemoveRaw(count) : 0;
+    const double a = RemoveOurs(count);
+    if (!rawFirst) b = RemoveRaw(count);
+    ratios.push_back(a / b);
+    ours.push_back(a);
+    raw.push_back(b);
+    state.SetIterationTime(a);
+  }
+  state.counters["ratio_median"] = Median(ratios);
+  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["layer_us_per_body"] = Median(ours) / count * 1e6;
+  state.counters["raw_us_per_body"] = Median(raw) / count * 1e6;
+}
+
+BENCHMARK(BM_Removal)->Arg(2000)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Seven pairs each: the median of an odd count is one pair's own ratio.
+BENCHMARK(BM_Pouring)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hs

@@ -87,6 +87,9 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  // Whether the type overrides a contact hook: the physics world follows the contacts of objects
+  // that carry such a component and of no others.
+  virtual bool receivesContacts() const { return false; }
 
  protected:
   Component() = default;
@@ -102,6 +105,8 @@ class Component : public Object {
 
   void NotifyActivated();
   void NotifyDeactivated();
+  // A component that receives contacts joined or left this one's object.
+  virtual void OnContactReceiversChanged() {}
   bool CanRunRoutines() const;
 
   GameObject* gameObject_ = nullptr;
@@ -129,6 +134,21 @@ class ComponentT : public Base {
     return (std::is_same_v<decltype(&Derived::FixedUpdate), Hook> ? 0 : Component::kFixedUpdateHook) |
            (std::is_same_v<decltype(&Derived::Update), Hook> ? 0 : Component::kUpdateHook) |
            (std::is_same_v<decltype(&Derived::LateUpdate), Hook> ? 0 : Component::kLateUpdateHook);
+  }
+  bool receivesContacts() const override {
+    if (typeid(*this) != typeid(Derived)) return true;  // as for the frame hooks
+    if constexpr (requires {
+                    &Derived::OnCollisionEnter;
+                    &Derived::OnTriggerEnter;
+                    &Derived::OnTriggerExit;
+                  }) {
+      // A hook that Derived inherits untouched names Component's own member.
+      return !std::is_same_v<decltype(&Derived::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+             !std::is_same_v<decltype(&Derived::OnTriggerEnter), void (Component::*)(Collider&)> ||
+             !std::is_same_v<decltype(&Derived::OnTriggerExit), void (Component::*)(Collider&)>;
+    } else {
+      return true;  // a hook out of reach from here is one the type declares itself
+    }
   }
 };
 

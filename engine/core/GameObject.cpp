@@ -24,6 +24,7 @@ void GameObject::SetLayer(int layer) {
     Log::Error("layer ", layer, " is outside 0..31 on '", name_, "'");
     return;
   }
+  if (layer != layer_) ++layerChanges_;
   layer_ = layer;
 }
 
@@ -34,8 +35,20 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
   added->gameObject_ = this;
   components_.push_back(std::move(component));
   scene_->RegisterBehaviour(added);
+  if (added->receivesContacts()) ContactReceiversChanged(added);
   if (activeInHierarchy_) added->NotifyActivated();
   return added;
+}
+
+bool GameObject::HasContactReceivers() const {
+  for (const auto& c : components_)
+    if (c->receivesContacts()) return true;
+  return false;
+}
+
+void GameObject::ContactReceiversChanged(const Component* changed) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i].get() != changed) components_[i]->OnContactReceiversChanged();
 }
 
 void GameObject::SetActive(bool value) {

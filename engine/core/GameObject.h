@@ -34,6 +34,9 @@ class GameObject final : public Object {
 
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // Bumped whenever any object's layer changes, in every scene: systems that mirror layers look
+  // again only then.
+  static uint64_t layerChangeCount() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -83,6 +86,8 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   bool isDestroying() const { return destroying_; }
+  // Some component here overrides a contact hook (see Component::receivesContacts).
+  bool HasContactReceivers() const;
 
  private:
   friend class Scene;
@@ -100,12 +105,15 @@ class GameObject final : public Object {
 
   void OnParentChanged();
   void UpdateActiveInHierarchy(bool parentActive);
+  // Tells the other components that `changed`, a contact receiver, joined or left.
+  void ContactReceiversChanged(const Component* changed);
 
   Scene* scene_;
   std::string name_;
   Transform* transform_;
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when the scene places the object
   bool destroying_ = false;

@@ -190,7 +190,10 @@ void Scene::DestroyComponentNow(Component* component) {
   auto& list = owner->components_;
   auto it =
       std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  const bool receiver = component->receivesContacts();
+  list.erase(it);
+  if (receiver) owner->ContactReceiversChanged(nullptr);
 }
 
 void Scene::DestroyObjectNow(GameObject* object) {

@@ -22,6 +22,7 @@ void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
   ++version_;
+  ++changes_;
   for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -77,6 +77,9 @@ class Transform final : public ComponentT<Transform> {
   // Bumped whenever the world pose of this transform may have changed; systems that mirror
   // transforms (physics, rendering) compare it with the value they last saw.
   uint64_t worldVersion() const;
+  // Bumped with any transform's worldVersion, in every scene: while it stands still, no mirrored
+  // transform needs a look.
+  static uint64_t changeCount() { return changes_; }
 
  private:
   friend class GameObject;
@@ -96,6 +99,7 @@ class Transform final : public ComponentT<Transform> {
   mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable bool dirty_ = true;
   mutable uint64_t version_ = 1;
+  static inline uint64_t changes_ = 0;
 };
 
 }  // namespace hs

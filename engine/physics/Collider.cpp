@@ -19,6 +19,10 @@ void Collider::OnDisable() {
   if (world_) world_->Unregister(this);
 }
 
+void Collider::OnContactReceiversChanged() {
+  if (world_) world_->ReceiversChanged(this);
+}
+
 void Collider::SetIsTrigger(bool value) {
   if (isTrigger_ == value) return;
   isTrigger_ = value;

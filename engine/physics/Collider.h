@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
+#include "engine/physics/ObjectPool.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -63,6 +64,7 @@ class Collider : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
+  void OnContactReceiversChanged() final;
   btCollisionObject* bulletObject() const;
 
   bool isTrigger_ = false;
@@ -71,7 +73,7 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;
   std::shared_ptr<btCollisionShape> shape_;  // spheres and boxes shared with equal ones
-  std::unique_ptr<btCollisionObject> staticObject_;
+  ObjectPool<btCollisionObject>::Ptr staticObject_;
   Vector3 shapeScale_{0.f};
   bool shapeSolid_ = false;
   uint64_t seenVersion_ = 0;

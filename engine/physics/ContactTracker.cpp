@@ -3,10 +3,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/BulletTags.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,69 +35,200 @@ Collision MakeCollision(Collider& other, const Vector3& point, const Vector3& no
   return out;
 }
 
-uint64_t TagOf(const btCollisionObject& object) {
+uint64_t IdOf(const btCollisionObject& object) {
   return uint64_t{static_cast<uint32_t>(object.getUserIndex())} << 32 |
          static_cast<uint32_t>(object.getUserIndex2());
 }
 
-}  // namespace
-
-void ContactTracker::Tag(btCollisionObject& object, ObjectId collider) {
-  object.setUserIndex(static_cast<int>(collider.index));
-  object.setUserIndex2(static_cast<int>(collider.generation));
+// Every live tracker, by tag - 1. Bullet's contact reports are process-wide; an object's tag
+// names the tracker that follows it (0, or Bullet's default -1, for none).
+std::vector<ContactTracker*>& Trackers() {
+  static std::vector<ContactTracker*> trackers;
+  return trackers;
 }
 
-void ContactTracker::Gather(btDispatcher& dispatcher) {
-  next_.clear();
+// Objects tagged as listened, in every world: Bullet reports manifolds to us only while there are
+// some, so that a world (ours or Bullet's alone) where nothing listens pays nothing for them.
+int& ListenedObjects() {
+  static int count = 0;
+  return count;
+}
+
+void CountListened(int change, ContactStartedCallback started, ContactEndedCallback ended) {
+  int& count = ListenedObjects();
+  count += change;
+  gContactStartedCallback = count > 0 ? started : nullptr;
+  gContactEndedCallback = count > 0 ? ended : nullptr;
+}
+
+const btManifoldPoint& Deepest(const btPersistentManifold& m) {
+  int deepest = 0;
+  for (int p = 1; p < m.getNumContacts(); ++p)
+    if (m.getContactPoint(p).getDistance() < m.getContactPoint(deepest).getDistance()) deepest = p;
+  return m.getContactPoint(deepest);
+}
+
+}  // namespace
+
+ContactTracker::ContactTracker() {
+  auto& trackers = Trackers();
+  auto free = std::find(trackers.begin(), trackers.end(), nullptr);
+  if (free == trackers.end()) free = trackers.insert(trackers.end(), nullptr);
+  *free = this;
+  tag_ = static_cast<int>(free - trackers.begin()) + 1;
+  HS_ASSERT(tag_ <= bullet::kMaxTrackerTag, "too many physics worlds at once");
+}
+
+ContactTracker::~ContactTracker() {
+  auto& trackers = Trackers();
+  trackers[static_cast<size_t>(tag_ - 1)] = nullptr;
+  while (!trackers.empty() && !trackers.back()) trackers.pop_back();
+}
+
+void ContactTracker::Tag(btCollisionObject& object, ObjectId collider, bool listened) const {
+  object.setUserIndex(static_cast<int>(collider.index));
+  object.setUserIndex2(static_cast<int>(collider.generation));
+  bullet::SetTrackerTag(object, listened ? tag_ : 0);
+  if (listened) CountListened(1, &Started, &Ended);
+}
+
+void ContactTracker::Untag(btCollisionObject& object) const {
+  if (bullet::TrackerTagOf(object) != tag_) return;
+  bullet::SetTrackerTag(object, 0);
+  CountListened(-1, &Started, &Ended);
+}
+
+ContactTracker::PairKey ContactTracker::KeyOf(const btPersistentManifold& m) {
+  const btCollisionObject* oa = m.getBody0();
+  const btCollisionObject* ob = m.getBody1();
+  // Order the pair so that the key does not depend on which side Bullet put first.
+  const uint64_t ka = IdOf(*oa), kb = IdOf(*ob);
+  return {std::min(ka, kb), std::max(ka, kb), !oa->hasContactResponse() || !ob->hasContactResponse()};
+}
+
+ContactTracker* ContactTracker::OwnerOf(const btPersistentManifold& m) {
+  const int tag = std::max(bullet::TrackerTagOf(*m.getBody0()), bullet::TrackerTagOf(*m.getBody1()));
+  if (tag <= 0) return nullptr;
+  const auto& trackers = Trackers();
+  return static_cast<size_t>(tag) <= trackers.size() ? trackers[static_cast<size_t>(tag - 1)] : nullptr;
+}
+
+void ContactTracker::Started(btPersistentManifold* const& m) {
+  ContactTracker* owner = OwnerOf(*m);
+  // Probes of queries and bodies without a collider carry no collider to report.
+  if (!owner || !m->getBody0()->getUserPointer() || !m->getBody1()->getUserPointer()) return;
+  if (!owner->index_.count(m)) owner->Follow(*m, false);
+}
+
+void ContactTracker::Ended(btPersistentManifold* const& m) {
+  ContactTracker* owner = OwnerOf(*m);
+  if (!owner) return;
+  if (auto found = owner->index_.find(m); found != owner->index_.end()) owner->Unfollow(found->second, true);
+}
+
+void ContactTracker::Follow(const btPersistentManifold& m, bool touching) {
+  index_.emplace(&m, followed_.size());
+  followed_.push_back({&m, KeyOf(m), touching});
+}
+
+void ContactTracker::Unfollow(size_t index, bool ends) {
+  const Followed gone = followed_[index];
+  if (gone.touching) {
+    if (ends) {
+      ended_.push_back(gone.key);
+    } else {
+      auto at = std::lower_bound(touching_.begin(), touching_.end(), gone.key);
+      if (at != touching_.end() && *at == gone.key) touching_.erase(at);
+    }
+  }
+  index_.erase(gone.manifold);
+  if (index + 1 != followed_.size()) {
+    followed_[index] = followed_.back();
+    index_[followed_[index].manifold] = index;
+  }
+  followed_.pop_back();
+}
+
+void ContactTracker::SetListened(btDispatcher& dispatcher, btCollisionObject& object, bool listened) {
+  const bool was = bullet::TrackerTagOf(object) == tag_;
+  if (was == listened) return;
+  bullet::SetTrackerTag(object, listened ? tag_ : 0);
+  CountListened(listened ? 1 : -1, &Started, &Ended);
+  if (listened) {
+    // Its contacts so far began before anyone listened: only those not yet touching can begin.
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+      if (m.getNumContacts() == 0 || (m.getBody0() != &object && m.getBody1() != &object)) continue;
+      if (!m.getBody0()->getUserPointer() || !m.getBody1()->getUserPointer() || index_.count(&m)) continue;
+      const bool touching = Deepest(m).getDistance() <= kTouchSlop;
+      Follow(m, touching);
+      if (touching)
+        touching_.insert(std::upper_bound(touching_.begin(), touching_.end(), followed_.back().key),
+                         followed_.back().key);
+    }
+    return;
+  }
+  // Pairs whose other side does not listen either are let go, without events.
+  for (size_t i = followed_.size(); i-- > 0;) {
+    const btPersistentManifold& m = *followed_[i].manifold;
+    if (m.getBody0() != &object && m.getBody1() != &object) continue;
+    const btCollisionObject* other = m.getBody0() == &object ? m.getBody1() : m.getBody0();
+    if (bullet::TrackerTagOf(*other) != tag_) Unfollow(i, false);
+  }
+}
+
+bool ContactTracker::Touching(const PairKey& key) const {
+  return std::binary_search(touching_.begin(), touching_.end(), key) ||
+         std::find(begun_.begin(), begun_.end(), key) != begun_.end();
+}
+
+void ContactTracker::Gather() {
   events_.clear();
-  const int count = dispatcher.getNumManifolds();
-  // Bullet keeps a pair's manifold in the same slot from step to step (until some manifold is
-  // released), so the slot's previous key answers "was touching" without a search through
-  // touching_, whose misses cost more than the rest of the scan.
-  bySlot_.resize(static_cast<size_t>(count), PairKey{0, 0, false});
-  for (int i = 0; i < count; ++i) {
-    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    PairKey& slot = bySlot_[static_cast<size_t>(i)];
-    const PairKey before = std::exchange(slot, PairKey{0, 0, false});
-    const int points = m->getNumContacts();
-    if (points == 0) continue;
-    const btCollisionObject* oa = m->getBody0();
-    const btCollisionObject* ob = m->getBody1();
-    if (!oa->getUserPointer() || !ob->getUserPointer()) continue;
-    const bool trigger = !oa->hasContactResponse() || !ob->hasContactResponse();
-    // Order the pair so that the key does not depend on which side Bullet put first.
-    const uint64_t ka = TagOf(*oa), kb = TagOf(*ob);
-    const PairKey key{std::min(ka, kb), std::max(ka, kb), trigger};
-    const bool was = before == key || std::binary_search(touching_.begin(), touching_.end(), key);
-    if (was) {
-      next_.push_back(key);
-      slot = key;
+  begun_.clear();
+  for (Followed& f : followed_) {
+    if (f.touching) continue;
+    // A pair that touched at the last scan and still has points (its manifold was rebuilt with
+    // one of its bodies, or Bullet keeps a second one for it) goes on touching.
+    if (Touching(f.key)) {
+      f.touching = true;
+      begun_.push_back(f.key);
       continue;
     }
-    int deepest = 0;
-    for (int p = 1; p < points; ++p)
-      if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
-    const btManifoldPoint& point = m->getContactPoint(deepest);
+    const btPersistentManifold& m = *f.manifold;
+    const btManifoldPoint& point = Deepest(m);
     if (point.getDistance() > kTouchSlop) continue;
-    next_.push_back(key);
-    slot = key;
-    auto* a = static_cast<Collider*>(oa->getUserPointer());
-    auto* b = static_cast<Collider*>(ob->getUserPointer());
+    f.touching = true;
+    begun_.push_back(f.key);
+    auto* a = static_cast<Collider*>(m.getBody0()->getUserPointer());
+    auto* b = static_cast<Collider*>(m.getBody1()->getUserPointer());
     const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-    events_.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b, bullet::FromBt(middle),
-                       bullet::FromBt(point.m_normalWorldOnB), PreStepVelocity(*a) - PreStepVelocity(*b)});
+    events_.push_back({f.key.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b,
+                       bullet::FromBt(middle), bullet::FromBt(point.m_normalWorldOnB),
+                       PreStepVelocity(*a) - PreStepVelocity(*b), m.m_index1a});
   }
-  // One collision object per collider and no compound shapes: Bullet keeps one manifold per
-  // pair, so a new pair cannot be met twice above; unique() only guards the sorted set.
-  std::sort(next_.begin(), next_.end());
-  next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
-  for (const PairKey& key : touching_) {
-    if (!key.trigger || std::binary_search(next_.begin(), next_.end(), key)) continue;
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const Event& x, const Event& y) { return x.order < y.order; });
+  CloseEnded();
+}
+
+void ContactTracker::CloseEnded() {
+  if (ended_.empty() && begun_.empty()) return;
+  std::sort(ended_.begin(), ended_.end());
+  std::sort(begun_.begin(), begun_.end());
+  scratch_.clear();
+  std::set_difference(touching_.begin(), touching_.end(), ended_.begin(), ended_.end(),
+                      std::back_inserter(scratch_));
+  touching_.clear();
+  std::merge(scratch_.begin(), scratch_.end(), begun_.begin(), begun_.end(), std::back_inserter(touching_));
+  for (size_t i = 0; i < ended_.size(); ++i) {
+    const PairKey& key = ended_[i];
+    if ((i > 0 && ended_[i - 1] == key) || !key.trigger) continue;
+    if (std::binary_search(touching_.begin(), touching_.end(), key)) continue;
     Ref<Collider> a(static_cast<Collider*>(ObjectRegistry::Find(Unpack(key.a))));
     Ref<Collider> b(static_cast<Collider*>(ObjectRegistry::Find(Unpack(key.b))));
     events_.push_back({Kind::TriggerExit, a, b, Vector3(0.f), Vector3(0.f), Vector3(0.f)});
   }
-  touching_.swap(next_);
+  ended_.clear();
 }
 
 template <class Hook>

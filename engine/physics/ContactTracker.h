@@ -1,14 +1,22 @@
 #pragma once
-// Internal: turns Bullet's contact manifolds after a step into begin and end events, and calls
-// the component hooks for them once the step is over.
+// Internal: turns Bullet's contact manifolds into begin and end events, and calls the component
+// hooks for them once the step is over.
 //
 // A pair of colliders starts touching when one of its contact points comes within kTouchSlop
 // (or penetrates); it stays touching while Bullet keeps any contact point for the pair, which
 // gives a little hysteresis so resting bodies do not flicker. Pairs with a trigger report
-// OnTriggerEnter / OnTriggerExit, solid pairs OnCollisionEnter. A collider that leaves the world
-// drops its pairs without events.
+// OnTriggerEnter / OnTriggerExit, solid pairs OnCollisionEnter. A pair whose collider leaves the
+// world ends: its exit goes to whichever side is still alive.
+//
+// Only pairs where a side's object has a contact receiver (Component::receivesContacts) are
+// followed, and nothing is scanned per step: while any object listens, Bullet reports each
+// manifold that gains its first point or loses its last one, and a step looks only at the
+// followed manifolds that do not touch yet. When an object gains its first receiver while in contact, its
+// contacts within kTouchSlop count as already begun (no enter for them, an exit when they end); the others
+// begin as usual.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -16,6 +24,7 @@
 
 class btCollisionObject;
 class btDispatcher;
+class btPersistentManifold;
 
 namespace hs {
 
@@ -26,15 +35,23 @@ class ContactTracker {
  public:
   static constexpr float kTouchSlop = 1e-3f;
 
-  // Stores the collider's id on its Bullet object, so that scanning the manifolds reads only
-  // Bullet's own (hot) memory.
-  static void Tag(btCollisionObject& object, ObjectId collider);
+  ContactTracker();
+  ~ContactTracker();
+  ContactTracker(const ContactTracker&) = delete;
+  ContactTracker& operator=(const ContactTracker&) = delete;
 
-  void Gather(btDispatcher& dispatcher);
+  // Stores the collider's id and whether its object receives contacts on its Bullet object, so
+  // that Bullet's reports are sorted out reading only Bullet's own (hot) memory.
+  void Tag(btCollisionObject& object, ObjectId collider, bool listened) const;
+  // Once the object is out of Bullet's world (its manifolds released).
+  void Untag(btCollisionObject& object) const;
+  // The object's receivers came or went while it is in the world.
+  void SetListened(btDispatcher& dispatcher, btCollisionObject& object, bool listened);
+
+  void Gather();
   // Hooks may change the scene; an event whose colliders are gone by then is skipped, and once a
   // hook destroys either side the remaining receivers are skipped too.
   void Deliver();
-  size_t touchingCount() const { return touching_.size(); }
 
  private:
   // The two collider ids, lower index first, each packed as index << 32 | generation.
@@ -49,6 +66,7 @@ class ContactTracker {
   static ObjectId Unpack(uint64_t key) {
     return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
   }
+  static PairKey KeyOf(const btPersistentManifold& m);
   enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
   struct Event {
     Kind kind;
@@ -56,17 +74,37 @@ class ContactTracker {
     Vector3 point{0.f};
     Vector3 normalOnB{0.f};         // points from b towards a
     Vector3 relativeVelocity{0.f};  // a's minus b's, before the step
+    int order = 0;                  // enters go out in Bullet's manifold order
+  };
+  // A manifold with contact points between colliders of which one listens.
+  struct Followed {
+    const btPersistentManifold* manifold;
+    PairKey key;
+    bool touching;
   };
   static Vector3 PreStepVelocity(const Collider& c);
+  // Bullet's reports, routed to the tracker that tagged either object.
+  static void Started(btPersistentManifold* const& m);
+  static void Ended(btPersistentManifold* const& m);
+  static ContactTracker* OwnerOf(const btPersistentManifold& m);
+
+  void Follow(const btPersistentManifold& m, bool touching);
+  // Drops followed_[index]; a touching one leaves its key in ended_ when `ends`.
+  void Unfollow(size_t index, bool ends);
+  bool Touching(const PairKey& key) const;
+  void CloseEnded();
 
   // Calls hook(component, other collider) for each component on `self`'s object.
   template <class Hook>
   void DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, Hook&& hook);
 
-  // Both sorted, so that membership is a binary search and nothing allocates once warm.
-  std::vector<PairKey> touching_, next_;
-  // The touching pair each manifold slot held after the last scan; a zero key when none.
-  std::vector<PairKey> bySlot_;
+  int tag_;  // this tracker's mark on listened objects
+  std::vector<Followed> followed_;
+  std::unordered_map<const btPersistentManifold*, size_t> index_;  // into followed_
+  // One key per touching followed manifold, sorted: a pair counts as touching while it has one.
+  std::vector<PairKey> touching_;
+  std::vector<PairKey> ended_, begun_;  // since the last scan
+  std::vector<PairKey> scratch_;
   std::vector<Event> events_;
   std::vector<Ref<Component>> receivers_;
 };

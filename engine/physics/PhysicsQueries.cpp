@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/BulletTags.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,10 +35,13 @@ struct Filter {
   LayerMask mask;
   bool triggers;
 
+  // Reads the object's flags and the layer kept on it: a sweep through a pile of drops meets
+  // dozens of candidates, whose colliders and game objects would each be a cache miss.
   Collider* Accept(const btBroadphaseProxy* proxy) const {
-    Collider* c = QueryGlue::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!c || (c->isTrigger() && !triggers)) return nullptr;
-    return MaskHasLayer(mask, c->gameObject()->layer()) ? c : nullptr;
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    Collider* c = QueryGlue::ColliderOf(o);
+    if (!c || (!o->hasContactResponse() && !triggers)) return nullptr;
+    return MaskHasLayer(mask, bullet::LayerOf(*o)) ? c : nullptr;
   }
 };
 
@@ -45,6 +49,7 @@ struct Filter {
 // colliders, so a linear search beats a hash map and its allocations.
 class HitSet {
  public:
+  HitSet() { hits_.reserve(8); }  // one allocation for the usual handful of hits
   void Offer(const RaycastHit& hit) {
     for (RaycastHit& h : hits_) {
       if (h.collider != hit.collider) continue;
@@ -62,9 +67,16 @@ class HitSet {
   std::vector<RaycastHit> hits_;
 };
 
+// Stable, in place: std::stable_sort would take a buffer from the heap for every query, and a
+// query's few hits come mostly in order already.
 void SortByDistance(std::vector<RaycastHit>& hits) {
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  for (size_t i = 1; i < hits.size(); ++i) {
+    if (!(hits[i].distance < hits[i - 1].distance)) continue;
+    RaycastHit moving = hits[i];
+    size_t j = i;
+    for (; j > 0 && moving.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
+    hits[j] = moving;
+  }
 }
 
 // A ray that reports where it enters colliders: solids that hold its origin are skipped, and
@@ -219,6 +231,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
     bulletWorld().convexSweepTest(&sphere, from, to, sweep, 0.f);
     SortByDistance(sweep.found.hits());
+    if (out.empty()) return std::move(sweep.found.hits());
     out.insert(out.end(), sweep.found.hits().begin(), sweep.found.hits().end());
   }
   return out;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/BulletTags.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,6 +59,9 @@ btTransform PoseOf(const Transform& t, const Vector3& localCenter) {
 }  // namespace
 
 struct BulletParts {
+  // First, so that they outlive every object the world holds.
+  ObjectPool<btCollisionObject> statics;
+  ObjectPool<btRigidBody> bodies;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
@@ -78,6 +82,7 @@ PhysicsWorld::PhysicsWorld(Scene&)
 
 PhysicsWorld::~PhysicsWorld() {
   // The scene destroys its objects first, so this only runs for a world torn down on its own.
+  while (unbuiltBodies_.size()) Unregister(unbuiltBodies_.items().back());
   while (dynamics_.size()) Unregister(dynamics_.items().back());
   while (kinematics_.size()) Unregister(kinematics_.items().back());
   while (statics_.size()) Unregister(statics_.items().back());
@@ -86,6 +91,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
   BuildStatics();
+  BuildBodies();
   return bullet_->world;
 }
 
@@ -132,17 +138,26 @@ void PhysicsWorld::Unregister(Collider* c) {
   if (Rigidbody* b = c->body_) {
     RemoveBody(b);
     c->body_ = nullptr;
-    b->collider_ = FreeColliderOn(b, c);
-    if (b->collider_) {
-      RemoveStatic(b->collider_);
-      b->collider_->body_ = b;
-    }
-    AddBody(b);
+    b->collider_ = nullptr;
+    // An object going inactive (or destroyed) takes its body out next: rebuilding it now would
+    // cost Bullet an insertion and a removal for nothing. Should the body stay after all, the next
+    // step or query builds it.
+    if (c->gameObject()->activeInHierarchy())
+      BindAndAdd(b, c);
+    else
+      unbuiltBodies_.Add(b);
   } else {
     RemoveStatic(c);
   }
   c->shape_.reset();
   c->world_ = nullptr;
+}
+
+void PhysicsWorld::ReceiversChanged(Collider* c) {
+  btCollisionObject* object =
+      c->body_ ? (c->body_->collider_ == c ? c->body_->body_.get() : nullptr) : c->staticObject_.get();
+  // Objects not built yet read the receivers when they are.
+  if (object) contacts_->SetListened(bullet_->dispatcher, *object, c->gameObject()->HasContactReceivers());
 }
 
 void PhysicsWorld::Rebuild(Collider* c) {
@@ -159,7 +174,11 @@ void PhysicsWorld::Rebuild(Collider* c) {
 
 void PhysicsWorld::Register(Rigidbody* b) {
   b->world_ = this;
-  b->collider_ = FreeColliderOn(b, nullptr);
+  BindAndAdd(b);
+}
+
+void PhysicsWorld::BindAndAdd(Rigidbody* b, const Collider* except) {
+  b->collider_ = FreeColliderOn(b, except);
   if (b->collider_) {
     RemoveStatic(b->collider_);
     b->collider_->body_ = b;
@@ -178,6 +197,7 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
 }
 
 void PhysicsWorld::Rebuild(Rigidbody* b) {
+  if (b->unbuiltSlot_ >= 0) return;  // built as it is then
   RemoveBody(b);
   AddBody(b);
 }
@@ -218,6 +238,14 @@ std::shared_ptr<btCollisionShape> PhysicsWorld::Share(std::unique_ptr<btCollisio
 
 void PhysicsWorld::AddStatic(Collider* c) { unbuiltStatics_.Add(c); }
 
+void PhysicsWorld::BuildBodies() {
+  while (unbuiltBodies_.size()) {
+    Rigidbody* b = unbuiltBodies_.items().back();
+    unbuiltBodies_.Remove(b);
+    BindAndAdd(b);
+  }
+}
+
 void PhysicsWorld::BuildStatics() {
   for (Collider* c : unbuiltStatics_.items()) BuildStatic(c);
   unbuiltStatics_.Clear();
@@ -225,7 +253,7 @@ void PhysicsWorld::BuildStatics() {
 
 void PhysicsWorld::BuildStatic(Collider* c) {
   if (!EnsureShape(c, false)) return;
-  auto object = std::make_unique<btCollisionObject>();
+  auto object = bullet_->statics.Make();
   object->setCollisionShape(c->shape_.get());
   object->setWorldTransform(PoseOf(*c->transform(), c->localCenter()));
   object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
@@ -233,7 +261,8 @@ void PhysicsWorld::BuildStatic(Collider* c) {
   object->setActivationState(ISLAND_SLEEPING);
   object->setFriction(kFriction);
   object->setUserPointer(c);
-  ContactTracker::Tag(*object, c->id());
+  contacts_->Tag(*object, c->id(), c->gameObject()->HasContactReceivers());
+  bullet::SetLayer(*object, c->gameObject()->layer());
   bullet_->world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter);
   WakeNeighbours(object.get());
@@ -248,6 +277,7 @@ void PhysicsWorld::RemoveStatic(Collider* c) {
   statics_.Remove(c);
   WakeNeighbours(c->staticObject_.get());
   bullet_->world.removeCollisionObject(c->staticObject_.get());
+  contacts_->Untag(*c->staticObject_);
   c->staticObject_.reset();
 }
 
@@ -277,14 +307,17 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
   info.m_friction = kFriction;
   info.m_linearSleepingThreshold = kSleepLinear;
   info.m_angularSleepingThreshold = kSleepAngular;
-  auto body = std::make_unique<btRigidBody>(info);
+  auto body = bullet_->bodies.Make(info);
   int flags = body->getCollisionFlags();
   if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (shape == &bullet_->emptyShape || c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body->setCollisionFlags(flags);
   if (!b->useGravity_) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body->setUserPointer(shape == &bullet_->emptyShape ? nullptr : c);
-  if (c) ContactTracker::Tag(*body, c->id());
+  if (c) {
+    contacts_->Tag(*body, c->id(), c->gameObject()->HasContactReceivers());
+    bullet::SetLayer(*body, c->gameObject()->layer());
+  }
   if (dynamic) {
     body->setLinearVelocity(ToBt(b->velocity_));
     body->setAngularVelocity(ToBt(b->angularVelocity_));
@@ -300,6 +333,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
+  unbuiltBodies_.Remove(b);
   btRigidBody* body = b->body_.get();
   if (!body) return;
   if (body->isKinematicObject()) {
@@ -312,6 +346,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
   }
   WakeNeighbours(body);
   bullet_->world.removeRigidBody(body);
+  contacts_->Untag(*body);
   b->body_.reset();
 }
 
@@ -345,7 +380,19 @@ void PhysicsWorld::PushPose(Rigidbody* b) {
   bullet_->world.updateSingleAabb(body);
 }
 
+void PhysicsWorld::SyncLayers() {
+  syncedLayers_ = GameObject::layerChangeCount();
+  for (Collider* c : statics_.items()) bullet::SetLayer(*c->staticObject_, c->gameObject()->layer());
+  for (const auto* list : {&kinematics_, &dynamics_})
+    for (Rigidbody* b : list->items())
+      if (b->collider_) bullet::SetLayer(*b->body_, b->collider_->gameObject()->layer());
+}
+
 void PhysicsWorld::SyncTransforms() {
+  if (GameObject::layerChangeCount() != syncedLayers_) SyncLayers();
+  // Queries come in runs (a hundred detector sweeps a frame) with nothing moved in between.
+  if (Transform::changeCount() == syncedChanges_ && !unbuiltBodies_.size() && !unbuiltStatics_.size()) return;
+  BuildBodies();
   pending_.clear();
   for (Collider* c : statics_.items()) {
     const uint64_t version = c->transform()->worldVersion();
@@ -370,6 +417,7 @@ void PhysicsWorld::SyncTransforms() {
       PushPose(b);
   }
   for (Rigidbody* b : pendingBodies_) Rebuild(b);
+  syncedChanges_ = Transform::changeCount();
 }
 
 void PhysicsWorld::SyncBeforeStep() {
@@ -411,7 +459,7 @@ void PhysicsWorld::FixedStep(float dt) {
   bullet_->world.stepSimulation(dt, 0, dt);
   WriteBack();
   SyncTransforms();  // colliders on children of the bodies that just moved
-  contacts_->Gather(bullet_->dispatcher);
+  contacts_->Gather();
   contacts_->Deliver();
 }
 

@@ -95,6 +95,7 @@ class PhysicsWorld final : public SceneSystem {
   void Register(Collider* c);
   void Unregister(Collider* c);
   void Rebuild(Collider* c);
+  void ReceiversChanged(Collider* c);
   void Register(Rigidbody* b);
   void Unregister(Rigidbody* b);
   void Rebuild(Rigidbody* b);
@@ -105,12 +106,16 @@ class PhysicsWorld final : public SceneSystem {
   void BuildStatic(Collider* c);
   void BuildStatics();
   void RemoveStatic(Collider* c);
+  // With the first free collider on its object other than `except`.
+  void BindAndAdd(Rigidbody* b, const Collider* except = nullptr);
+  void BuildBodies();
   void AddBody(Rigidbody* b);
   void RemoveBody(Rigidbody* b);
   Collider* FreeColliderOn(Rigidbody* b, const Collider* except) const;
   void WakeNeighbours(btCollisionObject* object);
   void PushPose(Collider* c);
   void PushPose(Rigidbody* b);
+  void SyncLayers();
   void SyncBeforeStep();
   void WriteBack();
   bool HitsTriggers(QueryTriggerInteraction q) const;
@@ -124,6 +129,9 @@ class PhysicsWorld final : public SceneSystem {
   // Static colliders get their Bullet object at the next step or query: a collider that is
   // reshaped or joined by a Rigidbody right after it is added then costs no Bullet churn.
   SlotList<Collider, &Collider::unbuiltSlot_> unbuiltStatics_;
+  // Bodies that lost their collider while their object went inactive: rebuilt at the next step or
+  // query if they are still in the world by then.
+  SlotList<Rigidbody, &Rigidbody::unbuiltSlot_> unbuiltBodies_;
   SlotList<Rigidbody, &Rigidbody::slot_> kinematics_;
   SlotList<Rigidbody, &Rigidbody::slot_> dynamics_;
   // Live sphere and box shapes by type and size. Equal colliders (a pour of drops) share one
@@ -134,6 +142,8 @@ class PhysicsWorld final : public SceneSystem {
     auto operator<=>(const ShapeKey&) const = default;
   };
   std::map<ShapeKey, std::weak_ptr<btCollisionShape>> sharedShapes_;
+  uint64_t syncedChanges_ = 0;      // Transform::changeCount() at the end of the last sync
+  uint64_t syncedLayers_ = 0;       // GameObject::layerChangeCount() when layers were last copied
   std::vector<Collider*> pending_;  // scratch for rebuilds found while syncing
   std::vector<Rigidbody*> pendingBodies_;
 };

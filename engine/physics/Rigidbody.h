@@ -20,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/ObjectPool.h"
 
 class btRigidBody;
 
@@ -88,12 +89,13 @@ class Rigidbody final : public ComponentT<Rigidbody> {
   // Owned by the world while registered.
   PhysicsWorld* world_ = nullptr;
   Collider* collider_ = nullptr;
-  std::unique_ptr<btRigidBody> body_;
+  ObjectPool<btRigidBody>::Ptr body_;
   Vector3 centerOffset_{0.f};  // collider centre from the object origin, scaled, local axes
   float innerRadius_ = 0.f;    // for continuous collision detection
   Vector3 preStepVelocity_{0.f};
   uint64_t seenVersion_ = 0;
   int slot_ = -1;
+  int unbuiltSlot_ = -1;  // waiting for its Bullet body
 };
 
 }  // namespace hs

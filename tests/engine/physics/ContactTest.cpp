@@ -175,3 +175,107 @@ TEST(Contacts, LaterTriggerReceiversSeeALiveColliderOrNone) {
 
 }  // namespace
 }  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+// A kinematic trigger probe passes through a wall in 30 frames; half-way, inside the wall, the
+// case changes who listens or what is in the world. Only objects with receivers are followed, so
+// these are the moments where a pair's history must not be lost or invented.
+struct MidContactCase {
+  const char* name;
+  bool probeListens, wallListens;
+  void (*change)(GameObject* probe, PhysicsTestContext& ctx);
+  // Counted on the recorders that exist at the end (the probe's last one and the wall's).
+  int probeEnters, probeExits, wallEnters, wallExits;
+};
+
+const MidContactCase kMidContactCases[] = {
+    {"receiver added inside", false, false,
+     [](GameObject* probe, PhysicsTestContext&) { probe->AddComponent<ContactRecorder>(); }, 0, 1, 0, 0},
+    {"only receiver replaced inside", true, false,
+     [](GameObject* probe, PhysicsTestContext&) {
+       DestroyImmediate(probe->GetComponent<ContactRecorder>());
+       probe->AddComponent<ContactRecorder>();
+     },
+     0, 1, 0, 0},
+    {"only receiver removed, another added a frame later", true, false,
+     [](GameObject* probe, PhysicsTestContext& ctx) {
+       DestroyImmediate(probe->GetComponent<ContactRecorder>());
+       ctx.Frames(1);
+       probe->AddComponent<ContactRecorder>();
+     },
+     0, 1, 0, 0},
+    {"probe's receiver removed, wall listening", true, true,
+     [](GameObject* probe, PhysicsTestContext&) { DestroyImmediate(probe->GetComponent<ContactRecorder>()); },
+     -1, -1, 1, 1},
+    {"probe destroyed inside", false, true,
+     [](GameObject* probe, PhysicsTestContext&) { DestroyImmediate(probe); }, -1, -1, 1, 0},
+    {"probe's collider disabled inside", false, true,
+     [](GameObject* probe, PhysicsTestContext&) { probe->GetComponent<SphereCollider>()->SetEnabled(false); },
+     -1, -1, 1, 1},
+    {"probe rebuilt inside", true, true,
+     [](GameObject* probe, PhysicsTestContext&) { probe->GetComponent<SphereCollider>()->SetRadius(0.25f); },
+     1, 1, 1, 1},
+};
+
+TEST(Contacts, ReceiversAndCollidersChangingMidContactKeepThePairsHistory) {
+  for (const MidContactCase& c : kMidContactCases) {
+    SCOPED_TRACE(c.name);
+    PhysicsTestContext ctx;
+    GameObject* wall = ctx.Box("wall", {0, 0, 0});
+    ContactRecorder* wallLog = c.wallListens ? wall->AddComponent<ContactRecorder>() : nullptr;
+    GameObject* probe = ctx.Sphere("probe", {3, 0, 0}, 0.2f);
+    probe->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    probe->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    if (c.probeListens) probe->AddComponent<ContactRecorder>();
+    const Ref<GameObject> probeRef(probe);
+    for (int i = 0; i < 30; ++i) {
+      if (GameObject* p = probeRef.Get())
+        p->transform()->SetPosition({3.f - 0.2f * static_cast<float>(i), 0, 0});
+      ctx.Frames(1);
+      if (i == 15) c.change(probeRef.Get(), ctx);
+    }
+    const ContactRecorder* probeLog = probeRef ? probeRef->GetComponent<ContactRecorder>() : nullptr;
+    if (c.probeEnters >= 0) {
+      ASSERT_TRUE(probeLog);
+      EXPECT_EQ(probeLog->Count("enter"), c.probeEnters);
+      EXPECT_EQ(probeLog->Count("exit"), c.probeExits);
+    }
+    if (wallLog) {
+      EXPECT_EQ(wallLog->Count("enter"), c.wallEnters);
+      EXPECT_EQ(wallLog->Count("exit"), c.wallExits);
+    }
+  }
+}
+
+// A ball that came to rest before anyone listened: its contact has begun, so a receiver added
+// then hears of the next landing only.
+TEST(Contacts, ReceiverAddedToARestingBallHearsTheNextLandingOnly) {
+  PhysicsTestContext ctx;
+  ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* ball = ctx.Ball("ball", {0, 0.25f, 0});
+  ctx.Frames(30);
+  auto* log = ball->AddComponent<ContactRecorder>();
+  ctx.Frames(30);
+  EXPECT_EQ(log->Count("collision"), 0);
+  ball->transform()->SetPosition({0, 1, 0});
+  ctx.Frames(60);
+  EXPECT_EQ(log->Count("collision"), 1);
+}
+
+// A resting ball whose body is rebuilt (its mass changed) goes on touching the floor.
+TEST(Contacts, BodyRebuiltWhileRestingIsNoNewContact) {
+  PhysicsTestContext ctx;
+  ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* ball = ctx.Ball("ball", {0, 0.26f, 0});
+  auto* log = ball->AddComponent<ContactRecorder>();
+  ctx.Frames(30);
+  ASSERT_EQ(log->Count("collision"), 1);
+  ball->GetComponent<Rigidbody>()->SetMass(2.f);
+  ctx.Frames(30);
+  EXPECT_EQ(log->Count("collision"), 1);
+}
+
+}  // namespace
+}  // namespace hs::test

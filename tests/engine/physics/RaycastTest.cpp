@@ -159,15 +159,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueryFilter, ::testing::ValuesIn(kFilterCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QueryFilter, LayerAndTriggerChangesTakeEffectAtOnce) {
-  PhysicsTestContext ctx;
-  GameObject* box = ctx.Box("box", {0, 0, 5});
-  const Ray ray({0, 0, 0}, {0, 0, 1});
-  box->SetLayer(9);
-  EXPECT_FALSE(Physics::Raycast(ray, 100.f, LayerBit(3)));
-  box->SetLayer(3);
-  EXPECT_TRUE(Physics::Raycast(ray, 100.f, LayerBit(3)));
-  box->GetComponent<BoxCollider>()->SetIsTrigger(true);
-  EXPECT_FALSE(Physics::Raycast(ray, 100.f, LayerBit(3), QueryTriggerInteraction::Ignore));
+  for (const bool body : {false, true}) {
+    SCOPED_TRACE(body ? "kinematic body" : "static collider");
+    PhysicsTestContext ctx;
+    GameObject* box = ctx.Box("box", {0, 0, 5});
+    if (body) box->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    box->SetLayer(9);
+    EXPECT_FALSE(Physics::Raycast(ray, 100.f, LayerBit(3)));
+    box->SetLayer(3);
+    EXPECT_TRUE(Physics::Raycast(ray, 100.f, LayerBit(3)));
+    box->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    EXPECT_FALSE(Physics::Raycast(ray, 100.f, LayerBit(3), QueryTriggerInteraction::Ignore));
+  }
 }
 
 }  // namespace
