@@ -1,7 +1,7 @@
 // The pouring step's frame while the drops stream and at their peak number, in the game scene,
 // headless.
 //
-// The bot pours until the mold is nearly full (the step ends at 95 %), then lifts the finger: the
+// The bot pours until the mold is about half full (the step ends at 95 %), then lifts the finger: the
 // drops all land and the step still tests its 100 detectors every frame. All along, from the first
 // drop on:
 // - every frame is split into physics (the fixed steps and their contacts), detectors (the 100
@@ -49,6 +49,9 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrameDt = 1.f / 60.f;
 constexpr float kStep = 0.02f;
 constexpr int kPeakFrames = 120;
+// Resting metal counts towards the fill: lifting the finger well before 95 % leaves the drops in
+// flight room to land without ending the step.
+constexpr float kLiftAtFill = 0.45f;
 constexpr int kStepsPerPair = 10;
 constexpr int kMinPairs = 5;
 
@@ -376,7 +379,7 @@ int Run() {
     bot::BotContext context{scene, finger};
     strategy.Play(context);
     frame();
-    if (blade->waterDetectors.size() == 100 && blade->WaterFilledPerone() >= 0.7f) break;
+    if (blade->waterDetectors.size() == 100 && blade->WaterFilledPerone() >= kLiftAtFill) break;
   }
   const size_t streamSteps = pairing.oursSteps.size();
   finger.SetFrame(scene.time().frameCount + 1);
@@ -386,6 +389,12 @@ int Run() {
   for (int i = 0; i < kPeakFrames; ++i) frame();
   if (!step.IsRunning()) {
     std::fprintf(stderr, "pouring bench: the step ended before its peak\n");
+    return 1;
+  }
+  // Past 95 % the step gathers and shrinks the drops: that is no longer the pouring frame.
+  if (blade->WaterFilledPerone() >= 0.95f) {
+    std::fprintf(stderr, "pouring bench: the mold filled while the peak was measured (%.2f)\n",
+                 blade->WaterFilledPerone());
     return 1;
   }
 
