@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include "app/InputScript.h"
+#include "app/bot/AutoplayRun.h"
 
 #include <cstdio>
 
@@ -27,6 +28,11 @@ int RunGameHeadless(const Options& options) {
     return 1;
   }
   const float dt = options.fixedDt.value_or(1.f / 60.f);
+  if (options.autoplay) {
+    bot::AutoplayRun run(script, options);
+    while (run.Frame(scene)) scene.Step(dt);
+    return run.Finish();
+  }
   const int frames = options.frames.value_or(600);
   for (int i = 0; i < frames; ++i) scene.Step(dt);
   const GameManager* game = GameManager::Instance();

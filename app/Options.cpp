@@ -31,6 +31,8 @@ std::string UsageText() {
          "  --demo NAME          run an engine demo scene instead of the game\n"
          "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
          "  --input-script FILE  pointer input by frame for a headless run (see app/InputScript.h)\n"
+         "  --autoplay           the player bot plays the game, headless or in the window\n"
+         "  --levels N           with --autoplay: stop after N completed levels, one line each\n"
          "\n"
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
@@ -94,6 +96,12 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--input-script") {
       if (!value(v) || v.empty()) return "--input-script needs a file name";
       out.inputScript = v;
+    } else if (a == "--autoplay") {
+      out.autoplay = true;
+    } else if (a == "--levels") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 1) return "--levels needs a number of levels, 1 or more";
+      out.levels = n;
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs a file name";
       out.screenshot = v;
@@ -103,6 +111,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       out.command.push_back(a);  // command words, and options that belong to the command
     }
   }
+  if (out.levels && !out.autoplay) return "--levels needs --autoplay";
+  if (out.autoplay && !out.inputScript.empty()) return "--autoplay and --input-script both drive the pointer";
   return std::nullopt;
 }
 

@@ -24,6 +24,8 @@ struct Options {
   std::string demo;                   // --demo NAME
   std::string screenshot;             // --screenshot FILE, taken after the last frame
   std::filesystem::path inputScript;  // --input-script FILE: pointer input for a headless run
+  bool autoplay = false;              // the player bot plays through the pointer input
+  std::optional<int> levels;          // --levels N: the bot stops after N completed levels
   std::vector<std::string> command;   // positional words: `save show`, `dev coins 100`, ...
   bool help = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/bot/AutoplayRun.h"
 #include "content/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlBackend.h"
@@ -26,7 +27,7 @@ void WaitUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-int RunWindowed(Scene& scene, const Options& options) {
+int RunWindowed(Scene& scene, const Options& options, const FrameHook& beforeStep) {
   std::string error;
   auto window = Window::Open({.width = options.windowWidth, .height = options.windowHeight}, error);
   if (!window) {
@@ -41,7 +42,10 @@ int RunWindowed(Scene& scene, const Options& options) {
   auto last = Clock::now();
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     const auto start = Clock::now();
-    if (!window->PumpEvents(scene.input())) break;
+    // While the bot plays, the window's own pointer events go nowhere: its finger is the only one.
+    InputState ignored;
+    if (!window->PumpEvents(beforeStep ? ignored : scene.input())) break;
+    if (beforeStep && !beforeStep()) break;
     const float measured = std::chrono::duration<float>(start - last).count();
     last = start;
     scene.Step(options.fixedDt.value_or(frame == 0 ? 1.f / 60.f : measured));
@@ -65,12 +69,19 @@ int RunWindowed(Scene& scene, const Options& options) {
 }
 
 int RunGameWindowed(const Options& options) {
+  ScriptedInput script;  // the bot's finger; outlives the scene that reads it
   Scene scene;
+  if (options.autoplay) scene.input().SetSource(&script);
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
-  return RunWindowed(scene, options);
+  if (!options.autoplay) return RunWindowed(scene, options);
+  Options untilDone = options;
+  untilDone.frames.reset();  // the bot counts the frames against --frames itself
+  bot::AutoplayRun run(script, options);
+  const int windowResult = RunWindowed(scene, untilDone, [&] { return run.Frame(scene); });
+  return windowResult != 0 ? windowResult : run.Finish();
 }
 
 }  // namespace hs

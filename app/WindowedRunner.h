@@ -8,13 +8,19 @@
 // fullscreen. After --frames N frames, or when the window closes, it stops; --screenshot FILE
 // saves the last frame as a PNG.
 
+#include <functional>
+
 #include "app/Options.h"
 #include "engine/core/Scene.h"
 
 namespace hs {
 
-// 0 on success; 1 when no window or context could be made or the screenshot failed.
-int RunWindowed(Scene& scene, const Options& options);
+// Called before each step; returning false ends the run.
+using FrameHook = std::function<bool()>;
+
+// 0 on success; 1 when no window or context could be made or the screenshot failed. With
+// `beforeStep` the window's pointer events are dropped: the hook drives the input.
+int RunWindowed(Scene& scene, const Options& options, const FrameHook& beforeStep = {});
 
 // The game scene in a window; 1 when the content is bad, with its error on stderr.
 int RunGameWindowed(const Options& options);

@@ -7,6 +7,7 @@
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
+#include "content/forging/ForgingBuild.h"
 #include "content/items/ItemsBuild.h"
 #include "content/model/SwordSetsBuild.h"
 #include "content/ui/GameHud.h"
@@ -21,7 +22,8 @@ constexpr content::ContentBuilder kBuilders[] = {
     content::BuildCurves,           content::BuildItemManagers, content::BuildHud,
     content::BuildItemCatalogue,    content::BuildLayerManager, content::BuildSwordSets,
     content::BuildHudDisplays,      content::BuildParticles,    content::BuildMainCamera,
-    content::BuildForgeRoomScenery, content::BuildStage,        content::BuildSceneCycle,
+    content::BuildForgeRoomScenery, content::BuildStage,        content::BuildForging,
+    content::BuildSceneCycle,
 };
 
 }  // namespace

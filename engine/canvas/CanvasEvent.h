@@ -25,6 +25,7 @@ class CanvasEvent {
     listeners_.push_back({{}, false, [fn = std::move(fn)](Component*) { fn(); }});
   }
   void RemoveAllListeners() { listeners_.clear(); }
+  bool empty() const { return listeners_.empty(); }
 
   void Invoke() const;
   void VisitRefs(RefVisitor& v) { v(listeners_); }

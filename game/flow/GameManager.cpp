@@ -12,6 +12,7 @@
 #include "game/anim/StaticMethod.h"
 #include "game/common/Singleton.h"
 #include "game/flow/StageManager.h"
+#include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/AdManager.h"
@@ -206,7 +207,7 @@ void GameManager::FollowCameraAndLight() {
     if (step && step->stepName == StepName::Pouring && bladeMold && stage->nowToolsParent) {
       // The plan is an offset from the mold; keep to the horizontal midpoint of mold and tool.
       const Vector3 mold = bladeMold->transform()->position();
-      Vector3 toTool = stage->nowToolsParent->position() - mold;
+      Vector3 toTool = stage->nowToolsParent->transform()->position() - mold;
       toTool.y = 0.f;
       target = target + mold + 0.5f * toTool;
     }

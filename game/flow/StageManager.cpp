@@ -19,11 +19,13 @@
 #include "game/forging/PouringZone.h"
 #include "game/forging/SortingZone.h"
 #include "game/forging/SwordSelectZone.h"
+#include "game/forging/ToolsParent.h"
 #include "game/forging/WieldingZone.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
 #include "game/ui/ComplimentManager.h"
+#include "game/ui/ItemScrollView.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
@@ -107,6 +109,16 @@ std::string Joined(const std::vector<StepName>& steps) {
 
 SimpleProgressBar* StepBar(const Ref<UIManager>& ui) { return ui ? ui->stepProgressBar.Get() : nullptr; }
 
+// The item list a step opens, refreshed as the step begins.
+std::optional<ItemType> ItemListOfStep(StepName step) {
+  switch (step) {
+    case StepName::Sorting: return ItemType::Ore;
+    case StepName::HandleMaking: return ItemType::BladeHandle;
+    case StepName::SwordSelect: return ItemType::SwordSet;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void StageManager::ConsistMap() {
@@ -132,10 +144,35 @@ void StageManager::ConsistMap() {
   if (levelType == LevelType::StandardStage)
     if (const SwordSet* sword = nowSwordSet.Get())
       if (LineRenderer* answer = sword->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
+  MakeToolsParent();
   if (SimpleProgressBar* bar = StepBar(uiManager)) {
     bar->InitializeSimpleProgressBar(nowSelectedStepNames);
     bar->StartSimpleProgressBar(false);
   }
+  InitializeItemScrollViews(*missions, *target);
+}
+
+void StageManager::InitializeItemScrollViews(const MissionManager& missions, const MissionTarget& target) {
+  UIManager* ui = uiManager.Get();
+  if (!ui) return;
+  for (ItemType type : {ItemType::SwordSet, ItemType::Ore, ItemType::BladeHandle}) {
+    ItemDataList items = missions.GetStandardScrollviewItems(type, ItemOwnStatus::OnlyOwned);
+    const ItemDataList notOwned = missions.GetStandardScrollviewItems(type, ItemOwnStatus::OnlyNotOwned);
+    items.insert(items.end(), notOwned.begin(), notOwned.end());
+    if (ItemData* missionItem = target.Item(type); missionItem && !items.empty())
+      MoveItemBeforeFirstNotOwnedItem(items, missionItem);
+    const ItemScrollViewPlan* plan = ui->GetItemScrollViewPlan(type);
+    if (ItemScrollView* list = plan ? plan->itemScrollView.Get() : nullptr)
+      list->InitializeSimpleScrollView(type, items);
+    else
+      Log::Error("stage: no item list for ", ToString(type));
+  }
+}
+
+void StageManager::RefreshItemScrollView(ItemType type) const {
+  UIManager* ui = uiManager.Get();
+  const ItemScrollViewPlan* plan = ui ? ui->GetItemScrollViewPlan(type) : nullptr;
+  if (ItemScrollView* list = plan ? plan->itemScrollView.Get() : nullptr) list->RefreshAll();
 }
 
 Routine StageManager::TotalStepRoutine() {
@@ -150,6 +187,7 @@ Routine StageManager::TotalStepRoutine() {
       if (SimpleProgressBar* bar = StepBar(uiManager)) bar->StartSimpleProgressBar(false);
     MakeStepPlan(step);
     if (const StepPlan* plan = nowStepPlan.Get()) SetUI(plan->sceneObjects);
+    if (std::optional<ItemType> listType = ItemListOfStep(step)) RefreshItemScrollView(*listType);
     if (const SwordSet* sword = nowSwordSet.Get())
       if (Blade* blade = sword->blade.Get()) blade->MakeBladeStatus(step);
     if (SimpleProgressBar* bar = StepBar(uiManager)) bar->SetIconStatus(step, IconStatusName::TargetIcon);
@@ -231,6 +269,19 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
   copy->gameObject()->SetActive(true);  // templates wait inactive
   nowSwordSet = copy;
   copy->InitializeSwordSet();
+}
+
+void StageManager::MakeToolsParent() {
+  if (ToolsParent* old = nowToolsParent.Get()) Destroy(old->gameObject());
+  nowToolsParent = nullptr;
+  const ToolsParent* rigTemplate = toolsParentTemplate.Get();
+  if (!rigTemplate) {
+    Log::Warning("stage: no tool rig to build");
+    return;
+  }
+  ToolsParent* rig = Instantiate(rigTemplate, stageEnv.Get());
+  nowToolsParent = rig;
+  rig->InitializeToolsParent();
 }
 
 void StageManager::ChangeMap(LevelType levelType) {

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the mission into a playable level and plays it. Entering StageSelect builds the level
 // (ConsistMap): the step list of the slot and level type, a fresh zone for every step plan, the map
-// style, the working sword set, the HUD's step bar. Entering InGame plays the steps in order
-// (TotalStepRoutine), each a routine of its zone that runs on this component, and ends with the
+// style, the working sword set, the HUD's step bar and the three item lists. Entering InGame plays the steps
+// in order (TotalStepRoutine), each a routine of its zone that runs on this component, and ends with the
 // clear burst.
 //
 //   stage->ConsistMap();                                            // StageSelect
@@ -33,6 +33,8 @@ class BladeCoatingZone;
 class CarvingZone;
 class GrindingZone;
 class HandleMakingZone;
+class MissionManager;
+struct MissionTarget;
 class MeltingZone;
 class PinataWieldingZone;
 class PlayerController;
@@ -40,6 +42,7 @@ class PouringZone;
 class ResourceManager;
 class SortingZone;
 class SwordSelectZone;
+class ToolsParent;
 class UIManager;
 class WieldingZone;
 
@@ -59,12 +62,13 @@ class StageManager final : public ComponentT<StageManager> {
   Ref<Transform> oreBowlSortingTr;       // where the bowl stands while sorting
   Ref<Transform> oreBowlMeltingTr;       // and while melting
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
+  Ref<ToolsParent> toolsParentTemplate;  // the tool rig each level copies
   // Where the clear burst plays, in world units, and its size.
   Vector3 clearParticlePosition{0.f, 9.25f, 33.56f};
   float clearParticleScale = 1.4108f;
   // The level.
   Ref<SwordSet> nowSwordSet;
-  Ref<Transform> nowToolsParent;  // the tool rig, once one exists
+  Ref<ToolsParent> nowToolsParent;
   std::vector<StepName> nowSelectedStepNames;
   Ref<StepPlan> nowStepPlan;
 
@@ -103,6 +107,8 @@ class StageManager final : public ComponentT<StageManager> {
   void ChangeMap(LevelType levelType);
   void SetMapOnlyOne(MapName mapName);
   void InitializeZones();
+  // Replaces the level's tool rig with a fresh copy of the template under stageEnv.
+  void MakeToolsParent();
 
   // Moves `itemDataToMove` just in front of the first item that is not owned, when it stood after
   // it; an item already in front of it, or absent, leaves the list as it was.
@@ -110,12 +116,17 @@ class StageManager final : public ComponentT<StageManager> {
 
   void VisitRefs(RefVisitor& v) override {
     v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlSortingTr,
-      oreBowlMeltingTr, stepPlans, nowSwordSet, nowToolsParent, nowStepPlan, allSceneObjects_);
+      oreBowlMeltingTr, stepPlans, toolsParentTemplate, nowSwordSet, nowToolsParent, nowStepPlan,
+      allSceneObjects_);
   }
 
  private:
   template <class Zone>
   Zone* ZoneOf(StepName stepName) const;
+  // The sword-set, ore and handle lists of the level: owned items first, the mission's item in
+  // front of the first one not owned.
+  void InitializeItemScrollViews(const MissionManager& missions, const MissionTarget& target);
+  void RefreshItemScrollView(ItemType type) const;
   // The level type of the level-progress bar's current slot, which the zones play by.
   LevelType NowSlotLevelType() const;
   Routine ClearPerformanceRoutine();

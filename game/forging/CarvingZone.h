@@ -1,23 +1,87 @@
 #pragma once
-// The carving step: the laser cuts the blade's outline into the mold.
+// The carving step: holding anywhere lowers the laser onto the mold and, after a short delay, it
+// travels by itself along the sword set's answer line, leaving a glowing cut line; releasing lifts
+// it and pauses. Five seconds of held travel complete the cut; the cut-out part is thrown out of
+// the mold and the step ends. The HUD's drawing gauge shows how far along the outline it is.
+//
 // A fresh zone is made under its step plan's spawn point for every level; the stage runs
-// StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+// StepRoutine on itself and waits for it. The routine keeps a Ref to this zone and ends quietly
+// when the zone goes.
+//
+//   co_await stage->StartRoutine(stage->CarvingZone()->StepRoutine());
+//
+// Heights are world y: the laser sits at 0.5 while held and hovers at 2 while the finger is up;
+// the cut line is drawn at 0.57, so the content places the mold's top just under it.
+
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/math/MathTypes.h"
 
 namespace hs {
 
+class LineRenderer;
+class ParticleSystem;
+class SimpleGaugeBar;
+class StageManager;
+class ToolsParent;
+class UIManager;
+
 class CarvingZone final : public ComponentT<CarvingZone> {
  public:
-  // Content.
-  Ref<Transform> swordSetSpawnTr;  // where the stage places each level's sword set
+  static constexpr float kHoldDelay = 0.3f;    // holding this long before the laser moves
+  static constexpr float kCutTotalTime = 5.f;  // held travel that completes the cut
+  static constexpr float kLaserHeldHeight = 0.5f;
+  static constexpr float kLaserUpHeight = 2.f;
+  static constexpr float kCutLineHeight = 0.57f;
+  static constexpr float kRigAwayHeight = 8.f;
 
-  // Once per level, after every zone was re-created.
+  // Taken at creation.
+  Ref<UIManager> uiManager;
+  Ref<StageManager> stageManager;
+  // Content.
+  Ref<Transform> swordSetSpawnTr;             // where the stage places each level's sword set
+  Vector2 toolsParentHeightRange{0.5f, 2.f};  // x: HeightMin, y: HeightMax (where the laser starts)
+
+  // One run of the step.
+  Ref<LineRenderer> lineOnMold;             // the player's cut line
+  Ref<LineRenderer> lineRendOnMold_answer;  // the outline the laser follows
+  Ref<ToolsParent> nowToolsParent;
+  int posIndex = 0;
+  int posCount = 0;
+  float laserProgressAccumTime = 0.f;
+  float laserProgresstotalTime = kCutTotalTime;
+  float downAccumTime = 0.f;
+  Vector3 dotPosToAdd{0.f};
+  Ref<ParticleSystem> smokeParticle;
+  Ref<ParticleSystem> sparkParticle;
+
+  float HeightMin() const { return toolsParentHeightRange.x; }
+  float HeightMax() const { return toolsParentHeightRange.y; }
+
+  void Awake() override;
+  // Once per level, after every zone was re-created: the drawing gauge empty.
   void InitializeZone();
   Routine StepRoutine();
-  void VisitRefs(RefVisitor& v) override { v(swordSetSpawnTr); }
+  // The cut line: a child of the current sword set, world-space points, none yet; inactive until
+  // the cutting begins.
+  LineRenderer* MakeUserLineOnMold() const;
+
+  void VisitRefs(RefVisitor& v) override {
+    v(uiManager, stageManager, swordSetSpawnTr, lineOnMold, lineRendOnMold_answer, nowToolsParent,
+      smokeParticle, sparkParticle);
+  }
+
+ private:
+  static Routine CarvingRoutine(Ref<CarvingZone> self);
+  SimpleGaugeBar* DrawingGauge() const;
+  // Answer point i in world space, as the answer line draws it.
+  Vector3 AnswerPoint(int i) const;
+  // One frame of cutting; true once the held travel passed the total.
+  bool CutFrame();
+  void StopParticles() const;
 };
 
 }  // namespace hs

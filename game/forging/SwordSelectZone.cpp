@@ -1,14 +1,48 @@
 #include "game/forging/SwordSelectZone.h"
 
-#include "game/forging/StepNotBuilt.h"
+#include "engine/core/Log.h"
+#include "game/items/DataController.h"
+#include "game/ui/ItemScrollView.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
+namespace {
 
-void SwordSelectZone::InitializeZone() {}
+void SetPrompt(TutorialMent ment, bool on) {
+  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
+}
 
-Routine SwordSelectZone::StepRoutine(LevelType /*levelType*/) {
-  WarnStepNotBuilt(StepName::SwordSelect);
-  co_return;
+void AllPromptsOff() {
+  SetPrompt(TutorialMent::ChooseYourBladeMent, false);
+  SetPrompt(TutorialMent::ChooseYourBladeFinger1, false);
+  SetPrompt(TutorialMent::ChooseYourBladeFinger2, false);
+}
+
+ItemScrollView* BladeList() {
+  UIManager* ui = UIManager::Instance();
+  const ItemScrollViewPlan* plan = ui ? ui->GetItemScrollViewPlan(ItemType::SwordSet) : nullptr;
+  return plan ? plan->itemScrollView.Get() : nullptr;
+}
+
+}  // namespace
+
+Routine SwordSelectZone::StepRoutine(LevelType levelType) {
+  // Nothing of this zone is read after the wait, so its going away mid-step changes nothing.
+  if (levelType == LevelType::StandardStage) {
+    ItemScrollView* list = BladeList();
+    if (!list) {
+      // Without the list no blade can be picked and Next never comes: play the mission's blade.
+      Log::Error("sword select: there is no blade list to choose from");
+    } else {
+      SetPrompt(TutorialMent::ChooseYourBladeMent, true);
+      if (const DataController* data = DataController::Instance(); data && data->IsTutorial())
+        SetPrompt(TutorialMent::ChooseYourBladeFinger1, true);
+      list->SetOn(true, false, true);
+      co_await list->StartRoutine(list->AwaitNextBtnClickedRoutine());
+    }
+  }
+  AllPromptsOff();
 }
 
 }  // namespace hs

@@ -1,5 +1,9 @@
 list(APPEND HS_GAME_SOURCES
   forging/StepNotBuilt.cpp
+  forging/ToolInfo.cpp
+  forging/ToolsParent.cpp
+  forging/BoundaryExcess.cpp
+  forging/LaserBeam.cpp
   forging/SwordSelectZone.cpp
   forging/CarvingZone.cpp
   forging/SortingZone.cpp

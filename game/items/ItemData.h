@@ -10,9 +10,11 @@
 // Owning the coin item is never stored: it pays out `amount` coins. Two items of one type with the
 // same uniqueIndex share one record, which the duplicate checks exist to catch while authoring.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/canvas/Sprite.h"
 #include "engine/core/Component.h"
 #include "game/items/ItemEnums.h"
 
@@ -24,6 +26,7 @@ class ItemData final : public ComponentT<ItemData> {
   ItemType itemType = ItemType::SwordSet;
   ItemGrade itemGrade = ItemGrade::Normal;
   int uniqueIndex = 0;
+  std::shared_ptr<const Sprite> repSpr;  // the picture on item buttons
   bool isDefaultPurchased = false;
   int price = 0;   // coins, where the item can be bought
   int amount = 1;  // the coin item: coins it gives

@@ -11,6 +11,7 @@
 #include "game/items/DataController.h"
 #include "game/items/ItemHelper.h"
 #include "game/items/ResourceManager.h"
+#include "game/ui/AdManager.h"
 #include "game/ui/LevelProgressBar.h"
 
 namespace hs {
@@ -180,12 +181,11 @@ void MissionManager::OnClickedMissionAccept() {
     StartLevel();
     return;
   }
-  if (requestMissionAdvert) {
-    requestMissionAdvert(nowMissionLevelType);
-  } else {
-    Log::Debug("rewarded advert for the ", ToString(nowMissionLevelType), " mission granted at once");
-    WhenSuccess_MissionRVBtn();
-  }
+  if (AdManager* ads = AdManager::Instance())
+    ads->ShowRewardedVideo(nowMissionLevelType == LevelType::SpecialStage
+                               ? RVTypeName::Mission_SpecialLevel_Accept
+                               : RVTypeName::Mission_BonusLevel_Accept,
+                           nullptr);
 }
 
 void MissionManager::WhenSuccess_MissionRVBtn() {

@@ -12,7 +12,6 @@
 // start) and lives in memory only. Draws come from the seeded random source, so a seed repeats a
 // run. Special and bonus missions start only once a rewarded advert has been watched.
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,11 +50,6 @@ class MissionManager final : public ComponentT<MissionManager> {
   // The list that offers the mission's item for a rewarded-advert unlock; Coin: none of them.
   ItemType nowMissionItemType = ItemType::Coin;
 
-  // Asks the advert layer for a rewarded advert before a special or bonus level; the layer calls
-  // WhenSuccess_MissionRVBtn once it was watched. Unset, the advert is granted at once, as every
-  // offer is in this game.
-  std::function<void(LevelType)> requestMissionAdvert;
-
   // nullptr until the first choice.
   MissionTarget* nowMissionTarget() { return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr; }
   const MissionTarget* nowMissionTarget() const { return nowMissionTarget_ ? &*nowMissionTarget_ : nullptr; }
@@ -69,6 +63,8 @@ class MissionManager final : public ComponentT<MissionManager> {
   void MissionPopUpPanelOn(bool b, LevelType levelType);
   const MissionPopUpData* GetMissionPopUpData(LevelType levelType) const;
 
+  // A standard level starts at once; a special or bonus one asks the rewarded-video broker, whose
+  // success calls WhenSuccess_MissionRVBtn.
   void OnClickedMissionAccept();
   void WhenSuccess_MissionRVBtn();
   void OnClickedMissionDeny();

@@ -38,6 +38,7 @@ class ResourceManager final : public ComponentT<ResourceManager> {
   std::shared_ptr<Material> mat_swordAnswer;             // the answer line on the mold
   std::shared_ptr<Material> mat_swordInside;             // a baked mold's cavity faces
   std::shared_ptr<Material> mat_swordOutside;            // a baked mold's outside and the cutting part
+  std::shared_ptr<Material> mat_swordLineForUser;        // the glowing line the laser cuts
 
   void Awake() override;
 

@@ -4,6 +4,8 @@ list(APPEND HS_GAME_SOURCES
   ui/AfterPopUpManager.cpp
   ui/TutorialManager.cpp
   ui/AdManager.cpp
+  ui/ItemBtn.cpp
+  ui/ItemScrollView.cpp
   ui/MissionPopUpView.cpp
   ui/SimpleProgressBarIcon.cpp
   ui/SimpleProgressBar.cpp

@@ -15,8 +15,16 @@ using hs::testing::CommandRun;
 using hs::testing::Hearthsmith;
 
 TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
-  const char* bad[] = {"--frames",         "--frames -3", "--fixed-dt 0", "--window 12",
-                       "--log-level loud", "--nope",      "frobnicate"};
+  const char* bad[] = {"--frames",
+                       "--frames -3",
+                       "--fixed-dt 0",
+                       "--window 12",
+                       "--log-level loud",
+                       "--nope",
+                       "frobnicate",
+                       "--levels 2",
+                       "--autoplay --levels 0",
+                       "--autoplay --input-script taps.txt"};
   for (const char* args : bad) {
     const CommandRun run = WithData(args);
     EXPECT_EQ(run.exitCode, 2) << args;
@@ -25,6 +33,15 @@ TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
   const CommandRun help = Hearthsmith("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("--fixed-dt"), std::string::npos);
+}
+
+// A bot that cannot finish its levels in the frames it was given fails the run, naming how far it got.
+TEST_F(CliTest, AutoplayShortOfItsLevelsFails) {
+  const CommandRun run = WithData("--headless --autoplay --levels 1 --frames 100 --fixed-dt 0.02");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.output.find("autoplay stopped after 100 frames with 0 of 1 levels completed"),
+            std::string::npos)
+      << run.output;
 }
 
 TEST_F(CliTest, HeadlessRunWalksToTheMissionAndLogsInDebugOnly) {

@@ -1,53 +1,17 @@
-// Two separate runs of the game with the same seed, fixed frame time and pointer input write the
-// same debug log, line for line. The input taps the mission pop-up's real buttons at their screen
-// rectangles, as a player's finger would, read from the game scene the binary builds.
+// Two separate runs of the game with the same seed and fixed frame time, played by the bot through
+// its finger, write the same output line for line: the debug log and the bot's level lines.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "engine/canvas/RectTransform.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Screen.h"
-#include "engine/store/SaveStore.h"
-#include "game/flow/GameManager.h"
-#include "game/items/MissionManager.h"
 #include "tests/app/HearthsmithRun.h"
-#include "tests/support/TestGameScene.h"
 
 namespace hs {
 namespace {
-
-struct MissionButtons {
-  Vector2 accept;
-  Vector2 deny;
-};
-
-// The buttons' centres on the headless screen (540 x 960), once StageSelect shows the pop-up.
-MissionButtons FindMissionButtons() {
-  Screen::SetSize(540, 960);
-  SaveStore::UseInMemory();
-  Random::Seed(1);
-  Scene scene;
-  testing::BuildTestGameScene(scene);
-  GameManager* game = GameManager::Instance();
-  for (int i = 0; i < 1000 && !game->SceneEquals(SceneName::StageSelect); ++i) scene.Step(0.02f);
-  const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
-  const Transform* card = popUp ? popUp->missionPopUp->transform()->Find("Card") : nullptr;
-  if (!card) return {};
-  auto centre = [&](const char* name) {
-    const Transform* button = card->Find(name);
-    return button ? button->gameObject()->GetComponent<RectTransform>()->screenRect().center()
-                  : Vector2(-1.f);
-  };
-  return {centre("Accept"), centre("No Thanks")};
-}
 
 class DeterminismTest : public ::testing::Test {
  protected:
@@ -58,58 +22,35 @@ class DeterminismTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Taps No Thanks every 20 frames from frame 1100 to 1300 (after two levels of about 8 s each),
-  // Accept every 40 frames otherwise; taps that land while no pop-up shows hit nothing.
-  std::filesystem::path WriteScript(const MissionButtons& buttons) {
-    const std::filesystem::path file = dir / "taps.txt";
-    std::ofstream out(file);
-    for (int frame = 20; frame <= kFrames; frame += 20) {
-      const bool deny = frame >= 1100 && frame < 1300;
-      if (!deny && frame % 40 != 0) continue;
-      const Vector2 at = deny ? buttons.deny : buttons.accept;
-      out << frame << " tap " << at.x << " " << at.y << "\n";
-    }
-    return file;
-  }
-
-  std::future<testing::CommandRun> Run(const std::filesystem::path& script, const char* dataDir) {
-    const std::string args = "--headless --frames " + std::to_string(kFrames) +
-                             " --fixed-dt 0.02 --seed 7 --log-level debug --input-script " + script.string() +
-                             " --data-dir " + (dir / dataDir).string();
+  std::future<testing::CommandRun> Run(const char* dataDir) {
+    const std::string args =
+        "--headless --autoplay --levels 2 --fixed-dt 0.02 --seed 7 --log-level debug --data-dir " +
+        (dir / dataDir).string();
     return std::async(std::launch::async, [args] { return testing::Hearthsmith(args); });
   }
 
-  static constexpr int kFrames = 1800;
   std::filesystem::path dir;
 };
 
-TEST_F(DeterminismTest, SameSeedAndTapsGiveTheSameLog) {
-  const MissionButtons buttons = FindMissionButtons();
-  ASSERT_GT(buttons.accept.x, 0.f);
-  ASSERT_GT(buttons.deny.x, 0.f);
-  const std::filesystem::path script = WriteScript(buttons);
-  std::future<testing::CommandRun> first = Run(script, "a");
-  std::future<testing::CommandRun> second = Run(script, "b");
+TEST_F(DeterminismTest, SameSeedGivesTheSameRun) {
+  std::future<testing::CommandRun> first = Run("a");
+  std::future<testing::CommandRun> second = Run("b");
   const testing::CommandRun a = first.get();
   const testing::CommandRun b = second.get();
   ASSERT_EQ(a.exitCode, 0) << a.output;
   ASSERT_EQ(b.exitCode, 0) << b.output;
   EXPECT_EQ(a.output, b.output);
 
-  // The taps reached the game: levels were started from the pop-up, and at least one was skipped.
-  std::vector<std::string> scenes;
+  // The bot's finger played both levels: each was carved and counted.
+  int levels = 0, carved = 0;
   std::istringstream lines(a.output);
-  for (std::string line; std::getline(lines, line);)
-    if (const size_t at = line.find("step : "); at != std::string::npos)
-      scenes.push_back(line.substr(at + 7));
-  int levels = 0, skipped = 0;
-  for (size_t i = 0; i + 1 < scenes.size(); ++i) {
-    if (scenes[i].rfind("StageSelect", 0) != 0) continue;
-    levels += scenes[i + 1].rfind("InGame", 0) == 0;
-    skipped += scenes[i + 1].rfind("Initialize", 0) == 0;
+  for (std::string line; std::getline(lines, line);) {
+    levels += line.rfind("autoplay: level ", 0) == 0;
+    carved += line.find("carving: the outline is cut") != std::string::npos;
   }
-  EXPECT_GE(levels, 2) << a.output;
-  EXPECT_GE(skipped, 1) << a.output;
+  EXPECT_EQ(levels, 2) << a.output;
+  EXPECT_EQ(carved, 2) << a.output;
+  EXPECT_NE(a.output.find("hearthsmith: autoplay completed 2 levels"), std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/BotPlayer.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestGameScene.h"
 
@@ -26,7 +27,7 @@ class GameHudTest : public testing::SceneFixture {
     game = GameManager::Instance();
   }
   bool RunUntil(SceneName name, int limit = 1000) {
-    for (int i = 0; i < limit && !game->SceneEquals(name); ++i) scene.Step(0.02f);
+    for (int i = 0; i < limit && !game->SceneEquals(name); ++i) Frames(1);
     return game->SceneEquals(name);
   }
   // Presses and releases on the centre of the named element of the shown mission pop-up.
@@ -48,6 +49,7 @@ TEST_F(GameHudTest, TappingForgeStartsTheLevel) {
   for (int i = 0; i < 60; ++i) scene.Step(0.02f);  // the fade-in blocks the pointer until it ends
   TapMissionButton("Accept");
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
+  testing::BotPlayer bot(*this);  // plays the level's steps
   ASSERT_TRUE(RunUntil(SceneName::Initialize));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 2");

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,10 @@ class SceneHarness {
   SceneHarness& operator=(const SceneHarness&) = delete;
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Step(kDt);
+    for (int i = 0; i < n; ++i) {
+      if (player) player();
+      scene.Step(kDt);
+    }
   }
   uint64_t frame() const { return scene.time().frameCount; }
   uint64_t nextFrame() const { return frame() + 1; }
@@ -45,6 +49,8 @@ class SceneHarness {
   // Declared before the scene so that they outlive it: tear-down hooks still record events and log
   // lines, and the scene reads the script to the end.
   std::vector<std::string> events;
+  // Called before each frame a fixture steps: a player feeding `script` (see BotPlayer.h).
+  std::function<void()> player;
   ScriptedInput script;
   LogCapture log;
   Scene scene;

@@ -29,7 +29,7 @@ class GameTest : public SceneFixture {
   bool RunUntil(SceneName name, int limit = 1000) {
     for (int i = 0; i < limit; ++i) {
       if (game->SceneEquals(name)) return true;
-      scene.Step(kDt);
+      Frames(1);
     }
     return game->SceneEquals(name);
   }

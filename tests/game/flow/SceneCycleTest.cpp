@@ -1,8 +1,10 @@
 #include "GameFixture.h"
 #include "engine/core/Instantiate.h"
+#include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/BotPlayer.h"
 
 namespace hs {
 namespace {
@@ -47,6 +49,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   log.Clear();
   MissionManager::Instance()->OnClickedMissionAccept();
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
+  testing::BotPlayer bot(*this);  // plays the steps that need a finger
   ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter));
   ASSERT_TRUE(RunUntil(SceneName::Initialize));
   EXPECT_EQ(SceneEntries(),
@@ -80,7 +83,10 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
   MissionManager::Instance()->OnClickedMissionDeny();
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(stage->notImprotantEnv->childCount(), 0);
-  EXPECT_EQ(stage->stageEnv->childCount(), 0);
+  EXPECT_EQ(stage->stageEnv->Find("old prop"), nullptr);
+  // The new level's build put its own tool rig there.
+  ASSERT_EQ(stage->stageEnv->childCount(), 1);
+  EXPECT_EQ(stage->stageEnv->GetChild(0), stage->nowToolsParent->transform());
 }
 
 TEST_F(GameTest, SameSceneChangeIsRefused) {

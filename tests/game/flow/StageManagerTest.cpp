@@ -11,6 +11,7 @@
 #include "game/items/MissionManager.h"
 #include "game/ui/LevelProgressBar.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/BotPlayer.h"
 #include "tests/support/MathExpect.h"
 
 namespace hs {
@@ -118,31 +119,34 @@ TEST_F(StageTest, EveryBuildReplacesTheZonesAndTheSwordSetWithoutLeaking) {
 TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   Frames(60);
-  // While a zone's routine runs (it logs its warning), its icon is the target; the bar shows for
-  // every step but the last.
+  // When a zone's routine ends, its icon is still the target; the bar shows for every step but the
+  // last.
   struct During {
     std::string step;
     IconStatusName icon;
     bool barShown;
   };
   std::vector<During> during;
-  const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
+  const int sink = Log::AddSink([&](LogLevel, std::string_view text) {
     constexpr std::string_view kPrefix = "stage: step ";
-    if (level != LogLevel::Warning || text.find(" is not built yet") == std::string_view::npos) return;
-    const std::string step(text.substr(kPrefix.size(), text.find(" is not") - kPrefix.size()));
+    if (text.rfind(kPrefix, 0) != 0 || text.find(" ends") == std::string_view::npos) return;
+    const std::string step(text.substr(kPrefix.size(), text.find(" ends") - kPrefix.size()));
     const StepName name = *ParseEnum<StepName>(step);
     during.push_back({step, bar()->GetIconPlan(name)->inst_icon->status(), bar()->background->isOn});
   });
   MissionManager::Instance()->OnClickedMissionAccept();
+  testing::BotPlayer bot(*this);  // carving needs a finger on the mold
   const std::vector<StepName> steps = stage()->nowSelectedStepNames;
   ASSERT_EQ(steps.size(), 7u);
-  std::vector<double> begins;
+  std::vector<double> begins, ends;
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string name = ToString(steps[i]);
     begins.push_back(TimeOf("stage: step " + name + " begins"));
     ASSERT_GE(begins.back(), 0.0) << name;
     EXPECT_EQ(stage()->NowStepName(), steps[i]);
-    EXPECT_TRUE(log.Contains("stage: step " + name + " ends"));
+    ends.push_back(TimeOf("stage: step " + name + " ends"));
+    ASSERT_GE(ends.back(), 0.0) << name;
+    Frames(1);
     EXPECT_EQ(bar()->GetIconPlan(steps[i])->inst_icon->status(), IconStatusName::Cleared) << name;
     if (i + 1 < steps.size()) {
       EXPECT_EQ(bar()->GetIconPlan(steps[i + 1])->inst_icon->status(), IconStatusName::NotClearedYet);
@@ -156,7 +160,7 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
     EXPECT_EQ(during[i].barShown, i + 1 < steps.size()) << during[i].step;
   }
   // Each step waits 0.7 s after its routine, with or without a compliment (SwordSelect has none).
-  for (size_t i = 1; i < begins.size(); ++i) EXPECT_NEAR(begins[i] - begins[i - 1], 0.7, 0.021) << i;
+  for (size_t i = 1; i < begins.size(); ++i) EXPECT_NEAR(begins[i] - ends[i - 1], 0.7, 0.021) << i;
   const size_t compliments = static_cast<size_t>(std::count_if(
       steps.begin(), steps.end(), [&](StepName s) { return stage()->GetStepPlan(s)->useComplimentMent; }));
   EXPECT_EQ(UIManager::Instance()->complimentSpawnTr->childCount(), static_cast<int>(compliments));

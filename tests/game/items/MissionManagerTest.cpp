@@ -5,6 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ScenePlan.h"
 #include "game/items/SaveKeys.h"
+#include "game/ui/AdManager.h"
 #include "tests/game/items/ItemsFixture.h"
 
 namespace hs {
@@ -215,36 +216,33 @@ TEST_F(MissionTest, DenyAtTheLastSlotWrapsAndReturnsToInitialize) {
   EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
 }
 
-TEST_F(MissionTest, AcceptStartsTheLevelSpecialOnlyAfterTheAdvert) {
+TEST_F(MissionTest, AcceptStartsSpecialAndBonusLevelsThroughTheVideoBroker) {
   MakeCatalogue();
   MakeCycle({StandardStage, SpecialStage, BonusStage});
-  std::vector<LevelType> adverts;
-  missions->requestMissionAdvert = [&](LevelType t) { adverts.push_back(t); };
-
   missions->ReselectMissionByLevelProgressIndex();
   missions->WhenSuccess_MissionRVBtn();
-  EXPECT_FALSE(game->SceneEquals(SceneName::InGame)) << "no advert for a standard level";
+  EXPECT_FALSE(game->SceneEquals(SceneName::InGame)) << "no video for a standard level";
   missions->OnClickedMissionAccept();
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
-  EXPECT_TRUE(adverts.empty());
 
+  // With no broker there is no video, so the level does not start.
+  game->MakeScene(SceneName::Initialize);
+  StandAt(3, 1);
+  missions->ReselectMissionByLevelProgressIndex();
+  missions->OnClickedMissionAccept();
+  EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
+  EXPECT_TRUE(log.Contains("싱글톤 예외발생"));
+
+  scene.CreateGameObject("Ads")->AddComponent<AdManager>();
   for (LevelType type : {SpecialStage, BonusStage}) {
     game->MakeScene(SceneName::Initialize);
     StandAt(3, type == SpecialStage ? 1 : 2);
     missions->ReselectMissionByLevelProgressIndex();
     missions->SetOnWithInitializePopUp(true);
     missions->OnClickedMissionAccept();
-    EXPECT_EQ(adverts.back(), type);
-    EXPECT_TRUE(game->SceneEquals(SceneName::Initialize)) << "waits for the advert";
-    missions->WhenSuccess_MissionRVBtn();
-    EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
+    EXPECT_TRUE(game->SceneEquals(SceneName::InGame)) << ToString(type) << ": the video is granted at once";
     EXPECT_EQ(PopUpsShown(), (std::vector{false, false, false}));
   }
-
-  missions->requestMissionAdvert = nullptr;  // no advert layer: granted at once
-  game->MakeScene(SceneName::Initialize);
-  missions->OnClickedMissionAccept();
-  EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
 }
 
 TEST_F(MissionTest, PopUpShowsTheMissionsTypeOnly) {

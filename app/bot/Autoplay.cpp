@@ -1,0 +1,103 @@
+#include "app/bot/Autoplay.h"
+
+#include <cstdio>
+
+#include "app/bot/CarvingStrategy.h"
+#include "app/bot/StageSelectStrategy.h"
+#include "app/bot/SwordSelectStrategy.h"
+#include "engine/core/Scene.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StageManager.h"
+#include "game/items/DataController.h"
+#include "game/items/MissionManager.h"
+
+namespace hs::bot {
+
+StrategyBook DefaultStrategies() {
+  StrategyBook book;
+  book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
+  book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
+  book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
+  return book;
+}
+
+Autoplay::Autoplay(ScriptedInput& script, StrategyBook book, Limits limits)
+    : finger_(script), book_(std::move(book)), limits_(limits) {}
+
+Autoplay::Where Autoplay::Look() {
+  Where where;
+  const GameManager* game = GameManager::Instance();
+  const ScenePlan* plan = game ? game->nowScenePlan.Get() : nullptr;
+  if (!plan) return where;
+  where.scene = plan->sceneName;
+  if (plan->sceneName == SceneName::InGame)
+    if (const StageManager* stage = StageManager::Instance(); stage && stage->nowStepPlan)
+      where.step = stage->NowStepName();
+  return where;
+}
+
+std::string Autoplay::Describe(const Where& where) const {
+  std::string out = std::string("scene ") + (where.scene ? ToString(*where.scene) : "none");
+  if (where.step) out += std::string(" step ") + ToString(*where.step);
+  return out;
+}
+
+Strategy* Autoplay::StrategyFor(const Where& where) const {
+  if (where.step) {
+    auto it = book_.steps.find(*where.step);
+    return it == book_.steps.end() ? nullptr : it->second.get();
+  }
+  if (!where.scene) return nullptr;
+  auto it = book_.scenes.find(*where.scene);
+  return it == book_.scenes.end() ? nullptr : it->second.get();
+}
+
+void Autoplay::Enter(const Where& now, uint64_t frame) {
+  const DataController* data = DataController::Instance();
+  const int coins = data ? data->Coin_LOCAL() : 0;
+  if (now.scene == SceneName::StageSelect && where_.scene != SceneName::StageSelect) {
+    const MissionManager* missions = MissionManager::Instance();
+    level_ = LevelRecord{.slot = data ? data->LevelProgressIndex_LOCAL() : 0,
+                         .levelType = missions ? missions->nowMissionLevelType : LevelType::StandardStage,
+                         .coinsBefore = coins,
+                         .startFrame = frame};
+  }
+  if (now.step && level_) ++level_->steps;
+  if (where_.scene == SceneName::LevelClearAfter && now.scene == SceneName::Initialize && level_) {
+    ++completedLevels_;
+    char line[160];
+    std::snprintf(line, sizeof line, "autoplay: level %d slot %d %s steps %d coins %d -> %d frames %llu",
+                  completedLevels_, level_->slot, ToString(level_->levelType), level_->steps,
+                  level_->coinsBefore, coins, static_cast<unsigned long long>(frame - level_->startFrame));
+    report(line);
+    level_.reset();
+    if (limits_.levels && completedLevels_ >= *limits_.levels) status_ = Status::Done;
+  }
+  where_ = now;
+  whereSeconds_ = 0.f;
+  finger_.Release();
+  if (Strategy* strategy = StrategyFor(now)) strategy->Begin();
+}
+
+void Autoplay::Think(const Scene& scene) {
+  if (status_ != Status::Playing) return;
+  const uint64_t frame = scene.time().frameCount;
+  finger_.SetFrame(frame + 1);
+  const Where now = Look();
+  if (now != where_) Enter(now, frame);
+  if (status_ != Status::Playing) return;
+  whereSeconds_ += scene.time().deltaTime;
+  if (whereSeconds_ > limits_.watchdogSeconds) {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "autoplay: %s has lasted more than %.0f s of game time; the bot is stuck",
+                  Describe(now).c_str(), static_cast<double>(limits_.watchdogSeconds));
+    error(line);
+    status_ = Status::Stuck;
+    return;
+  }
+  BotContext context{scene, finger_};
+  if (Strategy* strategy = StrategyFor(now)) strategy->Play(context);
+}
+
+}  // namespace hs::bot

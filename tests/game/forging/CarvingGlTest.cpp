@@ -1,0 +1,119 @@
+// The carving step drawn for real through SDL's offscreen driver (software GL), played by the bot:
+// half way (the glowing cut line behind the laser, the gauge half full) and done (the cut-out part
+// flung out of the mold, the laser gone). With HS_SCREENSHOT_DIR set, both frames are written there
+// as carving_half.png and carving_done.png.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/bot/Autoplay.h"
+#include "engine/core/Random.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
+#include "engine/store/SaveStore.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StageManager.h"
+#include "game/forging/CarvingZone.h"
+#include "game/model/SwordSet.h"
+#include "game/ui/SimpleGaugeBar.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/TestGameScene.h"
+
+// Mesa keeps a few allocations until its driver unloads, after the leak check has run.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace hs {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kDt = 1.f / 60.f;
+constexpr Color kCutLine = Color::Hex(0xff7a2a);
+
+class CarvingGlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    window = Window::Open({.width = kWidth, .height = kHeight, .msaaSamples = 0}, error);
+    if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); screenshots skipped";
+    Random::Seed(1);
+    SaveStore::UseInMemory();
+    backend = std::make_unique<GlBackend>();
+    scene = std::make_unique<Scene>();
+    scene->input().SetSource(&script);
+    testing::BuildTestGameScene(*scene);
+    scene->System<RenderSystem>().SetBackend(backend.get());
+    bot = std::make_unique<bot::Autoplay>(script, bot::DefaultStrategies(), bot::Autoplay::Limits{});
+  }
+  void TearDown() override {
+    bot.reset();
+    scene.reset();
+    backend.reset();
+    window.reset();
+  }
+
+  // Plays until `done` holds, at most `limit` frames.
+  bool PlayUntil(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      bot->Think(*scene);
+      scene->Step(kDt);
+    }
+    return done();
+  }
+  // Pixels near `colour` over the mold (the middle of the screen, below the gauge and above the
+  // hint), where nothing else on the table is that colour.
+  int CountOverTheMold(Color colour) const {
+    int near = 0;
+    for (int y = 200; y < 640; ++y)
+      for (int x = 180; x < 380; ++x) {
+        const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+        const float dr = pixels[i] / 255.f - colour.r, dg = pixels[i + 1] / 255.f - colour.g,
+                    db = pixels[i + 2] / 255.f - colour.b;
+        near += dr * dr + dg * dg + db * db < 0.01f;
+      }
+    return near;
+  }
+  void Capture(const char* name) {
+    int w = 0, h = 0;
+    pixels = backend->ReadPixels(nullptr, w, h);
+    ASSERT_EQ(w, kWidth);
+    if (const char* dir = std::getenv("HS_SCREENSHOT_DIR"))
+      EXPECT_TRUE(SavePng(std::string(dir) + "/" + name + ".png", w, h, pixels));
+  }
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlBackend> backend;
+  ScriptedInput script;
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<bot::Autoplay> bot;
+  std::vector<uint8_t> pixels;
+};
+
+TEST_F(CarvingGlTest, HalfWayAndDone) {
+  StageManager* stage = StageManager::Instance();
+  auto carving = [&] {
+    return GameManager::Instance()->SceneEquals(SceneName::InGame) &&
+           stage->NowStepName() == StepName::Carving;
+  };
+  ASSERT_TRUE(PlayUntil(carving));
+  const SimpleGaugeBar* gauge = UIManager::Instance()->drawingGaugeBar.Get();
+  ASSERT_TRUE(PlayUntil([&] { return gauge->targetPerone >= 0.5f; }));
+  PlayUntil([] { return false; }, 20);  // the fill eases after the value
+  Capture("carving_half");
+  EXPECT_GT(CountOverTheMold(kCutLine), 150) << "the cut line";
+
+  const BladeCuttingPart* part = stage->nowSwordSet->bladeCuttingPart.Get();
+  ASSERT_TRUE(PlayUntil([&] { return part->isCastAwayed; }));
+  PlayUntil([] { return false; }, 40);  // the part flung past the camera, the laser gone
+  Capture("carving_done");
+  EXPECT_LT(CountOverTheMold(kCutLine), 20) << "the cut line is hidden once the cut is done";
+}
+
+}  // namespace
+}  // namespace hs
