@@ -5,6 +5,7 @@
 #include "app/bot/CarvingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
 #include "app/bot/SwordSelectStrategy.h"
+#include "app/bot/WieldingStrategy.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
@@ -18,6 +19,8 @@ StrategyBook DefaultStrategies() {
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
   book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
+  book.steps[StepName::Wielding] = std::make_unique<WieldingStrategy>();
+  book.steps[StepName::PinataWielding] = std::make_unique<WieldingStrategy>();
   return book;
 }
 

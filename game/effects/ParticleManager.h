@@ -3,14 +3,17 @@
 //
 //   if (ParticlePlan* spark = ParticleManager::Instance()->GetParticle(ParticleTypeName::sparkParticle))
 //     spark->ParticleInstantiatePlay(blade->transform(), handlePoint->position());
+//   blue->ParticleInstantiatePlayMove(nullptr, piece, display + up, 0.5f, true);   // flies, bursts
 //
 // A plan's template is an inactive object whose root carries the particle system; a copy plays at
-// once and belongs to the parent it was given.
+// once and belongs to the parent it was given. A flight runs on the manager: the flown object eases
+// to its target, bursts there in blue (an answer) or red, and both are removed a few seconds later.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
 
 namespace hs {
@@ -39,6 +42,12 @@ struct ParticlePlan {
   // plan has no template.
   GameObject* ParticleInstantiatePlay(Transform* tr, const Vector3& worldPos) const;
   GameObject* ParticleInstantiatePlay(Transform* tr, const Vector3& worldPos, const Quaternion& rot) const;
+  // A playing copy at `startPos` that flies to `targetPos` in `totalTime` s and bursts there.
+  GameObject* ParticleInstantiatePlayMove(Transform* tr, const Vector3& startPos, const Vector3& targetPos,
+                                          float totalTime, bool isAnswer) const;
+  // Plays the template object itself (an effect standing in the scene); with `useDestroy` it is
+  // removed `destroyDelaySec` seconds later.
+  void ParticlePlay(bool useDestroy, float destroyDelaySec) const;
 
   void VisitRefs(RefVisitor& v) { v(particleTemplate); }
 };
@@ -51,8 +60,18 @@ class ParticleManager final : public ComponentT<ParticleManager> {
 
   // The first plan of that type, or null.
   ParticlePlan* GetParticle(ParticleTypeName particleTypeName);
+  // The slash streak at `worldPos` under `tr`, forward along world +z and up along `direction`.
+  GameObject* PlaySwordParticle(Transform* tr, const Vector3& worldPos, const Vector3& direction);
+  // Starts the flight of `obj` to `targetPos` (world) on this manager.
+  void MoveParticle(GameObject* obj, const Vector3& targetPos, float totalTime, bool isAnswer);
+  // Removes `obj` after `delaySec` seconds, unless it is gone by then.
+  void DestroyAfter(GameObject* obj, float delaySec);
 
   void VisitRefs(RefVisitor& v) override { v(particlePlans); }
+
+ private:
+  Routine FlightRoutine(Ref<GameObject> obj, Vector3 targetPos, float totalTime, bool isAnswer);
+  Routine DestroyAfterRoutine(Ref<GameObject> obj, float delaySec);
 };
 
 }  // namespace hs

@@ -1,2 +1,3 @@
 list(APPEND HS_GAME_SOURCES
-  effects/ParticleManager.cpp)
+  effects/ParticleManager.cpp
+  effects/RemoveWhenParticlesEnd.cpp)

@@ -11,7 +11,9 @@ list(APPEND HS_GAME_SOURCES
   forging/PouringZone.cpp
   forging/GrindingZone.cpp
   forging/HandleMakingZone.cpp
+  forging/WieldingSwipe.cpp
   forging/WieldingZone.cpp
+  forging/Pinata.cpp
   forging/PinataWieldingZone.cpp
   forging/BladeCoatingZone.cpp
   forging/WaterDetector.cpp

@@ -1,5 +1,8 @@
 #include "game/ui/TutorialManager.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "game/anim/SimpleAnim.h"
 #include "game/common/Singleton.h"
 
@@ -24,6 +27,14 @@ void TutorialManager::SetActiveTutorial(TutorialMent ment, bool on) {
 void TutorialManager::SetOnTutorialOnlyOne(TutorialMent ment) {
   for (TutorialPlan& plan : tutorialPlans)
     if (SimpleAnim* anim = plan.tutorialAnim.Get()) anim->SetAnim(plan.tutorialMent == ment, false);
+}
+
+void TutorialManager::SetActiveTutorialWielding(int i) {
+  Animator* hand = tutorialWieldingAnimator.Get();
+  if (!hand) return;
+  hand->gameObject()->SetActive(i != -1);
+  hand->SetInteger("Param", i);
+  hand->SetTrigger("Trigger");
 }
 
 }  // namespace hs

@@ -15,6 +15,7 @@
 
 namespace hs {
 
+class Animator;
 class SimpleAnim;
 
 enum class TutorialMent : int32_t {
@@ -48,13 +49,17 @@ class TutorialManager final : public ComponentT<TutorialManager> {
 
   // Content.
   std::vector<TutorialPlan> tutorialPlans;
+  Ref<Animator> tutorialWieldingAnimator;  // the wielding step's animated hand; may be absent
 
   TutorialPlan* GetTutorialPlan(TutorialMent ment);
   void SetActiveTutorial(TutorialMent ment, bool on);
   // Shows the given prompt and hides every other one.
   void SetOnTutorialOnlyOne(TutorialMent ment);
+  // The wielding hand is shown exactly when i != -1, its state machine told "Param" = i and then
+  // "Trigger".
+  void SetActiveTutorialWielding(int i);
 
-  void VisitRefs(RefVisitor& v) override { v(tutorialPlans); }
+  void VisitRefs(RefVisitor& v) override { v(tutorialPlans, tutorialWieldingAnimator); }
 };
 
 }  // namespace hs
