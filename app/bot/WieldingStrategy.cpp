@@ -1,5 +1,7 @@
 #include "app/bot/WieldingStrategy.h"
 
+#include <algorithm>
+
 #include "app/bot/ScreenLook.h"
 #include "engine/render/Screen.h"
 
@@ -8,32 +10,37 @@ namespace {
 
 constexpr int kSwipeFrames = 16;
 constexpr int kRestFrames = 6;
-constexpr float kSwipeWidth = 0.5f;     // of the screen's width
+constexpr float kSwipeWidth = 0.8f;     // of the screen's width
 constexpr float kFingerHeight = 0.45f;  // of the screen's height, clear of the hint at the bottom
 
 }  // namespace
 
 void WieldingStrategy::Begin() {
   frame_ = 0;
+  first_ = true;
   rightwards_ = true;
 }
 
 void WieldingStrategy::Play(BotContext& bot) {
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  const float half = kSwipeWidth * 0.5f;
-  const float from = 0.5f + (rightwards_ ? -half : half), to = 0.5f + (rightwards_ ? half : -half);
+  // The first swipe goes from the middle to one side, so the sword then swings evenly to both
+  // sides of where it started, across what stands in front of it.
+  const float t =
+      static_cast<float>(std::min(frame_, kSwipeFrames - 1)) / static_cast<float>(kSwipeFrames - 1);
+  const float from = first_ ? 0.f : -0.5f, to = 0.5f;
+  const float across = (from + (to - from) * t) * (rightwards_ ? 1.f : -1.f) * kSwipeWidth;
+  const Vector2 at(static_cast<float>(Screen::width()) * (0.5f + across),
+                   static_cast<float>(Screen::height()) * kFingerHeight);
   if (frame_ == 0) {
-    const Vector2 start(w * from, h * kFingerHeight);
-    if (!IsOpenGround(bot.scene, start)) return;  // something covers the spot: wait for it to go
-    bot.finger.Press(start);
+    if (!IsOpenGround(bot.scene, at)) return;  // something covers the spot: wait for it to go
+    bot.finger.Press(at);
   } else if (frame_ < kSwipeFrames) {
-    const float t = static_cast<float>(frame_) / static_cast<float>(kSwipeFrames - 1);
-    bot.finger.MoveTo({w * (from + (to - from) * t), h * kFingerHeight});
+    bot.finger.MoveTo(at);
   } else if (frame_ == kSwipeFrames) {
     bot.finger.Release();
   }
   if (++frame_ >= kSwipeFrames + kRestFrames) {
     frame_ = 0;
+    first_ = false;
     rightwards_ = !rightwards_;
   }
 }

@@ -1,8 +1,7 @@
 #pragma once
-// Wielding and the piñata: swipe back and forth across the screen, as a player slashes at what
-// stands in front of the sword. Each swipe is a press, a steady slide of half the screen's width
-// and a release; the next goes the other way, so the sword sweeps to and fro across its target.
-// Between swipes the finger rests a few frames, as a hand does.
+// Wielding and the piñata: slash to and fro across what stands in front of the sword. Each swipe
+// is a press, a steady slide across most of the screen's width and a release; the next goes the
+// other way. Between swipes the finger rests a few frames, as a hand does.
 
 #include "app/bot/Strategy.h"
 
@@ -14,7 +13,8 @@ class WieldingStrategy final : public Strategy {
   void Play(BotContext& bot) override;
 
  private:
-  int frame_ = 0;  // within the current swipe or rest
+  int frame_ = 0;      // within the current swipe or rest
+  bool first_ = true;  // from the middle: the sword starts in front of its target
   bool rightwards_ = true;
 };
 

@@ -117,7 +117,7 @@ TEST_F(WieldingGlTest, ThePinataMidHitAndBreaking) {
   ASSERT_NE(pinata, nullptr);
   ASSERT_TRUE(
       PlayUntil([&] { return pinata->pinataBodyParts.front()->gameObject()->GetComponent<Rigidbody>(); }));
-  Play(20);
+  Play(6);
   Capture("pinata_break");
 }
 
