@@ -13,7 +13,7 @@ namespace {
 constexpr Vector3 kRigSpot{1.6f, 0.2f, -7.2f};
 constexpr Vector3 kSwipeSpot{0.3f, 0.3f, -4.2f};
 constexpr Vector3 kTargetSpot{0.f, 0.f, 0.f};   // the dummies stand here
-constexpr Vector3 kPinataSpot{0.f, 1.7f, 0.f};  // the piñata hangs here
+constexpr Vector3 kPinataSpot{0.f, 1.3f, 0.f};  // the piñata hangs at the sweep's height
 
 Transform* Spot(const char* name, Transform* parent, Vector3 at) {
   Transform* spot = NewGameObject(name, parent)->transform();

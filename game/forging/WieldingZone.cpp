@@ -145,9 +145,13 @@ void WieldingZone::CutAlongSweep(Transform& tip) {
     Haptics::SelectionTick();
     if (ParticleManager* particles = ParticleManager::Instance())
       particles->PlaySwordParticle(transform(), hit.point, streak);
-    if (Dummy* dummy = target->gameObject()->GetComponent<Dummy>()) dummy->isDead = true;
+    GameObject* targetObject = target->gameObject();
     if (CuttingManager* cutting = CuttingManager::Instance())
       cutting->Cut(target, swipe.tipStart, swipe.TipTarget());
+    // A cut replaces the target by its pieces and hides it. A refused one (a sweep mostly in depth,
+    // a degenerate slice) leaves the dummy standing whole, so it is not counted as done.
+    if (!targetObject->activeSelf())
+      if (Dummy* dummy = targetObject->GetComponent<Dummy>()) dummy->isDead = true;
     swipe.RestartSegment();
   }
 }

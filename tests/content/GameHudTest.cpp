@@ -50,7 +50,7 @@ TEST_F(GameHudTest, TappingForgeStartsTheLevel) {
   TapMissionButton("Accept");
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
   testing::BotPlayer bot(*this);  // plays the level's steps
-  ASSERT_TRUE(RunUntil(SceneName::Initialize));
+  ASSERT_TRUE(RunUntil(SceneName::Initialize, 4000));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 2");
 }

@@ -50,7 +50,7 @@ TEST_F(AutoplayTest, PlaysALevelAndReportsIt) {
 // Without a strategy for StageSelect nobody accepts the mission: the watchdog names the scene.
 TEST_F(AutoplayTest, WatchdogNamesTheSceneThatLastsTooLong) {
   bot::StrategyBook nobody;
-  bot::Autoplay autoplay(script, std::move(nobody), {.watchdogSeconds = 5.f});
+  bot::Autoplay autoplay(script, std::move(nobody), {.levels = std::nullopt, .watchdogSeconds = 5.f});
   Play(autoplay, 2000);
   EXPECT_EQ(autoplay.status(), bot::Autoplay::Status::Stuck);
   ASSERT_EQ(errors.size(), 1u);
@@ -61,7 +61,7 @@ TEST_F(AutoplayTest, WatchdogNamesTheSceneThatLastsTooLong) {
 TEST_F(AutoplayTest, WatchdogNamesTheStepThatLastsTooLong) {
   bot::StrategyBook book = bot::DefaultStrategies();
   book.steps.erase(StepName::Carving);
-  bot::Autoplay autoplay(script, std::move(book), {.watchdogSeconds = 5.f});
+  bot::Autoplay autoplay(script, std::move(book), {.levels = std::nullopt, .watchdogSeconds = 5.f});
   Play(autoplay, 2000);
   EXPECT_EQ(autoplay.status(), bot::Autoplay::Status::Stuck);
   ASSERT_EQ(errors.size(), 1u);

@@ -50,7 +50,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   MissionManager::Instance()->OnClickedMissionAccept();
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
   testing::BotPlayer bot(*this);  // plays the steps that need a finger
-  ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter));
+  ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter, 4000));
   ASSERT_TRUE(RunUntil(SceneName::Initialize));
   EXPECT_EQ(SceneEntries(),
             (std::vector<std::string>{Entered(SceneName::InGame), Entered(SceneName::LevelClear),

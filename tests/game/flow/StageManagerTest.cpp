@@ -151,6 +151,13 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
     if (i + 1 < steps.size()) {
       EXPECT_EQ(bar()->GetIconPlan(steps[i + 1])->inst_icon->status(), IconStatusName::NotClearedYet);
     }
+    // The compliments so far, counted before the long last step lets the early ones fade away.
+    if (i + 2 == steps.size()) {
+      const auto shown =
+          std::count_if(steps.begin(), steps.begin() + static_cast<long>(i) + 1,
+                        [&](StepName s) { return stage()->GetStepPlan(s)->useComplimentMent; });
+      EXPECT_EQ(UIManager::Instance()->complimentSpawnTr->childCount(), static_cast<int>(shown));
+    }
   }
   Log::RemoveSink(sink);
   ASSERT_EQ(during.size(), steps.size());
@@ -161,12 +168,10 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   }
   // Each step waits 0.7 s after its routine, with or without a compliment (SwordSelect has none).
   for (size_t i = 1; i < begins.size(); ++i) EXPECT_NEAR(begins[i] - ends[i - 1], 0.7, 0.021) << i;
-  const size_t compliments = static_cast<size_t>(std::count_if(
-      steps.begin(), steps.end(), [&](StepName s) { return stage()->GetStepPlan(s)->useComplimentMent; }));
-  EXPECT_EQ(UIManager::Instance()->complimentSpawnTr->childCount(), static_cast<int>(compliments));
+  EXPECT_FALSE(stage()->GetStepPlan(steps.back())->useComplimentMent);
 
   // After the last wait every step object hides and the clear burst plays for a second.
-  const double last = begins.back();
+  const double last = ends.back();
   for (int i = 0; i < 1000 && stage()->notImprotantEnv->childCount() == 0; ++i) Frames(1);
   EXPECT_NEAR(scene.time().time - last, 0.7, 0.021);
   const Transform* burst = stage()->notImprotantEnv->GetChild(0);

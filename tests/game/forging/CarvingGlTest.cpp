@@ -83,8 +83,9 @@ class CarvingGlTest : public ::testing::Test {
     int w = 0, h = 0;
     pixels = backend->ReadPixels(nullptr, w, h);
     ASSERT_EQ(w, kWidth);
-    if (const char* dir = std::getenv("HS_SCREENSHOT_DIR"))
+    if (const char* dir = std::getenv("HS_SCREENSHOT_DIR")) {
       EXPECT_TRUE(SavePng(std::string(dir) + "/" + name + ".png", w, h, pixels));
+    }
   }
 
   std::unique_ptr<Window> window;
