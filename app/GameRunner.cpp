@@ -1,15 +1,13 @@
 #include "app/GameRunner.h"
 
-#include "app/InputScript.h"
-#include "app/bot/AutoplayRun.h"
-
 #include <cstdio>
 
+#include "app/InputScript.h"
+#include "app/PlaySession.h"
+#include "app/RunSummary.h"
+#include "app/bot/AutoplayRun.h"
 #include "content/GameScene.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/services/Settings.h"
-#include "game/flow/GameManager.h"
 
 namespace hs {
 
@@ -21,8 +19,15 @@ int RunGameHeadless(const Options& options) {
       return 2;
     }
   }
+  Result<std::unique_ptr<PlaySession>> session = PlaySession::Begin(options);
+  if (!session) {
+    std::fprintf(stderr, "hearthsmith: %s\n", session.error().c_str());
+    return 2;
+  }
+  PlaySession& play = **session;
   Scene scene;
   scene.input().SetSource(&script);
+  play.Attach(scene);
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
@@ -30,14 +35,21 @@ int RunGameHeadless(const Options& options) {
   const float dt = options.fixedDt.value_or(1.f / 60.f);
   if (options.autoplay) {
     bot::AutoplayRun run(script, options);
-    while (run.Frame(scene)) scene.Step(dt);
-    return run.Finish();
+    for (int i = 0; run.Frame(scene); ++i) scene.Step(play.BeginFrame(i, dt));
+    const int code = run.Finish();
+    if (Result<void> finished = play.Finish(); !finished) {
+      std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
+      return 1;
+    }
+    return code;
   }
-  const int frames = options.frames.value_or(600);
-  for (int i = 0; i < frames; ++i) scene.Step(dt);
-  const GameManager* game = GameManager::Instance();
-  const ScenePlan* now = game ? game->nowScenePlan.Get() : nullptr;
-  std::printf("hearthsmith: %d frames headless, scene %s\n", frames, now ? ToString(now->sceneName) : "none");
+  const int frames = play.FrameCount(options.frames.value_or(600));
+  for (int i = 0; i < frames; ++i) scene.Step(play.BeginFrame(i, dt));
+  if (Result<void> finished = play.Finish(); !finished) {
+    std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
+    return 1;
+  }
+  std::printf("hearthsmith: %d frames headless, %s\n", frames, RunEndState().c_str());
   return 0;
 }
 

@@ -6,9 +6,10 @@
 
 namespace hs {
 
-// Pointer input comes from --input-script, if given, or from the bot with --autoplay (which runs
-// until its levels are done, or --frames). 0 after the frames ran; 1 when the content is bad and 2
-// when the input script is, with the error on stderr; 3 when the bot got stuck or ran out of frames.
+// Pointer input comes from --input-script or --replay, if given, or from the bot with --autoplay
+// (which runs until its levels are done, or --frames); --record writes the play. 0 after the frames
+// ran; 1 when the content is bad or the recording cannot be written, 2 when the input script or the
+// replay is, with the error on stderr; 3 when the bot got stuck or ran out of frames.
 int RunGameHeadless(const Options& options);
 
 }  // namespace hs

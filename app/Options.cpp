@@ -33,11 +33,14 @@ std::string UsageText() {
          "  --input-script FILE  pointer input by frame for a headless run (see app/InputScript.h)\n"
          "  --autoplay           the player bot plays the game, headless or in the window\n"
          "  --levels N           with --autoplay: stop after N completed levels, one line each\n"
+         "  --record FILE        write a replay of this play (docs/replays.md)\n"
+         "  --replay FILE        play a replay back, headless or in a window; the save file is not used\n"
          "\n"
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
          "  dev coins N | dev own-all true|false\n"
-         "  bake [--check]       bake every sword set into content/baked (--check: compare only)\n";
+         "  bake [--check|--pictures]  bake every sword set and item picture into content/baked\n"
+         "                       (--check: compare the sword sets only; --pictures: pictures only)\n";
 }
 
 namespace {
@@ -102,6 +105,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       int n = 0;
       if (!value(v) || !ParseNumber(v, n) || n < 1) return "--levels needs a number of levels, 1 or more";
       out.levels = n;
+    } else if (a == "--record" || a == "--replay") {
+      if (!value(v) || v.empty()) return a + " needs a file name";
+      (a == "--record" ? out.record : out.replay) = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs a file name";
       out.screenshot = v;
@@ -113,6 +119,14 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
   }
   if (out.levels && !out.autoplay) return "--levels needs --autoplay";
   if (out.autoplay && !out.inputScript.empty()) return "--autoplay and --input-script both drive the pointer";
+  if (out.autoplay && !out.replay.empty()) return "--autoplay and --replay both drive the pointer";
+  // A bot run ends when its levels are done, not on a known last frame to photograph.
+  if (out.autoplay && !out.screenshot.empty()) return "--screenshot is not taken in --autoplay runs";
+  if ((!out.replay.empty() || !out.record.empty()) && (!out.command.empty() || !out.demo.empty()))
+    return "--record and --replay play the game; they take no command or demo";
+  if (!out.replay.empty() && !out.record.empty()) return "--record and --replay cannot be used together";
+  if (!out.replay.empty() && !out.inputScript.empty())
+    return "--replay brings its own input; it cannot be used with --input-script";
   return std::nullopt;
 }
 

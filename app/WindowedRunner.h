@@ -15,14 +15,20 @@
 
 namespace hs {
 
+class PlaySession;
+
 // Called before each step; returning false ends the run.
 using FrameHook = std::function<bool()>;
 
-// 0 on success; 1 when no window or context could be made or the screenshot failed. With
-// `beforeStep` the window's pointer events are dropped: the hook drives the input.
-int RunWindowed(Scene& scene, const Options& options, const FrameHook& beforeStep = {});
+// 0 on success; 1 when no window or context could be made, the screenshot failed or the
+// recording could not be written. With a session, a replay sets the frames, their times and the
+// input, and a recording keeps them. With `beforeStep` (the bot) or a replay the window's pointer
+// events are dropped. A scene with sounds plays them on the sound card, except offscreen.
+int RunWindowed(Scene& scene, const Options& options, PlaySession* play = nullptr,
+                const FrameHook& beforeStep = {});
 
-// The game scene in a window; 1 when the content is bad, with its error on stderr.
+// The game scene in a window; 1 when the content is bad, 2 when the replay is, with the error on
+// stderr.
 int RunGameWindowed(const Options& options);
 
 }  // namespace hs

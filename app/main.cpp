@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   Settings::Load(options.dataDir);
-  if (!OpenSaveStore(options)) return 1;
+  // A replay plays against the store it recorded, in memory: the player's save is left alone.
+  if (options.replay.empty() && !OpenSaveStore(options)) return 1;
 
   if (!options.command.empty()) {
     auto it = Commands().find(options.command[0]);

@@ -3,15 +3,26 @@
 #include "content/anim/CurvesBuild.h"
 #include "content/common/GameBuild.h"
 #include "content/effects/ParticlesBuild.h"
+#include "content/effects/SoundsBuild.h"
 #include "content/flow/ForgeRoom.h"
 #include "content/flow/GameLayers.h"
 #include "content/flow/SceneCycleBuild.h"
 #include "content/flow/StageBuild.h"
 #include "content/forging/ForgingBuild.h"
+#include "content/forging/PouringBuild.h"
 #include "content/items/ItemsBuild.h"
+#include "content/model/ItemPictures.h"
+#include "content/model/OreBowl.h"
+#include "content/model/OreTemplates.h"
 #include "content/model/SwordSetsBuild.h"
+#include "content/ui/AfterPopUpsBuild.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/HudDisplays.h"
+#include "content/ui/ItemListsBuild.h"
+#include "content/ui/MissionPopUpsBuild.h"
+#include "content/ui/PreviewStudio.h"
+#include "content/ui/SettingsBuild.h"
+#include "content/ui/TutorialsBuild.h"
 
 namespace hs {
 namespace {
@@ -19,10 +30,14 @@ namespace {
 // Each subsystem's content joins the game here, in the order the builders need each other's
 // objects (see content/common/GameBuild.h).
 constexpr content::ContentBuilder kBuilders[] = {
-    content::BuildCurves,           content::BuildItemManagers, content::BuildHud,
-    content::BuildItemCatalogue,    content::BuildLayerManager, content::BuildSwordSets,
-    content::BuildHudDisplays,      content::BuildParticles,    content::BuildMainCamera,
-    content::BuildForgeRoomScenery, content::BuildStage,        content::BuildForging,
+    content::BuildCurves,           content::BuildItemManagers,  content::BuildHud,
+    content::BuildItemLists,        content::BuildItemCatalogue, content::BuildLayerManager,
+    content::BuildSwordSets,        content::BuildOres,          content::BuildItemPictures,
+    content::BuildHudDisplays,      content::BuildParticles,     content::BuildSounds,
+    content::BuildMainCamera,       content::BuildPreviews,      content::BuildMissionPopUps,
+    content::BuildAfterPopUps,      content::BuildSettings,      content::BuildTutorials,
+    content::BuildForgeRoomScenery, content::BuildStage,         content::BuildOreBowl,
+    content::BuildForging,          content::BuildPouring,
     content::BuildSceneCycle,
 };
 

@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
+#include "app/bot/AfterPopUpStrategy.h"
+#include "app/bot/BladeCoatingStrategy.h"
 #include "app/bot/CarvingStrategy.h"
+#include "app/bot/GrindingStrategy.h"
+#include "app/bot/HandleMakingStrategy.h"
+#include "app/bot/MeltingStrategy.h"
+#include "app/bot/PouringStrategy.h"
+#include "app/bot/SortingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
 #include "app/bot/SwordSelectStrategy.h"
 #include "app/bot/WieldingStrategy.h"
@@ -11,16 +18,46 @@
 #include "game/flow/StageManager.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
+#include "game/items/ResourceManager.h"
+#include "game/ui/AfterPopUp_GaugeGet.h"
 
 namespace hs::bot {
+namespace {
+
+// What the store holds after a level, for the level line.
+int OwnedItems() {
+  const ResourceManager* resources = ResourceManager::Instance();
+  int owned = 0;
+  if (resources)
+    for (const ItemData* item : resources->AllItemDatas()) owned += item->IsOwned() ? 1 : 0;
+  return owned;
+}
+
+int ClearedSwordSets() {
+  const ResourceManager* resources = ResourceManager::Instance();
+  int cleared = 0;
+  if (resources)
+    for (const ItemData* item : resources->itemList_swordSet.AllItemDatas())
+      cleared += item->IsCleared() ? 1 : 0;
+  return cleared;
+}
+
+}  // namespace
 
 StrategyBook DefaultStrategies() {
   StrategyBook book;
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
+  book.scenes[SceneName::LevelClearAfter] = std::make_unique<AfterPopUpStrategy>();
   book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
   book.steps[StepName::Wielding] = std::make_unique<WieldingStrategy>();
   book.steps[StepName::PinataWielding] = std::make_unique<WieldingStrategy>();
+  book.steps[StepName::Sorting] = std::make_unique<SortingStrategy>();
+  book.steps[StepName::Melting] = std::make_unique<MeltingStrategy>();
+  book.steps[StepName::Pouring] = std::make_unique<PouringStrategy>();
+  book.steps[StepName::Grinding] = std::make_unique<GrindingStrategy>();
+  book.steps[StepName::HandleMaking] = std::make_unique<HandleMakingStrategy>();
+  book.steps[StepName::BladeCoating] = std::make_unique<BladeCoatingStrategy>();
   return book;
 }
 
@@ -68,10 +105,15 @@ void Autoplay::Enter(const Where& now, uint64_t frame) {
   if (now.step && level_) ++level_->steps;
   if (where_.scene == SceneName::LevelClearAfter && now.scene == SceneName::Initialize && level_) {
     ++completedLevels_;
-    char line[160];
-    std::snprintf(line, sizeof line, "autoplay: level %d slot %d %s steps %d coins %d -> %d frames %llu",
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "autoplay: level %d slot %d %s steps %d coins %d -> %d frames %llu played %d gauge %d%% "
+                  "owned %d cleared %d",
                   completedLevels_, level_->slot, ToString(level_->levelType), level_->steps,
-                  level_->coinsBefore, coins, static_cast<unsigned long long>(frame - level_->startFrame));
+                  level_->coinsBefore, coins, static_cast<unsigned long long>(frame - level_->startFrame),
+                  data ? data->StagePlayCount_LOCAL() : 0,
+                  static_cast<int>(AfterPopUp_GaugeGet::AfterPopUp_GaugeGet_Perone_Local() * 100.f),
+                  OwnedItems(), ClearedSwordSets());
     report(line);
     level_.reset();
     if (limits_.levels && completedLevels_ >= *limits_.levels) status_ = Status::Done;

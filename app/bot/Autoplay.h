@@ -10,7 +10,9 @@
 //     scene.Step(dt);
 //   }
 //
-// Level lines read: "autoplay: level 1 slot 0 StandardStage steps 7 coins 0 -> 40 frames 812".
+// Level lines read: "autoplay: level 1 slot 0 StandardStage steps 7 coins 0 -> 300 frames 812 played 1
+// gauge 33% owned 4 cleared 1": what the store holds once the level's pop-ups are done (levels
+// completed, the reward gauge, owned catalogue items, cleared sword sets).
 
 #include <functional>
 #include <map>

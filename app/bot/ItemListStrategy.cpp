@@ -23,10 +23,10 @@ const ItemScrollView* ShownList(ItemType type) {
   const ItemScrollViewPlan* plan = ui ? ui->GetItemScrollViewPlan(type) : nullptr;
   const ItemScrollView* list = plan ? plan->itemScrollView.Get() : nullptr;
   const SimpleAnim* backdrop = list ? list->blackPanel.Get() : nullptr;
-  return backdrop && backdrop->isOn && backdrop->gameObject()->activeInHierarchy() ? list : nullptr;
+  return backdrop && IsShown(backdrop->gameObject()) ? list : nullptr;
 }
 
-bool Shows(const Ref<Image>& image) { return image && image->gameObject()->activeInHierarchy(); }
+bool Shows(const Ref<Image>& image) { return image && IsShown(image->gameObject()); }
 
 // The unlocked buttons as the player sees them: no lock on them. The mission's item comes first.
 std::vector<const ItemBtn*> Choices(const ItemScrollView& list, ItemType type) {

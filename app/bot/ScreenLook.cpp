@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/anim/SimpleAnim.h"
 
 namespace hs::bot {
 namespace {
@@ -23,8 +24,14 @@ GameObject* PressTargetAt(const Scene& scene, Vector2 at) {
 
 }  // namespace
 
+bool IsShown(const GameObject* element) {
+  if (!element || !element->activeInHierarchy()) return false;
+  const SimpleAnim* anim = element->GetComponent<SimpleAnim>();
+  return !anim || anim->isOn;
+}
+
 std::optional<Vector2> PressPoint(const Scene& scene, const GameObject* element) {
-  if (!element || !element->activeInHierarchy()) return std::nullopt;
+  if (!IsShown(element)) return std::nullopt;
   const RectTransform* rect = element->GetComponent<RectTransform>();
   if (!rect) return std::nullopt;
   const Vector2 centre = rect->screenRect().center();

@@ -15,6 +15,8 @@ class Scene;
 
 namespace hs::bot {
 
+// The element is up on the screen: active and, where it shows and hides through its animation, shown.
+bool IsShown(const GameObject* element);
 // The centre of the element's screen rectangle when it is shown and a press there lands on it
 // (nothing covers it); none otherwise.
 std::optional<Vector2> PressPoint(const Scene& scene, const GameObject* element);

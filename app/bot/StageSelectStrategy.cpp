@@ -10,16 +10,18 @@ namespace {
 // A tap that did not take (the pop-up was still coming in) is repeated after this many frames.
 constexpr int kRetryFrames = 30;
 
-const GameObject* ShownAcceptButton() {
+// The Accept button of the pop-up that shows: the hidden ones stay in place, shrunk to nothing.
+std::optional<Vector2> ShownAcceptButton(const Scene& scene) {
   const MissionManager* missions = MissionManager::Instance();
-  if (!missions) return nullptr;
+  if (!missions) return std::nullopt;
   for (const MissionPopUpData& data : missions->missionPopUpDatas) {
     const GameObject* popUp = data.missionPopUp.Get();
     if (!popUp || !popUp->activeInHierarchy()) continue;
     if (const Transform* card = popUp->transform()->Find("Card"))
-      if (const Transform* accept = card->Find("Accept")) return accept->gameObject();
+      if (const Transform* accept = card->Find("Accept"))
+        if (std::optional<Vector2> at = PressPoint(scene, accept->gameObject())) return at;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ void StageSelectStrategy::Play(BotContext& bot) {
     --framesToWait_;
     return;
   }
-  if (const std::optional<Vector2> at = PressPoint(bot.scene, ShownAcceptButton())) {
+  if (const std::optional<Vector2> at = ShownAcceptButton(bot.scene)) {
     bot.finger.Tap(*at);
     framesToWait_ = kRetryFrames;
   }

@@ -4,6 +4,7 @@
 
 #include "app/Registry.h"
 #include "app/WindowedRunner.h"
+#include "app/demos/DemoStudio.h"
 #include "content/common/SceneBuild.h"
 #include "engine/cutting/CutPieces.h"
 #include "engine/cutting/SwipeCutter.h"
@@ -32,21 +33,7 @@ std::shared_ptr<Mesh> DummyBody() {
 }
 
 void SetUpStage(Scene& scene) {
-  GameObject* camObject = scene.CreateGameObject("Main Camera");
-  camObject->transform()->SetPosition({0.f, 3.4f, -6.f});
-  camObject->transform()->LookAt({0.f, 1.4f, 0.f});
-  auto* camera = camObject->AddComponent<Camera>();
-  camera->fieldOfView = 42.f;
-  camera->clearFlags = CameraClearFlags::SoftBackground;
-  camera->backgroundColor = Color::Hex(0x3b2a22);
-  GameObject* sun = scene.CreateGameObject("Light");
-  sun->transform()->SetRotation(LookRotation({0.5f, -0.6f, 0.6f}));
-  auto* light = sun->AddComponent<Light>();
-  light->color = Color::Hex(0xffd2a0);
-  light->intensity = 1.05f;
-  auto& render = scene.System<RenderSystem>();
-  render.ambientSky = Color::Hex(0x6e5246);
-  render.ambientGround = Color::Hex(0x2c1a12);
+  AddDemoStudio(scene, {{0.f, 3.4f, -6.f}, {0.f, 1.4f, 0.f}, 42.f, {0.5f, -0.6f, 0.6f}});
 
   content::AddMeshObject("Backdrop", MeshPrimitives::Cube({30.f, 16.f, 0.4f}),
                          content::ToonMaterial(0x4b362b), {0.f, 4.f, 4.f});

@@ -241,6 +241,7 @@ int RunRenderDemo(const Options& options) {
   scene.CreateGameObject("overlay")->AddComponent<PreviewOverlay>()->preview = preview->targetTexture;
   if (!options.headless) return RunWindowed(scene, options);
   const int frames = options.frames.value_or(300);
+  scene.System<RenderSystem>().SetRecordHeadlessPasses(true);  // the draw count below needs them
   for (int i = 0; i < frames; ++i) scene.Step(options.fixedDt.value_or(1.f / 60.f));
   const auto& counters = scene.System<RenderSystem>().headlessBackend().counters();
   std::printf("render demo: %d frames headless, %llu camera passes, %llu mesh draws\n", frames,

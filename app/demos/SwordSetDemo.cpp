@@ -4,6 +4,7 @@
 
 #include "app/Registry.h"
 #include "app/WindowedRunner.h"
+#include "app/demos/DemoStudio.h"
 #include "content/common/SceneBuild.h"
 #include "content/flow/GameLayers.h"
 #include "content/items/CatalogueLoader.h"
@@ -28,21 +29,7 @@ namespace {
 constexpr int kShownSwordSet = 6;
 
 void SetUpStage(Scene& scene) {
-  GameObject* camObject = scene.CreateGameObject("Main Camera");
-  camObject->transform()->SetPosition({0.2f, 7.6f, -7.4f});
-  camObject->transform()->LookAt({0.f, 0.2f, -1.1f});
-  auto* camera = camObject->AddComponent<Camera>();
-  camera->fieldOfView = 50.f;
-  camera->clearFlags = CameraClearFlags::SoftBackground;
-  camera->backgroundColor = Color::Hex(0x3b2a22);
-  GameObject* sun = scene.CreateGameObject("Light");
-  sun->transform()->SetRotation(LookRotation({0.5f, -0.7f, 0.5f}));
-  auto* light = sun->AddComponent<Light>();
-  light->color = Color::Hex(0xffd2a0);
-  light->intensity = 1.05f;
-  auto& render = scene.System<RenderSystem>();
-  render.ambientSky = Color::Hex(0x6e5246);
-  render.ambientGround = Color::Hex(0x2c1a12);
+  AddDemoStudio(scene, {{0.2f, 7.6f, -7.4f}, {0.f, 0.2f, -1.1f}, 50.f, {0.5f, -0.7f, 0.5f}});
   content::AddMeshObject("Bench", MeshPrimitives::Cube({16.f, 0.4f, 12.f}), content::ToonMaterial(0x6a452e),
                          {0.f, -0.4f, 1.f});
 }

@@ -4,6 +4,7 @@
 
 #include "app/Registry.h"
 #include "app/WindowedRunner.h"
+#include "app/demos/DemoStudio.h"
 #include "content/common/SceneBuild.h"
 #include "content/items/CatalogueLoader.h"
 #include "content/model/SwordModels.h"
@@ -32,24 +33,6 @@ std::shared_ptr<Material> Toon(const Color& c) {
   return m;
 }
 
-void SetUpStage(Scene& scene, Vector3 cameraPosition, Vector3 lookAt, float fieldOfView) {
-  GameObject* camObject = scene.CreateGameObject("Main Camera");
-  camObject->transform()->SetPosition(cameraPosition);
-  camObject->transform()->LookAt(lookAt);
-  auto* camera = camObject->AddComponent<Camera>();
-  camera->fieldOfView = fieldOfView;
-  camera->clearFlags = CameraClearFlags::SoftBackground;
-  camera->backgroundColor = Color::Hex(0x3b2a22);
-  GameObject* sun = scene.CreateGameObject("Light");
-  sun->transform()->SetRotation(LookRotation({0.6f, -0.55f, 0.55f}));
-  auto* light = sun->AddComponent<Light>();
-  light->color = Color::Hex(0xffd2a0);
-  light->intensity = 1.05f;
-  auto& render = scene.System<RenderSystem>();
-  render.ambientSky = Color::Hex(0x6e5246);
-  render.ambientGround = Color::Hex(0x2c1a12);
-}
-
 GameObject* AddHandle(const CatalogueItem& item, Transform* parent) {
   Result<std::shared_ptr<Mesh>> mesh = content::BuildHandleModel(item.uniqueIndex);
   if (!mesh) return nullptr;
@@ -71,7 +54,7 @@ const CatalogueItem* FindItem(const std::vector<CatalogueItem>& items, int uniqu
 Result<void> BuildSwordsDemo(Scene& scene, const std::filesystem::path& contentDir) {
   Result<CatalogueData> catalogue = LoadCatalogue(contentDir / "data" / "catalogue.json");
   if (!catalogue) return Error{catalogue.error()};
-  SetUpStage(scene, {0.f, -1.2f, -26.f}, {0.f, -1.2f, 0.f}, 38.f);
+  AddDemoStudio(scene, {{0.f, -1.2f, -26.f}, {0.f, -1.2f, 0.f}, 38.f, {0.6f, -0.55f, 0.55f}});
   content::AddMeshObject("Backdrop", MeshPrimitives::Cube({30.f, 30.f, 0.4f}),
                          content::ToonMaterial(0x4b362b), {0.f, 0.f, 1.2f});
 
@@ -106,7 +89,7 @@ Result<void> BuildSwordsDemo(Scene& scene, const std::filesystem::path& contentD
 Result<void> BuildMoldDemo(Scene& scene, int swordSetIndex) {
   Result<content::SwordModel> model = content::BuildSwordModel(swordSetIndex);
   if (!model) return Error{model.error()};
-  SetUpStage(scene, {0.f, 6.2f, -4.6f}, {0.f, 0.f, -0.6f}, 45.f);
+  AddDemoStudio(scene, {{0.f, 6.2f, -4.6f}, {0.f, 0.f, -0.6f}, 45.f, {0.6f, -0.55f, 0.55f}});
   content::AddMeshObject("Bench", MeshPrimitives::Cube({14.f, 0.4f, 10.f}), content::ToonMaterial(0x6a452e),
                          {0.f, -0.7f, 1.f});
   GameObject* mold = content::AddMeshObject("mold", model->mold, nullptr, {0.f, 0.f, 0.f});
@@ -128,6 +111,7 @@ int RunSheet(const Options& options, Result<void> built, Scene& scene) {
   }
   if (!options.headless) return RunWindowed(scene, options);
   const int frames = options.frames.value_or(3);
+  scene.System<RenderSystem>().SetRecordHeadlessPasses(true);  // the draw count below needs them
   for (int i = 0; i < frames; ++i) scene.Step(options.fixedDt.value_or(1.f / 60.f));
   std::printf(
       "sword models: %d frames headless, %llu mesh draws\n", frames,

@@ -45,6 +45,7 @@ struct GameBuild {
   // Made by the builders, in list order.
   MissionManager* missions = nullptr;
   GameObject* hudRoot = nullptr;
+  GameObject* stageSelectPanel = nullptr;  // holds the mission pop-ups
   LevelProgressBar* levelProgressBar = nullptr;
   Light* mainLight = nullptr;
   Transform* forgeRoom = nullptr;                              // the room the map styles dress

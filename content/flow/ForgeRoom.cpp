@@ -85,20 +85,7 @@ ParticleSystem* BuildBrazier(Transform* parent, Vector3 localPosition) {
 
 namespace {
 
-void BuildPotAndOre(Transform* room) {
-  // The coating pot, its liquid faintly glowing.
-  GameObject* pot = AddMeshObject("Coating Pot", MeshPrimitives::Bowl(0.62f, 0.52f, 0.9f, 0.08f),
-                                  MetalMaterial(0x5a4a52), {2.3f, 0.f, 2.9f}, room);
-  auto liquid = Material::Create(ShaderKind::Liquid);
-  liquid->SetColor(Color::Hex(0x6a3cff));
-  liquid->SetColor("_TopColor", Color::Hex(0xb59cff));
-  liquid->SetFloat("_HeatingPerone", 0.25f);
-  liquid->SetFloat("_FillMinLocalPos", -0.4f);
-  liquid->SetFloat("_FillMaxLocalPos", 0.4f);
-  liquid->SetFloat("_FillPerone", 0.8f);
-  AddMeshObject("Coating", MeshPrimitives::Cylinder(0.515f, 0.8f, 28), liquid, {0.f, 0.45f, 0.f},
-                pot->transform());
-
+void BuildOreCrate(Transform* room) {
   // A crate of raw ore in the catalogue's colours.
   GameObject* crate = AddMeshObject("Ore Crate", MeshPrimitives::Cube({1.1f, 0.35f, 0.8f}),
                                     ToonMaterial(0x5a3a24), {2.2f, 0.175f, -2.0f}, room);
@@ -142,7 +129,7 @@ GameObject* BuildForgeRoom(Scene& scene, Transform* parent) {
   Transform* r = room->transform();
   BuildAnvil(r);
   BuildBrazier(r, {-2.3f, 0.f, 2.4f});
-  BuildPotAndOre(r);
+  BuildOreCrate(r);
   BuildRack(r);
   auto& render = scene.System<RenderSystem>();
   render.ambientSky = Color::Hex(0x6e5246);

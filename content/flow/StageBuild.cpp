@@ -4,6 +4,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "content/flow/MapStyles.h"
+#include "content/forging/ZoneProps.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshPrimitives.h"
@@ -31,10 +32,13 @@ constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
 // Where the steps happen, in world units (the bench top is at y = 0, the floor at y = -2.8). The
 // sword set lies along the bench, tip away from the smith, its mold resting on the top.
 constexpr Vector3 kMoldSpot{0.f, 0.45f, -0.2f};
-constexpr Vector3 kPlateSpot{-2.1f, 0.f, -1.6f};
-constexpr Vector3 kSortingBowlSpot{-2.2f, 0.f, 0.3f};
+constexpr Vector3 kPlateSpot{-1.9f, 0.f, -1.5f};
+constexpr Vector3 kSortingBowlSpot{-0.55f, 1.f, -1.4f};
 constexpr Vector3 kBrazierSpot{-2.3f, 0.f, 2.4f};
+// The bowl tips its ore onto the sorting board from the board's right, towards -x.
+constexpr Vector3 kSortingBowlTip{0.f, 0.f, 112.f};
 constexpr Vector3 kPotSpot{2.3f, 0.f, 2.9f};
+constexpr Vector3 kHandleSpot = kMoldSpot + Vector3(0.f, 3.4f, 0.f);
 constexpr Vector3 kDummySpot{6.f, -2.8f, 2.6f};
 constexpr Vector3 kPinataSpot{-6.f, -2.8f, 2.6f};  // apart from the dummies: every level has both zones
 
@@ -55,22 +59,25 @@ struct StepContent {
   StepName step;
   Vector3 spawn;
   std::vector<Pose> cameras;  // the pouring step's are offsets from the mold (the follow adds it)
-  const char* hint;
+  const char* hint;           // none: the step's own panel says it
   bool compliment;
 };
 
 std::vector<StepContent> Steps() {
   const Vector3 moldTop = kMoldSpot + Vector3(0.f, 0.1f, 0.f);
   const Vector3 plate = kPlateSpot, bowl = kSortingBowlSpot, brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
+  const Vector3 pit = (plate + brazier) * 0.5f;
   const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.4f, 0.f);
   return {
-      {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, "Choose your blade", false},
+      // The blade list carries its own title where the hint would stand.
+      {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, nullptr, false},
       {StepName::Carving, kMoldSpot, {Looking({0.f, 7.6f, -3.9f}, moldTop)}, "Hold to carve the mold", true},
       {StepName::Sorting,
        kPlateSpot,
-       {Looking({-1.6f, 4.8f, -4.6f}, plate), Looking({-1.6f, 5.f, -4.4f}, (plate + bowl) * 0.5f),
-        Looking({-1.7f, 4.6f, -3.2f}, bowl)},
-       "Drag the right ore into the bowl",
+       // The bowl in the coals; the board with the bowl tipping on its right; the flight back.
+       {Looking({-1.2f, 4.4f, -0.6f}, brazier), Looking({-1.75f, 5.3f, -5.3f}, (plate * 3.f + bowl) * 0.25f),
+        Looking({-0.6f, 6.2f, -3.8f}, pit)},
+       "Drag each ore to its side",
        true},
       {StepName::Melting,
        kBrazierSpot,
@@ -82,19 +89,25 @@ std::vector<StepContent> Steps() {
        {{{0.f, 6.6f, -5.2f}, {50.f, 0.f, 0.f}}, {{0.f, 5.4f, -3.6f}, {56.f, 0.f, 0.f}}},
        "Drag to pour the metal",
        true},
+      // From the blade's tip end: the grinder goes along +z for a drag to the right.
       {StepName::Grinding,
        kMoldSpot,
-       {Looking({0.f, 6.4f, -4.6f}, moldTop)},
+       {Looking({6.2f, 6.8f, -0.2f}, moldTop)},
        "Swipe to grind the blade",
        true},
+      // The blade stands on its tip over the mold, its handle fitted from below at eye height.
       {StepName::HandleMaking,
-       kMoldSpot,
-       {Looking({0.f, 6.4f, -4.8f}, moldTop), Looking({0.f, 7.4f, -7.f}, moldTop)},
+       kHandleSpot,
+       {Looking({0.f, 4.2f, -7.f}, kHandleSpot + Vector3(0.f, -1.3f, 0.f)),
+        Looking({0.f, 4.8f, -8.6f}, kHandleSpot + Vector3(0.f, -0.4f, 0.f))},
        "Pick a handle",
        true},
       {StepName::BladeCoating,
        kPotSpot,
-       {Looking({1.6f, 3.6f, 0.1f}, pot), Looking({2.0f, 2.8f, 1.1f}, pot)},
+       // The sword hangs a blade's length above the pot; the camera closes in while it dips.
+       // From the bench's side, facing the flat of the hanging blade.
+       {Looking({-6.6f, 5.4f, 2.8f}, pot + Vector3(0.f, 2.6f, 0.f)),
+        Looking({-1.2f, 3.5f, 2.8f}, pot + Vector3(0.f, 0.9f, 0.f))},
        "Hold to dip the blade",
        true},
       {StepName::Wielding,
@@ -127,12 +140,8 @@ GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
       zone->AddComponent<CarvingZone>()->swordSetSpawnTr = spawn;
       break;
     }
-    case StepName::Sorting:
-      zone->AddComponent<SortingZone>();
-      Mesh("Sorting Plate", MeshPrimitives::Cylinder(0.75f, 0.06f, 28), ToonMaterial(0x8a5a36),
-           {0.f, 0.03f, 0.f}, z);
-      break;
-    case StepName::Melting: zone->AddComponent<MeltingZone>(); break;
+    case StepName::Sorting: BuildSortingZoneProps(*zone->AddComponent<SortingZone>()); break;
+    case StepName::Melting: BuildMeltingZoneProps(*zone->AddComponent<MeltingZone>()); break;
     case StepName::Pouring: zone->AddComponent<PouringZone>(); break;
     case StepName::Grinding: zone->AddComponent<GrindingZone>(); break;
     case StepName::HandleMaking: zone->AddComponent<HandleMakingZone>(); break;
@@ -144,12 +153,16 @@ GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
   return zone;
 }
 
-// The step's HUD page: a hint at the bottom of the screen; its gauge, where it has one, comes with
-// the HUD displays.
+// The step's HUD page: a hint at the bottom of the screen, where it has one; its gauge, where it has
+// one, comes with the HUD displays.
 GameObject* BuildStepPanel(StepPlan& plan, const char* hint) {
   plan.MakeStandardPanel();
   GameObject* panel = plan.sceneObjects.back().Get();
   Transform* p = panel->transform();
+  if (!hint) {
+    panel->SetActive(false);
+    return panel;
+  }
   UiImage("Hint Backdrop", p, "rounded", {0.5f, 0.f}, {0, 340}, {820, 120}, kPanel)->raycastTarget = false;
   UiText("Hint", p, hint, {0.5f, 0.f}, {0, 340}, {800, 100}, 52, TextAnchor::MiddleCenter, kCream);
   panel->SetActive(false);
@@ -169,7 +182,7 @@ Result<void> BuildStage(GameBuild& build) {
   Transform* s = stageObject->transform();
   stage->stageEnv = scene.CreateGameObject("StageEnv", s)->transform();
   stage->notImprotantEnv = scene.CreateGameObject("NotImportantEnv", s)->transform();
-  stage->swipeSensitivity = 1.f;
+  stage->swipeSensitivity = 8.f;                     // world units for a drag across the screen's width
   stage->clearParticlePosition = {0.f, 2.2f, 1.2f};  // over the bench, in front of the InGame camera
   stage->mapPlans = BuildMapStyles(build.forgeRoom);
   stage->SetMapOnlyOne(MapName::WoodStyleMap);
@@ -180,8 +193,11 @@ Result<void> BuildStage(GameBuild& build) {
     o->transform()->SetPosition(at);
     return o->transform();
   };
+  // The bowl tips its ore out onto the sorting board from its right, and sits in the brazier's
+  // coals while melting.
   stage->oreBowlSortingTr = spot("Ore Bowl : Sorting", kSortingBowlSpot);
-  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 0.8f, 0.f));
+  stage->oreBowlSortingTr->SetLocalEulerAngles(kSortingBowlTip);
+  stage->oreBowlMeltingTr = spot("Ore Bowl : Melting", kBrazierSpot + Vector3(0.f, 1.12f, 0.f));
 
   // The plans sit at the world origin, so their camera poses' local rotations are world ones.
   GameObject* plans = scene.CreateGameObject("Step Plans", s);

@@ -2,6 +2,7 @@
 
 #include "content/forging/Pinatas.h"
 #include "content/forging/SwordRig.h"
+#include "content/forging/FinishingZones.h"
 #include "content/forging/ToolRig.h"
 #include "content/forging/TrainingDummies.h"
 #include "content/forging/WieldingZoneProps.h"
@@ -11,6 +12,8 @@
 #include "game/flow/StageManager.h"
 #include "game/forging/CuttingManager.h"
 #include "game/forging/PinataWieldingZone.h"
+#include "game/forging/BladeCoatingZone.h"
+#include "game/forging/GrindingZone.h"
 #include "game/forging/ToolsParent.h"
 #include "game/forging/WieldingZone.h"
 #include "game/items/ResourceManager.h"
@@ -48,6 +51,12 @@ void BuildWielding(GameBuild& build, ResourceManager& resources) {
 Result<void> BuildForging(GameBuild& build) {
   HS_ASSERT(build.stage, "the stage is built before the forging content");
   build.stage->toolsParentTemplate = BuildToolRigTemplate(build.templates);
+  for (const Ref<StepPlan>& plan : build.stage->stepPlans) {
+    GameObject* zone = plan ? plan->zoneObjTemplate.Get() : nullptr;
+    if (!zone) continue;
+    if (auto* grinding = zone->GetComponent<GrindingZone>()) DressGrindingZone(*grinding);
+    if (auto* coating = zone->GetComponent<BladeCoatingZone>()) DressBladeCoatingZone(*coating);
+  }
   if (ResourceManager* resources = ResourceManager::Instance()) {
     // A hot, glowing groove: brighter and warmer than the pale answer line it follows.
     auto line = Material::Create(ShaderKind::Unlit, "user cut line");

@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/anim/SimpleRotating.h"
 #include "game/forging/LaserBeam.h"
 #include "game/forging/ToolsParent.h"
 
@@ -108,8 +107,6 @@ void BuildGrinder(Transform* rig) {
                           {0.f, kDiscRadius, 0.f}, g, {0.f, 0.f, 90.f});
   Part("Disc Hub", MeshPrimitives::Cylinder(0.08f, 0.06f, 12), ToonMaterial(kDarkIron), {0.f, 0.f, 0.f},
        disc->transform());
-  auto* spin = disc->AddComponent<SimpleRotating>();
-  spin->persistantRotatingVec = {0.f, 900.f, 0.f};
   Part("Guard", MeshPrimitives::Cylinder(kDiscRadius + 0.05f, 0.08f, 20), ToonMaterial(0xb04a2a),
        {0.12f, kDiscRadius + 0.1f, 0.f}, g, {0.f, 0.f, 90.f});
   Part("Gear Head", MeshPrimitives::Cube({0.22f, 0.2f, 0.24f}), MetalMaterial(0x8a8a90),

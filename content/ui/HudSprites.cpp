@@ -99,20 +99,15 @@ PixelImage Word(const std::string& text, float pixelSize) {
     pen += font.Advance(static_cast<unsigned char>(c), pixelSize);
   }
   // The outline is the coverage grown by a disc; the fill runs from pale gold at the top to amber.
+  const std::vector<float> grown = ShapeRaster::GrowByDisc(coverage, w, h, kOutline);
   PixelImage image(w, h);
   const Color top = Color::Hex(0xfff0a0), bottom = Color::Hex(0xff9a1a), ink = Color::Hex(0x3a1a0a);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      float grown = 0.f;
-      for (int dy = -kOutline; dy <= kOutline; ++dy)
-        for (int dx = -kOutline; dx <= kOutline; ++dx) {
-          const int sx = x + dx, sy = y + dy;
-          if (sx < 0 || sy < 0 || sx >= w || sy >= h || dx * dx + dy * dy > kOutline * kOutline) continue;
-          grown = std::max(grown, coverage[static_cast<size_t>(sy * w + sx)]);
-        }
-      const float fill = coverage[static_cast<size_t>(y * w + x)];
+      const size_t at = static_cast<size_t>(y * w + x);
       const Color shade = Color::Lerp(bottom, top, static_cast<float>(y) / static_cast<float>(h));
-      image.Set(x, y, Blend(Color(ink.r, ink.g, ink.b, grown), Color(shade.r, shade.g, shade.b, fill)));
+      image.Set(x, y,
+                Blend(Color(ink.r, ink.g, ink.b, grown[at]), Color(shade.r, shade.g, shade.b, coverage[at])));
     }
   return image;
 }
@@ -144,6 +139,16 @@ std::shared_ptr<const Sprite> CheckBadge() {
     Stamp(image, ShapeRaster::Disc(96), Color::Hex(0xfff3dc));
     Stamp(image, ShapeRaster::Disc(80), Color::Hex(0x4f9e5c));
     Stamp(image, ShapeRaster::Glyph(Font::Icons(), 0xF00C, 64), Color::White());
+    return image;
+  });
+}
+
+std::shared_ptr<const Sprite> CrossBadge() {
+  return Cached("cross_badge", [] {
+    PixelImage image(96, 96);
+    Stamp(image, ShapeRaster::Disc(96), Color::Hex(0xfff3dc));
+    Stamp(image, ShapeRaster::Disc(80), Color::Hex(0xc8503c));
+    Stamp(image, ShapeRaster::Glyph(Font::Icons(), 0xF00D, 60), Color::White());
     return image;
   });
 }

@@ -18,6 +18,8 @@ std::shared_ptr<const Sprite> StepIcon(StepName step);
 std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim, bool glow);
 // A small green badge with a white check.
 std::shared_ptr<const Sprite> CheckBadge();
+// Its counterpart: a small red badge with a white cross.
+std::shared_ptr<const Sprite> CrossBadge();
 // A white Font Awesome glyph, to tint.
 std::shared_ptr<const Sprite> Glyph(const char* name, uint32_t codepoint);
 // The compliment's word in gold with a dark outline, at its native size.

@@ -1,5 +1,7 @@
 #include "engine/canvas/Button.h"
 
+#include "engine/canvas/CanvasSystem.h"
+
 namespace hs {
 
 Color Button::currentTint() const {
@@ -12,7 +14,10 @@ void Button::OnPointerDown(const PointerEventData&) { pressed_ = interactable; }
 void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
 
 void Button::OnPointerClick(const PointerEventData&) {
-  if (interactable) onClick.Invoke();
+  if (!interactable) return;
+  // The scene-wide listeners hear it first: a click handler may destroy this button.
+  if (Scene* s = scene()) s->System<CanvasSystem>().anyButtonClick.Invoke();
+  onClick.Invoke();
 }
 
 void Button::LateUpdate() {

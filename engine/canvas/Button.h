@@ -8,7 +8,8 @@
 //
 // A press that starts outside and is released inside does not click, nor does a press that
 // turns into a scroll drag. A button that is not interactable still takes the hit (it blocks
-// what lies below) but ignores it. The tint is applied in LateUpdate.
+// what lies below) but ignores it. The tint is applied in LateUpdate. A click is heard first by
+// the canvas system's anyButtonClick (the click sound), then by onClick.
 
 #include "engine/canvas/CanvasEvent.h"
 #include "engine/canvas/Graphic.h"

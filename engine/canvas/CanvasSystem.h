@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/canvas/CanvasEvent.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/PointerDispatcher.h"
 #include "engine/canvas/WorldText.h"
@@ -45,6 +46,9 @@ class CanvasSystem final : public SceneSystem {
   // The 3D text labels, then every canvas's graphics, in screen pixels, back to front. Labels
   // need the view: without a projection they are left out.
   ScreenDrawList BuildDrawList(const WorldText::Projection& project = {}) const;
+
+  // Invoked on every button click before the button's own listeners (the click sound).
+  CanvasEvent anyButtonClick;
 
   // Runs the pointer dispatcher once per frame however many canvases ask.
   void DispatchPointerOnce();

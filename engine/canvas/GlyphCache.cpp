@@ -1,27 +1,29 @@
 #include "engine/canvas/GlyphCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 
 namespace hs {
 
-GlyphCache::GlyphCache(const Font& font, int textureSize)
-    : font_(font),
-      packer_(textureSize, textureSize),
-      texture_(Texture::Create(textureSize, textureSize, {}, "glyphs")) {
-  ClearPixels();
+GlyphCache::GlyphCache(const Font& font, int initialSize, int maxSize)
+    : maxSize_(std::max(initialSize, maxSize)), font_(font), texture_(Texture::Create(0, 0, {}, "glyphs")) {
+  StartOver(initialSize);
 }
 
-// White with zero alpha, so filtering at a glyph's edge blends towards white and leaves no dark fringe.
-void GlyphCache::ClearPixels() {
-  std::vector<uint8_t>& pixels = texture_->mutablePixels();
-  pixels.assign(static_cast<size_t>(texture_->width() * texture_->height() * 4), 255);
+void GlyphCache::StartOver(int size) {
+  entries_.clear();
+  packer_ = std::make_unique<AtlasPacker>(size, size);
+  // White with zero alpha, so filtering at a glyph's edge blends towards white and leaves no dark fringe.
+  std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4, 255);
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+  texture_->Resize(size, size, std::move(pixels));
 }
 
+// The game's labels fit in 512 pixels square; growing to 2048 leaves room for large pop-up text.
 GlyphCache& GlyphCache::ForDefaultText() {
-  static GlyphCache cache(Font::DefaultText(), 2048);
+  static GlyphCache cache(Font::DefaultText(), 256, 2048);
   return cache;
 }
 
@@ -35,13 +37,15 @@ const GlyphCache::Entry& GlyphCache::Get(uint32_t codepoint, int pixelSize) {
   pixelSize = Clamp(pixelSize, 1, 256);
   const uint64_t key = (static_cast<uint64_t>(codepoint) << 16) | static_cast<uint64_t>(pixelSize);
   if (auto found = entries_.find(key); found != entries_.end()) return found->second;
-  if (!Insert(key, codepoint, pixelSize)) {
-    Log::Warning("glyph cache full: starting over");
-    entries_.clear();
-    packer_.Clear();
-    ClearPixels();
+  while (!Insert(key, codepoint, pixelSize)) {
+    const bool full = texture_->width() >= maxSize_;
+    if (full) Log::Warning("glyph cache full: starting over");
+    StartOver(full ? maxSize_ : std::min(texture_->width() * 2, maxSize_));
     ++generation_;
-    if (!Insert(key, codepoint, pixelSize)) entries_[key] = Entry{};  // larger than the whole texture
+    if (full) {
+      if (!Insert(key, codepoint, pixelSize)) entries_[key] = Entry{};  // larger than the whole texture
+      break;
+    }
   }
   return entries_[key];
 }
@@ -50,7 +54,7 @@ bool GlyphCache::Insert(uint64_t key, uint32_t codepoint, int pixelSize) {
   const GlyphBitmap bitmap = font_.Rasterize(codepoint, static_cast<float>(pixelSize));
   Entry entry;
   if (bitmap.width > 0) {
-    const std::optional<AtlasPacker::Slot> slot = packer_.Pack(bitmap.width, bitmap.height);
+    const std::optional<AtlasPacker::Slot> slot = packer_->Pack(bitmap.width, bitmap.height);
     if (!slot) return false;
     std::vector<uint8_t>& pixels = texture_->mutablePixels();
     const int stride = texture_->width();

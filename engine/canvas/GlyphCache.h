@@ -6,8 +6,9 @@
 //   const GlyphCache::Entry& a = glyphs.Get('A', 64);
 //   list.AddQuad(glyphs.texture(), ..., a.uvMin, a.uvMax, color);
 //
-// When the texture is full it is cleared and refilled; that bumps generation(), and a caller
-// that kept UVs from an earlier generation must fetch them again.
+// The texture starts small and doubles, up to its largest size, when a glyph no longer fits; at
+// that size a full texture is cleared and refilled. Either bumps generation(), and a caller that
+// kept UVs from an earlier generation must fetch them again.
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,8 @@ class GlyphCache {
     Vector2 size{0.f};    // pixels; zero for blank glyphs such as the space
   };
 
-  GlyphCache(const Font& font, int textureSize);
+  // Square texture sizes in pixels; a cache that can never grow passes the same size twice.
+  GlyphCache(const Font& font, int initialSize, int maxSize);
   static GlyphCache& ForDefaultText();
 
   // Pixel sizes are whole numbers, clamped to [1, 256].
@@ -53,10 +55,12 @@ class GlyphCache {
 
  private:
   bool Insert(uint64_t key, uint32_t codepoint, int pixelSize);
-  void ClearPixels();
+  // Drops every glyph and starts over on an empty texture of `size` pixels square.
+  void StartOver(int size);
 
+  const int maxSize_;
   const Font& font_;
-  AtlasPacker packer_;
+  std::unique_ptr<AtlasPacker> packer_;
   std::shared_ptr<Texture> texture_;
   std::unordered_map<uint64_t, Entry> entries_;
   uint64_t generation_ = 0;

@@ -120,5 +120,34 @@ PixelImage Glyph(const Font& font, uint32_t codepoint, int size) {
   return image;
 }
 
+// A disc is a stack of rows of half-width floor(sqrt(r² - dy²)); each half-width's row maximum is
+// the previous one's widened by a pixel, so the cost grows with the radius, not the disc's area.
+std::vector<float> GrowByDisc(const std::vector<float>& values, int w, int h, int radius) {
+  std::vector<std::vector<float>> rowMax(static_cast<size_t>(radius) + 1);
+  rowMax[0] = values;
+  for (int r = 1; r <= radius; ++r) {
+    const std::vector<float>& narrower = rowMax[static_cast<size_t>(r - 1)];
+    std::vector<float>& wider = rowMax[static_cast<size_t>(r)];
+    wider = narrower;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float& cell = wider[static_cast<size_t>(y * w + x)];
+        if (x > 0) cell = std::max(cell, narrower[static_cast<size_t>(y * w + x - 1)]);
+        if (x + 1 < w) cell = std::max(cell, narrower[static_cast<size_t>(y * w + x + 1)]);
+      }
+  }
+  std::vector<float> grown(values.size(), 0.f);
+  for (int dy = -radius; dy <= radius; ++dy) {
+    const int halfWidth = static_cast<int>(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 1e-4f);
+    const std::vector<float>& source = rowMax[static_cast<size_t>(halfWidth)];
+    for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y)
+      for (int x = 0; x < w; ++x) {
+        float& cell = grown[static_cast<size_t>(y * w + x)];
+        cell = std::max(cell, source[static_cast<size_t>((y + dy) * w + x)]);
+      }
+  }
+  return grown;
+}
+
 }  // namespace ShapeRaster
 }  // namespace hs

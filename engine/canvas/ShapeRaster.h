@@ -33,6 +33,9 @@ PixelImage SoftShadow(int size, float radius, float blur);
 PixelImage Coin(int diameter);
 // A glyph as a white picture with its coverage in alpha, centred in a square of `size` pixels.
 PixelImage Glyph(const Font& font, uint32_t codepoint, int size);
+// The largest of `values` (w × h, row by row) within `radius` pixels of each pixel: an outline's
+// coverage grown from a glyph's.
+std::vector<float> GrowByDisc(const std::vector<float>& values, int w, int h, int radius);
 }  // namespace ShapeRaster
 
 }  // namespace hs

@@ -10,14 +10,8 @@ namespace hs {
 
 namespace {
 
-struct Source {
-  std::string name;
-  PixelImage image;
-  Vector4 border{0.f};
-};
-
-std::vector<Source> Sources() {
-  std::vector<Source> out;
+std::vector<SpriteAtlas::Source> Sources() {
+  std::vector<SpriteAtlas::Source> out;
   out.push_back({"white", ShapeRaster::Solid(8)});
   out.push_back({"rounded", ShapeRaster::RoundedRect(96, 96, 32.f), Vector4(40.f)});
   out.push_back({"rounded_small", ShapeRaster::RoundedRect(48, 48, 14.f), Vector4(18.f)});
@@ -46,29 +40,37 @@ const SpriteAtlas& SpriteAtlas::Shared() {
 }
 
 SpriteAtlas SpriteAtlas::Build() {
-  constexpr int kSize = 1024;
+  Result<SpriteAtlas> atlas = Pack(Sources(), 1024, "sprites");
+  HS_ASSERT(atlas, "the sprite atlas texture is too small for its sprites");
+  return std::move(*atlas);
+}
+
+Result<SpriteAtlas> SpriteAtlas::Pack(std::vector<Source> sources, int size, std::string textureName) {
   SpriteAtlas atlas;
-  AtlasPacker packer(kSize, kSize, 2);
-  std::vector<uint8_t> pixels(static_cast<size_t>(kSize * kSize * 4), 0);
-  atlas.texture_ = Texture::Create(kSize, kSize, {}, "sprites");
-  for (Source& source : Sources()) {
+  AtlasPacker packer(size, size, 2);
+  std::vector<uint8_t> pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
+  atlas.texture_ = Texture::Create(size, size, {}, std::move(textureName));
+  for (Source& source : sources) {
     const PixelImage& image = source.image;
     const std::optional<AtlasPacker::Slot> slot = packer.Pack(image.width, image.height);
-    HS_ASSERT(slot, "the sprite atlas texture is too small for its sprites");
+    if (!slot)
+      return Error{"sprite '" + source.name + "' (" + std::to_string(image.width) + "x" +
+                   std::to_string(image.height) + ") does not fit in the " + std::to_string(size) + "x" +
+                   std::to_string(size) + " atlas '" + atlas.texture_->name() + "'"};
     for (int y = 0; y < image.height; ++y)
       std::copy_n(image.rgba.begin() + y * image.width * 4, image.width * 4,
-                  pixels.begin() + ((slot->y + y) * kSize + slot->x) * 4);
+                  pixels.begin() + ((slot->y + y) * size + slot->x) * 4);
     auto sprite = std::make_shared<Sprite>();
     sprite->name = source.name;
     sprite->texture = atlas.texture_;
     // Half a texel in from the edge keeps filtering from reading the neighbours.
     const Vector2 inset(0.5f);
-    sprite->uvMin =
-        (Vector2(static_cast<float>(slot->x), static_cast<float>(slot->y)) + inset) / float(kSize);
+    const float extent = static_cast<float>(size);
+    sprite->uvMin = (Vector2(static_cast<float>(slot->x), static_cast<float>(slot->y)) + inset) / extent;
     sprite->uvMax =
         (Vector2(static_cast<float>(slot->x + image.width), static_cast<float>(slot->y + image.height)) -
          inset) /
-        float(kSize);
+        extent;
     sprite->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
     sprite->border = source.border;
     atlas.sprites_[source.name] = std::move(sprite);

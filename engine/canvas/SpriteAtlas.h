@@ -8,6 +8,9 @@
 // Names: white, rounded, rounded_small, circle, ring, gradient, shadow, coin, and the icons lock,
 // key, gift, check, hand, play, cog, star. Panels that stretch (rounded, rounded_small, shadow)
 // carry nine-slice borders. Icons are white; tint them with the image's colour.
+//
+// Pack makes an atlas of other pictures (the item pictures, generated frames) the same way:
+//   Result<SpriteAtlas> pictures = SpriteAtlas::Pack(std::move(sources), 2048, "item pictures");
 
 #include <map>
 #include <memory>
@@ -15,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/canvas/ShapeRaster.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Result.h"
 
@@ -22,9 +26,17 @@ namespace hs {
 
 class SpriteAtlas {
  public:
+  struct Source {
+    std::string name;
+    PixelImage image;
+    Vector4 border{0.f};  // nine-slice insets in pixels
+  };
+
   // Built on first use; building takes a few milliseconds.
   static const SpriteAtlas& Shared();
   static SpriteAtlas Build();
+  // The sources in one size x size texture; an error names the first that does not fit.
+  static Result<SpriteAtlas> Pack(std::vector<Source> sources, int size, std::string textureName);
 
   Result<std::shared_ptr<const Sprite>> Get(std::string_view name) const;
   std::vector<std::string> names() const;

@@ -36,6 +36,7 @@ void ScriptedInput::Poll(uint64_t frame, std::vector<InputEvent>& out) {
 
 void InputState::BeginFrame(uint64_t frame) {
   if (source_) source_->Poll(frame, pending_);
+  if (recorder_) recorder_->OnFrameInput(frame, pending_);
   keysDown_.clear();
   bool pressed = false, released = false;
   const auto press = [&](Vector2 at) {

@@ -61,6 +61,13 @@ class ScriptedInput final : public InputSource {
   std::map<uint64_t, std::vector<InputEvent>> events_;
 };
 
+// Sees each frame's raw events, in order, before they are applied (a replay recorder).
+class InputRecorder {
+ public:
+  virtual ~InputRecorder() = default;
+  virtual void OnFrameInput(uint64_t frame, const std::vector<InputEvent>& events) = 0;
+};
+
 struct Touch {
   int64_t id;
   Vector2 position;
@@ -70,6 +77,7 @@ class InputState {
  public:
   void SetSource(InputSource* source) { source_ = source; }
   InputSource* source() const { return source_; }
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
   void BeginFrame(uint64_t frame);
   // Feed events directly (the window backend does this when it owns the event loop).
   void Push(const InputEvent& event) { pending_.push_back(event); }
@@ -82,6 +90,7 @@ class InputState {
 
  private:
   InputSource* source_ = nullptr;
+  InputRecorder* recorder_ = nullptr;
   std::vector<InputEvent> pending_;
   PointerPhase phase_ = PointerPhase::None;
   bool buttonDown_ = false;

@@ -27,4 +27,7 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+// All four channels scaled, alpha included.
+constexpr Color operator*(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
+
 }  // namespace hs

@@ -15,7 +15,7 @@
 namespace hs {
 namespace {
 
-constexpr size_t kShaderKindCount = static_cast<size_t>(ShaderKind::ParticleAdditive) + 1;
+constexpr size_t kShaderKindCount = static_cast<size_t>(ShaderKind::WaterCombine) + 1;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kFirstMaterialUnit = 2;
 // GPU copies not drawn for this many frames are freed.
@@ -33,6 +33,7 @@ struct Program {
   GLint model = -1, viewProjection = -1, lightViewProjection = -1, lightDir = -1, lightColor = -1;
   GLint ambientSky = -1, ambientGround = -1, viewPos = -1, time = -1, hasShadow = -1, shadowMap = -1;
   GLint background = -1, aspect = -1, screenSize = -1, texture = -1, boundsMin = -1, boundsMax = -1;
+  GLint viewportSize = -1;
   uint64_t passSerial = 0;  // frame uniforms are current for this pass
 };
 
@@ -98,6 +99,7 @@ Program Link(const GlShaders::Source& source, const std::string& label) {
   p.texture = at("uTexture");
   p.boundsMin = at("uBoundsMin");
   p.boundsMax = at("uBoundsMax");
+  p.viewportSize = at("uViewportSize");
   return p;
 }
 
@@ -301,6 +303,8 @@ void GlBackend::State::UseFrameUniforms(Program& p, const CameraPass& pass, cons
   if (p.time >= 0) glUniform1f(p.time, static_cast<float>(std::fmod(lighting.time, 3600.0)));
   if (p.hasShadow >= 0) glUniform1i(p.hasShadow, shadowValid ? 1 : 0);
   if (p.shadowMap >= 0) glUniform1i(p.shadowMap, kShadowUnit);
+  if (p.viewportSize >= 0)
+    glUniform2f(p.viewportSize, static_cast<float>(pass.width), static_cast<float>(pass.height));
 }
 
 void GlBackend::State::UseMaterial(const Program& p, const Material& material) {
@@ -381,8 +385,8 @@ void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const Came
     UseFrameUniforms(program, pass, lighting);
     UseMaterial(program, *draw.material);
     SetBlend(draw.material->blendMode());
-    // The liquid shows its back faces as its surface.
-    if (kind == ShaderKind::Liquid)
+    // The liquid shows its back faces as its surface; a drop's disc is drawn from either side.
+    if (kind == ShaderKind::Liquid || kind == ShaderKind::WaterDropField)
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);

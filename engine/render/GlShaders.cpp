@@ -221,6 +221,62 @@ void main() {
 }
 )";
 
+// A water drop's disc adds a smooth bump of field, 1 at its centre and 0 at its rim; the sum of
+// overlapping discs is what the combine plane thresholds.
+const char* kWaterDropFieldFragment = R"(
+in vec2 vUV;
+out vec4 fragColor;
+uniform float _FieldStrength;
+void main() {
+  vec2 q = vUV * 2.0 - 1.0;
+  float r2 = dot(q, q);
+  if (r2 >= 1.0) discard;
+  float f = (1.0 - r2) * (1.0 - r2) * _FieldStrength;
+  fragColor = vec4(vec3(f), 1.0);
+}
+)";
+
+// Reads the drops' summed field at this screen pixel and shows liquid where it passes the
+// threshold. The field's slope stands in for a surface normal, so merged drops shade as one
+// rounded pool: brighter where thick, a darker rim where it thins out, a moving glint.
+const char* kWaterCombineFragment = R"(
+uniform sampler2D _MainTex;
+uniform int uHas_MainTex;
+uniform vec4 _Color;
+uniform vec4 _TopColor;
+uniform float _Threshold;
+uniform float _EdgeSoftness;
+uniform vec2 uViewportSize;
+float Field(vec2 uv) {
+  vec3 c = texture(_MainTex, uv).rgb;
+  return max(c.r, max(c.g, c.b));
+}
+// The surface rounds off near the edge and is level inside, so the slope stops growing a little
+// above the threshold (and the 8-bit target's saturation never shows as a ridge).
+float Height(vec2 uv) { return min(Field(uv), _Threshold + 0.3); }
+void main() {
+  if (uHas_MainTex == 0) discard;
+  vec2 uv = gl_FragCoord.xy / uViewportSize;
+  float f = Field(uv);
+  float alpha = smoothstep(_Threshold - _EdgeSoftness, _Threshold + _EdgeSoftness, f);
+  if (alpha <= 0.002) discard;
+  vec2 px = 2.0 / uViewportSize;
+  float dx = Height(uv + vec2(px.x, 0.0)) - Height(uv - vec2(px.x, 0.0));
+  float dy = Height(uv + vec2(0.0, px.y)) - Height(uv - vec2(0.0, px.y));
+  vec3 n = normalize(vec3(-dx * 5.0, -dy * 5.0, 1.0));
+  vec3 l = normalize(vec3(-0.45, 0.6, 0.65));
+  float diffuse = max(dot(n, l), 0.0);
+  float spec = pow(max(dot(reflect(-l, n), vec3(0.0, 0.0, 1.0)), 0.0), 24.0);
+  float thick = smoothstep(_Threshold, _Threshold + 0.45, f);
+  float flow = 0.5 + 0.5 * sin(uTime * 2.2 + gl_FragCoord.x * 0.045 + gl_FragCoord.y * 0.03) *
+                         sin(uTime * 1.3 - gl_FragCoord.y * 0.02);
+  vec3 base = mix(_Color.rgb, _TopColor.rgb, 0.15 + 0.55 * thick * (0.6 + 0.4 * flow));
+  vec3 color = base * (0.6 + 0.5 * diffuse) + vec3(1.0, 0.9, 0.7) * spec * 0.45;
+  color *= mix(0.6, 1.0, smoothstep(_Threshold, _Threshold + 0.1, f));
+  fragColor = vec4(SoftClip(color), alpha * _Color.a);
+}
+)";
+
 const char* kDynamicVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUV;
@@ -357,6 +413,8 @@ Source ForMesh(ShaderKind kind) {
     case ShaderKind::Unlit:
     case ShaderKind::Particle:
     case ShaderKind::ParticleAdditive: return {Plain(kMeshVertex), Plain(kUnlitMeshFragment)};
+    case ShaderKind::WaterDropField: return {Plain(kMeshVertex), Plain(kWaterDropFieldFragment)};
+    case ShaderKind::WaterCombine: return {Plain(kMeshVertex), Lit(kWaterCombineFragment)};
   }
   return {Plain(kMeshVertex), Plain(kUnlitMeshFragment)};
 }

@@ -19,6 +19,10 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
   virtual void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) = 0;
+  // A backend that draws nothing can do without the passes: the render system then calls
+  // SkipCamera for each camera in place of building its pass and calling DrawCamera.
+  virtual bool needsPasses() const { return true; }
+  virtual void SkipCamera() {}
   virtual void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) = 0;
   virtual void EndFrame() = 0;
   // RGBA8, bottom row first: the render target's pixels, or the screen's when target is null.
@@ -37,11 +41,16 @@ class HeadlessBackend final : public RenderBackend {
 
   void BeginFrame(int screenWidth, int screenHeight) override;
   void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) override;
+  bool needsPasses() const override { return recordPasses; }
+  void SkipCamera() override { ++counters_.cameraPasses; }
   void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) override;
   void EndFrame() override {}
   // A render target gives its CPU pixels; the screen reads as opaque black.
   std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) override;
   const Counters& counters() const { return counters_; }
+  // Passes are built, and draws counted, only while this is set: for tests and demos that look
+  // at them. Otherwise a frame counts its cameras and costs nothing more.
+  bool recordPasses = false;
 
  private:
   Counters counters_;

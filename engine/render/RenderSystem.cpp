@@ -27,8 +27,16 @@ void RenderSystem::FindLight() {
   }
 }
 
-void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers,
-                             CameraPass& pass) const {
+namespace {
+
+bool Drawn(const Camera& camera, const Renderer& renderer) {
+  return renderer.enabled() && (camera.cullingMask & (1u << renderer.gameObject()->layer())) &&
+         !renderer.sharedMaterials().empty();
+}
+
+}  // namespace
+
+void RenderSystem::BuildPass(const Camera& camera, const FrameRenderers& renderers, CameraPass& pass) const {
   pass.Reset();
   pass.camera = &camera;
   pass.view = camera.worldToCameraMatrix();
@@ -43,50 +51,55 @@ void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>&
   const Quaternion viewRotation = camera.transform()->rotation();
   const Vector3 viewRight = viewRotation * Vector3(1, 0, 0), viewUp = viewRotation * Vector3(0, 1, 0);
   const double now = scene_.time().time;
+  auto depthOf = [&pass](const Renderer& renderer) {
+    return glm::dot(renderer.bounds().center - pass.viewPosition, pass.viewForward);
+  };
 
-  for (Renderer* renderer : renderers) {
-    if (!renderer->enabled() || !(camera.cullingMask & (1u << renderer->gameObject()->layer()))) continue;
+  for (const MeshRenderer* renderer : renderers.meshes) {
+    if (!Drawn(camera, *renderer)) continue;
+    const Mesh* mesh = renderer->drawnMesh();
+    if (!mesh || mesh->subMeshCount() == 0) continue;
     const auto& materials = renderer->sharedMaterials();
-    if (materials.empty()) continue;
-    const float depth = glm::dot(renderer->bounds().center - pass.viewPosition, pass.viewForward);
-
-    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer)) {
-      const Mesh* mesh = meshRenderer->drawnMesh();
-      if (!mesh || mesh->subMeshCount() == 0) continue;
-      const Matrix4& model = renderer->transform()->localToWorldMatrix();
-      for (size_t i = 0; i < materials.size(); ++i) {
-        if (!materials[i]) continue;
-        const MeshDraw draw{mesh,
-                            std::min(static_cast<int>(i), mesh->subMeshCount() - 1),
-                            model,
-                            materials[i].get(),
-                            renderer->castShadows,
-                            depth};
-        (materials[i]->blendMode() == BlendMode::Opaque ? pass.opaque : pass.transparent).push_back(draw);
-      }
-      if (renderer->castShadows) {
-        const Bounds b = renderer->bounds();
-        if (pass.hasShadowCasters)
-          pass.shadowCasterBounds.Encapsulate(b);
-        else
-          pass.shadowCasterBounds = b;
-        pass.hasShadowCasters = true;
-      }
-      continue;
+    const float depth = depthOf(*renderer);
+    const Matrix4& model = renderer->transform()->localToWorldMatrix();
+    for (size_t i = 0; i < materials.size(); ++i) {
+      if (!materials[i]) continue;
+      const MeshDraw draw{mesh,
+                          std::min(static_cast<int>(i), mesh->subMeshCount() - 1),
+                          model,
+                          materials[i].get(),
+                          renderer->castShadows,
+                          depth};
+      (materials[i]->blendMode() == BlendMode::Opaque ? pass.opaque : pass.transparent).push_back(draw);
     }
-    if (!materials[0]) continue;
-    DynamicDraw& draw = pass.NextDynamic();
-    draw.material = materials[0].get();
-    draw.castShadows = renderer->castShadows;
-    draw.viewDepth = depth;
-    if (auto* line = dynamic_cast<LineRenderer*>(renderer))
-      line->BuildGeometry(pass.viewPosition, draw.geometry);
-    else if (auto* trail = dynamic_cast<TrailRenderer*>(renderer))
-      trail->BuildGeometry(pass.viewPosition, now, draw.geometry);
-    else if (auto* particles = dynamic_cast<ParticleSystem*>(renderer))
-      particles->BuildGeometry(pass.viewPosition, viewRight, viewUp, draw.geometry);
-    if (draw.geometry.indices.empty()) --pass.dynamicCount;  // nothing to draw this frame
+    if (renderer->castShadows) {
+      const Bounds b = renderer->bounds();
+      if (pass.hasShadowCasters)
+        pass.shadowCasterBounds.Encapsulate(b);
+      else
+        pass.shadowCasterBounds = b;
+      pass.hasShadowCasters = true;
+    }
   }
+
+  // Lines, trails and particles build their geometry for this camera's view.
+  auto addDynamic = [&](const Renderer& renderer, auto build) {
+    if (!Drawn(camera, renderer) || !renderer.sharedMaterials()[0]) return;
+    DynamicDraw& draw = pass.NextDynamic();
+    draw.material = renderer.sharedMaterials()[0].get();
+    draw.castShadows = renderer.castShadows;
+    draw.viewDepth = depthOf(renderer);
+    build(draw.geometry);
+    if (draw.geometry.indices.empty()) --pass.dynamicCount;  // nothing to draw this frame
+  };
+  for (const LineRenderer* line : renderers.lines)
+    addDynamic(*line, [&](DynamicMesh& out) { line->BuildGeometry(pass.viewPosition, out); });
+  for (const TrailRenderer* trail : renderers.trails)
+    addDynamic(*trail, [&](DynamicMesh& out) { trail->BuildGeometry(pass.viewPosition, now, out); });
+  for (const ParticleSystem* particles : renderers.particles)
+    addDynamic(*particles, [&](DynamicMesh& out) {
+      particles->BuildGeometry(pass.viewPosition, viewRight, viewUp, out);
+    });
   std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
     if (a.material->shader() != b.material->shader()) return a.material->shader() < b.material->shader();
     return a.viewDepth < b.viewDepth;
@@ -100,9 +113,11 @@ void RenderSystem::BuildPass(const Camera& camera, const std::vector<Renderer*>&
 
 void RenderSystem::Render() {
   const double now = scene_.time().time;
-  const std::vector<Renderer*> renderers = scene_.FindObjectsOfType<Renderer>();
-  for (Renderer* renderer : renderers)
-    if (auto* trail = dynamic_cast<TrailRenderer*>(renderer)) trail->Sample(now);
+  renderers_.meshes = scene_.FindObjectsOfType<MeshRenderer>();
+  renderers_.lines = scene_.FindObjectsOfType<LineRenderer>();
+  renderers_.trails = scene_.FindObjectsOfType<TrailRenderer>();
+  renderers_.particles = scene_.FindObjectsOfType<ParticleSystem>();
+  for (TrailRenderer* trail : renderers_.trails) trail->Sample(now);
 
   std::vector<Camera*> cameras;
   for (Camera* camera : scene_.FindObjectsOfType<Camera>())
@@ -114,10 +129,15 @@ void RenderSystem::Render() {
 
   FindLight();
   backend_->BeginFrame(Screen::width(), Screen::height());
-  if (passes_.size() < cameras.size()) passes_.resize(cameras.size());
-  passCount_ = cameras.size();
+  const bool buildPasses = backend_->needsPasses();
+  if (buildPasses && passes_.size() < cameras.size()) passes_.resize(cameras.size());
+  passCount_ = buildPasses ? cameras.size() : 0;
   for (size_t i = 0; i < cameras.size(); ++i) {
-    BuildPass(*cameras[i], renderers, passes_[i]);
+    if (!buildPasses) {
+      backend_->SkipCamera();
+      continue;
+    }
+    BuildPass(*cameras[i], renderers_, passes_[i]);
     backend_->DrawCamera(passes_[i], lighting_);
   }
   for (const ScreenDrawList& list : screenLists_)

@@ -23,7 +23,10 @@
 
 namespace hs {
 
-class Renderer;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class TrailRenderer;
 
 class RenderSystem final : public SceneSystem {
  public:
@@ -34,6 +37,8 @@ class RenderSystem final : public SceneSystem {
   RenderBackend& backend() const { return *backend_; }
   bool isHeadless() const { return backend_ == &headless_; }
   const HeadlessBackend& headlessBackend() const { return headless_; }
+  // Headless passes are built only on request (see HeadlessBackend::recordPasses).
+  void SetRecordHeadlessPasses(bool record) { headless_.recordPasses = record; }
 
   void Render() override;
   void SubmitScreen(ScreenDrawList list) { screenLists_.push_back(std::move(list)); }
@@ -42,7 +47,8 @@ class RenderSystem final : public SceneSystem {
   Color ambientSky = Color::Hex(0x6a5248);
   Color ambientGround = Color::Hex(0x2a1a14);
 
-  // The passes of the last Render in drawing order: the first lastPassCount() entries.
+  // The passes of the last Render in drawing order: the first lastPassCount() entries (none for a
+  // backend that does not need them).
   const std::vector<CameraPass>& lastPasses() const { return passes_; }
   size_t lastPassCount() const { return passCount_; }
   const FrameLighting& lastLighting() const { return lighting_; }
@@ -52,13 +58,21 @@ class RenderSystem final : public SceneSystem {
   void SetActiveRenderTarget(std::shared_ptr<Texture> target) { activeTarget_ = std::move(target); }
 
  private:
-  void BuildPass(const Camera& camera, const std::vector<Renderer*>& renderers, CameraPass& pass) const;
+  // The frame's renderers by kind, looked up once per frame rather than cast per camera.
+  struct FrameRenderers {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<LineRenderer*> lines;
+    std::vector<TrailRenderer*> trails;
+    std::vector<ParticleSystem*> particles;
+  };
+  void BuildPass(const Camera& camera, const FrameRenderers& renderers, CameraPass& pass) const;
   void FindLight();
 
   Scene& scene_;
   HeadlessBackend headless_;
   RenderBackend* backend_ = &headless_;
   std::vector<ScreenDrawList> screenLists_;
+  FrameRenderers renderers_;
   std::vector<CameraPass> passes_;
   size_t passCount_ = 0;
   FrameLighting lighting_;

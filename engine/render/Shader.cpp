@@ -5,8 +5,8 @@
 namespace hs {
 namespace {
 
-const std::array<Shader, 8>& BuiltIns() {
-  static const std::array<Shader, 8> shaders = {
+const std::array<Shader, 10>& BuiltIns() {
+  static const std::array<Shader, 10> shaders = {
       Shader(ShaderKind::ToonMetal, "Hearthsmith/ToonMetal", BlendMode::Opaque,
              {{"_Color", Color::Hex(0xb8bcc4)},
               {"_HeatingPerone", 0.f},
@@ -43,6 +43,13 @@ const std::array<Shader, 8>& BuiltIns() {
       Shader(ShaderKind::Particle, "Hearthsmith/Particle", BlendMode::Alpha, {{"_Color", Color::White()}}),
       Shader(ShaderKind::ParticleAdditive, "Hearthsmith/ParticleAdditive", BlendMode::Additive,
              {{"_Color", Color::White()}}),
+      Shader(ShaderKind::WaterDropField, "Hearthsmith/WaterDropField", BlendMode::Additive,
+             {{"_FieldStrength", 1.f}}),
+      Shader(ShaderKind::WaterCombine, "Hearthsmith/WaterCombine", BlendMode::Alpha,
+             {{"_Color", Color::Hex(0xd9480f)},
+              {"_TopColor", Color::Hex(0xffd36b)},
+              {"_Threshold", 0.5f},
+              {"_EdgeSoftness", 0.06f}}),
   };
   return shaders;
 }

@@ -25,6 +25,11 @@ enum class ShaderKind {
   Unlit,         // _Color x _MainTex x vertex colour
   Particle,      // _MainTex x vertex colour, alpha blended
   ParticleAdditive,
+  // The water-drop combine pair. A drop draws a soft disc that adds its _FieldStrength into a
+  // render target; the combine plane reads that target at its own screen pixel (_MainTex) and
+  // shows molten liquid where the summed field passes _Threshold, so touching drops merge.
+  WaterDropField,  // additive, unlit, both faces
+  WaterCombine,    // alpha blended: _MainTex, _Color (deep), _TopColor (thick), _Threshold, _EdgeSoftness
 };
 
 enum class BlendMode { Opaque, Alpha, Additive };

@@ -39,6 +39,13 @@ class Texture {
     return pixels_;
   }
   void MarkChanged() { ++version_; }
+  // New size and pixels for a CPU texture, keeping its id, so holders of the texture see the change.
+  void Resize(int width, int height, std::vector<uint8_t> rgba) {
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    ++version_;
+  }
   uint64_t version() const { return version_; }
 
   bool isRenderTarget() const { return isRenderTarget_; }

@@ -26,9 +26,14 @@ std::string DeviceUniqueIdentifier() {
 namespace Haptics {
 namespace {
 int ticks = 0;
+bool on = true;
+}  // namespace
+void SelectionTick() {
+  if (on) ++ticks;
 }
-void SelectionTick() { ++ticks; }
 int tickCount() { return ticks; }
+void SetEnabled(bool enabled) { on = enabled; }
+bool enabled() { return on; }
 }  // namespace Haptics
 
 AdMediation& AdMediation::Instance() {

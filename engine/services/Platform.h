@@ -14,10 +14,13 @@ namespace hs {
 // The device's unique identifier: stable per machine, derived from /etc/machine-id when present.
 std::string DeviceUniqueIdentifier();
 
-// A light selection tick, fire-and-forget.
+// A light selection tick, fire-and-forget. While disabled (the player's vibration setting is off)
+// ticks are dropped.
 namespace Haptics {
 void SelectionTick();
-int tickCount();
+int tickCount();  // ticks given since start
+void SetEnabled(bool enabled);
+bool enabled();
 }  // namespace Haptics
 
 // The ad-mediation layer. The game requests no advert from it; it only starts it.

@@ -25,6 +25,7 @@
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/ui/ComplimentManager.h"
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/UIManager.h"
@@ -141,11 +142,9 @@ void StageManager::ConsistMap() {
   InitializeZones();
   ChangeMap(levelType);
   const ItemData* swordItem = target->swordSet.Get();
-  MakeSwordSet(swordItem ? swordItem->GetComponent<SwordSet>() : nullptr);
-  if (levelType == LevelType::StandardStage)
-    if (const SwordSet* sword = nowSwordSet.Get())
-      if (LineRenderer* answer = sword->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
+  MakeSwordSet(swordItem ? swordItem->GetComponent<SwordSet>() : nullptr);  // hides its answer line
   MakeToolsParent();
+  MakeOreBowl();
   if (SimpleProgressBar* bar = StepBar(uiManager)) {
     bar->InitializeSimpleProgressBar(nowSelectedStepNames);
     bar->StartSimpleProgressBar(false);
@@ -272,6 +271,11 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
   copy->gameObject()->SetActive(true);  // templates wait inactive
   nowSwordSet = copy;
   copy->InitializeSwordSet();
+  // Standard stages carve without the guide: also for a blade picked in the list during the level,
+  // which otherwise would come with its answer line showing.
+  const MissionManager* missions = MissionManager::Instance();
+  if (missions && missions->nowMissionLevelType == LevelType::StandardStage)
+    if (LineRenderer* answer = copy->LineRendOnMold_answer()) answer->gameObject()->SetActive(false);
 }
 
 void StageManager::MakeToolsParent() {
@@ -285,6 +289,22 @@ void StageManager::MakeToolsParent() {
   ToolsParent* rig = Instantiate(rigTemplate, stageEnv.Get());
   nowToolsParent = rig;
   rig->InitializeToolsParent();
+}
+
+void StageManager::MakeOreBowl() {
+  if (OreBowlInfo* old = nowOreBowlInfo.Get()) Destroy(old->gameObject());
+  nowOreBowlInfo = nullptr;
+  const GameObject* original = oreBowlInfoTemplate.Get();
+  if (!original || !original->GetComponent<OreBowlInfo>()) {
+    Log::Error("stage: no ore bowl template to build the bowl from");
+    return;
+  }
+  GameObject* bowlObject = Instantiate(original, stageEnv.Get());
+  bowlObject->SetActive(true);
+  OreBowlInfo* bowl = bowlObject->GetComponent<OreBowlInfo>();
+  if (const Transform* melting = oreBowlMeltingTr.Get()) bowl->transform()->SetPosition(melting->position());
+  nowOreBowlInfo = bowl;
+  bowl->InitializeOreBowlInfo();
 }
 
 void StageManager::ChangeMap(LevelType levelType) {

@@ -30,15 +30,18 @@
 namespace hs {
 
 class BladeCoatingZone;
+class Camera;
 class CarvingZone;
 class GrindingZone;
 class HandleMakingZone;
 class MissionManager;
 struct MissionTarget;
 class MeltingZone;
+class OreBowlInfo;
 class PinataWieldingZone;
 class PlayerController;
 class PouringZone;
+class Renderer;
 class ResourceManager;
 class SortingZone;
 class SwordSelectZone;
@@ -59,9 +62,14 @@ class StageManager final : public ComponentT<StageManager> {
   float swipeSensitivity = 1.f;          // read by the swiping steps
   Ref<Transform> notImprotantEnv;        // leftovers of a level
   Ref<Transform> stageEnv;               // what a level makes and still needs
-  Ref<Transform> oreBowlSortingTr;       // where the bowl stands while sorting
-  Ref<Transform> oreBowlMeltingTr;       // and while melting
+  Ref<GameObject> oreBowlInfoTemplate;   // the ore bowl, copied for every level
+  Ref<Transform> oreBowlSortingTr;       // where the bowl tips the ore out onto the plate (and how)
+  Ref<Transform> oreBowlMeltingTr;       // where it stands over the brazier
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
+  // The water-drop combine system the pouring step switches on: the camera that draws only the
+  // drops into its target, and the plane that shows that picture as one liquid surface.
+  Ref<Camera> waterDropCamera;
+  Ref<Renderer> waterDropCombinePlaneRender;
   Ref<ToolsParent> toolsParentTemplate;  // the tool rig each level copies
   // Where the clear burst plays, in world units, and its size.
   Vector3 clearParticlePosition{0.f, 9.25f, 33.56f};
@@ -69,6 +77,7 @@ class StageManager final : public ComponentT<StageManager> {
   // The level.
   Ref<SwordSet> nowSwordSet;
   Ref<ToolsParent> nowToolsParent;
+  Ref<OreBowlInfo> nowOreBowlInfo;
   std::vector<StepName> nowSelectedStepNames;
   Ref<StepPlan> nowStepPlan;
 
@@ -101,7 +110,8 @@ class StageManager final : public ComponentT<StageManager> {
   Routine TotalStepRoutine();
   // The zone's routine for the step; none when the step has no zone.
   std::optional<Routine> GetStandardStepRoutine(LevelType levelType, StepName stepName) const;
-  // Replaces the working sword set with a copy of `swordSet` on the carving zone's spawn point.
+  // Replaces the working sword set with a copy of `swordSet` on the carving zone's spawn point; on a
+  // standard stage its answer line is hidden.
   void MakeSwordSet(const SwordSet* swordSet);
   // Wood for standard levels, rock for special, gold for bonus (wood for anything else).
   void ChangeMap(LevelType levelType);
@@ -115,9 +125,9 @@ class StageManager final : public ComponentT<StageManager> {
   static void MoveItemBeforeFirstNotOwnedItem(ItemDataList& itemDatas, ItemData* itemDataToMove);
 
   void VisitRefs(RefVisitor& v) override {
-    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlSortingTr,
-      oreBowlMeltingTr, stepPlans, toolsParentTemplate, nowSwordSet, nowToolsParent, nowStepPlan,
-      allSceneObjects_);
+    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlInfoTemplate,
+      oreBowlSortingTr, oreBowlMeltingTr, stepPlans, waterDropCamera, waterDropCombinePlaneRender,
+      toolsParentTemplate, nowSwordSet, nowToolsParent, nowOreBowlInfo, nowStepPlan, allSceneObjects_);
   }
 
  private:
@@ -130,6 +140,8 @@ class StageManager final : public ComponentT<StageManager> {
   // The level type of the level-progress bar's current slot, which the zones play by.
   LevelType NowSlotLevelType() const;
   Routine ClearPerformanceRoutine();
+  // A fresh bowl from the template under stageEnv, at the melting spot, in its sorting mode.
+  void MakeOreBowl();
 
   VisibilitySet allSceneObjects_;
 };

@@ -1,14 +1,163 @@
 #include "game/forging/GrindingZone.h"
 
-#include "game/forging/StepNotBuilt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/services/Platform.h"
+#include "game/anim/StaticMethod.h"
+#include "game/flow/StageManager.h"
+#include "game/forging/BoundaryExcess.h"
+#include "game/forging/ToolsParent.h"
+#include "game/model/Blade.h"
+#include "game/model/BladeDirtyObject.h"
+#include "game/model/SwordSet.h"
+#include "game/ui/TutorialManager.h"
 
 namespace hs {
+namespace {
 
-void GrindingZone::InitializeZone() {}
+constexpr Vector3 kDown{0.f, -1.f, 0.f};
+
+void SetSwerveToSmooth(bool on) {
+  if (TutorialManager* tutorials = TutorialManager::Instance())
+    tutorials->SetActiveTutorial(TutorialMent::SwerveToSmooth, on);
+}
+
+Blade* WorkingBlade(const StageManager* stage) {
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  return sword ? sword->blade.Get() : nullptr;
+}
+
+Transform* Grinder(const ToolsParent& rig) {
+  const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
+  return tool ? tool->transform() : nullptr;
+}
+
+GameObject* Disc(const ToolsParent& rig) {
+  const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
+  return tool && !tool->specialObjs.empty() ? tool->specialObjs[0].Get() : nullptr;
+}
+
+void TiltGrinder(const ToolsParent& rig, const Quaternion& target) {
+  if (Transform* grinder = Grinder(rig))
+    grinder->SetLocalRotation(Nlerp(grinder->localRotation(), target, GrindingZone::kTiltFraction));
+}
+
+Vector3 AtHeight(Vector3 p, float y) {
+  p.y = y;
+  return p;
+}
+
+// A blade without lumps (nothing was poured on it) has nothing to grind and counts as clean.
+bool IsClean(const Blade& blade) { return blade.dirtyObjects.empty() || blade.DirtyObjectsClear(); }
+
+}  // namespace
+
+Quaternion GrindingZone::RotMin() const { return AngleAxis(toolsParentRotRangeX.x, {1.f, 0.f, 0.f}); }
+Quaternion GrindingZone::RotMax() const { return AngleAxis(toolsParentRotRangeX.y, {1.f, 0.f, 0.f}); }
+
+void GrindingZone::Awake() { stageManager = StageManager::Instance(); }
+
+ParticleSystem* GrindingZone::Sparks(const ToolsParent& rig) {
+  const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
+  const GameObject* object = tool && tool->specialObjs.size() > 1 ? tool->specialObjs[1].Get() : nullptr;
+  return object ? object->GetComponent<ParticleSystem>() : nullptr;
+}
 
 Routine GrindingZone::StepRoutine() {
-  WarnStepNotBuilt(StepName::Grinding);
-  co_return;
+  // The routine is the zone's own, so `this` holds at every resume; rig and blade are re-read.
+  const Ref<ToolsParent> rig = stageManager ? stageManager->nowToolsParent : Ref<ToolsParent>();
+  const Ref<Blade> blade = WorkingBlade(stageManager.Get());
+  if (!rig || !blade) {
+    Log::Error("grinding: the level has no tool rig or no blade to grind");
+    co_return;
+  }
+  SetSwerveToSmooth(true);
+  co_await blade->MoveBlade(transform()->position(), Euler(0.f, 90.f, 0.f), 1.f, false);
+  if (!rig || !blade) co_return;
+
+  if (MeshCollider* col = blade->ThisCol()) col->SetEnabled(true);
+  rig->MakeToolInfo(ToolName::Grinder, true);
+  const Vector3 zone = transform()->position();
+  rig->SetTargetPos({zone.x, HeightMax(), zone.z}, false);
+  drag.TakeAnchor(rig->transform()->position(), StaticMethod::MousePosition());
+
+  for (;;) {
+    ToolsParent* r = rig.Get();
+    Blade* b = blade.Get();
+    if (!r || !b) co_return;
+    if (IsClean(*b)) {
+      SetSwerveToSmooth(false);
+      if (ParticleSystem* sparks = Sparks(*r)) sparks->Stop();
+      r->SetTargetPos(AtHeight(r->transform()->position(), kLiftAwayHeight), true);
+      r->MakeToolInfo(ToolName::None, true);
+      co_await b->SetBladeAndDirtyObjectsHeatingPerone(kCoolingSeconds);
+      co_return;
+    }
+    switch (Input::pointerPhase()) {
+      case PointerPhase::Pressed:
+        drag.TakeAnchor(r->transform()->position(), StaticMethod::MousePosition());
+        break;
+      case PointerPhase::Held: Grind(*r, *b); break;
+      case PointerPhase::Released:
+        SetSwerveToSmooth(true);
+        if (ParticleSystem* sparks = Sparks(*r)) sparks->Stop();
+        r->SetTargetPos(AtHeight(r->transform()->position(), HeightMax()), true);
+        break;
+      case PointerPhase::None: TiltGrinder(*r, RotMin()); break;
+    }
+    co_await NextFrame();
+  }
+}
+
+void GrindingZone::Grind(ToolsParent& rig, Blade& blade) {
+  SetSwerveToSmooth(false);
+  // A drag to the right moves the grinder along +z, a drag upwards along -x.
+  const Vector3 delta = drag.PointerDelta(StaticMethod::MousePosition());
+  const float scale =
+      (stageManager ? stageManager->swipeSensitivity : 1.f) / static_cast<float>(Screen::width());
+  const Vector3 target = drag.AnchorAtHeight(HeightMin()) + Vector3(-delta.y * scale, 0.f, delta.x * scale);
+  const MeshRenderer* rend = blade.meshRend.Get();
+  if (rend && glm::length(GetExtrudeDeltaVec(target, rend->bounds(), forgiveBoundaryLength)) > 0.f)
+    // Off the blade: the movement past the edge is dropped, and moving back takes effect at once.
+    drag.TakeAnchor(rig.transform()->position(), StaticMethod::MousePosition());
+  else
+    rig.SetTargetPos(target, true);
+
+  TiltGrinder(rig, RotMax());
+  if (GameObject* disc = Disc(rig))
+    disc->transform()->Rotate(Vector3(0.f, kDiscSpinDegreesPerSecond * Time::deltaTime(), 0.f));
+
+  const Vector3 at = rig.transform()->position();
+  bool overBlade = false;
+  for (const RaycastHit& hit : Physics::SphereCastAll(
+           at, kBladeSparkRadius, kDown, kInfinity, kDefaultRaycastLayers, QueryTriggerInteraction::Collide))
+    if (hit.collider && hit.collider->gameObject()->GetComponent<Blade>()) overBlade = true;
+  if (ParticleSystem* sparks = Sparks(rig)) {
+    if (overBlade && !sparks->isEmitting()) sparks->Play();
+    if (!overBlade) sparks->Stop();
+  }
+  if (WearLumpsUnder(at)) Haptics::SelectionTick();
+}
+
+bool GrindingZone::WearLumpsUnder(const Vector3& discPos) {
+  const std::vector<RaycastHit> hits = Physics::SphereCastAll(
+      discPos, kGrindRadius, kDown, kInfinity, kDefaultRaycastLayers, QueryTriggerInteraction::Collide);
+  for (const RaycastHit& hit : hits) {
+    BladeDirtyObject* lump =
+        hit.collider ? hit.collider->gameObject()->GetComponent<BladeDirtyObject>() : nullptr;
+    if (!lump) continue;
+    lump->nowGrindingHP -= Time::deltaTime();
+    if (lump->IsGrindingEnable() && !lump->isCastAway) lump->CastAway();
+  }
+  return !hits.empty();
 }
 
 }  // namespace hs

@@ -1,18 +1,61 @@
 #pragma once
-// The grinding step: the rough lumps come off the blade.
-// A fresh zone is made under its step plan's spawn point for every level; the stage runs
-// StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+// The grinding step: the red-hot blade lies under the grinder on the tool rig. A drag steers the
+// grinder over the blade (kept within the blade's bounds widened by forgiveBoundaryLength); while
+// the finger is down the grinder sinks, tilts, spins and sparks, and every lump under it loses
+// grinding life by the frame time until it is knocked off. At 96 % knocked off the grinder lifts
+// away and the blade and the loose lumps cool; then the step ends.
+//
+//   co_await zone->StepRoutine();   // the stage awaits it
+//
+// A fresh zone is made under its step plan's spawn point for every level; the step routine belongs
+// to the zone, which stays until the next level build. Touch is read once per frame in the
+// routine, after Update, in the order: clean, pressed, held, released, none.
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/math/MathTypes.h"
+#include "game/forging/AnchoredDrag.h"
 
 namespace hs {
 
+class Blade;
+class ParticleSystem;
+class StageManager;
+class ToolsParent;
+
 class GrindingZone final : public ComponentT<GrindingZone> {
  public:
-  // Once per level, after every zone was re-created.
-  void InitializeZone();
+  static constexpr float kBladeSparkRadius = 0.45f;  // the sparks show over any part of the blade
+  static constexpr float kGrindRadius = 0.4f;        // what the disc wears down
+  static constexpr float kDiscSpinDegreesPerSecond = 2000.f;
+  static constexpr float kTiltFraction = 0.25f;  // of the remaining turn, every frame
+  static constexpr float kLiftAwayHeight = 8.f;
+  static constexpr float kCoolingSeconds = 1.5f;
+
+  Ref<StageManager> stageManager;  // taken at creation
+  AnchoredDrag drag;
+  // Content.
+  Vector2 toolsParentHeightRange{0.f, 1.f};  // rig height: x while grinding, y while hovering
+  Vector2 toolsParentRotRangeX{0.f, 20.f};   // grinder tilt about x, degrees: x at rest, y grinding
+  float forgiveBoundaryLength = 0.5f;        // how far past the blade's bounds the grinder may go
+
+  float HeightMin() const { return toolsParentHeightRange.x; }
+  float HeightMax() const { return toolsParentHeightRange.y; }
+  Quaternion RotMin() const;
+  Quaternion RotMax() const;
+
+  void Awake() override;
+  void InitializeZone() {}
   Routine StepRoutine();
+
+  void VisitRefs(RefVisitor& v) override { v(stageManager); }
+
+ private:
+  // One frame of held grinding: steer, tilt, spin, sparks and wear.
+  void Grind(ToolsParent& rig, Blade& blade);
+  // Wears down the lumps under the disc; true when anything at all lies under it.
+  static bool WearLumpsUnder(const Vector3& discPos);
+  static ParticleSystem* Sparks(const ToolsParent& rig);
 };
 
 }  // namespace hs

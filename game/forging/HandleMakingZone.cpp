@@ -1,14 +1,115 @@
 #include "game/forging/HandleMakingZone.h"
 
-#include "game/forging/StepNotBuilt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/math/Rotation.h"
+#include "game/flow/StageManager.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/Blade.h"
+#include "game/model/BladeHandle.h"
+#include "game/model/SwordSet.h"
+#include "game/ui/ItemScrollView.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
+namespace {
+
+void SetTutorial(TutorialMent ment, bool on) {
+  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
+}
+
+Blade* WorkingBlade(const StageManager* stage) {
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  return sword ? sword->blade.Get() : nullptr;
+}
+
+}  // namespace
+
+void HandleMakingZone::Awake() {
+  resourceManager = ResourceManager::Instance();
+  stageManager = StageManager::Instance();
+}
 
 void HandleMakingZone::InitializeZone() {}
 
-Routine HandleMakingZone::StepRoutine(LevelType /*levelType*/) {
-  WarnStepNotBuilt(StepName::HandleMaking);
-  co_return;
+Routine HandleMakingZone::StepRoutine(LevelType levelType) {
+  // The routine is the zone's own, so `this` holds at every resume; the stage and blade may not.
+  if (const StageManager* stage = stageManager.Get()) {
+    const StepPlan* previous = stage->GetNextStepPlan(-1);
+    // Grinding ends by cooling the blade; anything else leaves it hot from the pour.
+    if (!previous || previous->stepName != StepName::Grinding)
+      if (Blade* blade = WorkingBlade(stage))
+        co_await blade->SetBladeAndDirtyObjectsHeatingPerone(kCoolingSeconds);
+  }
+  if (Blade* blade = WorkingBlade(stageManager.Get()))
+    co_await blade->MoveBlade(transform()->position(), Euler(0.f, 0.f, 90.f), 1.f, false);
+
+  switch (levelType) {
+    case LevelType::SpecialStage:
+    case LevelType::BonusStage: {
+      const StageManager* stage = stageManager.Get();
+      const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+      EquipAuto(sword ? sword->PairedBladeHandle() : nullptr);
+      co_await WaitSeconds(kAutoFitSeconds);
+      break;
+    }
+    case LevelType::StandardStage: co_await ChooseHandleRoutine(); break;
+  }
+  co_await WhenHandleMakingOverRoutine();
+}
+
+Routine HandleMakingZone::ChooseHandleRoutine() {
+  UIManager* ui = UIManager::Instance();
+  const ItemScrollViewPlan* plan = ui ? ui->GetItemScrollViewPlan(ItemType::BladeHandle) : nullptr;
+  const Ref<ItemScrollView> list = plan ? plan->itemScrollView : Ref<ItemScrollView>();
+  if (!list) {
+    // Without the list the player could never go on: fit the paired handle instead.
+    Log::Error("handle making: there is no handle list; the paired handle is fitted");
+    const StageManager* stage = stageManager.Get();
+    const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+    EquipAuto(sword ? sword->PairedBladeHandle() : nullptr);
+    co_await WaitSeconds(kAutoFitSeconds);
+    co_return;
+  }
+  SetTutorial(TutorialMent::ChooseYourHandle, true);
+  list->SetOn(true, false, true);
+  co_await list->AwaitNextBtnClickedRoutine();
+}
+
+void HandleMakingZone::EquipAuto(const BladeHandle* bladeHandleTemplate) {
+  StageManager* stage = stageManager.Get();
+  Blade* blade = WorkingBlade(stage);
+  const Transform* point = blade ? blade->bladeHandlePoint.Get() : nullptr;
+  if (!bladeHandleTemplate || !point) {
+    Log::Error("handle making: no paired handle or no blade socket to fit it to");
+    return;
+  }
+  BladeHandle* handle = Instantiate(bladeHandleTemplate, stage->stageEnv.Get());
+  handle->transform()->SetPosition(point->position() - Vector3(0.f, kHandleDropBelow, 0.f));
+  handle->gameObject()->SetActive(true);  // catalogue templates are kept inactive
+  blade->EquipBladeHandleOnHere(handle, kAutoFitSeconds);
+}
+
+Routine HandleMakingZone::WhenHandleMakingOverRoutine() {
+  if (StageManager* stage = stageManager.Get())
+    if (StepPlan* plan = stage->GetStepPlan(StepName::HandleMaking)) plan->nowCameraIndex = 1;
+  SetTutorial(TutorialMent::ChooseYourHandle, false);
+  PlayParticleAtBlade(ParticleTypeName::CompleteSword_Gather);
+  const StageManager* stage = stageManager.Get();
+  if (SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr)
+    co_await sword->SwordCompletedPerformanceRoutine();
+  PlayParticleAtBlade(ParticleTypeName::CompleteSword);
+  co_await WaitSeconds(1.f);
+}
+
+void HandleMakingZone::PlayParticleAtBlade(ParticleTypeName particleTypeName) {
+  const Blade* blade = WorkingBlade(stageManager.Get());
+  ParticleManager* particles = ParticleManager::Instance();
+  const ParticlePlan* plan = particles ? particles->GetParticle(particleTypeName) : nullptr;
+  // The bursts belong to the zone, so a blade moved on later leaves them where the sword was made.
+  if (blade && plan) plan->ParticleInstantiatePlay(transform(), blade->transform()->position());
 }
 
 }  // namespace hs

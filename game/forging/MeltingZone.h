@@ -1,19 +1,57 @@
 #pragma once
-// The melting step: the ore melts over the brazier while the gauge stays in its band.
+// The melting step: holding anywhere blows the brazier up and raises the temperature on the melting
+// gauge, letting go lets it fall at half the speed. While it stays in the green band the pieces melt,
+// lowest first, and the bowl fills; three seconds in the band in total fill it.
 // A fresh zone is made under its step plan's spawn point for every level; the stage runs
 // StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+//
+//   co_await stage->StartRoutine(melting->StepRoutine(LevelType::StandardStage));
+//
+// The pieces are the sorting zone's own list (nowOres), read where it lives; melted pieces read as
+// gone there.
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/forging/Chachol.h"
 #include "game/items/LevelType.h"
 
 namespace hs {
 
+class Ore;
+class OreBowlInfo;
+class StageManager;
+
 class MeltingZone final : public ComponentT<MeltingZone> {
  public:
-  // Once per level, after every zone was re-created.
+  Ref<StageManager> stageManager;  // taken at creation
+  Ref<Chachol> chachol;            // content
+
+  void Awake() override;
+  // Once per level: the brazier calms down and the melting gauge starts at 0.
   void InitializeZone();
   Routine StepRoutine(LevelType levelType);
+  // Every piece glows up over 0.7 s, all together.
+  Routine HeatingOre();
+  // The melting phase, until 3 s were spent in the band.
+  Routine FillAndMelt();
+
+  // The band is 0.56..0.82, ends included; below it Heat, above it Burn. Never Normal.
+  static MeltingStatus_Smoke GetMeltingStatus(float nowTemp);
+  static std::vector<Ore*> GetOresList(const std::vector<Ref<Ore>>& ores, bool targetIsMelt);
+  // The piece with the smallest local y; the earlier one on a tie; none for an empty list.
+  static Ore* GetLowestOre(const std::vector<Ore*>& ores);
+
+  // The pieces to melt: the sorting zone's list (empty without one).
+  const std::vector<Ref<Ore>>& nowOres() const;
+
+  // The melting phase as it stands, for the step's displays and checks.
+  float accumTime = 0.f;
+  float totalTime = 3.f;
+  float nowTempPerone = 0.f;
+
+  void VisitRefs(RefVisitor& v) override { v(stageManager, chachol); }
 };
 
 }  // namespace hs

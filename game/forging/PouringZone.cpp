@@ -1,14 +1,218 @@
 #include "game/forging/PouringZone.h"
 
-#include "game/forging/StepNotBuilt.h"
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/anim/StaticMethod.h"
+#include "game/flow/StageManager.h"
+#include "game/forging/ForgingHelpers.h"
+#include "game/forging/SortingZone.h"
+#include "game/forging/ToolsParent.h"
+#include "game/forging/WaterDetector.h"
+#include "game/forging/WaterDrop.h"
+#include "game/model/BladeDirtyObject.h"
+#include "game/model/Ore.h"
+#include "game/model/OreBowlInfo.h"
+#include "game/model/OreBowlLiquid.h"
 
 namespace hs {
+namespace {
 
-void PouringZone::InitializeZone() {}
+void SetPrompt(bool on) { SetTutorial(TutorialMent::SwipeToPour, on); }
+
+void SetPouring(OreBowlInfo& bowl, bool on) {
+  if (OreBowlLiquid* liquid = bowl.oreBowlLiquid.Get()) liquid->isPouring = on;
+}
+
+}  // namespace
+
+Quaternion PouringZone::RotMax() { return Euler(-4.938f, 31.561f, 53.437f); }
+Quaternion PouringZone::RotMin() { return kIdentityRotation; }
+
+void PouringZone::Awake() { stageManager = StageManager::Instance(); }
+
+void PouringZone::InitializeZone() { SetWaterDropCombineSystem(false); }
+
+void PouringZone::SetWaterDropCombineSystem(bool on) {
+  if (const StageManager* stage = stageManager.Get()) {
+    if (Camera* camera = stage->waterDropCamera.Get()) camera->SetEnabled(on);
+    if (Renderer* plane = stage->waterDropCombinePlaneRender.Get()) plane->SetEnabled(on);
+  }
+  if (!on) StaticMethod::DestroyAllChildren(waterDropParent.Get());
+}
+
+void PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
+  const WaterDrop* original = waterDropTemplate.Get();
+  const Transform* lip = bowl.bowlWaterGizmo.Get();
+  if (!original || !lip) return;
+  WaterDrop* drop = Instantiate(original, waterDropParent.Get());
+  drop->transform()->SetPosition(lip->position());
+  const float a = Random::Range(-0.25f, 0.25f), b = Random::Range(-1.5f, -0.7f);
+  if (Rigidbody* body = drop->ThisRb())
+    body->AddForce(Vector3(0.f, 0.f, 1.f) * a + Vector3(1.f, 0.f, 0.f) * b, ForceMode::Impulse);
+  drop->InitializeWaterDrop();
+}
 
 Routine PouringZone::StepRoutine() {
-  WarnStepNotBuilt(StepName::Pouring);
-  co_return;
+  const Ref<PouringZone> self(this);
+  const Ref<StageManager> stage = stageManager;
+  const Ref<SwordSet> swordSet = stage ? stage->nowSwordSet : nullptr;
+  const Ref<Blade> blade = swordSet ? swordSet->blade : nullptr;
+  const Ref<OreBowlInfo> oreBowlInfo = stage ? stage->nowOreBowlInfo : nullptr;
+  const Ref<ToolsParent> toolsParent = stage ? stage->nowToolsParent : nullptr;
+  const BladeMold* mold = swordSet ? swordSet->bladeMold.Get() : nullptr;
+  const Ref<MeshRenderer> moldRend = mold ? mold->meshRend : nullptr;
+  if (!blade || !oreBowlInfo || !toolsParent || !moldRend) {
+    Log::Error("pouring: the level has no blade, mold, bowl or tool rig; the step cannot be played");
+    co_return;
+  }
+
+  // 1. The blade's detector field and lumps, the combine system, the bowl over the mold.
+  const StepPlan* next = stage->GetNextStepPlan(1);
+  const bool isNextStepPlanGrinding = next && next->stepName == StepName::Grinding;
+  blade->MakeDirtyObjects(kDirtyObjectCount);
+  blade->MakeWaterDetectors(kWaterDetectorCount);
+  if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(true);
+  SetPrompt(true);
+  SetWaterDropCombineSystem(true);
+  Vector3 toolsParentInitialPos = moldRend->transform()->position();
+  toolsParentInitialPos.y = HeightMax();
+  oreBowlInfo->MakeOreBowlMode(OreBowlInfo::BowlMode::InPouringZone);
+  if (hs::SortingZone* sorting = stage->SortingZone())
+    co_await sorting->MoveOreBowlRoutine(toolsParentInitialPos, kIdentityRotation, 1.f, CurvName::EaseOut);
+  PouringZone* zone = self.Get();
+  if (!zone || !oreBowlInfo || !toolsParent || !blade) co_return;
+
+  // 2. The bowl on the rig.
+  toolsParent->MakeToolInfo(ToolName::Bowl, true);
+  const Ref<ToolInfo> bowlTool = toolsParent->GetToolInfo(ToolName::Bowl);
+  if (!bowlTool) {
+    Log::Error("pouring: the tool rig has no bowl mount");
+    co_return;
+  }
+  bowlTool->SetOn(true, false);
+  toolsParent->SetTargetPos(toolsParentInitialPos, false);
+  oreBowlInfo->transform()->SetParent(bowlTool->transform(), true);
+  zone->drag.TakeAnchor(toolsParent->transform()->position(), StaticMethod::MousePosition());
+  // The drag is read in the mold's frame: screen up moves along the blade towards its tip (+x of the
+  // sword set), screen right towards its -z side, whichever way the level lays the mold.
+  const Quaternion moldTurn =
+      AngleAxis(EulerAngles(moldRend->transform()->rotation()).y, Vector3(0.f, 1.f, 0.f));
+  float pourDeltime = 0.f;
+  const float pourTotalTime = 0.5f;
+  float totalTimeMoveWaterDrop = 0.f;
+
+  // 3. Pour until the detectors see liquid over 95 % of the blade.
+  while (true) {
+    zone = self.Get();
+    if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
+    const float filled = blade->WaterFilledPerone();
+    if (filled >= 0.95f) {
+      SetStepCamera(stage.Get(), StepName::Pouring, 1);
+      toolsParent->MakeToolInfo(ToolName::None, true);
+      SetPrompt(false);
+      Log::Warning("ㅇㅓ디냐 ");
+      totalTimeMoveWaterDrop = 1.f;
+      co_await WaitSeconds(0.3f);
+      break;
+    }
+    const float dt = Time::deltaTime();
+    const Vector3 mouse = StaticMethod::MousePosition();
+    Transform* tool = bowlTool->transform();
+    if (Input::GetMouseButtonDown(0)) {
+      zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);
+    } else if (Input::GetMouseButton(0)) {
+      SetPrompt(false);
+      SetPouring(*oreBowlInfo, true);
+      const Vector3 delta = zone->drag.PointerDelta(mouse);
+      const Vector3 candidate =
+          zone->drag.AnchorAtHeight(zone->HeightMin()) +
+          moldTurn * Vector3(delta.y * kDragWorldPerPixel, 0.f, -delta.x * kDragWorldPerPixel);
+      const Vector3 excess = GetExtrudeDeltaVec(candidate, moldRend->bounds(), kForgiveBoundaryLength);
+      if (glm::length(excess) > 0.f) {
+        zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);
+      } else {
+        toolsParent->SetTargetPos(candidate, true);
+        tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * 3.f));
+        pourDeltime += dt;
+        if (pourDeltime > pourTotalTime)
+          for (int i = 0; i < kDropsPerFrame; ++i) zone->SpawnWaterDrop(*oreBowlInfo);
+      }
+      Log::Debug(filled);
+    } else if (Input::GetMouseButtonUp(0)) {
+      SetPrompt(true);
+      pourDeltime = 0.f;
+      Vector3 lifted = toolsParent->transform()->position();
+      lifted.y = zone->HeightMax();
+      toolsParent->SetTargetPos(lifted, true);
+      SetPouring(*oreBowlInfo, false);
+    } else {
+      tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMin(), 2.f * dt));
+    }
+    co_await NextFrame();
+  }
+
+  // 4. Gather: every drop flies to a random detector on the blade.
+  zone = self.Get();
+  if (!zone || !blade) co_return;
+  if (Transform* parent = zone->waterDropParent.Get()) {
+    const auto& detectors = blade->waterDetectors;
+    for (int i = 0; i < parent->childCount() && !detectors.empty(); ++i) {
+      WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>();
+      const WaterDetector* target =
+          detectors[static_cast<size_t>(Random::Range(0, static_cast<int>(detectors.size())))].Get();
+      if (drop && target)
+        drop->MoveWaterDrop(target->transform()->position(), totalTimeMoveWaterDrop, zone->waterDropMoveCurv);
+    }
+  }
+  co_await WaitSeconds(totalTimeMoveWaterDrop);
+
+  // 5. The blade comes out of the mold red-hot in its metal colour.
+  zone = self.Get();
+  if (!zone || !blade) co_return;
+  Log::Debug("다음스텝 Grinding ? ", isNextStepPlanGrinding ? "True" : "False");
+  blade->SetBladeSettings(true);
+  if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(false);
+  if (Transform* lumps = blade->bladeDirtyObjsParent.Get())
+    lumps->gameObject()->SetActive(isNextStepPlanGrinding);
+  blade->SetMetalHeatingPerone(1.f);
+  if (swordSet && !swordSet->IsSpecialOrBonus())
+    if (const Ore* ore = swordSet->PairedOre()) blade->SetMetalColor(ore->SharedMetalColor());
+  if (isNextStepPlanGrinding) {
+    const Color c = blade->MetalColor();
+    const Color dirt(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a * 0.8f);
+    for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects)
+      if (BladeDirtyObject* l = lump.Get()) {
+        l->SetMetalColor(dirt);
+        l->SetMetalHeatingPerone(1.f);
+      }
+  }
+  co_await WaitSeconds(0.5f);
+
+  // 6. Shrink the drops away.
+  zone = self.Get();
+  if (!zone) co_return;
+  Log::Warning("ㅇㅓ디냐 3");
+  if (Transform* parent = zone->waterDropParent.Get())
+    for (int i = 0; i < parent->childCount(); ++i)
+      if (WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>())
+        drop->SetGraphicScale(0.f, 2.5f / Random::Range(1.f, 3.f));
+  Log::Warning("ㅇㅓ디냐 4");
+  co_await WaitSeconds(2.5f);
+
+  // 7. Camera and plane off, drops gone.
+  if (PouringZone* last = self.Get()) last->SetWaterDropCombineSystem(false);
+  Log::Warning("ㅇㅓ디냐 5");
 }
 
 }  // namespace hs

@@ -1,18 +1,65 @@
 #pragma once
-// The pouring step: the bowl tips and the metal fills the mold.
-// A fresh zone is made under its step plan's spawn point for every level; the stage runs
-// StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+// The pouring step: the bowl hangs over the mold on the tool rig; dragging moves it and tips it,
+// and the tipped bowl spills a stream of water drops that fall into the mold and spread. When 95 %
+// of the blade's water detectors see liquid the drops gather onto the blade and shrink away, and
+// the blade comes out red-hot in its metal colour.
+//
+//   co_await stage->StartRoutine(pouring->StepRoutine());   // the stage runs it on itself
+//
+// A fresh zone is made under its step plan's spawn point for every level. The drops are drawn
+// only by the stage's water-drop camera, whose picture the combine plane shows as one merged
+// liquid surface; the step switches both on at its start and off at its end.
+//
+// Drag mapping (pixels to world units, from the anchor), in the mold's frame: screen up moves the
+// bowl towards the sword set's +x (the blade's tip), screen right towards its -z, 0.0085 per pixel,
+// at the working height HeightMin while the finger is down. A drag that would carry it more than
+// 1.5 outside the mold's rectangle is re-anchored.
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/math/MathTypes.h"
+#include "game/forging/AnchoredDrag.h"
 
 namespace hs {
 
+class OreBowlInfo;
+class StageManager;
+class WaterDrop;
+
 class PouringZone final : public ComponentT<PouringZone> {
  public:
-  // Once per level, after every zone was re-created.
+  static constexpr float kDragWorldPerPixel = 0.0085f;
+  static constexpr float kForgiveBoundaryLength = 1.5f;
+  static constexpr int kWaterDetectorCount = 100;
+  static constexpr int kDirtyObjectCount = 150;
+  static constexpr int kDropsPerFrame = 3;
+
+  Ref<StageManager> stageManager;  // taken at creation
+  AnchoredDrag drag;               // previousToolsParentPos, previousMousePos
+  // Content.
+  Vector2 toolsParentHeightRange{0.8f, 1.6f};  // x: height while pouring, y: while not
+  Ref<Transform> waterDropParent;
+  Ref<WaterDrop> waterDropTemplate;
+  AnimationCurve waterDropMoveCurv = AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+
+  float HeightMin() const { return toolsParentHeightRange.x; }
+  float HeightMax() const { return toolsParentHeightRange.y; }
+  static Quaternion RotMax();  // the tipped bowl
+  static Quaternion RotMin();  // upright
+
+  void Awake() override;
+  // Once per level, after every zone was re-created: the combine system off.
   void InitializeZone();
+  // The stage's water-drop camera and combine plane on or off; off also destroys every drop.
+  void SetWaterDropCombineSystem(bool on);
   Routine StepRoutine();
+
+  void VisitRefs(RefVisitor& v) override { v(stageManager, waterDropParent, waterDropTemplate); }
+
+ private:
+  // One drop from the template at the lip of the bowl, kicked away from the lip.
+  void SpawnWaterDrop(const OreBowlInfo& bowl);
 };
 
 }  // namespace hs

@@ -1,47 +1,473 @@
 #include "game/forging/SortingZone.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/services/Platform.h"
+#include "game/anim/CurveManager.h"
+#include "game/anim/StaticMethod.h"
+#include "game/effects/ParticleManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LayerManager.h"
 #include "game/flow/StageManager.h"
-#include "game/forging/StepNotBuilt.h"
+#include "game/forging/BoundaryExcess.h"
+#include "game/forging/ForgingHelpers.h"
+#include "game/forging/SortingDisplayer.h"
+#include "game/items/MissionManager.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/Ore.h"
+#include "game/model/OreBowlInfo.h"
+#include "game/model/SwordSet.h"
+#include "game/ui/ItemBtn.h"
+#include "game/ui/ItemScrollView.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
 namespace {
 
-constexpr Vector3 kSpawnOffsets[] = {
+constexpr int kPiecesPerKind = 6;
+constexpr float kSpawnInterval = 0.06f;
+constexpr float kDragHeight = 0.5f;
+constexpr float kDragFollow = 0.35f;
+constexpr float kAreaMargin = -0.5f;  // the plate's rectangle shrunk by 0.5 on every side
+constexpr float kLineWidth = 0.3f;
+constexpr float kStrayBeyondBoard = 0.3f;  // past the rim and its walls
+constexpr float kReturnHeight = 0.6f;      // over the board's top, falling back onto it
+
+const Vector3 kSpawnOffsets[4] = {
     {0.2f, 0.f, 0.2f}, {0.2f, 0.f, -0.2f}, {-0.2f, 0.f, 0.2f}, {-0.2f, 0.f, -0.2f}};
+
+// A random point inside the unit sphere, by rejection.
+Vector3 InsideUnitSphere() {
+  while (true) {
+    const Vector3 p(Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f));
+    if (glm::dot(p, p) <= 1.f) return p;
+  }
+}
 
 }  // namespace
 
-void SortingZone::InitializeZone() {}
-
-Routine SortingZone::StepRoutine(LevelType /*levelType*/) {
-  WarnStepNotBuilt(StepName::Sorting);
-  co_return;
+void SortingZone::Awake() {
+  stageManager = StageManager::Instance();
+  if (const LayerManager* layers = LayerManager::Instance(); layers && sortingPlate)
+    StaticMethod::SetLayerFromMask(sortingPlate->gameObject(), layers->sortingMousePlaneLayerMask);
 }
 
-void SortingZone::OreSpawn(Ore* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos) {
-  StopRoutine(nowAnswerOreSpawnRoutine);
-  nowAnswerOreSpawnRoutine = StartRoutine(OreSpawnRoutine(oreToSpawn, isAnswer, spawnCount, spawnPos));
+void SortingZone::InitializeZone() {
+  if (LineRenderer* line = sortingLine.Get()) line->startWidth = line->endWidth = 0.f;
+}
+
+Vector3 SortingZone::SpawnPoint() const {
+  const StageManager* stage = stageManager.Get();
+  const OreBowlInfo* bowl = stage ? stage->nowOreBowlInfo.Get() : nullptr;
+  return (bowl ? bowl->transform()->position() : transform()->position()) + Vector3(0.f, 2.f, 0.f);
+}
+
+Bounds SortingZone::PlateBounds() const {
+  const Transform* plate = sortingPlate.Get();
+  const Renderer* rend = plate ? plate->gameObject()->GetComponent<Renderer>() : nullptr;
+  return rend ? rend->bounds() : Bounds();
+}
+
+float SortingZone::SideOf(const Ore& ore) const {
+  const Transform* plate = sortingPlate.Get();
+  return plate ? plate->InverseTransformPoint(ore.transform()->position()).z
+               : ore.transform()->localPosition().z;
+}
+
+Routine SortingZone::StepRoutine(LevelType levelType) {
+  const Ref<SortingZone> self(this);
+  nowOres.clear();
+  StageManager* stage = stageManager.Get();
+  if (!stage || !stage->nowOreBowlInfo) {
+    Log::Error("sorting: the level has no ore bowl to sort into");
+    co_return;
+  }
+  stage->nowOreBowlInfo->MakeOreBowlMode(OreBowlInfo::BowlMode::InSortingZone);
+  SetStepCamera(stage, StepName::Sorting, 0);
+  const ResourceManager* resources = ResourceManager::Instance();
+  const GameObject* wrongTemplate = resources ? resources->wrongOreTemplate.Get() : nullptr;
+  ore_wrong_ = wrongTemplate ? wrongTemplate->GetComponent<Ore>() : nullptr;
+  co_await OreSpawnRoutine(ore_wrong_, false, kPiecesPerKind, SpawnPoint());
+  if (!self) co_return;
+
+  co_await ChooseAnswerOreRoutine(levelType);
+  if (!self) co_return;
+  co_await WaitSeconds(2.f);
+  if (!self || !stageManager) co_return;
+
+  SetStepCamera(stageManager.Get(), StepName::Sorting, 1);
+  SettingForSortingZone(ore_selected_.Get(), ore_wrong_.Get());
+  co_await SetScaleSortingLineRoutine(true, 0.3f);
+  if (!self || !stageManager) co_return;
+  co_await PouringOresToSortingPlateRoutine(stageManager->oreBowlSortingTr, stageManager->oreBowlMeltingTr);
+  if (!self) co_return;
+
+  for (const Ref<Ore>& piece : nowOres)
+    if (Ore* ore = piece.Get()) ore->SetDrag(6.f, 8.f);
+  SetTutorial(TutorialMent::DragToSort, true);
+  SetTutorial(TutorialMent::DragToSortFinger, true);
+  const Bounds sortingPlateBounds = PlateBounds();
+  selectedOre_ = nullptr;
+  while (!SortingFrame(sortingPlateBounds)) {
+    if (SortingDisplayer* answer = sortingDisplayer_Answer.Get())
+      answer->fillComplete = SortingComepletePerone_Answer();
+    if (SortingDisplayer* wrong = sortingDisplayer_notAnswer.Get())
+      wrong->fillComplete = SortingComepletePerone_NotAnswer();
+    co_await NextFrame();
+    if (!self) co_return;
+  }
+  SetTutorial(TutorialMent::DragToSort, false);
+  SetTutorial(TutorialMent::DragToSortFinger, false);
+  co_await SetScaleSortingLineRoutine(false, 1.f);
+  if (!self) co_return;
+
+  SetStepCamera(stageManager.Get(), StepName::Sorting, 2);
+  const int rightPieces = SendOresAway();
+  Log::Debug("sorting: the plate is sorted, ", rightPieces, " pieces fly into the bowl");
+  co_await WaitSeconds(static_cast<float>(rightPieces - 1) * 0.1f + 1.f);
+}
+
+Routine SortingZone::ChooseAnswerOreRoutine(LevelType levelType) {
+  const Ref<SortingZone> self(this);
+  if (levelType == LevelType::StandardStage) {
+    UIManager* ui = UIManager::Instance();
+    const ItemScrollViewPlan* plan = ui ? ui->GetItemScrollViewPlan(ItemType::Ore) : nullptr;
+    const Ref<ItemScrollView> list = plan ? plan->itemScrollView : Ref<ItemScrollView>();
+    if (list) {
+      // Each pick in the list replaces the right-ore pieces (OreSpawn); Next ends the choice.
+      list->SetOn(true, false, true);
+      co_await list->StartRoutine(list->AwaitNextBtnClickedRoutine());
+      if (!self) co_return;
+      const ItemBtn* chosen = list ? list->nowItemBtn.Get() : nullptr;
+      const ItemData* item = chosen ? chosen->nowItemData.Get() : nullptr;
+      ore_selected_ = item ? item->GetComponent<Ore>() : nullptr;
+      if (!ore_selected_) Log::Error("sorting: the ore list closed without a chosen ore");
+      co_return;
+    }
+    Log::Error("sorting: there is no ore list to choose from; the sword's own ore is sorted");
+  }
+  const SwordSet* sword = stageManager ? stageManager->nowSwordSet.Get() : nullptr;
+  ore_selected_ = sword ? sword->PairedOre() : nullptr;
+  if (!ore_selected_) {
+    Log::Error("sorting: the sword set has no paired ore to sort");
+    co_return;
+  }
+  co_await OreSpawnRoutine(ore_selected_, true, kPiecesPerKind, SpawnPoint());
+}
+
+bool SortingZone::SortingFrame(const Bounds& sortingPlateBounds) {
+  const GameManager* game = GameManager::Instance();
+  const Camera* camera = game ? game->mainCamera.Get() : nullptr;
+  const LayerManager* layers = LayerManager::Instance();
+  switch (Input::pointerPhase()) {
+    case PointerPhase::Pressed: {
+      RaycastHit hit;
+      if (camera && layers &&
+          Physics::Raycast(camera->ScreenPointToRay(StaticMethod::MousePosition()), hit, kInfinity,
+                           layers->oreLayerMask))
+        if (Ore* ore = hit.gameObject()->GetComponent<Ore>()) selectedOre_ = ore;
+      return false;
+    }
+    case PointerPhase::Held:
+      SetTutorial(TutorialMent::DragToSortFinger, false);
+      SetTutorial(TutorialMent::DragToSort, false);
+      DragSelectedOre(sortingPlateBounds);
+      return false;
+    case PointerPhase::Released:
+      Haptics::SelectionTick();
+      SetTutorial(TutorialMent::DragToSort, true);
+      ReleaseSelectedOre();
+      return false;
+    case PointerPhase::None: break;
+  }
+  ReturnStrayOres(sortingPlateBounds);
+  return IsSortingCompleted() && IsAllOresAreInBoundary();
+}
+
+void SortingZone::DragSelectedOre(const Bounds& sortingPlateBounds) {
+  Ore* ore = selectedOre_.Get();
+  const GameManager* game = GameManager::Instance();
+  const Camera* camera = game ? game->mainCamera.Get() : nullptr;
+  const LayerManager* layers = LayerManager::Instance();
+  if (!ore || !camera || !layers) return;
+  RaycastHit hit;
+  if (!Physics::Raycast(camera->ScreenPointToRay(StaticMethod::MousePosition()), hit, kInfinity,
+                        layers->sortingMousePlaneLayerMask))
+    return;
+  ore->SetPhysics(false);
+  Transform* t = ore->transform();
+  t->SetLocalScale(t->localScale() + (ore->SelectedScale() - t->localScale()) * kDragFollow);
+  const Vector3 p(hit.point.x, kDragHeight, hit.point.z);
+  const Vector3 d = GetExtrudeDeltaVec(p, sortingPlateBounds, kAreaMargin);
+  t->SetPosition(t->position() + ((p - d) - t->position()) * kDragFollow);
+}
+
+void SortingZone::ReleaseSelectedOre() {
+  Ore* ore = selectedOre_.Get();
+  selectedOre_ = nullptr;
+  if (!ore) return;
+  ore->SetPhysics(true);
+  ore->transform()->SetLocalScale(ore->initialScale);
+  ParticleManager* particles = ParticleManager::Instance();
+  if (!particles) return;
+  const float side = SideOf(*ore);
+  const Vector3 from = ore->transform()->position();
+  if (ore->isAnswer && side > 0.f) {
+    if (const ParticlePlan* blue = particles->GetParticle(ParticleTypeName::oreMoveBlue);
+        blue && sortingDisplayer_Answer)
+      blue->ParticleInstantiatePlayMove(
+          nullptr, from, sortingDisplayer_Answer->transform()->position() + Vector3(0.f, 0.3f, 0.f), 0.5f,
+          true);
+  } else if (!ore->isAnswer && side < 0.f) {
+    if (const ParticlePlan* red = particles->GetParticle(ParticleTypeName::oreMoveRed);
+        red && sortingDisplayer_notAnswer)
+      red->ParticleInstantiatePlayMove(
+          nullptr, from, sortingDisplayer_notAnswer->transform()->position() + Vector3(0.f, 0.3f, 0.f), 0.5f,
+          false);
+  }
+}
+
+void SortingZone::ReturnStrayOres(const Bounds& sortingPlateBounds) {
+  const Vector3 lo = sortingPlateBounds.min() - Vector3(kAreaMargin),
+                hi = sortingPlateBounds.max() + Vector3(kAreaMargin);
+  for (const Ref<Ore>& piece : nowOres) {
+    Ore* ore = piece.Get();
+    if (!ore || ore == selectedOre_.Get()) continue;
+    Transform* t = ore->transform();
+    const Vector3 p = t->position();
+    if (IsInsideBoundary(p, sortingPlateBounds, kStrayBeyondBoard)) continue;
+    // Clamping into the rectangle round the board's centre keeps the piece's side of the line.
+    t->SetPosition({std::clamp(p.x, lo.x, std::max(lo.x, hi.x)), sortingPlateBounds.max().y + kReturnHeight,
+                    std::clamp(p.z, lo.z, std::max(lo.z, hi.z))});
+    if (Rigidbody* body = ore->ThisRb()) {
+      body->SetVelocity(Vector3(0.f));
+      body->SetAngularVelocity(Vector3(0.f));
+    }
+    Log::Debug("sorting: a piece that left the board is set back on it");
+  }
+}
+
+int SortingZone::SendOresAway() {
+  StageManager* stage = stageManager.Get();
+  OreBowlInfo* bowl = stage ? stage->nowOreBowlInfo.Get() : nullptr;
+  Transform* leftovers = stage ? stage->notImprotantEnv.Get() : nullptr;
+  for (size_t i = nowOres.size(); i-- > 0;) {
+    Ore* ore = nowOres[i].Get();
+    if (ore && ore->isAnswer) continue;
+    if (ore) ore->transform()->SetParent(leftovers, true);
+    nowOres.erase(nowOres.begin() + static_cast<long>(i));
+  }
+  if (!bowl) return static_cast<int>(nowOres.size());
+  const Vector3 b = bowl->transform()->position();
+  int i = 0;
+  for (const Ref<Ore>& piece : nowOres) {
+    Ore* ore = piece.Get();
+    if (!ore) continue;
+    ore->transform()->SetParent(bowl->transform(), true);
+    const Vector3 r = InsideUnitSphere();
+    const Vector3 target = b + Vector3(0.f, 1.f, 0.f) + Vector3(r.x * 0.3f, 0.f, r.z * 0.3f);
+    ore->StartRoutine(
+        ore->MoveOreToBowlRoutine(target, StaticMethod::RandomRotation(), 1.f, static_cast<float>(i) * 0.1f));
+    ++i;
+  }
+  return static_cast<int>(nowOres.size());
+}
+
+void SortingZone::OreSpawn(Ore* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnStandardPos) {
+  if (nowAnswerOreSpawnRoutine) StopRoutine(nowAnswerOreSpawnRoutine);
+  nowAnswerOreSpawnRoutine =
+      StartRoutine(OreSpawnRoutine(oreToSpawn, isAnswer, spawnCount, spawnStandardPos));
 }
 
 Routine SortingZone::OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos) {
-  // Runs on this zone, so `this` is alive at every resume; the template is re-read each time.
+  const Ref<SortingZone> self(this);
   for (int i = 0; i < spawnCount; ++i) {
     const Ore* original = oreToSpawn.Get();
-    if (!original) co_return;
-    const StageManager* stage = StageManager::Instance();
-    Ore* piece = Instantiate(original, stage ? stage->stageEnv.Get() : nullptr);
+    const StageManager* stage = stageManager.Get();
+    OreBowlInfo* bowl = stage ? stage->nowOreBowlInfo.Get() : nullptr;
+    if (!original) {
+      Log::Error("sorting: no ore template to spawn pieces from");
+      co_return;
+    }
+    GameObject* copy = Instantiate(original->gameObject(), stage ? stage->stageEnv.Get() : nullptr);
     const float s = Random::Range(kSpawnScaleMin, kSpawnScaleMax);
-    piece->transform()->SetLocalScale(Vector3(s));
-    piece->transform()->SetPosition(spawnPos + kSpawnOffsets[i % 4]);
-    piece->isAnswer = isAnswer;
-    piece->initialScale = Vector3(s);
-    piece->gameObject()->SetActive(true);  // catalogue templates are kept inactive
-    nowOres.push_back(piece);
+    copy->transform()->SetLocalScale(Vector3(s));
+    copy->transform()->SetPosition(spawnPos + kSpawnOffsets[i % 4]);
+    if (bowl) copy->transform()->SetParent(bowl->transform(), true);
+    copy->SetActive(true);
+    Ore* ore = copy->GetComponent<Ore>();
+    ore->InitializeOre(isAnswer, Vector3(s));
+    nowOres.push_back(ore);
     co_await WaitSeconds(kSpawnInterval);
+    if (!self) co_return;
   }
+}
+
+Routine SortingZone::AutoOreSpawnIfOreDontExist() {
+  const Ref<SortingZone> self(this);
+  const MissionManager* missions = MissionManager::Instance();
+  const MissionTarget* target = missions ? missions->nowMissionTarget() : nullptr;
+  const ItemData* rightItem = target ? target->ore.Get() : nullptr;
+  const ResourceManager* resources = ResourceManager::Instance();
+  const Ref<Ore> right = rightItem ? rightItem->GetComponent<Ore>() : nullptr;
+  const GameObject* wrongTemplate = resources ? resources->wrongOreTemplate.Get() : nullptr;
+  const Ref<Ore> wrong = wrongTemplate ? wrongTemplate->GetComponent<Ore>() : nullptr;
+  co_await OreSpawnRoutine(right, true, kPiecesPerKind, SpawnPoint());
+  if (!self) co_return;
+  SettingForSortingZone(right.Get(), wrong.Get());
+  if (SwordSet* sword = stageManager ? stageManager->nowSwordSet.Get() : nullptr; sword && rightItem)
+    sword->pairedOreUniqueIndex = rightItem->uniqueIndex;
+  co_await WaitSeconds(1.5f);
+}
+
+void SortingZone::SettingForSortingZone(const Ore* ore_answer, const Ore* ore_notAnswer) {
+  const Ore* answer = ore_answer;
+  const Ore* wrong = ore_notAnswer;
+  const Color answerColor = answer ? answer->SharedMetalColor() : Color::White();
+  const Color wrongColor = wrong ? wrong->SharedMetalColor() : Color::White();
+  if (LineRenderer* line = sortingLine.Get()) {
+    line->material()->SetColor("_LineColor1", answerColor);
+    line->material()->SetColor("_LineColor2", wrongColor);
+  }
+  if (SortingDisplayer* display = sortingDisplayer_Answer.Get())
+    display->InitializeSortingDisplayer(ore_answer, answerColor, sortingDisplaColor_InCompleted);
+  if (SortingDisplayer* display = sortingDisplayer_notAnswer.Get())
+    display->InitializeSortingDisplayer(ore_notAnswer, wrongColor, sortingDisplaColor_InCompleted);
+}
+
+Routine SortingZone::MoveOreBowlRoutine(Vector3 targetPos, Quaternion targetRot, float totalTime,
+                                        CurvName animCurv) {
+  const Ref<OreBowlInfo> bowl = stageManager ? stageManager->nowOreBowlInfo : Ref<OreBowlInfo>();
+  const OreBowlInfo* start = bowl.Get();
+  if (!start) co_return;
+  const Vector3 p0 = start->transform()->position();
+  const Quaternion r0 = start->transform()->localRotation();
+  const CurveManager* curves = CurveManager::Instance();
+  const CurvPlan* plan = curves ? curves->GetCurvPlan(animCurv) : nullptr;
+  float elapsed = 0.f;
+  while (true) {
+    OreBowlInfo* now = bowl.Get();
+    if (!now) co_return;
+    elapsed += Time::deltaTime();
+    const float t = elapsed / totalTime;
+    const float c = plan ? plan->animCurv.Evaluate(t) : t;
+    now->transform()->SetPosition(p0 + (targetPos - p0) * Clamp01(c));
+    now->transform()->SetLocalRotation(Nlerp(r0, targetRot, c));
+    if (t > 1.f) break;
+    co_await NextFrame();
+  }
+}
+
+Routine SortingZone::PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, Ref<Transform> meltingTr) {
+  const Ref<SortingZone> self(this);
+  if (!sortingTr || !meltingTr) co_return;
+  // The pieces ride in the bowl to the board (as its children, moved with it), then settle in it.
+  for (const Ref<Ore>& piece : nowOres)
+    if (Ore* ore = piece.Get()) ore->SetPhysics(false);
+  co_await MoveOreBowlRoutine(sortingTr->position(), kIdentityRotation, 0.5f, CurvName::EaseOut);
+  if (!self) co_return;
+  for (const Ref<Ore>& piece : nowOres)
+    if (Ore* ore = piece.Get()) ore->SetPhysics(true);
+  co_await WaitSeconds(0.5f);
+  if (!self || !sortingTr) co_return;
+  co_await MoveOreBowlRoutine(sortingTr->position(), sortingTr->localRotation(), 0.8f, CurvName::EaseOut);
+  if (!self) co_return;
+  for (const Ref<Ore>& piece : nowOres) {
+    Ore* ore = piece.Get();
+    if (!ore) continue;
+    ore->transform()->SetParent(sortingPlate.Get(), true);
+    if (Rigidbody* rb = ore->ThisRb())
+      rb->AddForce(
+          Vector3(-1.f, 0.f, 0.f) + Vector3(0.f, 1.5f, 0.f) + Vector3(0.f, 0.f, Random::Range(-1.f, 1.f)),
+          ForceMode::Impulse);
+  }
+  co_await WaitSeconds(0.5f);
+  if (!self || !meltingTr) co_return;
+  co_await MoveOreBowlRoutine(meltingTr->position(), kIdentityRotation, 1.f, CurvName::EaseIn);
+}
+
+Routine SortingZone::SetScaleSortingLineRoutine(bool b, float totalTime) {
+  const Ref<LineRenderer> line = sortingLine;
+  if (!line) co_return;
+  line->gameObject()->SetActive(true);
+  const float startWidth = line->startWidth, endWidth = line->endWidth;
+  const float target = b ? kLineWidth : 0.f;
+  float elapsed = 0.f;
+  while (true) {
+    LineRenderer* now = line.Get();
+    if (!now) co_return;
+    elapsed += Time::deltaTime();
+    const float t = elapsed / totalTime;
+    now->startWidth = Lerp(startWidth, target, t);
+    now->endWidth = Lerp(endWidth, target, t);
+    if (t > 1.f) break;
+    co_await NextFrame();
+  }
+}
+
+std::vector<Ore*> SortingZone::GetOresList(const std::vector<Ref<Ore>>& ores, bool isAnswer) {
+  std::vector<Ore*> out;
+  for (const Ref<Ore>& piece : ores)
+    if (Ore* ore = piece.Get(); ore && ore->isAnswer == isAnswer) out.push_back(ore);
+  return out;
+}
+
+namespace {
+
+// The share of `pieces` strictly on their own side; 0 for none.
+template <class OnSide>
+float ShareOnSide(const std::vector<Ore*>& pieces, OnSide onSide) {
+  if (pieces.empty()) return 0.f;
+  const auto sorted = std::count_if(pieces.begin(), pieces.end(), onSide);
+  return static_cast<float>(sorted) / static_cast<float>(pieces.size());
+}
+
+}  // namespace
+
+float SortingZone::SortingComepletePerone_Answer() const {
+  return ShareOnSide(GetOresList(nowOres, true), [&](const Ore* o) { return SideOf(*o) > 0.f; });
+}
+
+float SortingZone::SortingComepletePerone_NotAnswer() const {
+  return ShareOnSide(GetOresList(nowOres, false), [&](const Ore* o) { return SideOf(*o) < 0.f; });
+}
+
+bool SortingZone::IsSortingCompleted_Answer() const {
+  const std::vector<Ore*> right = GetOresList(nowOres, true);
+  return std::none_of(right.begin(), right.end(), [&](const Ore* o) { return SideOf(*o) < 0.f; });
+}
+
+bool SortingZone::IsSortingCompleted_NotAnswer() const {
+  const std::vector<Ore*> wrong = GetOresList(nowOres, false);
+  return std::none_of(wrong.begin(), wrong.end(), [&](const Ore* o) { return SideOf(*o) > 0.f; });
+}
+
+bool SortingZone::IsInsideBoundary(const Vector3& point, const Bounds& meshBounds,
+                                   float forgiveBoundaryLength) {
+  const Vector3 lo = meshBounds.min() - Vector3(forgiveBoundaryLength),
+                hi = meshBounds.max() + Vector3(forgiveBoundaryLength);
+  return lo.x < point.x && point.x < hi.x && lo.z < point.z && point.z < hi.z;
+}
+
+bool SortingZone::IsAllOresAreInBoundary() const {
+  const Bounds plate = PlateBounds();
+  return std::all_of(nowOres.begin(), nowOres.end(), [&](const Ref<Ore>& piece) {
+    const Ore* ore = piece.Get();
+    return !ore || IsInsideBoundary(ore->transform()->position(), plate, 0.f);
+  });
 }
 
 }  // namespace hs

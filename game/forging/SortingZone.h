@@ -1,42 +1,103 @@
 #pragma once
-// The sorting step: ore of the right colour goes into the bowl, the rest away.
+// The sorting step: ore of the right colour goes to the far half of the plate, the wrong ore to the
+// near half, then the right ore flies back into the bowl for melting and the rest is set aside.
 // A fresh zone is made under its step plan's spawn point for every level; the stage runs
 // StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
 //
-// The ore list spawns the chosen ore's pieces through OreSpawn after removing the answer pieces of
-// an earlier choice from nowOres:
-//   zone->OreSpawn(chosenOre, true, 6, spawnPos);   // six pieces, 0.06 s apart
+//   co_await stage->StartRoutine(sorting->StepRoutine(LevelType::StandardStage));
+//   sorting->OreSpawn(oreTemplate, true, 6, bowlPosition + Vector3(0, 2, 0));  // the ore list's pick
+//
+// Sides are read in the plate's frame: right ore belongs at local z > 0, wrong ore at local z < 0.
+// nowOres keeps every piece of the step in spawn order; the melting step reads the same list.
 
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/math/MathTypes.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "game/anim/CurvName.h"
 #include "game/items/LevelType.h"
-#include "game/model/Ore.h"
 
 namespace hs {
 
+class LineRenderer;
+class Ore;
+class SortingDisplayer;
+class StageManager;
+
 class SortingZone final : public ComponentT<SortingZone> {
  public:
-  static constexpr float kSpawnInterval = 0.06f;  // seconds between pieces
-  static constexpr float kSpawnScaleMin = 1.6f;
+  static constexpr float kSpawnScaleMin = 1.6f;  // a piece's uniform scale is drawn between these
   static constexpr float kSpawnScaleMax = 2.f;
 
-  std::vector<Ref<Ore>> nowOres;  // every piece of the step, in spawn order
+  Ref<StageManager> stageManager;  // taken at creation
+  // Content.
+  Ref<Transform> sortingPlate;  // its renderer's world bounds are the sorting area
+  Ref<LineRenderer> sortingLine;
+  Ref<SortingDisplayer> sortingDisplayer_Answer;
+  Ref<SortingDisplayer> sortingDisplayer_notAnswer;
+  Color sortingDisplaColor_InCompleted = Color(1.f, 0.f, 0.f, 1.f);
+  // The step.
+  std::vector<Ref<Ore>> nowOres;
   RoutineHandle nowAnswerOreSpawnRoutine;
 
-  // Once per level, after every zone was re-created.
+  // The plate goes on the sorting-plane layer.
+  void Awake() override;
+  // Once per level, after every zone was re-created: the dividing line is hidden.
   void InitializeZone();
   Routine StepRoutine(LevelType levelType);
 
-  // Stops the previous spawn, then spawns `spawnCount` pieces of the template around `spawnPos`.
-  void OreSpawn(Ore* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos);
-  // Pieces go round the spawn point at (+x, +z), (+x, -z), (-x, +z), (-x, -z), each at a random
-  // scale, one every kSpawnInterval; the first in the call that starts the routine.
+  // Replaces a running spawn with a new one: the ore list's pick during the step, after it removed
+  // the answer pieces of an earlier pick from nowOres.
+  void OreSpawn(Ore* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnStandardPos);
+  // `spawnCount` pieces around `spawnPos`, one every 0.06 s, falling into the bowl.
   Routine OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos);
+  // Six pieces of the mission's ore for a level that melts without sorting first.
+  Routine AutoOreSpawnIfOreDontExist();
+  void SettingForSortingZone(const Ore* ore_answer, const Ore* ore_notAnswer);
+  // Moves the level's bowl to `targetPos` (world) turning to `targetRot` (local) along the curve.
+  Routine MoveOreBowlRoutine(Vector3 targetPos, Quaternion targetRot, float totalTime, CurvName animCurv);
+  Routine PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, Ref<Transform> meltingTr);
+  Routine SetScaleSortingLineRoutine(bool b, float totalTime);
 
-  void VisitRefs(RefVisitor& v) override { v(nowOres, nowAnswerOreSpawnRoutine); }
+  // Measures over nowOres.
+  float SortingComepletePerone_Answer() const;
+  float SortingComepletePerone_NotAnswer() const;
+  bool IsSortingCompleted_Answer() const;
+  bool IsSortingCompleted_NotAnswer() const;
+  bool IsSortingCompleted() const { return IsSortingCompleted_Answer() && IsSortingCompleted_NotAnswer(); }
+  bool IsAllOresAreInBoundary() const;
+  static bool IsInsideBoundary(const Vector3& point, const Bounds& meshBounds, float forgiveBoundaryLength);
+  static std::vector<Ore*> GetOresList(const std::vector<Ref<Ore>>& ores, bool isAnswer);
+  // A piece's local z in the plate's frame.
+  float SideOf(const Ore& ore) const;
+  // Each sorting frame: a piece that bounced over the board's walls lies where no finger reaches it
+  // (off the bench or off screen), which would hold the step forever, so it is set back on the board
+  // on its own side. A piece just beside the board stays for the player to drag back.
+  void ReturnStrayOres(const Bounds& sortingPlateBounds);
+
+  void VisitRefs(RefVisitor& v) override {
+    v(stageManager, sortingPlate, sortingLine, sortingDisplayer_Answer, sortingDisplayer_notAnswer, nowOres,
+      nowAnswerOreSpawnRoutine, ore_wrong_, ore_selected_, selectedOre_);
+  }
+
+ private:
+  // Where pieces are spawned: 2 above the level's bowl.
+  Vector3 SpawnPoint() const;
+  Bounds PlateBounds() const;
+  // Sets ore_selected_: the player's pick in the ore list on a standard stage, else the sword's ore.
+  Routine ChooseAnswerOreRoutine(LevelType levelType);
+  // One frame of the sorting input; true on a frame without pointer activity once every piece is
+  // on its side and on the plate.
+  bool SortingFrame(const Bounds& sortingPlateBounds);
+  void DragSelectedOre(const Bounds& sortingPlateBounds);
+  void ReleaseSelectedOre();
+  // Wrong ore aside, right ore into the bowl; returns the number of right pieces.
+  int SendOresAway();
+
+  Ref<Ore> ore_wrong_, ore_selected_;
+  Ref<Ore> selectedOre_;
 };
 
 }  // namespace hs

@@ -1,7 +1,9 @@
 #include "game/forging/SwordSelectZone.h"
 
 #include "engine/core/Log.h"
+#include "game/flow/StageManager.h"
 #include "game/items/DataController.h"
+#include "game/model/SwordSet.h"
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
@@ -43,6 +45,9 @@ Routine SwordSelectZone::StepRoutine(LevelType levelType) {
     }
   }
   AllPromptsOff();
+  const StageManager* stage = StageManager::Instance();
+  if (const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr)
+    Log::Debug("sword select: forging ", sword->swordSetNameForUser);
 }
 
 }  // namespace hs

@@ -1,12 +1,14 @@
 list(APPEND HS_GAME_SOURCES
-  forging/StepNotBuilt.cpp
   forging/ToolInfo.cpp
   forging/ToolsParent.cpp
   forging/BoundaryExcess.cpp
   forging/LaserBeam.cpp
   forging/SwordSelectZone.cpp
   forging/CarvingZone.cpp
+  forging/ForgingHelpers.cpp
+  forging/SortingDisplayer.cpp
   forging/SortingZone.cpp
+  forging/Chachol.cpp
   forging/MeltingZone.cpp
   forging/PouringZone.cpp
   forging/GrindingZone.cpp
@@ -17,4 +19,5 @@ list(APPEND HS_GAME_SOURCES
   forging/PinataWieldingZone.cpp
   forging/BladeCoatingZone.cpp
   forging/WaterDetector.cpp
-  forging/CuttingManager.cpp)
+  forging/CuttingManager.cpp
+  forging/WaterDrop.cpp)

@@ -4,6 +4,7 @@
 
 #include "engine/store/SaveStore.h"
 #include "game/common/Singleton.h"
+#include "game/effects/SoundManager.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
 #include "game/items/SaveKeys.h"
@@ -20,6 +21,10 @@ int ReduceBySlots(int value) {
 
 void RefreshHud() {
   if (UIManager* ui = UIManager::Instance()) ui->RefreshAllUI();
+}
+
+void PlayCoinSound() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Coin);
 }
 
 // The store's count of failed writes: the game's write paths log a failure and go on, so this is
@@ -55,12 +60,16 @@ void DataController::SetCoin_LOCAL(int value) { SaveData::WriteInt(SaveKeys::Coi
 
 void DataController::PurchaseIfPurchasable(int targetPrice) {
   const int coins = Coin_LOCAL();
-  if (coins >= targetPrice) SetCoin_LOCAL(coins - targetPrice);
+  if (coins >= targetPrice) {
+    SetCoin_LOCAL(coins - targetPrice);
+    PlayCoinSound();
+  }
   RefreshHud();
 }
 
 void DataController::AddCoinAndRefresh(int coinAmountToAdd) {
   SetCoin_LOCAL(Coin_LOCAL() + coinAmountToAdd);
+  if (coinAmountToAdd != 0) PlayCoinSound();
   RefreshHud();
 }
 

@@ -13,6 +13,7 @@
 #include "game/items/ResourceManager.h"
 #include "game/ui/AdManager.h"
 #include "game/ui/LevelProgressBar.h"
+#include "game/ui/MissionPopUp.h"
 
 namespace hs {
 namespace {
@@ -162,6 +163,11 @@ void MissionManager::SetOnWithInitializePopUp(bool b) {
     MissionPopUpPanelOn(false, nowMissionLevelType);
     return;
   }
+  if (b)
+    if (const MissionPopUpData* data = GetMissionPopUpData(nowMissionLevelType))
+      if (GameObject* window = data->missionPopUp.Get())
+        if (MissionPopUp* popUp = window->GetComponent<MissionPopUp>())
+          popUp->InitializeMissionPopUp(*nowMissionTarget_);
   MissionPopUpPanelOn(b, nowMissionLevelType);
 }
 

@@ -5,6 +5,9 @@ list(APPEND HS_GAME_SOURCES
   model/SimpleOutlineMaker.cpp
   model/OutLineAutoMaker.cpp
   model/Ore.cpp
+  model/OreBowlInfo.cpp
+  model/OreBowlLiquid.cpp
+  model/NatureLiquid.cpp
   model/BladeHandle.cpp
   model/BladeDirtyObject.cpp
   model/BladeAura.cpp

@@ -12,6 +12,8 @@
 #include "game/items/MissionManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeHandle.h"
+#include "game/model/Ore.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/ItemBtn.h"
 #include "game/ui/TutorialManager.h"
@@ -31,7 +33,10 @@ void SetTutorial(TutorialMent ment, bool on) {
 
 }  // namespace
 
-void ItemScrollView::Awake() { stageManager = StageManager::Instance(); }
+StageManager* ItemScrollView::Stage() {
+  if (!stageManager) stageManager = StageManager::Instance();
+  return stageManager.Get();
+}
 
 void ItemScrollView::InitializeSimpleScrollView(ItemType type, const ItemDataList& items) {
   itemType = type;
@@ -147,7 +152,7 @@ void ItemScrollView::ApplySelection(const ItemData& item) {
 }
 
 void ItemScrollView::ApplyOre(const ItemData& item) {
-  StageManager* stage = stageManager.Get();
+  StageManager* stage = Stage();
   if (!stage) return;
   if (SwordSet* sword = stage->nowSwordSet.Get()) sword->pairedOreUniqueIndex = item.uniqueIndex;
   SortingZone* sorting = stage->SortingZone();
@@ -159,14 +164,14 @@ void ItemScrollView::ApplyOre(const ItemData& item) {
     ores.erase(ores.begin() + static_cast<long>(i));
     if (ore) Destroy(ore->gameObject());
   }
-  const Transform* bowlPlace = stage->oreBowlSortingTr.Get();
-  const Vector3 bowl = bowlPlace ? bowlPlace->position() : sorting->transform()->position();
+  const OreBowlInfo* oreBowl = stage->nowOreBowlInfo.Get();
+  const Vector3 bowl = oreBowl ? oreBowl->transform()->position() : sorting->transform()->position();
   sorting->OreSpawn(item.GetComponent<Ore>(), true, kOrePiecesPerChoice, bowl + kOreSpawnLift);
 }
 
 void ItemScrollView::ApplyBladeHandle(const ItemData& item) {
   SetTutorial(TutorialMent::ChooseYourHandle, false);
-  StageManager* stage = stageManager.Get();
+  StageManager* stage = Stage();
   SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   if (!sword) return;
   sword->pairedBladeHandleUniqueIndex = item.uniqueIndex;
@@ -184,7 +189,7 @@ void ItemScrollView::ApplyBladeHandle(const ItemData& item) {
 }
 
 void ItemScrollView::ApplySwordSet(const ItemData& item) {
-  if (StageManager* stage = stageManager.Get()) stage->MakeSwordSet(item.GetComponent<SwordSet>());
+  if (StageManager* stage = Stage()) stage->MakeSwordSet(item.GetComponent<SwordSet>());
   const DataController* data = DataController::Instance();
   if (data && data->StagePlayCount_LOCAL() == 0) {
     SetTutorial(TutorialMent::ChooseYourBladeFinger1, false);

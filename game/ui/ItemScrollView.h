@@ -30,7 +30,7 @@ class ItemScrollView final : public ComponentT<ItemScrollView> {
  public:
   static constexpr float kStripMargin = 20.f;  // canvas units before the first button
 
-  Ref<StageManager> stageManager;  // taken at creation
+  Ref<StageManager> stageManager;  // taken on first use: the lists are made before the stage
   // Content.
   Ref<ScrollRect> scrollRect;
   Ref<RectTransform> btnContent;  // the strip that holds the buttons
@@ -43,8 +43,6 @@ class ItemScrollView final : public ComponentT<ItemScrollView> {
   bool isNextBtnClicked = false;
   ItemType itemType = ItemType::SwordSet;
   Ref<ItemBtn> nowItemBtn;  // the selected button
-
-  void Awake() override;
 
   // Rebuilds the list for a level: one button per item, the level's video offer decided from the
   // mission, laid out along the strip; hidden until a step opens it.
@@ -66,6 +64,7 @@ class ItemScrollView final : public ComponentT<ItemScrollView> {
   }
 
  private:
+  StageManager* Stage();
   void ReArrangeBtns(const std::vector<Ref<ItemBtn>>& buttons, int padding);
   void ApplySelection(const ItemData& item);
   void ApplyOre(const ItemData& item);

@@ -1,7 +1,6 @@
 #include "game/ui/TutorialManager.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "game/anim/SimpleAnim.h"
 #include "game/common/Singleton.h"
@@ -19,9 +18,9 @@ TutorialPlan* TutorialManager::GetTutorialPlan(TutorialMent ment) {
   return nullptr;
 }
 
-void TutorialManager::SetActiveTutorial(TutorialMent ment, bool on) {
+void TutorialManager::SetActiveTutorial(TutorialMent ment, bool b) {
   if (TutorialPlan* plan = GetTutorialPlan(ment))
-    if (SimpleAnim* anim = plan->tutorialAnim.Get()) anim->SetAnim(on, false);
+    if (SimpleAnim* anim = plan->tutorialAnim.Get()) anim->SetAnim(b, false);
 }
 
 void TutorialManager::SetOnTutorialOnlyOne(TutorialMent ment) {
@@ -30,11 +29,11 @@ void TutorialManager::SetOnTutorialOnlyOne(TutorialMent ment) {
 }
 
 void TutorialManager::SetActiveTutorialWielding(int i) {
-  Animator* hand = tutorialWieldingAnimator.Get();
-  if (!hand) return;
-  hand->gameObject()->SetActive(i != -1);
-  hand->SetInteger("Param", i);
-  hand->SetTrigger("Trigger");
+  Animator* animator = tutorialWieldingAnimator.Get();
+  if (!animator) return;
+  animator->gameObject()->SetActive(i != -1);
+  animator->SetInteger("Param", i);
+  animator->SetTrigger("Trigger");
 }
 
 }  // namespace hs

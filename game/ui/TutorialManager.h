@@ -1,17 +1,19 @@
 #pragma once
-// The hint prompts the forging steps show while the player learns a gesture. Each prompt is a
-// plan with its show/hide animation; a step turns its prompt on while it waits for the gesture and
-// off once it is made.
+// The hint prompts the forging steps show while the player learns a gesture (hold to cut, drag to
+// sort, ...), and the animated hand of the wielding step.
 //
-//   TutorialManager::Instance()->SetActiveTutorial(TutorialMent::HoldToCut, true);
-//   TutorialManager::Instance()->SetOnTutorialOnlyOne(TutorialMent::None);   // every prompt off
+//   TutorialManager::Instance()->SetActiveTutorial(TutorialMent::HoldToCut, true);   // pops in
+//   TutorialManager::Instance()->SetOnTutorialOnlyOne(TutorialMent::None);          // hides all
+//   TutorialManager::Instance()->SetActiveTutorialWielding(0);                      // hand swerves
 //
-// A prompt without a plan or without an animation is skipped.
+// A prompt is shown exactly as long as its SimpleAnim is on; a prompt without a plan or without an
+// animation is skipped.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 
 namespace hs {
 
@@ -36,6 +38,26 @@ enum class TutorialMent : int32_t {
   HoldToDip = 14,
 };
 
+template <>
+struct EnumNames<TutorialMent> {
+  static constexpr std::pair<TutorialMent, const char*> table[] = {
+      {TutorialMent::None, "None"},
+      {TutorialMent::HoldToCut, "HoldToCut"},
+      {TutorialMent::DragToSort, "DragToSort"},
+      {TutorialMent::HoldToMelt, "HoldToMelt"},
+      {TutorialMent::SwipeToPour, "SwipeToPour"},
+      {TutorialMent::SwerveToSmooth, "SwerveToSmooth"},
+      {TutorialMent::ChooseYourHandle, "ChooseYourHandle"},
+      {TutorialMent::SwipeToCut, "SwipeToCut"},
+      {TutorialMent::MeltingHoldInGreen, "MeltingHoldInGreen"},
+      {TutorialMent::DragToSortFinger, "DragToSortFinger"},
+      {TutorialMent::SwerveToCut, "SwerveToCut"},
+      {TutorialMent::ChooseYourBladeMent, "ChooseYourBladeMent"},
+      {TutorialMent::ChooseYourBladeFinger1, "ChooseYourBladeFinger1"},
+      {TutorialMent::ChooseYourBladeFinger2, "ChooseYourBladeFinger2"},
+      {TutorialMent::HoldToDip, "HoldToDip"}};
+};
+
 struct TutorialPlan {
   TutorialMent tutorialMent = TutorialMent::None;
   Ref<SimpleAnim> tutorialAnim;  // may be absent
@@ -49,14 +71,13 @@ class TutorialManager final : public ComponentT<TutorialManager> {
 
   // Content.
   std::vector<TutorialPlan> tutorialPlans;
-  Ref<Animator> tutorialWieldingAnimator;  // the wielding step's animated hand; may be absent
+  Ref<Animator> tutorialWieldingAnimator;  // its parameters: int "Param", trigger "Trigger"
 
   TutorialPlan* GetTutorialPlan(TutorialMent ment);
-  void SetActiveTutorial(TutorialMent ment, bool on);
-  // Shows the given prompt and hides every other one.
+  void SetActiveTutorial(TutorialMent ment, bool b);
+  // Shows that prompt and hides every other; None hides them all.
   void SetOnTutorialOnlyOne(TutorialMent ment);
-  // The wielding hand is shown exactly when i != -1, its state machine told "Param" = i and then
-  // "Trigger".
+  // -1 hides the hand; any other value is the motion it plays.
   void SetActiveTutorialWielding(int i);
 
   void VisitRefs(RefVisitor& v) override { v(tutorialPlans, tutorialWieldingAnimator); }

@@ -2,11 +2,19 @@ list(APPEND HS_GAME_SOURCES
   ui/UIManager.cpp
   ui/LevelProgressBar.cpp
   ui/AfterPopUpManager.cpp
+  ui/AfterPopUp_SwordComparison.cpp
+  ui/AfterPopUp_LevelClearReward.cpp
+  ui/AfterPopUp_GaugeGet.cpp
+  ui/AfterPopUp_GiftBox.cpp
+  ui/GiftBoxBtn.cpp
+  ui/PreviewCameraManager.cpp
+  ui/RVButtonLook.cpp
   ui/TutorialManager.cpp
+  ui/SettingManager.cpp
   ui/AdManager.cpp
+  ui/MissionPopUp.cpp
   ui/ItemBtn.cpp
   ui/ItemScrollView.cpp
-  ui/MissionPopUpView.cpp
   ui/SimpleProgressBarIcon.cpp
   ui/SimpleProgressBar.cpp
   ui/SimpleGaugeBar.cpp

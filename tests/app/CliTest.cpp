@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/HearthsmithRun.h"
 
@@ -24,7 +28,8 @@ TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
                        "frobnicate",
                        "--levels 2",
                        "--autoplay --levels 0",
-                       "--autoplay --input-script taps.txt"};
+                       "--autoplay --input-script taps.txt",
+                       "--autoplay --screenshot a.png"};
   for (const char* args : bad) {
     const CommandRun run = WithData(args);
     EXPECT_EQ(run.exitCode, 2) << args;
@@ -124,3 +129,51 @@ TEST_F(CliTest, SaveAndDevCommandsActOnTheDataDirectory) {
 }
 
 }  // namespace
+
+// Ten levels played by the bot, each ending with the whole after-level series: every level line
+// starts from the coins the one before ended with, and the store after the run holds what the last
+// line reports (coins, levels completed, the gauge, owned items, cleared sword sets).
+TEST_F(CliTest, TenAutoplayedLevelsLeaveTheStoreAsTheLevelLinesSay) {
+  const CommandRun run = WithData("--headless --autoplay --levels 10 --fixed-dt 0.02 --seed 3");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  struct Level {
+    int coinsBefore, coinsAfter, played, gauge, owned, cleared;
+  };
+  std::vector<Level> levels;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find(" coins ");
+    if (line.rfind("autoplay: level ", 0) != 0 || at == std::string::npos) continue;
+    Level l{};
+    unsigned long long frames = 0;
+    ASSERT_EQ(
+        std::sscanf(line.c_str() + at, " coins %d -> %d frames %llu played %d gauge %d%% owned %d cleared %d",
+                    &l.coinsBefore, &l.coinsAfter, &frames, &l.played, &l.gauge, &l.owned, &l.cleared),
+        7)
+        << line;
+    levels.push_back(l);
+  }
+  ASSERT_EQ(levels.size(), 10u) << run.output;
+  for (size_t i = 1; i < levels.size(); ++i) {
+    EXPECT_EQ(levels[i].coinsBefore, levels[i - 1].coinsAfter) << "level " << i + 1;
+    EXPECT_GE(levels[i].played, levels[i - 1].played);
+    EXPECT_LE(levels[i].played, levels[i - 1].played + 1);
+  }
+
+  const CommandRun save = WithData("save show");
+  ASSERT_EQ(save.exitCode, 0) << save.output;
+  std::map<std::string, std::string> stored;
+  int owned = 0, cleared = 0;
+  std::istringstream rows(save.output);
+  for (std::string key, type, value; rows >> key >> type >> value;) {
+    stored[key] = value;
+    if (value == "1" && key.ends_with("_IsOwned")) ++owned;
+    if (value == "1" && key.rfind("6_SwordSet_", 0) == 0 && key.ends_with("_IsCleared")) ++cleared;
+  }
+  const Level& last = levels.back();
+  EXPECT_EQ(std::stoi(stored["6Coin_LOCAL"]), last.coinsAfter);
+  EXPECT_EQ(std::stoi(stored["6StagePlayCount_LOCAL"]), last.played);
+  EXPECT_EQ(static_cast<int>(std::stof(stored["6AfterPopUp_GaugeGet_Perone_Local"]) * 100.f), last.gauge);
+  EXPECT_EQ(owned, last.owned);
+  EXPECT_EQ(cleared, last.cleared);
+}

@@ -26,7 +26,7 @@ class GameHudTest : public testing::SceneFixture {
     testing::BuildTestGameScene(scene);
     game = GameManager::Instance();
   }
-  bool RunUntil(SceneName name, int limit = 1000) {
+  bool RunUntil(SceneName name, int limit = 4000) {  // a level with melting plays for a while
     for (int i = 0; i < limit && !game->SceneEquals(name); ++i) Frames(1);
     return game->SceneEquals(name);
   }
@@ -44,13 +44,16 @@ class GameHudTest : public testing::SceneFixture {
   GameManager* game = nullptr;
 };
 
+// Frames a whole level may take with the bot playing its steps.
+constexpr int kLevelFrames = 4000;
+
 TEST_F(GameHudTest, TappingForgeStartsTheLevel) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   for (int i = 0; i < 60; ++i) scene.Step(0.02f);  // the fade-in blocks the pointer until it ends
   TapMissionButton("Accept");
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
-  testing::BotPlayer bot(*this);  // plays the level's steps
-  ASSERT_TRUE(RunUntil(SceneName::Initialize, 4000));
+  testing::BotPlayer bot(*this);  // plays the level's steps and the pop-ups after it
+  ASSERT_TRUE(RunUntil(SceneName::Initialize, kLevelFrames + 2000));
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 2");
 }

@@ -20,6 +20,7 @@ namespace {
 
 class RenderSystemTest : public ::testing::Test {
  protected:
+  RenderSystemTest() { render.SetRecordHeadlessPasses(true); }
   Camera* AddCamera(const char* name, int depth, bool toTexture = false) {
     GameObject* o = scene.CreateGameObject(name);
     o->transform()->SetPosition({0, 0, -10});
@@ -131,6 +132,26 @@ TEST_F(RenderSystemTest, MainLightAndTrailsAreReadEachFrame) {
   EXPECT_FLOAT_EQ(render.lastLighting().lightIntensity, 1.5f);
   EXPECT_NEAR(render.lastLighting().lightDirection.y, -std::sqrt(0.5f), 1e-5f);
   EXPECT_EQ(trail->positionCount(), 5);
+}
+
+TEST_F(RenderSystemTest, HeadlessFramesCountCamerasWithoutBuildingPasses) {
+  render.SetRecordHeadlessPasses(false);
+  AddCamera("Main Camera", 0);
+  AddCamera("Preview", 1, true);
+  AddCube("prop", 0);
+  auto* trail = scene.CreateGameObject("trail")->AddComponent<TrailRenderer>();
+  for (int i = 0; i < 3; ++i) {
+    trail->transform()->SetPosition({static_cast<float>(i), 0, 0});
+    scene.Step(0.02f);
+  }
+  EXPECT_EQ(render.lastPassCount(), 0u);
+  EXPECT_EQ(render.headlessBackend().counters().cameraPasses, 6u);
+  EXPECT_EQ(render.headlessBackend().counters().meshDraws, 0u);
+  EXPECT_EQ(trail->positionCount(), 3) << "trails still sample every frame";
+  render.SetRecordHeadlessPasses(true);
+  scene.Step(0.02f);
+  ASSERT_EQ(render.lastPassCount(), 2u);
+  EXPECT_EQ(render.lastPasses()[1].opaque.size(), 1u);
 }
 
 TEST_F(RenderSystemTest, HeadlessRunLoadsNoGraphicsLibrary) {

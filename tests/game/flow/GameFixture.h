@@ -26,7 +26,7 @@ class GameTest : public SceneFixture {
     game = handles.gameManager;
   }
   // Steps until the current scene is `name`, at most `limit` frames.
-  bool RunUntil(SceneName name, int limit = 1000) {
+  bool RunUntil(SceneName name, int limit = 4000) {  // a level with melting plays for a while
     for (int i = 0; i < limit; ++i) {
       if (game->SceneEquals(name)) return true;
       Frames(1);

@@ -3,6 +3,7 @@
 #include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
+#include "game/model/OreBowlInfo.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/BotPlayer.h"
 
@@ -51,7 +52,7 @@ TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
   testing::BotPlayer bot(*this);  // plays the steps that need a finger
   ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter, 4000));
-  ASSERT_TRUE(RunUntil(SceneName::Initialize));
+  ASSERT_TRUE(RunUntil(SceneName::Initialize, 3000));  // the bot walks the pop-ups too
   EXPECT_EQ(SceneEntries(),
             (std::vector<std::string>{Entered(SceneName::InGame), Entered(SceneName::LevelClear),
                                       Entered(SceneName::LevelClearAfter), Entered(SceneName::Initialize)}));
@@ -84,9 +85,10 @@ TEST_F(GameTest, InitializeEmptiesTheLevelContainers) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   EXPECT_EQ(stage->notImprotantEnv->childCount(), 0);
   EXPECT_EQ(stage->stageEnv->Find("old prop"), nullptr);
-  // The new level's build put its own tool rig there.
-  ASSERT_EQ(stage->stageEnv->childCount(), 1);
+  // The new level's build put its own tool rig and ore bowl there.
+  ASSERT_EQ(stage->stageEnv->childCount(), 2);
   EXPECT_EQ(stage->stageEnv->GetChild(0), stage->nowToolsParent->transform());
+  EXPECT_EQ(stage->stageEnv->GetChild(1), stage->nowOreBowlInfo->transform());
 }
 
 TEST_F(GameTest, SameSceneChangeIsRefused) {

@@ -32,7 +32,13 @@ class StageTest : public GameTest {
     stage()->ConsistMap();
   }
   // Steps until a log line contains `text`; the scene time then, or -1 after `limit` frames.
-  double TimeOf(const std::string& text, int limit = 2000) {
+  // The compliment shown last, while it shows.
+  static GameObject* NewestCompliment() {
+    const Transform* spawn = UIManager::Instance()->complimentSpawnTr.Get();
+    const int count = spawn->childCount();
+    return count > 0 ? spawn->GetChild(count - 1)->gameObject() : nullptr;
+  }
+  double TimeOf(const std::string& text, int limit = 4000) {
     for (int i = 0; i < limit; ++i) {
       if (log.Contains(text)) return scene.time().time;
       Frames(1);
@@ -139,24 +145,23 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   const std::vector<StepName> steps = stage()->nowSelectedStepNames;
   ASSERT_EQ(steps.size(), 7u);
   std::vector<double> begins, ends;
+  size_t compliments = 0;  // shown one by one: each fades away after a while
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string name = ToString(steps[i]);
+    const Ref<GameObject> newestBefore = NewestCompliment();
     begins.push_back(TimeOf("stage: step " + name + " begins"));
     ASSERT_GE(begins.back(), 0.0) << name;
     EXPECT_EQ(stage()->NowStepName(), steps[i]);
     ends.push_back(TimeOf("stage: step " + name + " ends"));
     ASSERT_GE(ends.back(), 0.0) << name;
     Frames(1);
+    const GameObject* newest = NewestCompliment();
+    const bool complimented = newest && newest != newestBefore.Get();
+    EXPECT_EQ(complimented, stage()->GetStepPlan(steps[i])->useComplimentMent) << name;
+    compliments += complimented;
     EXPECT_EQ(bar()->GetIconPlan(steps[i])->inst_icon->status(), IconStatusName::Cleared) << name;
     if (i + 1 < steps.size()) {
       EXPECT_EQ(bar()->GetIconPlan(steps[i + 1])->inst_icon->status(), IconStatusName::NotClearedYet);
-    }
-    // The compliments so far, counted before the long last step lets the early ones fade away.
-    if (i + 2 == steps.size()) {
-      const auto shown =
-          std::count_if(steps.begin(), steps.begin() + static_cast<long>(i) + 1,
-                        [&](StepName s) { return stage()->GetStepPlan(s)->useComplimentMent; });
-      EXPECT_EQ(UIManager::Instance()->complimentSpawnTr->childCount(), static_cast<int>(shown));
     }
   }
   Log::RemoveSink(sink);
@@ -168,13 +173,17 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   }
   // Each step waits 0.7 s after its routine, with or without a compliment (SwordSelect has none).
   for (size_t i = 1; i < begins.size(); ++i) EXPECT_NEAR(begins[i] - ends[i - 1], 0.7, 0.021) << i;
-  EXPECT_FALSE(stage()->GetStepPlan(steps.back())->useComplimentMent);
+  EXPECT_EQ(compliments, static_cast<size_t>(std::count_if(steps.begin(), steps.end(), [&](StepName s) {
+              return stage()->GetStepPlan(s)->useComplimentMent;
+            })));
 
   // After the last wait every step object hides and the clear burst plays for a second.
+  // The steps leave their leftovers there too (the cutting part, wrong ores): the burst comes last.
   const double last = ends.back();
-  for (int i = 0; i < 1000 && stage()->notImprotantEnv->childCount() == 0; ++i) Frames(1);
+  const int leftovers = stage()->notImprotantEnv->childCount();
+  for (int i = 0; i < 1000 && stage()->notImprotantEnv->childCount() == leftovers; ++i) Frames(1);
   EXPECT_NEAR(scene.time().time - last, 0.7, 0.021);
-  const Transform* burst = stage()->notImprotantEnv->GetChild(0);
+  const Transform* burst = stage()->notImprotantEnv->GetChild(leftovers);
   ExpectVec(burst->position(), stage()->clearParticlePosition);
   ExpectVec(burst->localScale(), Vector3(stage()->clearParticleScale));
   for (const Ref<GameObject>& o : stage()->allSceneObjects().objects())

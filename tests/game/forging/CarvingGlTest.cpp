@@ -1,7 +1,7 @@
 // The carving step drawn for real through SDL's offscreen driver (software GL), played by the bot:
 // half way (the glowing cut line behind the laser, the gauge half full) and done (the cut-out part
-// flung out of the mold, the laser gone). With HS_SCREENSHOT_DIR set, both frames are written there
-// as carving_half.png and carving_done.png.
+// flung out of the mold, the laser gone), after the blade list it chose from. With HS_SCREENSHOT_DIR
+// set, the frames are written there as sword_select.png, carving_half.png and carving_done.png.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "game/flow/StageManager.h"
 #include "game/forging/CarvingZone.h"
 #include "game/model/SwordSet.h"
+#include "game/ui/ItemScrollView.h"
 #include "game/ui/SimpleGaugeBar.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/TestGameScene.h"
@@ -98,6 +99,12 @@ class CarvingGlTest : public ::testing::Test {
 
 TEST_F(CarvingGlTest, HalfWayAndDone) {
   StageManager* stage = StageManager::Instance();
+  // The blade list up over the table, before the bot picks.
+  const ItemScrollView* blades =
+      UIManager::Instance()->GetItemScrollViewPlan(ItemType::SwordSet)->itemScrollView.Get();
+  ASSERT_TRUE(PlayUntil([&] { return blades->blackPanel->isOn && !blades->blackPanel->isAnimChanging; }));
+  Capture("sword_select");
+
   auto carving = [&] {
     return GameManager::Instance()->SceneEquals(SceneName::InGame) &&
            stage->NowStepName() == StepName::Carving;

@@ -37,9 +37,7 @@ class CarvingTest : public testing::GameTest {
     zone = stage->CarvingZone();
     gauge = UIManager::Instance()->drawingGaugeBar.Get();
     gauge->gameObject()->SetActive(true);  // the step's page, as the level shows it
-    GameObject* prompt = NewGameObject("Hold To Cut");
-    holdToCut = prompt->AddComponent<SimpleAnim>();
-    TutorialManager::Instance()->tutorialPlans.push_back({TutorialMent::HoldToCut, holdToCut});
+    holdToCut = TutorialManager::Instance()->GetTutorialPlan(TutorialMent::HoldToCut)->tutorialAnim.Get();
     ticksAtStart = Haptics::tickCount();
     routine = stage->StartRoutine(zone->StepRoutine());
     Frames(kStartFrames);

@@ -1,14 +1,18 @@
-// The sword select step on the shipped game scene, with a blade list of its own: which stages open
-// the list, which prompts show, and that the step waits for Next.
+// The sword select step on the shipped game scene and its blade list: which stages open the list,
+// which prompts show, and that the step waits for Next.
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
+#include "engine/render/LineRenderer.h"
 #include "game/anim/SimpleAnim.h"
 #include "game/forging/SwordSelectZone.h"
 #include "game/items/DataController.h"
+#include "game/items/MissionManager.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/SwordSet.h"
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
@@ -33,14 +37,7 @@ class SwordSelectTest : public testing::GameTest, public ::testing::WithParamInt
   void SetUp() override {
     GameTest::SetUp();
     ASSERT_TRUE(RunUntil(SceneName::StageSelect));
-    GameObject* listObject = NewGameObject("Blade List");
-    listObject->SetActive(false);
-    list = listObject->AddComponent<ItemScrollView>();
-    list->blackPanel = NewGameObject("Backdrop", listObject->transform())->AddComponent<SimpleAnim>();
-    list->nextBtn = NewGameObject("Next", listObject->transform())->AddComponent<SimpleAnim>();
-    list->btnContent = NewGameObject("Strip", listObject->transform())->AddComponent<RectTransform>();
-    listObject->SetActive(true);
-    UIManager::Instance()->itemScrollViewPlans.push_back({ItemType::SwordSet, list, {}, 200});
+    list = UIManager::Instance()->GetItemScrollViewPlan(ItemType::SwordSet)->itemScrollView.Get();
     for (TutorialMent ment : {TutorialMent::ChooseYourBladeMent, TutorialMent::ChooseYourBladeFinger1,
                               TutorialMent::ChooseYourBladeFinger2})
       prompts.push_back(NewGameObject(std::string("Prompt ") + std::to_string(static_cast<int>(ment)))
@@ -87,6 +84,44 @@ TEST_P(SwordSelectTest, OpensTheListWhereTheStageLetsThePlayerChoose) {
   Frames(1);
   EXPECT_FALSE(step.IsRunning());
   for (const SimpleAnim* prompt : prompts) EXPECT_FALSE(prompt->isOn) << prompt->gameObject()->name();
+}
+
+}  // namespace
+}  // namespace hs
+
+namespace hs {
+namespace {
+
+struct GuideCase {
+  const char* what;
+  LevelType levelType;
+  bool guideShown;
+};
+
+void PrintTo(const GuideCase& c, std::ostream* os) { *os << c.what; }
+
+class PickedBladeGuideTest : public testing::GameTest, public ::testing::WithParamInterface<GuideCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, PickedBladeGuideTest,
+    ::testing::Values(GuideCase{"standard: carved without the guide", LevelType::StandardStage, false},
+                      GuideCase{"special: the guide shows", LevelType::SpecialStage, true}),
+    [](const ::testing::TestParamInfo<GuideCase>& info) { return "Case" + std::to_string(info.index); });
+
+// A blade picked in the list replaces the sword set during the level; its answer line follows the
+// stage's rule as the first one did.
+TEST_P(PickedBladeGuideTest, ABladePickedDuringTheLevelFollowsTheStagesGuideRule) {
+  const GuideCase& c = GetParam();
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  MissionManager::Instance()->nowMissionLevelType = c.levelType;
+  const ItemDataList blades = ResourceManager::Instance()->GetItemDatas(ItemType::SwordSet, ItemGrade::Normal,
+                                                                        ItemOwnStatus::DontCare);
+  ASSERT_GE(blades.size(), 2u);
+  StageManager* stage = StageManager::Instance();
+  stage->MakeSwordSet(blades[1]->GetComponent<SwordSet>());
+  const LineRenderer* answer = stage->nowSwordSet->LineRendOnMold_answer();
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->gameObject()->activeSelf(), c.guideShown);
 }
 
 }  // namespace

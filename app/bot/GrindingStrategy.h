@@ -1,0 +1,20 @@
+#pragma once
+// Grinding: put the finger down on the bench near the blade and keep it down, sweeping up and down
+// the blade's length while weaving across its width, until the step ends. The grinder follows the
+// drag from where it was when the finger touched down, so the sweep is centred there.
+
+#include "app/bot/Strategy.h"
+
+namespace hs::bot {
+
+class GrindingStrategy final : public Strategy {
+ public:
+  void Begin() override { sweepFrames_ = 0; }
+  void Play(BotContext& bot) override;
+
+ private:
+  Vector2 anchor_{0.f};
+  int sweepFrames_ = 0;
+};
+
+}  // namespace hs::bot

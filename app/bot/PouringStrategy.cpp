@@ -1,0 +1,93 @@
+#include "app/bot/PouringStrategy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/bot/ScreenLook.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/flow/StageManager.h"
+#include "game/forging/ToolsParent.h"
+#include "game/model/SwordSet.h"
+
+namespace hs::bot {
+namespace {
+
+// The bowl takes a second to swing over the mold before the step takes the finger.
+constexpr int kSettleFrames = 75;
+// Pixels of finger movement per world unit of bowl movement, as the drag feels.
+constexpr float kPixelsPerUnit = 1.f / 0.0085f;
+// One sweep along the blade and back, and the sway across it, in frames.
+constexpr float kSweepFrames = 420.f;
+constexpr float kSwayFrames = 50.f;
+
+struct MoldLook {
+  Vector3 centre;
+  Quaternion turn;   // the mold's yaw: the frame the drag is read in
+  float halfLength;  // along the blade, inside the cavity's ends
+  float halfWidth;
+};
+
+std::optional<MoldLook> Mold() {
+  const StageManager* stage = StageManager::Instance();
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  const Blade* blade = sword ? sword->blade.Get() : nullptr;
+  const MeshRenderer* look = blade ? blade->meshRend.Get() : nullptr;
+  if (!look || !look->drawnMesh()) return std::nullopt;
+  const Bounds local = look->drawnMesh()->bounds();
+  const Transform* t = look->transform();
+  const Quaternion turn = AngleAxis(EulerAngles(t->rotation()).y, Vector3(0.f, 1.f, 0.f));
+  return MoldLook{t->TransformPoint(local.center), turn, local.extents.x, local.extents.z};
+}
+
+std::optional<Vector3> Bowl() {
+  const StageManager* stage = StageManager::Instance();
+  const ToolsParent* rig = stage ? stage->nowToolsParent.Get() : nullptr;
+  return rig ? std::optional<Vector3>(rig->transform()->position()) : std::nullopt;
+}
+
+}  // namespace
+
+void PouringStrategy::Begin() {
+  waitFrames_ = kSettleFrames;
+  heldFrames_ = 0;
+}
+
+void PouringStrategy::Play(BotContext& bot) {
+  if (waitFrames_ > 0) {
+    --waitFrames_;
+    return;
+  }
+  const std::optional<MoldLook> mold = Mold();
+  const std::optional<Vector3> bowl = Bowl();
+  if (!mold || !bowl) return;
+  if (!bot.finger.isDown()) {
+    // Low on the screen, so the finger has room to push the bowl up along the blade.
+    const Vector2 at(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.3f);
+    if (!IsOpenGround(bot.scene, at)) return;
+    bot.finger.Press(at);
+    pressedAt_ = at;
+    bowlAtPress_ = *bowl;
+    heldFrames_ = 0;
+    return;
+  }
+  ++heldFrames_;
+  // Where the bowl should be now: from the blade's base to its tip and back, swaying across it. The
+  // drops leave the lip a little towards -x of the world and fly on, so aim the lip's landing.
+  const float phase = static_cast<float>(heldFrames_) / kSweepFrames;
+  const float along = -std::cos(phase * 6.2831855f) * 0.85f;
+  const float across = std::sin(static_cast<float>(heldFrames_) / kSwayFrames * 6.2831855f) * 0.6f;
+  const Vector3 aim = mold->centre +
+                      mold->turn * Vector3(along * mold->halfLength, 0.f, across * mold->halfWidth) +
+                      Vector3(0.75f, 0.f, 0.f);
+  const Vector3 local = glm::inverse(mold->turn) * (aim - bowlAtPress_);
+  const Vector2 finger = pressedAt_ + Vector2(-local.z, local.x) * kPixelsPerUnit;
+  const Vector2 onScreen = glm::clamp(
+      finger, Vector2(4.f),
+      Vector2(static_cast<float>(Screen::width()) - 4.f, static_cast<float>(Screen::height()) - 4.f));
+  bot.finger.MoveTo(onScreen);
+}
+
+}  // namespace hs::bot

@@ -1,0 +1,72 @@
+#include "content/model/OreTemplates.h"
+
+#include "content/common/SceneBuild.h"
+#include "content/flow/GameLayers.h"
+#include "content/model/OreModels.h"
+#include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/items/CatalogueEntry.h"
+#include "game/items/ItemData.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/Ore.h"
+
+namespace hs::content {
+namespace {
+
+// The wrong ore's lump differs from every catalogue ore's.
+constexpr int kWrongOreShape = 1000;
+
+// A slow twinkle of gold-white specks around the piece; the piece shows it on right ore only, so
+// the template keeps it off (and out of the ore's picture).
+ParticleSystem* AddShine(Transform* piece) {
+  ParticleSystem* shine = AddParticleObject("Shine", {0.f, 0.f, 0.f}, ShaderKind::ParticleAdditive, piece);
+  shine->main.simulationSpace = ParticleSpace::Local;
+  shine->main.startLifetime = {0.5f, 0.9f};
+  shine->main.startSpeed = {0.f, 0.05f};
+  shine->main.startSize = {0.05f, 0.1f};
+  shine->main.startColor = {Color::Hex(0xfff3c0), Color::Hex(0xffd76a)};
+  shine->main.maxParticles = 20;
+  shine->emission.rateOverTime = 5.f;
+  shine->shape.type = ParticleShape::Sphere;
+  shine->shape.radius = 0.6f;
+  shine->endSizeMultiplier = 0.f;
+  shine->endColorMultiplier = Color(1.f, 1.f, 1.f, 0.f);
+  shine->gameObject()->SetActive(false);
+  return shine;
+}
+
+void AddOre(GameObject& object, int shape) {
+  const CatalogueEntry* entry = object.GetComponent<CatalogueEntry>();
+  const Color color = entry ? entry->color : Color::Hex(0x888888);
+  object.SetLayer(kOreLayer);
+  std::shared_ptr<Mesh> mesh = BuildOreLumpModel(shape);
+  object.AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  auto metal = Material::Create(ShaderKind::ToonMetal);
+  metal->SetColor(color);
+  metal->SetInt("_IsOreColor", 1);
+  object.AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(metal));
+  object.AddComponent<SphereCollider>()->SetRadius(kOreLumpRadius);
+  object.AddComponent<Rigidbody>();  // 1 kg: the tip-out impulse scatters pieces over the board, not off it
+  object.AddComponent<Ore>()->shineEffect = AddShine(object.transform());
+}
+
+}  // namespace
+
+void BuildOreTemplates(ResourceManager& resources) {
+  for (ItemData* item : resources.itemList_ore.AllItemDatas()) AddOre(*item->gameObject(), item->uniqueIndex);
+  if (GameObject* wrong = resources.wrongOreTemplate.Get()) AddOre(*wrong, kWrongOreShape);
+}
+
+Result<void> BuildOres(GameBuild& build) {
+  ResourceManager* resources = build.scene.FindObjectOfType<ResourceManager>();
+  HS_ASSERT(resources, "the catalogue's builder makes the ResourceManager first");
+  BuildOreTemplates(*resources);
+  return {};
+}
+
+}  // namespace hs::content

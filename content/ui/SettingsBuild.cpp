@@ -1,0 +1,114 @@
+#include "content/ui/SettingsBuild.h"
+
+#include "content/common/SceneBuild.h"
+#include "content/ui/PopUpKit.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ShapeRaster.h"
+#include "engine/core/Scene.h"
+#include "game/ui/SettingManager.h"
+#include "game/ui/UIManager.h"
+
+namespace hs::content {
+namespace {
+
+// A toggle's track with its knob at the right (on) or the left (off).
+std::shared_ptr<const Sprite> ToggleSprite(bool on) {
+  constexpr int kWidth = 176, kHeight = 88;
+  PixelImage image = ShapeRaster::RoundedRect(kWidth, kHeight, kHeight * 0.5f);
+  const Color track = on ? kPopUpGreen : Color::Hex(0xa89888);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Color c = image.Get(x, y);
+      image.Set(x, y, Color(track.r, track.g, track.b, c.a));
+    }
+  const PixelImage knob = ShapeRaster::Disc(kHeight - 16);
+  const int ox = on ? kWidth - kHeight + 8 : 8;
+  for (int y = 0; y < knob.height; ++y)
+    for (int x = 0; x < knob.width; ++x) {
+      const float a = knob.Get(x, y).a;
+      if (a <= 0.f) continue;
+      const Color under = image.Get(ox + x, 8 + y);
+      image.Set(ox + x, 8 + y, Color::Lerp(under, Color::Hex(0xfff8ec), a));
+    }
+  const char* name = on ? "toggle_on" : "toggle_off";
+  return Sprite::FromTexture(Texture::Create(image.width, image.height, image.rgba, name), name);
+}
+
+void ToggleRow(SettingManager& settings, Transform* card, SettingTypeName type, const char* label,
+               const char* glyph, float y, const std::shared_ptr<const Sprite>& on,
+               const std::shared_ptr<const Sprite>& off) {
+  UiImage("Icon", card, glyph, kPopUpCentre, {-300, y}, {72, 72}, kPopUpMuted)->raycastTarget = false;
+  UiText(label, card, label, kPopUpCentre, {-40, y}, {380, 90}, 54, TextAnchor::MiddleLeft, kPopUpInk);
+  Image* toggle = UiImage("Toggle", card, "white", kPopUpCentre, {250, y}, {176, 88});
+  toggle->sprite = on;
+  auto* button = toggle->gameObject()->AddComponent<Button>();
+  button->targetGraphic = toggle;
+  const Ref<SettingManager> manager(&settings);
+  button->onClick.AddListener([manager, type] {
+    if (SettingManager* s = manager.Get()) s->OnClickedBtn_Toggle(type);
+  });
+  settings.settingPlans.push_back({type, true, true, true, on, off, toggle});
+}
+
+}  // namespace
+
+Result<void> BuildSettings(GameBuild& build) {
+  const UIManager* ui = build.scene.FindObjectOfType<UIManager>();
+  if (!build.hudRoot || !build.stageSelectPanel || !ui) return Error{"settings: the HUD comes first"};
+  Transform* hud = build.hudRoot->transform();
+
+  GameObject* root = UiStretched("Settings", hud)->gameObject();
+  root->SetActive(false);
+  root->transform()->SetSiblingIndex(ui->blackPanel->transform()->GetSiblingIndex());
+  auto* settings = root->AddComponent<SettingManager>();
+  const Ref<SettingManager> manager(settings);
+  auto open = [manager](bool b) {
+    return [manager, b] {
+      if (SettingManager* s = manager.Get()) s->OnClickedBtn_SettingOn(b);
+    };
+  };
+
+  Image* cog = UiImage("Setting Button", build.stageSelectPanel->transform(), "rounded", {0.f, 1.f},
+                       {110, -120}, {104, 104}, Color::Hex(0x2a1c16, 0.85f));
+  UiImage("Cog", cog->transform(), "cog", kPopUpCentre, {0, 0}, {70, 70}, kPopUpCream)->raycastTarget = false;
+  auto* cogButton = cog->gameObject()->AddComponent<Button>();
+  cogButton->targetGraphic = cog;
+  cogButton->onClick.AddListener(open(true));
+  settings->settingOnBtn = cogButton;
+
+  Transform* panel = Group(root->transform(), "Setting Panel");
+  settings->settingPanel = panel->gameObject()->GetComponent<TamsoAnimParent>();
+  GameObject* backdrop = Dim(panel);
+  auto* backdropImage = backdrop->GetComponent<Image>();
+  auto* backdropButton = backdrop->AddComponent<Button>();
+  backdropButton->targetGraphic = backdropImage;
+  backdropButton->onClick.AddListener(open(false));
+  settings->backgroundImg = backdropImage;
+
+  Transform* card = Card(panel, "Settings Card", {0, 80}, {860, 820});
+  UiText("Heading", card, "SETTINGS", kPopUpCentre, {0, 310}, {700, 110}, 72, TextAnchor::MiddleCenter,
+         kPopUpInk);
+  Image* close = UiImage("Close", card, "circle", kPopUpCentre, {360, 340}, {96, 96}, kPopUpRed);
+  UiText("X", close->transform(), "x", kPopUpCentre, {0, 6}, {96, 96}, 64, TextAnchor::MiddleCenter,
+         kPopUpCream);
+  auto* closeButton = close->gameObject()->AddComponent<Button>();
+  closeButton->targetGraphic = close;
+  closeButton->onClick.AddListener(open(false));
+
+  const auto on = ToggleSprite(true), off = ToggleSprite(false);
+  ToggleRow(*settings, card, SettingTypeName::Sound, "Sound", "play", 140, on, off);
+  ToggleRow(*settings, card, SettingTypeName::Vibration, "Vibration", "hand", -20, on, off);
+  Text* privacy = UiText("Privacy", card, "Privacy settings", kPopUpCentre, {0, -220}, {600, 90}, 48,
+                         TextAnchor::MiddleCenter, Color::Hex(0x4a7ab0));
+  privacy->raycastTarget = true;
+  auto* privacyButton = privacy->gameObject()->AddComponent<Button>();
+  privacyButton->targetGraphic = privacy;
+  privacyButton->onClick.AddListener([manager] {
+    if (SettingManager* s = manager.Get()) s->OnClickedBtn_GDPR(true);
+  });
+  settings->settingPlans.push_back({SettingTypeName::GDPR, false, true, true, nullptr, nullptr, {}});
+  root->SetActive(true);
+  return {};
+}
+
+}  // namespace hs::content

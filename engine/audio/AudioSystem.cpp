@@ -1,0 +1,112 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace hs {
+namespace {
+
+// Holds the device's lock for one change of the mixer.
+class MixerLock {
+ public:
+  explicit MixerLock(AudioDevice& device) : device_(device) { device_.Lock(); }
+  ~MixerLock() { device_.Unlock(); }
+  MixerLock(const MixerLock&) = delete;
+  MixerLock& operator=(const MixerLock&) = delete;
+
+ private:
+  AudioDevice& device_;
+};
+
+}  // namespace
+
+void NullAudioDevice::Pump(Mixer& mixer, float dt) {
+  pendingFrames_ += static_cast<double>(dt) * mixer.sampleRate();
+  const double whole = std::floor(pendingFrames_);
+  pendingFrames_ -= whole;
+  mixer.Advance(static_cast<int>(whole));
+}
+
+ClipId AudioSystem::AddClip(const std::string& name, SoundClip clip) {
+  return AddClip(name, std::make_shared<const SoundClip>(std::move(clip)));
+}
+
+ClipId AudioSystem::AddClip(const std::string& name, SharedClip shared) {
+  if (!shared) return -1;
+  if (shared->sampleRate != kSampleRate)
+    Log::Warning("audio: clip ", name, " is at ", shared->sampleRate, " Hz, the mixer at ", kSampleRate,
+                 " Hz; it plays at the wrong pitch");
+  const ClipId existing = FindClip(name);
+  if (existing >= 0) {
+    // Voices still playing the old clip keep their own reference to it.
+    clips_[static_cast<size_t>(existing)].clip = std::move(shared);
+    return existing;
+  }
+  clips_.push_back({name, std::move(shared), 0});
+  return static_cast<ClipId>(clips_.size() - 1);
+}
+
+ClipId AudioSystem::FindClip(const std::string& name) const {
+  for (size_t i = 0; i < clips_.size(); ++i)
+    if (clips_[i].name == name) return static_cast<ClipId>(i);
+  return -1;
+}
+
+AudioSystem::Entry* AudioSystem::Get(ClipId clip) {
+  return clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? &clips_[static_cast<size_t>(clip)]
+                                                                : nullptr;
+}
+
+VoiceId AudioSystem::Play(ClipId clip, float gain) {
+  Entry* entry = Get(clip);
+  if (!entry) return 0;
+  ++entry->plays;
+  MixerLock lock(device());
+  return mixer_.Play(entry->clip, gain);
+}
+
+VoiceId AudioSystem::StartLoop(ClipId clip, float gain, float fadeIn) {
+  Entry* entry = Get(clip);
+  if (!entry) return 0;
+  ++entry->plays;
+  MixerLock lock(device());
+  return mixer_.StartLoop(entry->clip, gain, fadeIn);
+}
+
+void AudioSystem::Stop(VoiceId voice, float fadeOut) {
+  MixerLock lock(device());
+  mixer_.Stop(voice, fadeOut);
+}
+
+bool AudioSystem::IsPlaying(VoiceId voice) const {
+  MixerLock lock(device());
+  return mixer_.IsPlaying(voice);
+}
+
+void AudioSystem::SetMuted(bool muted) {
+  MixerLock lock(device());
+  mixer_.SetMuted(muted);
+}
+
+void AudioSystem::SetMasterVolume(float volume) {
+  MixerLock lock(device());
+  mixer_.SetMasterVolume(volume);
+}
+
+int AudioSystem::playCount(ClipId clip) const {
+  return clip >= 0 && static_cast<size_t>(clip) < clips_.size() ? clips_[static_cast<size_t>(clip)].plays : 0;
+}
+
+void AudioSystem::SetDevice(AudioDevice* device) {
+  if (device_ == device) return;
+  if (device_) device_->Attach(nullptr);
+  device_ = device;
+  if (device_) device_->Attach(&mixer_);
+}
+
+AudioSystem::~AudioSystem() { SetDevice(nullptr); }
+
+void AudioSystem::Animate(float dt) { device().Pump(mixer_, dt); }
+
+}  // namespace hs

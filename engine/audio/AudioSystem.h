@@ -1,0 +1,76 @@
+#pragma once
+// The scene's sound: the clips it knows by name, the mixer, and the device the mixer plays on. By
+// default the device is the null one (no output, no SDL audio): headless runs and tests play
+// nothing yet every request is counted, so a test can check which sounds fired.
+//
+//   AudioSystem& audio = scene.System<AudioSystem>();
+//   ClipId click = audio.AddClip("Button", Synthesize(clickPatch, AudioSystem::kSampleRate));
+//   audio.Play(click);
+//   VoiceId hum = audio.StartLoop(laser, 0.8f, 0.08f);
+//   audio.Stop(hum, 0.25f);
+//   audio.playCount(click);   // 1, muted or not, with or without a device
+//
+// A window runner that opened a device sets it with SetDevice, which starts it playing from the
+// mixer, and clears it before the device goes. Main thread only.
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Scene.h"
+
+namespace hs {
+
+// Index into the system's clips; -1 is none, and plays of none do nothing.
+using ClipId = int;
+
+class AudioSystem final : public SceneSystem {
+ public:
+  static constexpr int kSampleRate = 48000;
+
+  explicit AudioSystem(Scene&) {}
+  ~AudioSystem() override;  // a device still set stops playing from this mixer
+
+  // A clip given twice under one name replaces the first.
+  ClipId AddClip(const std::string& name, SoundClip clip);
+  ClipId AddClip(const std::string& name, SharedClip clip);
+  ClipId FindClip(const std::string& name) const;
+
+  VoiceId Play(ClipId clip, float gain = 1.f);
+  VoiceId StartLoop(ClipId clip, float gain, float fadeIn);
+  void Stop(VoiceId voice, float fadeOut);
+  bool IsPlaying(VoiceId voice) const;
+
+  void SetMuted(bool muted);
+  bool muted() const { return mixer_.muted(); }
+  void SetMasterVolume(float volume);
+
+  // Plays and loop starts asked for since the scene began.
+  int playCount(ClipId clip) const;
+
+  // Null restores the null device.
+  void SetDevice(AudioDevice* device);
+  bool audible() const { return device().audible(); }
+
+  // Moves a device without a thread of its own on by the frame's time.
+  void Animate(float dt) override;
+
+  const Mixer& mixer() const { return mixer_; }
+
+ private:
+  struct Entry {
+    std::string name;
+    SharedClip clip;
+    int plays = 0;
+  };
+  AudioDevice& device() const { return device_ ? *device_ : nullDevice_; }
+  Entry* Get(ClipId clip);
+
+  Mixer mixer_{kSampleRate};
+  std::vector<Entry> clips_;
+  AudioDevice* device_ = nullptr;
+  mutable NullAudioDevice nullDevice_;
+};
+
+}  // namespace hs

@@ -1,0 +1,72 @@
+#include "game/effects/SoundManager.h"
+
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/core/Scene.h"
+#include "game/items/SaveKeys.h"
+
+namespace hs {
+
+SoundManager* SoundManager::Instance() {
+  static Ref<SoundManager> cache;
+  if (SoundManager* live = cache.Get()) return live;
+  Scene* scene = Scene::Active();
+  SoundManager* found = scene ? scene->FindObjectOfType<SoundManager>() : nullptr;
+  if (found) cache = found;
+  return found;
+}
+
+AudioSystem* SoundManager::Audio() const {
+  Scene* s = scene();
+  return s ? &s->System<AudioSystem>() : nullptr;
+}
+
+void SoundManager::SetClip(SoundName name, ClipId clip, float gain) {
+  Sound& sound = Get(name);
+  sound.clip = clip;
+  sound.gain = gain;
+}
+
+void SoundManager::Play(SoundName name) {
+  if (AudioSystem* audio = Audio()) audio->Play(Get(name).clip, Get(name).gain);
+}
+
+void SoundManager::StartLoop(SoundName name) {
+  AudioSystem* audio = Audio();
+  Sound& sound = Get(name);
+  if (!audio || audio->IsPlaying(sound.loop)) return;
+  sound.loop = audio->StartLoop(sound.clip, sound.gain, loopFadeIn);
+}
+
+void SoundManager::StopLoop(SoundName name) {
+  Sound& sound = Get(name);
+  if (AudioSystem* audio = Audio()) audio->Stop(sound.loop, loopFadeOut);
+  sound.loop = 0;
+}
+
+bool SoundManager::IsLooping(SoundName name) const {
+  const AudioSystem* audio = Audio();
+  return audio && Get(name).loop != 0 && audio->IsPlaying(Get(name).loop);
+}
+
+void SoundManager::StopAllLoops() {
+  for (SoundName name : EnumValues<SoundName>()) StopLoop(name);
+}
+
+void SoundManager::SetSoundOn(bool on) {
+  soundOn_ = on;
+  if (AudioSystem* audio = Audio()) audio->SetMuted(!on);
+}
+
+int SoundManager::PlayCount(SoundName name) const {
+  const AudioSystem* audio = Audio();
+  return audio ? audio->playCount(Get(name).clip) : 0;
+}
+
+void SoundManager::Start() {
+  // The settings panel persists this flag; nothing stored reads as on.
+  SetSoundOn(SaveData::ReadFlag(SaveKeys::Setting("Sound"), true));
+  if (Scene* s = scene())
+    s->System<CanvasSystem>().anyButtonClick.AddListener(this, &SoundManager::OnClickedAnyButton);
+}
+
+}  // namespace hs

@@ -1,0 +1,20 @@
+#pragma once
+// Small pieces the step zones share: the camera pose of a step's plan, the tutorial prompts, and
+// (from BoundaryExcess.h) the test that keeps a dragged thing within a rectangle on the table.
+//
+//   SetStepCamera(stage, StepName::Sorting, 1);
+//   SetTutorial(TutorialMent::DragToSort, true);
+
+#include "game/flow/StepName.h"
+#include "game/forging/BoundaryExcess.h"
+#include "game/ui/TutorialManager.h"
+
+namespace hs {
+
+class StageManager;
+
+// The plan of `step` shows its camera pose `index` (none for a missing plan).
+void SetStepCamera(StageManager* stage, StepName step, int index);
+void SetTutorial(TutorialMent ment, bool on);
+
+}  // namespace hs

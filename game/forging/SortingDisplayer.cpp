@@ -1,0 +1,45 @@
+#include "game/forging/SortingDisplayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "game/model/Ore.h"
+
+namespace hs {
+
+void SortingDisplayer::InitializeSortingDisplayer(const Ore* oreTemplate, const Color& completeColor,
+                                                  const Color& incompleteColor) {
+  if (oreTemplate) {
+    GameObject* model = Instantiate(oreTemplate->gameObject(), transform());
+    model->SetActive(true);
+    model->transform()->SetLocalPosition({0.f, 0.2f, 0.f});
+    model->transform()->SetLocalScale(model->transform()->localScale() * 1.5f);
+    if (Ore* ore = model->GetComponent<Ore>()) {
+      ore->SetPhysics(false);
+      ore->SetMetalColor(completeColor);
+      if (GameObject* shine = ore->shineEffect ? ore->shineEffect->gameObject() : nullptr)
+        shine->SetActive(false);
+      DestroyImmediate(ore);
+    }
+    if (Rigidbody* rb = model->GetComponent<Rigidbody>()) DestroyImmediate(rb);
+    if (Collider* col = model->GetComponent<Collider>()) DestroyImmediate(col);
+  }
+  if (Renderer* rend = GetComponent<Renderer>()) {
+    const std::shared_ptr<Material> mat = rend->material();
+    mat->SetColor("_CompleteColor", completeColor * 0.8f);
+    mat->SetColor("_InCompleteColor", incompleteColor * 0.8f);
+  }
+}
+
+void SortingDisplayer::Update() {
+  if (Renderer* rend = GetComponent<Renderer>()) {
+    const std::shared_ptr<Material> mat = rend->material();
+    mat->SetFloat("_FillPerone", Lerp(mat->GetFloat("_FillPerone"), fillComplete, 0.125f));
+  }
+}
+
+}  // namespace hs

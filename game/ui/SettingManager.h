@@ -1,0 +1,75 @@
+#pragma once
+// The settings panel on the HUD: sound, vibration and the privacy-consent entry, each with an
+// on/off flag kept in the save store ("1_Sound", "1_Vibration", "1_GDPR"; unset reads as on).
+// Vibration off silences the haptic ticks; sound off mutes the SoundManager at once.
+//
+//   settings->OnClickedBtn_SettingOn(true);                       // the panel pops in
+//   settings->OnClickedBtn_Toggle(SettingTypeName::Vibration);    // flips, stores, applies
+//
+// While the panel is open its backdrop swallows the touches meant for the game.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
+#include "game/anim/TamsoAnimParent.h"
+#include "game/items/SaveKeys.h"
+
+namespace hs {
+
+enum class SettingTypeName : int32_t { Sound = 0, Vibration = 1, GDPR = 2 };
+
+template <>
+struct EnumNames<SettingTypeName> {
+  static constexpr std::pair<SettingTypeName, const char*> table[] = {
+      {SettingTypeName::Sound, "Sound"},
+      {SettingTypeName::Vibration, "Vibration"},
+      {SettingTypeName::GDPR, "GDPR"}};
+};
+
+struct SettingPlan {
+  SettingTypeName settingTypeName = SettingTypeName::Sound;
+  bool isToggleBtn = false;
+  bool useRecentActivatedStatus = true;  // start from the stored flag, else from initialOn
+  bool initialOn = true;
+  std::shared_ptr<const Sprite> toggleOnSpr;
+  std::shared_ptr<const Sprite> toggleOffSpr;
+  Ref<Image> toggleImg;  // shows the toggle's state; may be absent
+
+  bool RecentIsActivated() const;
+  void SetRecentIsActivated(bool value) const;
+  void VisitRefs(RefVisitor& v) { v(toggleImg); }
+};
+
+class SettingManager final : public ComponentT<SettingManager> {
+ public:
+  static constexpr int LOCALNUMBER_SETTING = hs::LOCALNUMBER_SETTING;  // prefix of the stored flags
+
+  // Content.
+  Ref<Button> settingOnBtn;
+  Ref<TamsoAnimParent> settingPanel;
+  Ref<Image> backgroundImg;
+  std::vector<SettingPlan> settingPlans;
+
+  bool isSettingPanelOn = false;
+
+  void Start() override;
+  void OnClickedBtn_SettingOn(bool b);
+  void OnClickedBtn_GDPR(bool) {}
+  // Flips a toggle's flag, stores it and applies it.
+  void OnClickedBtn_Toggle(SettingTypeName type);
+  SettingPlan* GetSettingPlan(SettingTypeName type);
+
+  void VisitRefs(RefVisitor& v) override { v(settingOnBtn, settingPanel, backgroundImg, settingPlans); }
+
+ private:
+  // What the flag does to the game, and the toggle's look.
+  static void Apply(const SettingPlan& plan, bool on);
+};
+
+}  // namespace hs

@@ -1,0 +1,104 @@
+// The pouring step in the game scene: the bowl tips and streams while the finger is down, and the
+// bot's pouring strategy fills the mold until the step ends on its success test.
+
+#include <gtest/gtest.h>
+
+#include "app/bot/Finger.h"
+#include "app/bot/PouringStrategy.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/forging/PouringZone.h"
+#include "game/forging/ToolsParent.h"
+#include "game/model/Ore.h"
+#include "game/model/OreBowlInfo.h"
+#include "game/model/SwordSet.h"
+#include "tests/game/flow/GameFixture.h"
+
+namespace hs::testing {
+namespace {
+
+class PouringStepTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+    Frames(30);
+    stage = StageManager::Instance();
+    zone = stage->PouringZone();
+    ASSERT_TRUE(zone);
+    step = stage->StartRoutine(zone->StepRoutine());
+    Frames(55);  // the bowl swings over the mold for a second
+  }
+  int Drops() const { return zone->waterDropParent->childCount(); }
+  Transform* BowlTool() const { return stage->nowToolsParent->GetToolInfo(ToolName::Bowl)->transform(); }
+  Vector2 Centre() const { return {Screen::width() * 0.5f, Screen::height() * 0.4f}; }
+
+  StageManager* stage = nullptr;
+  PouringZone* zone = nullptr;
+  RoutineHandle step;
+};
+
+TEST_F(PouringStepTest, TheBowlTipsAndStreamsOnlyWhileHeldAfterHalfASecond) {
+  ASSERT_TRUE(stage->waterDropCamera->enabled());
+  ASSERT_TRUE(stage->waterDropCombinePlaneRender->enabled());
+  ASSERT_EQ(stage->nowOreBowlInfo->transform()->parent(), BowlTool()) << "the bowl rides on the rig";
+  const Vector2 at = Centre();
+  script.Press(nextFrame(), at);
+  Frames(20);  // 0.4 s: the bowl tips, nothing pours yet
+  EXPECT_EQ(Drops(), 0);
+  EXPECT_GT(Angle(BowlTool()->localRotation(), kIdentityRotation), 20.f);
+  script.Move(nextFrame(), at + Vector2(0.f, 1.f));
+  Frames(10);  // 0.6 s: three drops a frame since 0.5 s
+  const int pouring = Drops();
+  EXPECT_GE(pouring, 3 * 4);
+  Frames(10);
+  EXPECT_EQ(Drops() - pouring, 3 * 10) << "three drops every frame while held";
+  EXPECT_NEAR(stage->nowToolsParent->targetPos.y, zone->HeightMin(), 1e-5f);
+
+  script.Release(nextFrame(), at);
+  Frames(1);
+  EXPECT_NEAR(stage->nowToolsParent->targetPos.y, zone->HeightMax(), 1e-5f) << "lifted on release";
+  const int released = Drops();
+  Frames(90);
+  EXPECT_LE(Drops(), released) << "no stream without a finger";
+  EXPECT_LT(Angle(BowlTool()->localRotation(), kIdentityRotation), 3.f) << "turned back upright";
+
+  // A new press starts the half second again.
+  script.Press(nextFrame(), at);
+  const int before = Drops();
+  Frames(20);
+  EXPECT_LE(Drops(), before);
+}
+
+TEST_F(PouringStepTest, TheBotFillsTheMoldAndTheBladeComesOutHotInItsMetalColour) {
+  bot::Finger finger(script);
+  bot::PouringStrategy strategy;
+  strategy.Begin();
+  bot::BotContext context{scene, finger};
+  int frames = 0;
+  for (; step.IsRunning() && frames < 60 * 60; ++frames) {
+    finger.SetFrame(nextFrame());
+    if (frames < 60 * 40) strategy.Play(context);
+    Frames(1);
+  }
+  ASSERT_FALSE(step.IsRunning()) << "the mold never filled: "
+                                 << stage->nowSwordSet->blade->WaterFilledPerone();
+  EXPECT_TRUE(log.Contains("ㅇㅓ디냐 5"));
+  const Blade* blade = stage->nowSwordSet->blade.Get();
+  EXPECT_FLOAT_EQ(blade->MetalHeatingPerone(), 1.f);
+  EXPECT_TRUE(blade->meshRend->enabled());
+  const Ore* ore = stage->nowSwordSet->PairedOre();
+  ASSERT_TRUE(ore);
+  EXPECT_EQ(blade->MetalColor(), ore->SharedMetalColor());
+  EXPECT_FALSE(blade->waterDetectorParent->gameObject()->activeSelf());
+  EXPECT_FALSE(stage->waterDropCamera->enabled());
+  EXPECT_FALSE(stage->waterDropCombinePlaneRender->enabled());
+  Frames(1);
+  EXPECT_EQ(Drops(), 0);
+}
+
+}  // namespace
+}  // namespace hs::testing

@@ -1,0 +1,143 @@
+// A drop's spread rules, the detector's sweep and the mold's 95 % test.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "game/forging/WaterDetector.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/Blade.h"
+#include "tests/game/forging/PouringFixture.h"
+
+namespace hs::testing {
+namespace {
+
+struct LandingCase {
+  const char* name;
+  int surfaceLayer;
+  bool destroyed;
+  bool spreads;
+};
+
+class DropLandingTest : public PouringTest, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(DropLandingTest, FollowsTheSurfaceItLandsOn) {
+  const LandingCase& c = GetParam();
+  MakeSlab("surface", c.surfaceLayer, 0.f);
+  const Ref<WaterDrop> drop = MakeDrop({0.f, 0.4f, 0.f});
+  const Ref<Transform> graphic = drop->waterDropGraphic;
+  Frames(100);  // lands within a third of a second, then a full spread time and more
+  ASSERT_EQ(drop.Get() == nullptr, c.destroyed);
+  if (c.destroyed) {
+    EXPECT_FALSE(graphic) << "the graphic goes with its drop";
+    return;
+  }
+  EXPECT_EQ(drop->waterCollisionCompleted, c.spreads);
+  EXPECT_NEAR(graphic->localScale().x, c.spreads ? 2.f : 1.f, 1e-5f);
+  EXPECT_EQ(drop->ThisRb()->isKinematic(), c.spreads) << "a spread drop freezes where it lies";
+  EXPECT_NEAR(drop->transform()->position().y, 0.05f, 0.02f) << "it rests on the surface";
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, DropLandingTest,
+                         ::testing::Values(LandingCase{"BottomLayerDestroys", 10, true, false},
+                                           LandingCase{"BowlNeverSpreads", 11, false, false},
+                                           LandingCase{"TableSpreads", 0, false, true},
+                                           LandingCase{"OtherWaterSpreads", 12, false, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PouringTest, OnlyTheFirstContactBeyondTheBowlSpreadsADrop) {
+  GameObject* bowl = MakeSlab("bowl", kWaterBowlLayer, 0.5f, {0.4f, 0.1f, 0.4f});
+  MakeSlab("table", 0, 0.f);
+  const Ref<WaterDrop> first = MakeDrop({0.f, 0.8f, 0.f});
+  Frames(40);
+  ASSERT_FALSE(first->waterCollisionCompleted) << "resting on the bowl";
+  bowl->SetActive(false);  // it falls on to the table
+  Frames(80);
+  ASSERT_TRUE(first->waterCollisionCompleted);
+  EXPECT_NEAR(first->waterDropGraphic->localScale().x, 2.f, 1e-5f);
+
+  // A second drop lands on the frozen first one: that contact must not spread the first again.
+  first->graphicScaleForSpreadRange = {3.f, 3.f};
+  const Ref<WaterDrop> second = MakeDrop({0.f, 0.5f, 0.f});
+  Frames(80);
+  ASSERT_TRUE(second->waterCollisionCompleted);
+  EXPECT_NEAR(first->waterDropGraphic->localScale().x, 2.f, 1e-5f);
+  EXPECT_FALSE(first->nowScaleRoutine.IsRunning());
+}
+
+TEST_F(PouringTest, GatheringCarriesADropWithoutItsColliderAlongTheCurve) {
+  const Ref<WaterDrop> drop = MakeDrop({0.f, 1.f, 0.f});
+  drop->MoveWaterDrop({2.f, 1.f, 0.f}, 1.f, AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f));
+  EXPECT_TRUE(drop->ThisRb()->isKinematic());
+  EXPECT_FALSE(drop->ThisCol()->enabled());
+  Frames(25);  // half way, and not falling
+  EXPECT_NEAR(drop->transform()->position().x, 1.f, 0.05f);
+  EXPECT_FLOAT_EQ(drop->transform()->position().y, 1.f);
+  Frames(30);
+  EXPECT_FLOAT_EQ(drop->transform()->position().x, 2.f);
+  EXPECT_FALSE(drop->nowMoveRoutine.IsRunning());
+}
+
+TEST_F(PouringTest, ShrinkingToNothingTakesItsTime) {
+  const Ref<WaterDrop> drop = MakeDrop({0.f, 1.f, 0.f});
+  drop->SetGraphicScale(0.f, 0.5f);
+  Frames(12);  // 0.24 s
+  EXPECT_NEAR(drop->waterDropGraphic->localScale().x, 0.52f, 0.05f);
+  Frames(14);
+  EXPECT_FLOAT_EQ(drop->waterDropGraphic->localScale().x, 0.f);
+  EXPECT_TRUE(drop->ThisRb()->isKinematic());
+}
+
+struct SweepCase {
+  const char* name;
+  Vector3 waterOffset;  // from the detector
+  float radius;
+  int layer;
+  bool detected;
+};
+
+class DetectorSweepTest : public PouringTest, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(DetectorSweepTest, SeesWaterOnItsLayerUpToTheSweepsEnd) {
+  const SweepCase& c = GetParam();
+  const Vector3 at{1.f, 0.3f, -2.f};
+  auto* detector = scene.CreateGameObject("waterDetector0")->AddComponent<WaterDetector>();
+  detector->transform()->SetPosition(at);
+  MakeWater(at + c.waterOffset, c.radius)->SetLayer(c.layer);
+  EXPECT_EQ(detector->IsDetected(), c.detected);
+}
+
+// The sweep is a sphere of 0.1 from the detector up to 0.8 above it.
+INSTANTIATE_TEST_SUITE_P(
+    Water, DetectorSweepTest,
+    ::testing::Values(SweepCase{"OverlappingAtTheStart", {0.05f, 0.f, 0.f}, 0.05f, 12, true},
+                      SweepCase{"EnclosingTheDetector", {0.f, 0.f, 0.f}, 0.5f, 12, true},
+                      SweepCase{"HalfWayUp", {0.f, 0.5f, 0.f}, 0.05f, 12, true},
+                      SweepCase{"AtTheSweepsEnd", {0.f, 0.8f, 0.f}, 0.05f, 12, true},
+                      SweepCase{"BeyondTheSweep", {0.f, 1.f, 0.f}, 0.05f, 12, false},
+                      SweepCase{"Beside", {0.3f, 0.4f, 0.f}, 0.05f, 12, false},
+                      SweepCase{"Below", {0.f, -0.3f, 0.f}, 0.05f, 12, false},
+                      SweepCase{"OnAnotherLayer", {0.f, 0.4f, 0.f}, 0.05f, 0, false}),
+    [](const auto& info) { return info.param.name; });
+
+class MoldFullTest : public PouringTest, public ::testing::WithParamInterface<int> {};
+
+// A hundred detectors a unit apart, water over the first `covered` of them.
+TEST_P(MoldFullTest, CountsAsFullFrom95Of100Detectors) {
+  const int covered = GetParam();
+  scene.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
+  auto* blade = scene.CreateGameObject("blade")->AddComponent<Blade>();
+  for (int i = 0; i < 100; ++i) {
+    auto* detector = scene.CreateGameObject("waterDetector")->AddComponent<WaterDetector>();
+    const Vector3 at{static_cast<float>(i % 10), 0.f, static_cast<float>(i / 10)};
+    detector->transform()->SetPosition(at);
+    blade->waterDetectors.push_back(detector);
+    if (i < covered) MakeWater(at + Vector3(0.f, 0.2f, 0.f));
+  }
+  EXPECT_FLOAT_EQ(blade->WaterFilledPerone(), static_cast<float>(covered) / 100.f);
+  EXPECT_EQ(blade->IsWaterAllFilled(), covered >= 95);
+}
+
+INSTANTIATE_TEST_SUITE_P(Covered, MoldFullTest, ::testing::Values(0, 94, 95, 96, 100));
+
+}  // namespace
+}  // namespace hs::testing

@@ -1,0 +1,163 @@
+// Item buttons on the shipped catalogue: the state each kind of item shows, and what a tap does in
+// each state.
+#include <gtest/gtest.h>
+
+#include "engine/store/SaveStore.h"
+#include "game/items/SaveKeys.h"
+#include "tests/game/ui/ItemListFixture.h"
+
+namespace hs {
+namespace {
+
+using testing::ItemListTest;
+
+struct StateCase {
+  const char* name;
+  ItemType type;
+  int uniqueIndex;  // shipped catalogue: Normal ores and handles 1-4 cost 100-400; 5-7 are Unique
+  bool owned;
+  int coins;
+  bool offered;  // the level's video offer
+  BtnStatus status;
+  bool gray;
+};
+
+const StateCase kStates[] = {
+    {"sword_not_owned", ItemType::SwordSet, 2, false, 5000, false, BtnStatus::JustLocked, true},
+    {"sword_owned", ItemType::SwordSet, 0, true, 0, false, BtnStatus::Unlocked, true},
+    {"ore_affordable", ItemType::Ore, 1, false, 100, false, BtnStatus::CoinUnlockable, false},
+    {"ore_above_coins", ItemType::Ore, 4, false, 399, false, BtnStatus::CoinUnlockable, true},
+    {"unique_handle", ItemType::BladeHandle, 5, false, 5000, false, BtnStatus::JustLocked, true},
+    {"owned_handle", ItemType::BladeHandle, 2, true, 0, false, BtnStatus::Unlocked, true},
+    {"offered_ore_even_if_affordable", ItemType::Ore, 1, false, 1000, true, BtnStatus::RVUnlockable, false},
+    {"offered_sword", ItemType::SwordSet, 3, false, 0, true, BtnStatus::RVUnlockable, false},
+};
+
+class ItemBtnStateTest : public ItemListTest, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(ItemBtnStateTest, ShowsItsStateWithTheMatchingParts) {
+  const StateCase& c = GetParam();
+  Item(c.type, c.uniqueIndex)->SetIsOwned(c.owned);
+  data->SetCoin_LOCAL(c.coins);
+  if (c.offered) Offer(c.type, c.uniqueIndex);
+  Build(c.type, {c.uniqueIndex});
+  const ItemBtn* b = Btn(c.type, 0);
+  EXPECT_EQ(b->nowBtnStatus, c.status);
+  EXPECT_EQ(b->isRVdecided, c.offered);
+  const bool locked = c.status != BtnStatus::Unlocked;
+  EXPECT_EQ(Shown(b->lockImg), locked);
+  EXPECT_EQ(Shown(b->buttonBackground),
+            c.status == BtnStatus::CoinUnlockable || c.status == BtnStatus::RVUnlockable);
+  EXPECT_EQ(b->coinAndPriceParent->gameObject()->activeSelf(), c.status == BtnStatus::CoinUnlockable);
+  EXPECT_EQ(Shown(b->rvImageParent), c.status == BtnStatus::RVUnlockable);
+  const Color expected = c.gray ? ItemBtn::kGray : Color::White();
+  EXPECT_EQ(b->buttonBackground->color, expected);
+  EXPECT_EQ(b->priceText->color, expected);
+  EXPECT_EQ(b->priceText->text, std::to_string(Item(c.type, c.uniqueIndex)->price));
+  EXPECT_EQ(b->previewImg->sprite, Item(c.type, c.uniqueIndex)->repSpr);
+  EXPECT_NE(b->previewImg->sprite, nullptr) << "every item has its picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ItemBtnStateTest, ::testing::ValuesIn(kStates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ItemListTest, UniqueItemsWearTheUniqueFrame) {
+  ItemScrollView* list = Build(ItemType::Ore, {0, 6});
+  EXPECT_EQ(Btn(ItemType::Ore, 0)->background->sprite, Btn(ItemType::Ore, 0)->sprite_normal);
+  EXPECT_EQ(Btn(ItemType::Ore, 1)->background->sprite, Btn(ItemType::Ore, 1)->sprite_unique);
+  EXPECT_NE(list->nowItemBtns[0]->sprite_normal, list->nowItemBtns[0]->sprite_unique);
+}
+
+TEST_F(ItemListTest, BuyingStoresTheCoinsAtOnceAndLeavesTheItemUnselected) {
+  data->SetCoin_LOCAL(250);
+  ItemScrollView* list = Build(ItemType::Ore, {0, 1});
+  ItemBtn* ore = Btn(ItemType::Ore, 1);
+  ASSERT_EQ(ore->nowBtnStatus, BtnStatus::CoinUnlockable);
+
+  ore->OnClickedBtn();
+  EXPECT_EQ(SaveStore::Get().GetInt(SaveKeys::Coin(), -1), 150);
+  EXPECT_EQ(SaveStore::Get().GetInt(SaveKeys::ItemOwned(ItemType::Ore, 1), 0), 1);
+  EXPECT_EQ(ui->mainCoinText->text, "150");
+  EXPECT_TRUE(log.Contains("구매성공."));
+  EXPECT_EQ(ore->nowBtnStatus, BtnStatus::Unlocked);
+  EXPECT_FALSE(ore->isSelected);
+  EXPECT_FALSE(list->nowItemBtn);
+
+  ore->OnClickedBtn();  // a further tap selects it
+  EXPECT_TRUE(ore->isSelected);
+  EXPECT_EQ(list->nowItemBtn.Get(), ore);
+  ore->OnClickedBtn();
+  EXPECT_TRUE(log.Contains("이미 선택상태입니다."));
+  EXPECT_EQ(SaveStore::Get().GetInt(SaveKeys::Coin(), -1), 150);
+}
+
+TEST_F(ItemListTest, WithoutEnoughCoinsATapChangesNothing) {
+  data->SetCoin_LOCAL(99);
+  Build(ItemType::BladeHandle, {1});
+  ItemBtn* handle = Btn(ItemType::BladeHandle, 0);
+  handle->OnClickedBtn();
+  EXPECT_EQ(handle->nowBtnStatus, BtnStatus::CoinUnlockable);
+  EXPECT_FALSE(Item(ItemType::BladeHandle, 1)->IsOwned());
+  EXPECT_EQ(data->Coin_LOCAL(), 99);
+  EXPECT_FALSE(log.Contains("구매"));
+
+  handle->UnlockIfPurchasable(100);  // the guard itself refuses too
+  EXPECT_TRUE(log.Contains("구매실패"));
+  EXPECT_EQ(data->Coin_LOCAL(), 99);
+  EXPECT_FALSE(Item(ItemType::BladeHandle, 1)->IsOwned());
+}
+
+TEST_F(ItemListTest, BuyingTheLastItemSpendsEveryCoinAndOwnsTheWholeList) {
+  for (int index : {0, 1, 2, 3}) Item(ItemType::Ore, index)->SetIsOwned(true);
+  data->SetCoin_LOCAL(400);
+  ItemScrollView* list = Build(ItemType::Ore, {0, 1, 2, 3, 4});
+  ItemBtn* last = Btn(ItemType::Ore, 4);
+  ASSERT_EQ(last->nowBtnStatus, BtnStatus::CoinUnlockable);
+  EXPECT_EQ(last->buttonBackground->color, Color::White()) << "exactly affordable";
+  last->OnClickedBtn();
+  EXPECT_EQ(SaveStore::Get().GetInt(SaveKeys::Coin(), -1), 0);
+  list->RefreshAll();
+  for (const Ref<ItemBtn>& btn : list->nowItemBtns) EXPECT_EQ(btn->nowBtnStatus, BtnStatus::Unlocked);
+  EXPECT_TRUE(ResourceManager::GetAllOwned(
+      resources->GetItemDatas(ItemType::Ore, ItemGrade::Normal, ItemOwnStatus::DontCare)));
+}
+
+TEST_F(ItemListTest, ALockedItemOnlyLogs) {
+  ItemScrollView* list = Build(ItemType::SwordSet, {4});
+  const int before = UniqueIndexOf(stage->nowSwordSet.Get());
+  Btn(ItemType::SwordSet, 0)->OnClickedBtn();
+  EXPECT_TRUE(log.Contains("JustLocked 아무것도하지않겠음."));
+  EXPECT_EQ(Btn(ItemType::SwordSet, 0)->nowBtnStatus, BtnStatus::JustLocked);
+  EXPECT_FALSE(list->nowItemBtn);
+  EXPECT_EQ(UniqueIndexOf(stage->nowSwordSet.Get()), before);
+}
+
+TEST_F(ItemListTest, AVideoUnlockLastsForThisLevelOnly) {
+  Offer(ItemType::SwordSet, 6);
+  Build(ItemType::SwordSet, {0, 6});
+  ItemBtn* offered = Btn(ItemType::SwordSet, 1);
+  ASSERT_EQ(offered->nowBtnStatus, BtnStatus::RVUnlockable);
+  EXPECT_FLOAT_EQ(offered->rvImageParent->transform()->localScale().x, ItemBtn::kActiveScale);
+  EXPECT_FALSE(offered->loadingCircle->gameObject()->activeSelf()) << "a video is always ready";
+
+  offered->OnClickedBtn();  // the broker grants it at once
+  EXPECT_TRUE(log.Contains("RV시청했습니다."));
+  EXPECT_TRUE(offered->isUnlockedForThisLevel);
+  EXPECT_EQ(offered->nowBtnStatus, BtnStatus::Unlocked);
+  EXPECT_FALSE(Item(ItemType::SwordSet, 6)->IsOwned()) << "nothing is stored";
+  List(ItemType::SwordSet)->RefreshAll();
+  EXPECT_EQ(offered->nowBtnStatus, BtnStatus::Unlocked);
+  offered->OnClickedBtn();
+  EXPECT_EQ(UniqueIndexOf(stage->nowSwordSet.Get()), 6);
+
+  // The next level builds new buttons: the same offer asks for a video again; without it the
+  // sword set is locked.
+  Build(ItemType::SwordSet, {0, 6});
+  EXPECT_EQ(Btn(ItemType::SwordSet, 1)->nowBtnStatus, BtnStatus::RVUnlockable);
+  missions->nowMissionItemType = ItemType::Coin;
+  Build(ItemType::SwordSet, {0, 6});
+  EXPECT_EQ(Btn(ItemType::SwordSet, 1)->nowBtnStatus, BtnStatus::JustLocked);
+}
+
+}  // namespace
+}  // namespace hs

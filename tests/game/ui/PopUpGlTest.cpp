@@ -1,0 +1,142 @@
+// The pop-ups drawn for real through SDL's offscreen driver (software GL), on the shipped game
+// scene: the mission pop-up with its rendered sword, the comparison with its marks, the level-clear
+// reward, the gauge, the gift boxes half open, the settings panel and a tutorial prompt over its
+// step. Each shot checks that its preview shows a sword, not the empty backdrop. With
+// HS_SCREENSHOT_DIR set, the shots are written there as popup_<name>.png.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/GlBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
+#include "game/anim/SimpleAnim.h"
+#include "game/ui/SettingManager.h"
+#include "game/ui/TutorialManager.h"
+#include "tests/game/ui/PopUpFixture.h"
+#include "tests/support/BotPlayer.h"
+
+// Mesa keeps a few allocations until its driver unloads, after the leak check has run.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace hs {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class PopUpGlTest : public testing::GameTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    window = Window::Open({.width = kWidth, .height = kHeight, .msaaSamples = 0}, error);
+    if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); pixel checks skipped";
+    Screen::SetSize(kWidth, kHeight);
+    backend = std::make_unique<GlBackend>();
+    scene.System<RenderSystem>().SetBackend(backend.get());
+    GameTest::SetUp();
+    ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+    Frames(80);
+    after = AfterPopUpManager::Instance();
+  }
+  void TearDown() override {
+    if (window) scene.System<RenderSystem>().SetBackend(nullptr);
+  }
+
+  // Saves the frame and tells how much of the raw image's area differs from the studio backdrop.
+  float Shot(const char* name, const RawImage* preview) {
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = backend->ReadPixels(nullptr, w, h);
+    if (const char* dir = std::getenv("HS_SCREENSHOT_DIR")) {
+      EXPECT_TRUE(SavePng(std::string(dir) + "/popup_" + name + ".png", w, h, pixels));
+    }
+    if (!preview) return 0.f;
+    const Rect rect = preview->rectTransform()->screenRect();
+    int differing = 0, total = 0;
+    for (int y = static_cast<int>(rect.min.y) + 4; y < static_cast<int>(rect.max.y) - 4; y += 3)
+      for (int x = static_cast<int>(rect.min.x) + 4; x < static_cast<int>(rect.max.x) - 4; x += 3) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+        // The studio's backdrop is a dark warm brown; a lit blade is far brighter or more saturated.
+        differing += (r + g + b > 330 || std::abs(r - b) > 110) ? 1 : 0;
+        ++total;
+      }
+    return total ? static_cast<float>(differing) / static_cast<float>(total) : 0.f;
+  }
+  static const RawImage* PreviewOn(const GameObject* root, const char* frameName) {
+    for (const RawImage* raw : root->GetComponentsInChildren<RawImage>())
+      if (raw->transform()->parent()->gameObject()->name() == frameName) return raw;
+    return nullptr;
+  }
+  // The bot plays the level and stops at the first pop-up after it.
+  void PlayToLevelClearAfter() {
+    testing::BotPlayer bot(*this);
+    ASSERT_TRUE(RunUntil(SceneName::LevelClearAfter, 6000));
+  }
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlBackend> backend;
+  AfterPopUpManager* after = nullptr;
+};
+
+TEST_F(PopUpGlTest, TheSeriesAndTheMissionPopUp) {
+  const MissionPopUpData* mission = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
+  EXPECT_GT(Shot("mission", PreviewOn(mission->missionPopUp.Get(), "Sword")), 0.04f)
+      << "the ordered sword shows";
+
+  PlayToLevelClearAfter();
+  Frames(90);
+  EXPECT_GT(Shot("comparison", PreviewOn(after->afterPopUp_SwordComparison->gameObject(), "Swords")), 0.04f);
+  TapAt(testing::PrimaryButtonOnScreen());
+  Frames(70);
+  EXPECT_GT(Shot("level_clear_reward", after->afterPopUp_LevelClearReward->rawImg_levelClear.Get()), 0.04f);
+  TapAt(testing::PrimaryButtonOnScreen());
+  Frames(50 + 100);  // the wait, then the gauge halfway up
+  EXPECT_GT(Shot("gauge", after->afterPopUp_GaugeGet->rawImg_preview.Get()), 0.04f);
+}
+
+TEST_F(PopUpGlTest, GiftBoxesHalfOpen) {
+  AfterPopUp_GiftBox* gift = after->afterPopUp_GiftBox.Get();
+  gift->InitializePanel();
+  gift->StartRoutine(gift->PopUpRoutine());
+  Frames(50);
+  for (int i : {0, 4, 8}) {
+    TapAt(testing::ScreenCentre(gift->giftBoxBtns[static_cast<size_t>(i)].Get()));
+    Frames(5);
+  }
+  Frames(40);
+  Shot("gift_boxes", nullptr);
+  int open = 0;
+  for (const Ref<GiftBoxBtn>& box : gift->giftBoxBtns) open += box->IsOpened() ? 1 : 0;
+  EXPECT_EQ(open, 3);
+}
+
+TEST_F(PopUpGlTest, SettingsPanel) {
+  SettingManager* settings = scene.FindObjectOfType<SettingManager>();
+  TapAt(testing::ScreenCentre(settings->settingOnBtn.Get()));
+  Frames(40);
+  settings->OnClickedBtn_Toggle(SettingTypeName::Vibration);
+  Frames(2);
+  Shot("settings", nullptr);
+  EXPECT_TRUE(settings->isSettingPanelOn);
+}
+
+TEST_F(PopUpGlTest, TutorialPromptOverItsStep) {
+  // The first level opens on choosing a blade; the step shows its prompts over the blade list.
+  TapAt(testing::PrimaryButtonOnScreen());
+  ASSERT_TRUE(game->SceneEquals(SceneName::InGame));
+  Frames(60);
+  const StageManager* stage = StageManager::Instance();
+  ASSERT_EQ(stage->nowStepPlan->stepName, StepName::SwordSelect);
+  TutorialManager* tutorials = TutorialManager::Instance();
+  for (TutorialMent ment : {TutorialMent::ChooseYourBladeMent, TutorialMent::ChooseYourBladeFinger1})
+    EXPECT_TRUE(tutorials->GetTutorialPlan(ment)->tutorialAnim->isOn) << ToString(ment);
+  Shot("tutorial", nullptr);
+}
+
+}  // namespace
+}  // namespace hs

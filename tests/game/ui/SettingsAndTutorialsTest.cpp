@@ -1,0 +1,127 @@
+// The settings panel and its stored flags, and the tutorial prompts, on the shipped game scene.
+#include "engine/animation/Animator.h"
+#include "engine/services/Platform.h"
+#include "game/anim/SimpleAnim.h"
+#include "game/items/SaveKeys.h"
+#include "game/ui/SettingManager.h"
+#include "game/ui/TutorialManager.h"
+#include "tests/game/ui/PopUpFixture.h"
+
+namespace hs {
+namespace {
+
+class SettingsTest : public testing::PopUpTest {
+ protected:
+  void SetUp() override {
+    PopUpTest::SetUp();
+    settings = scene.FindObjectOfType<SettingManager>();
+    ASSERT_NE(settings, nullptr);
+  }
+  void TearDown() override { Haptics::SetEnabled(true); }
+  void Tap(const Component* element) {
+    TapAt(testing::ScreenCentre(element));
+    Frames(30);
+  }
+  SettingManager* settings = nullptr;
+};
+
+TEST_F(SettingsTest, EveryFlagReadsOnUntilToggledAndStaysAsStored) {
+  for (SettingTypeName type : {SettingTypeName::Sound, SettingTypeName::Vibration}) {
+    const SettingPlan* plan = settings->GetSettingPlan(type);
+    ASSERT_NE(plan, nullptr);
+    const std::string key = SaveKeys::Setting(ToString(type));
+    EXPECT_EQ(key, std::string("1_") + ToString(type));
+    EXPECT_TRUE(plan->RecentIsActivated()) << key;
+    settings->OnClickedBtn_Toggle(type);
+    EXPECT_FALSE(plan->RecentIsActivated()) << key;
+    EXPECT_EQ(SaveData::ReadInt(key, -1), 0) << key;
+    EXPECT_EQ(plan->toggleImg->sprite, plan->toggleOffSpr);
+    settings->OnClickedBtn_Toggle(type);
+    EXPECT_EQ(SaveData::ReadInt(key, -1), 1) << key;
+    EXPECT_EQ(plan->toggleImg->sprite, plan->toggleOnSpr);
+  }
+  // A stored 2 is not a 1: off.
+  SaveData::WriteInt(SaveKeys::Setting("GDPR"), 2);
+  EXPECT_FALSE(settings->GetSettingPlan(SettingTypeName::GDPR)->RecentIsActivated());
+}
+
+TEST_F(SettingsTest, VibrationOffSilencesTheHapticsFromTheNextStartToo) {
+  Haptics::SelectionTick();
+  const int ticks = Haptics::tickCount();
+  settings->OnClickedBtn_Toggle(SettingTypeName::Vibration);
+  Haptics::SelectionTick();
+  EXPECT_EQ(Haptics::tickCount(), ticks);
+  // A new start reads the stored flag.
+  Haptics::SetEnabled(true);
+  settings->Start();
+  EXPECT_FALSE(Haptics::enabled());
+  settings->OnClickedBtn_Toggle(SettingTypeName::Vibration);
+  Haptics::SelectionTick();
+  EXPECT_EQ(Haptics::tickCount(), ticks + 1);
+}
+
+TEST_F(SettingsTest, TheCogOpensThePanelAndItsBackdropSwallowsTapsUntilClosed) {
+  Button* cog = settings->settingOnBtn.Get();
+  ASSERT_TRUE(cog->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(settings->backgroundImg->raycastTarget);
+  Tap(cog);
+  EXPECT_TRUE(settings->isSettingPanelOn);
+  EXPECT_TRUE(settings->backgroundImg->raycastTarget);
+  EXPECT_FALSE(cog->gameObject()->activeSelf());
+  // The Forge button under the backdrop is out of reach.
+  TapPrimary();
+  EXPECT_TRUE(game->SceneEquals(SceneName::StageSelect));
+  Tap(settings->GetSettingPlan(SettingTypeName::Sound)->toggleImg.Get());
+  EXPECT_FALSE(settings->GetSettingPlan(SettingTypeName::Sound)->RecentIsActivated());
+  TapAt({20.f, 20.f});  // the backdrop, outside the card
+  Frames(30);
+  EXPECT_FALSE(settings->isSettingPanelOn);
+  EXPECT_TRUE(cog->gameObject()->activeSelf());
+  TapPrimary();
+  EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
+}
+
+class TutorialTest : public testing::PopUpTest {};
+
+TEST_F(TutorialTest, OnePromptAtATimeAndNoneHidesThemAll) {
+  TutorialManager* tutorials = TutorialManager::Instance();
+  for (TutorialMent ment : EnumValues<TutorialMent>()) {
+    if (ment == TutorialMent::None) continue;
+    const TutorialPlan* plan = tutorials->GetTutorialPlan(ment);
+    ASSERT_NE(plan, nullptr) << ToString(ment);
+    ASSERT_TRUE(plan->tutorialAnim) << ToString(ment);
+  }
+  tutorials->SetOnTutorialOnlyOne(TutorialMent::HoldToCut);
+  tutorials->SetActiveTutorial(TutorialMent::HoldToCut, true);  // already shown: ignored
+  Frames(30);
+  for (const TutorialPlan& plan : tutorials->tutorialPlans)
+    EXPECT_EQ(plan.tutorialAnim->isOn, plan.tutorialMent == TutorialMent::HoldToCut)
+        << ToString(plan.tutorialMent);
+  EXPECT_GT(tutorials->GetTutorialPlan(TutorialMent::HoldToCut)->tutorialAnim->transform()->localScale().x,
+            0.9f);
+  tutorials->SetActiveTutorial(TutorialMent::HoldToDip, true);
+  EXPECT_TRUE(tutorials->GetTutorialPlan(TutorialMent::HoldToDip)->tutorialAnim->isOn);
+  tutorials->SetOnTutorialOnlyOne(TutorialMent::None);
+  for (const TutorialPlan& plan : tutorials->tutorialPlans) EXPECT_FALSE(plan.tutorialAnim->isOn);
+}
+
+TEST_F(TutorialTest, TheWieldingHandShowsItsMotionAndHidesOnMinusOne) {
+  TutorialManager* tutorials = TutorialManager::Instance();
+  Animator* hand = tutorials->tutorialWieldingAnimator.Get();
+  EXPECT_FALSE(hand->gameObject()->activeSelf());
+  tutorials->SetActiveTutorialWielding(0);
+  Frames(20);
+  EXPECT_TRUE(hand->gameObject()->activeSelf());
+  EXPECT_EQ(hand->currentStateName(), "Swerve");
+  const float x0 = hand->transform()->Find("Hand")->localPosition().x;
+  Frames(15);
+  EXPECT_GT(std::abs(hand->transform()->Find("Hand")->localPosition().x - x0), 50.f);  // it sweeps
+  tutorials->SetActiveTutorialWielding(1);
+  Frames(20);
+  EXPECT_EQ(hand->currentStateName(), "Tap");
+  tutorials->SetActiveTutorialWielding(-1);
+  EXPECT_FALSE(hand->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace hs
