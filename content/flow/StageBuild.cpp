@@ -123,11 +123,6 @@ std::vector<StepContent> Steps() {
   };
 }
 
-GameObject* Mesh(const char* name, std::shared_ptr<hs::Mesh> mesh, std::shared_ptr<Material> material,
-                 Vector3 at, Transform* parent) {
-  return AddMeshObject(name, std::move(mesh), std::move(material), at, parent);
-}
-
 // The step's zone: its component on the root, and the props only this step uses.
 GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
   GameObject* zone = NewGameObject(std::string("Zone : ") + ToString(step), templates);

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/services/Platform.h"
 #include "game/effects/ParticleManager.h"
+#include "game/effects/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LayerManager.h"
 #include "game/flow/StageManager.h"
@@ -146,7 +147,10 @@ bool PinataWieldingZone::SmashingFrame() {
       const StageManager* stage = stageManager.Get();
       const float dist = swipe.TouchHeld(*tip, stage ? stage->swipeSensitivity : 1.f);
       Log::Debug("pinata: the tip has swept ", dist);
-      if (dist > kHitThreshold) HitAlongSweep(*tip);
+      if (dist > kHitThreshold) {
+        swipe.Swing();
+        HitAlongSweep(*tip);
+      }
       break;
     }
     case PointerPhase::Released: swipe.TouchEnded(blade); break;
@@ -156,17 +160,22 @@ bool PinataWieldingZone::SmashingFrame() {
 }
 
 void PinataWieldingZone::HitAlongSweep(Transform& tip) {
+  // Each part on the line is a hit of the same stroke; the segment starts again after them all.
+  const Vector3 swept = swipe.TipTarget() - swipe.tipStart;
+  const Vector3 streak = glm::length(swept) > 0.f ? glm::normalize(swept) : Vector3(0.f, 1.f, 0.f);
+  bool struck = false;
   for (const RaycastHit& hit : swipe.LineOfSight(tip, CuttingMask())) {
     const GameObject* hitObject = hit.gameObject();
     if (!hitObject || !hitObject->GetComponentInParent<Pinata>()) continue;
     Haptics::SelectionTick();
     if (Pinata* pinata = nowPinata.Get()) pinata->WieldedScalePinata(0.1f, 1.1f);
     ++nowWieldingCount;
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
     PlayAt(ParticleTypeName::coinParticle, transform(), hit.point);
-    const Vector3 swept = swipe.TipTarget() - swipe.tipStart;
-    WieldingEffet(hit.point, glm::length(swept) > 0.f ? glm::normalize(swept) : Vector3(0.f, 1.f, 0.f));
-    swipe.RestartSegment();
+    WieldingEffet(hit.point, streak);
+    struck = true;
   }
+  if (struck) swipe.RestartSegment();
 }
 
 void PinataWieldingZone::WieldingEffet(Vector3 origin, Vector3 direction) {

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "game/anim/StaticMethod.h"
+#include "game/effects/SoundManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
 #include "game/model/BladeAura.h"
@@ -63,6 +64,7 @@ void WieldingSwipe::TouchBegan(Blade* blade) {
   lookStart = previousToolsParentPos;
   tipStart = TipTarget();
   drag = Vector2(0.f);
+  swung = false;
   PlayAuraTrail(blade, true);
 }
 
@@ -101,6 +103,13 @@ std::vector<RaycastHit> WieldingSwipe::LineOfSight(const Transform& bladeTip, La
 void WieldingSwipe::RestartSegment() {
   if (const Transform* target = lookTargetPoint.Get()) lookStart = target->position();
   tipStart = TipTarget();
+  swung = false;
+}
+
+void WieldingSwipe::Swing() {
+  if (swung) return;
+  swung = true;
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Swing);
 }
 
 Vector3 WieldingSwipe::TipTarget() const {

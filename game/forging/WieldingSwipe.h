@@ -43,6 +43,7 @@ struct WieldingSwipe {
   Vector3 tipStart{0.f};
   Vector3 restPoint{0.f};  // the finger target's place before any touch
   Vector2 drag{0.f};       // this touch's drag, in screen widths
+  bool swung = false;      // the swing sound played for the current segment
 
   // Puts the finger target on the swipe plane's marker and starts a segment at the tip.
   void Begin(const Transform& bladeTip);
@@ -59,6 +60,8 @@ struct WieldingSwipe {
   std::vector<RaycastHit> LineOfSight(const Transform& bladeTip, LayerMask mask) const;
   // A new segment begins where the finger target and the tip target are now.
   void RestartSegment();
+  // The segment has swept far enough to strike: its swing sounds, once.
+  void Swing();
   Vector3 TipTarget() const;
 
   void VisitRefs(RefVisitor& v) {

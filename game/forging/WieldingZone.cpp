@@ -15,6 +15,7 @@
 #include "game/anim/StaticMethod.h"
 #include "game/anim/TamsoTransform.h"
 #include "game/effects/ParticleManager.h"
+#include "game/effects/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LayerManager.h"
 #include "game/flow/StageManager.h"
@@ -125,7 +126,10 @@ bool WieldingZone::WieldingFrame() {
       const StageManager* stage = stageManager.Get();
       const float dist = swipe.TouchHeld(*tip, stage ? stage->swipeSensitivity : 1.f);
       Log::Debug("wielding: the tip has swept ", dist);
-      if (dist > kCutThreshold) CutAlongSweep(*tip);
+      if (dist > kCutThreshold) {
+        swipe.Swing();
+        CutAlongSweep(*tip);
+      }
       break;
     }
     case PointerPhase::Released: swipe.TouchEnded(blade); break;
@@ -137,6 +141,9 @@ bool WieldingZone::WieldingFrame() {
 void WieldingZone::CutAlongSweep(Transform& tip) {
   const Vector3 across = Vector3(swipe.drag.x, swipe.drag.y, 0.f);
   const Vector3 streak = glm::length(across) > 0.f ? glm::normalize(across) : Vector3(0.f, 1.f, 0.f);
+  // Every target on the line is cut along the same segment; it starts again once they all are.
+  const Vector3 start = swipe.tipStart, end = swipe.TipTarget();
+  bool struck = false;
   for (const RaycastHit& hit : swipe.LineOfSight(tip, CuttingMask())) {
     GameObject* hitObject = hit.gameObject();
     CuttableTarget* target = hitObject ? CuttableOn(hitObject) : nullptr;
@@ -146,14 +153,16 @@ void WieldingZone::CutAlongSweep(Transform& tip) {
     if (ParticleManager* particles = ParticleManager::Instance())
       particles->PlaySwordParticle(transform(), hit.point, streak);
     GameObject* targetObject = target->gameObject();
-    if (CuttingManager* cutting = CuttingManager::Instance())
-      cutting->Cut(target, swipe.tipStart, swipe.TipTarget());
+    if (CuttingManager* cutting = CuttingManager::Instance()) cutting->Cut(target, start, end);
     // A cut replaces the target by its pieces and hides it. A refused one (a sweep mostly in depth,
     // a degenerate slice) leaves the dummy standing whole, so it is not counted as done.
-    if (!targetObject->activeSelf())
+    if (!targetObject->activeSelf()) {
+      if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
       if (Dummy* dummy = targetObject->GetComponent<Dummy>()) dummy->isDead = true;
-    swipe.RestartSegment();
+    }
+    struck = true;
   }
+  if (struck) swipe.RestartSegment();
 }
 
 Routine WieldingZone::MoveDummyRoutine() {

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Instantiate.h"
 #include "engine/cutting/CuttableTarget.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/effects/SoundManager.h"
 #include "game/forging/Dummy.h"
 #include "game/forging/Pinata.h"
 #include "game/forging/PinataWieldingZone.h"
@@ -32,12 +34,19 @@ void Freeze(BladeAnimFormat* rig, Component& zone, RoutineHandle follow) {
 
 class SweepTest : public testing::GameTest {
  protected:
+  static int Plays(SoundName name) { return SoundManager::Instance()->PlayCount(name); }
+  struct Sounds {
+    int swings, cuts;
+  };
   // A touch that sweeps the tip from `from` to `to` over `frames` held frames, then lifts. A touch
   // starts its segment where the last one left the tip target, so a short touch at `from` comes
   // first; `from` must be off the target's line of sight.
-  void Sweep(Transform* tip, Vector3 from, Vector3 to, int frames = 10) {
+  // Returns the swing and cut sounds of the sweep itself.
+  Sounds Sweep(Transform* tip, Vector3 from, Vector3 to, int frames = 10) {
     Touch(tip, from, from, 2);
+    const Sounds before{Plays(SoundName::Swing), Plays(SoundName::Cut)};
     Touch(tip, from, to, frames);
+    return {Plays(SoundName::Swing) - before.swings, Plays(SoundName::Cut) - before.cuts};
   }
   void Touch(Transform* tip, Vector3 from, Vector3 to, int frames) {
     tip->SetPosition(from);
@@ -88,8 +97,11 @@ TEST_P(WieldingTest, ACutNeedsMoreThanTheThresholdOfSweepAndAnEnabledTargetOnThe
   Transform* tip = zone->bladeTipTr.Get();
   const Vector3 up(0.f, c.height, 0.f), half(c.sweep * 0.5f, 0.f, 0.f);
   if (c.uncuttable) dummy->GetComponent<CuttableTarget>()->SetEnabled(false);
-  Sweep(tip, front + up - half, front + up + half);
+  const Sounds sounds = Sweep(tip, front + up - half, front + up + half);
   EXPECT_EQ(dummy->isDead, c.cut);
+  // The swing sounds once a stroke has swept far enough to strike, the cut when a dummy falls.
+  EXPECT_EQ(sounds.swings, c.sweep > WieldingZone::kCutThreshold ? 1 : 0);
+  EXPECT_EQ(sounds.cuts, c.cut ? 1 : 0);
   EXPECT_EQ(zone->nowCreatedObjs.size(), c.cut ? 2u : 0u);
   for (const Ref<GameObject>& piece : zone->nowCreatedObjs) {
     ASSERT_TRUE(piece);
@@ -120,6 +132,18 @@ TEST_F(WieldingTest, ASweepBesideTheDummyKeepsGrowingUntilItReachesIt) {
   tip->SetPosition(front + Vector3(0.f, 1.3f, 0.f));
   Frames(1);
   EXPECT_TRUE(dummy->isDead);
+}
+
+TEST_F(WieldingTest, EveryTargetOnTheLineIsCutByTheSameStroke) {
+  // A piece of an earlier dummy hangs between the sword and the dummy, on the same line of sight.
+  GameObject* piece = Instantiate(dummy->gameObject(), zone->transform());
+  DestroyImmediate(piece->GetComponent<Dummy>());
+  piece->transform()->SetPosition(dummy->transform()->position() + Vector3(0.f, 0.f, -1.f));
+  piece->transform()->SetLocalScale(Vector3(0.8f));
+  Frames(1);
+  Sweep(zone->bladeTipTr.Get(), front + Vector3(-1.5f, 1.3f, 0.f), front + Vector3(1.5f, 1.3f, 0.f));
+  EXPECT_FALSE(piece->activeSelf()) << "the piece is cut";
+  EXPECT_TRUE(dummy->isDead) << "and so is the dummy behind it";
 }
 
 TEST_F(WieldingTest, TheStepEndsAfterTheFifthDummy) {
@@ -177,10 +201,13 @@ class PinataTest : public SweepTest {
 
 TEST_F(PinataTest, HitsNeedTwoUnitsOfSweepAcrossTheBody) {
   Transform* tip = zone->bladeTipTr.Get();
-  Sweep(tip, front - Vector3(1.f, 0.f, 0.f), front + Vector3(0.8f, 0.f, 0.f));  // 1.8 units
-  EXPECT_EQ(zone->nowWieldingCount, 0);
-  Sweep(tip, front - Vector3(1.5f, 0.f, 0.f), front + Vector3(1.5f, 0.f, 0.f));
+  const Sounds shortSweep = Sweep(tip, front - Vector3(1.f, 0.f, 0.f), front + Vector3(0.8f, 0.f, 0.f));
+  EXPECT_EQ(zone->nowWieldingCount, 0);  // 1.8 units
+  EXPECT_EQ(shortSweep.swings, 0);
+  const Sounds longSweep = Sweep(tip, front - Vector3(1.5f, 0.f, 0.f), front + Vector3(1.5f, 0.f, 0.f));
   EXPECT_GE(zone->nowWieldingCount, 1);
+  EXPECT_EQ(longSweep.swings, 1);
+  EXPECT_EQ(longSweep.cuts, zone->nowWieldingCount) << "a slash sounds for every hit";
 }
 
 TEST_F(PinataTest, TheSixtiethHitEndsSmashingOnTheNextFrame) {
