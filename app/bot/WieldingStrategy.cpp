@@ -69,9 +69,11 @@ bool WieldingStrategy::StartSwipe(BotContext& bot) {
   if (!target || !tip || !last || glm::distance(*target, *last) > kStillDistance) return false;
   if (!carryOn_) direction_ = tip->position().x < target->x ? 1.f : -1.f;
   const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
-  const std::optional<Vector2> tipOnScreen = ScreenPoint(tip->position());
-  const float y =
-      std::clamp(tipOnScreen ? tipOnScreen->y : height * 0.5f, height * kLowest, height * kHighest);
+  // Low on the screen when the tip has to come up, high when it has to go down: room to steer.
+  const std::optional<Vector2> tipOnScreen = ProjectedPoint(tip->position());
+  const std::optional<Vector2> aimOnScreen = ProjectedPoint({target->x, target->y, tip->position().z});
+  const float offset = tipOnScreen && aimOnScreen ? tipOnScreen->y - aimOnScreen->y : 0.f;
+  const float y = std::clamp(height * 0.5f + offset, height * kLowest, height * kHighest);
   const Vector2 at(width * (direction_ > 0.f ? 2.f * kEdge : 1.f - 2.f * kEdge), y);
   if (!IsOpenGround(bot.scene, at)) return false;  // something covers the spot: wait for it to go
   bot.finger.Press(at);
@@ -106,8 +108,8 @@ void WieldingStrategy::Play(BotContext& bot) {
   at.x += direction_ * kSwipeSpeed * width * dt;
   // Up or down towards the target's height, seen where the tip's line of sight meets it.
   const float aim = kAimHeights[static_cast<size_t>(swipes_) % std::size(kAimHeights)];
-  const std::optional<Vector2> tipOnScreen = ScreenPoint(t);
-  const std::optional<Vector2> aimOnScreen = ScreenPoint({target->x, target->y + aim, t.z});
+  const std::optional<Vector2> tipOnScreen = ProjectedPoint(t);
+  const std::optional<Vector2> aimOnScreen = ProjectedPoint({target->x, target->y + aim, t.z});
   if (tipOnScreen && aimOnScreen)
     at.y += (aimOnScreen->y - tipOnScreen->y) * (1.f - std::exp(-kSteerRate * dt));
   at.y = std::clamp(at.y, height * kLowest, height * kHighest);

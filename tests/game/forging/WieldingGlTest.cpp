@@ -1,7 +1,8 @@
-// The wielding and piñata steps drawn for real through SDL's offscreen driver (software GL),
-// played by the bot through its swipes: a dummy just cut with its pieces flying, the piñata mid-hit
-// with coins bursting out, and the piñata breaking apart. With HS_SCREENSHOT_DIR set, the frames
-// are written there as wielding_cut.png, pinata_hit.png and pinata_break.png.
+// The wielding and piñata steps drawn for real through SDL's offscreen driver (software GL): each
+// step's routine is started from the stage select with the main camera on the step's pose, and the
+// bot's wielding strategy swipes. Pictures: a dummy just cut with its pieces flying, the piñata
+// mid-hit with coins bursting out, and the piñata breaking apart. With HS_SCREENSHOT_DIR set, the
+// frames are written there as wielding_cut.png, pinata_hit.png and pinata_break.png.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "app/bot/Autoplay.h"
+#include "app/bot/Finger.h"
+#include "app/bot/WieldingStrategy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,7 +25,8 @@
 #include "game/forging/Pinata.h"
 #include "game/forging/PinataWieldingZone.h"
 #include "game/forging/WieldingZone.h"
-#include "game/items/DataController.h"
+#include "game/items/MissionManager.h"
+#include "game/model/SwordSet.h"
 #include "tests/support/TestGameScene.h"
 
 // Mesa keeps a few allocations until its driver unloads, after the leak check has run.
@@ -34,7 +37,6 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kDt = 1.f / 60.f;
-constexpr int kBonusSlot = 7;  // the level cycle's bonus slot
 
 class WieldingGlTest : public ::testing::Test {
  protected:
@@ -50,30 +52,42 @@ class WieldingGlTest : public ::testing::Test {
     scene->input().SetSource(&script);
     testing::BuildTestGameScene(*scene);
     scene->System<RenderSystem>().SetBackend(backend.get());
-    bot = std::make_unique<bot::Autoplay>(script, bot::DefaultStrategies(), bot::Autoplay::Limits{});
+    for (int i = 0; i < 600 && !GameManager::Instance()->SceneEquals(SceneName::StageSelect); ++i)
+      scene->Step(kDt);
+    ASSERT_TRUE(GameManager::Instance()->SceneEquals(SceneName::StageSelect));
+    stage = StageManager::Instance();
   }
   void TearDown() override {
-    bot.reset();
     scene.reset();
     backend.reset();
     window.reset();
   }
 
-  bool PlayUntil(const std::function<bool()>& done, int limit = 6000) {
+  // The step's own picture: its camera pose held, its panel shown, the mission pop-up put away.
+  void LookAtStep(StepName step) {
+    for (LevelType type : {LevelType::StandardStage, LevelType::SpecialStage, LevelType::BonusStage})
+      if (const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(type))
+        if (GameObject* window = popUp->missionPopUp.Get()) window->SetActive(false);
+    stage->MakeStepPlan(step);
+    GameManager* game = GameManager::Instance();
+    game->isCameraManualControl = true;
+    const Transform* pose = stage->GetStepPlan(step)->NowCameraPlan()->transform();
+    Transform* camera = game->mainCamera->transform();
+    camera->SetPosition(pose->position());
+    camera->SetRotation(pose->localRotation());  // plans hold their pose as world
+  }
+  bool PlayUntil(const std::function<bool()>& done, int limit = 1500) {
     for (int i = 0; i < limit; ++i) {
       if (done()) return true;
-      bot->Think(*scene);
-      scene->Step(dt);
+      finger.SetFrame(scene->time().frameCount + 1);
+      bot::BotContext context{*scene, finger};
+      strategy.Play(context);
+      scene->Step(kDt);
     }
     return done();
   }
   void Play(int frames) {
     PlayUntil([] { return false; }, frames);
-  }
-  bool InStep(StepName step) const {
-    const StageManager* stage = StageManager::Instance();
-    return GameManager::Instance()->SceneEquals(SceneName::InGame) && stage->nowStepPlan &&
-           stage->NowStepName() == step;
   }
   void Capture(const char* name) {
     int w = 0, h = 0;
@@ -88,14 +102,16 @@ class WieldingGlTest : public ::testing::Test {
   std::unique_ptr<GlBackend> backend;
   ScriptedInput script;
   std::unique_ptr<Scene> scene;
-  std::unique_ptr<bot::Autoplay> bot;
+  StageManager* stage = nullptr;
+  bot::Finger finger{script};
+  bot::WieldingStrategy strategy;
   std::vector<uint8_t> pixels;
-  float dt = kDt;
 };
 
 TEST_F(WieldingGlTest, ADummyJustCutWithItsPiecesFlying) {
-  ASSERT_TRUE(PlayUntil([&] { return InStep(StepName::Wielding); }));
-  const Ref<WieldingZone> zone = StageManager::Instance()->WieldingZone();
+  LookAtStep(StepName::Wielding);
+  const Ref<WieldingZone> zone = stage->WieldingZone();
+  stage->StartRoutine(zone->StepRoutine());
   ASSERT_TRUE(PlayUntil([&] { return zone && !zone->nowCreatedObjs.empty(); }));
   Play(3);
   Capture("wielding_cut");
@@ -108,12 +124,12 @@ TEST_F(WieldingGlTest, ADummyJustCutWithItsPiecesFlying) {
 }
 
 TEST_F(WieldingGlTest, ThePinataMidHitAndBreaking) {
-  dt = 0.02f;  // the bot's blind swings reach this long blade's piñata at 50 frames a second
-  DataController::Instance()->SetLevelProgressIndex_LOCAL(kBonusSlot);
-  ASSERT_TRUE(PlayUntil([&] { return InStep(StepName::PinataWielding); }, 12000));
-  const Ref<PinataWieldingZone> zone = StageManager::Instance()->PinataWieldingZone();
-  ASSERT_TRUE(PlayUntil([&] { return zone && zone->nowWieldingCount >= 1; }));
-  Play(3);
+  LookAtStep(StepName::PinataWielding);
+  stage->nowSwordSet->nationName = NationName::France;
+  const Ref<PinataWieldingZone> zone = stage->PinataWieldingZone();
+  stage->StartRoutine(zone->StepRoutine());
+  ASSERT_TRUE(PlayUntil([&] { return zone && zone->nowWieldingCount >= 3; }));
+  Play(2);
   Capture("pinata_hit");
   const Pinata* pinata = zone->nowPinata.Get();
   ASSERT_NE(pinata, nullptr);
