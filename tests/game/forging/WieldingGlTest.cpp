@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -26,6 +27,7 @@
 #include "game/forging/PinataWieldingZone.h"
 #include "game/forging/WieldingZone.h"
 #include "game/items/MissionManager.h"
+#include "game/model/Blade.h"
 #include "game/model/SwordSet.h"
 #include "tests/support/TestGameScene.h"
 
@@ -63,12 +65,15 @@ class WieldingGlTest : public ::testing::Test {
     window.reset();
   }
 
-  // The step's own picture: its camera pose held, its panel shown, the mission pop-up put away.
+  // The step's own picture: its camera pose held, its panel and the blade shown, the mission pop-up
+  // put away.
   void LookAtStep(StepName step) {
     for (LevelType type : {LevelType::StandardStage, LevelType::SpecialStage, LevelType::BonusStage})
       if (const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(type))
         if (GameObject* window = popUp->missionPopUp.Get()) window->SetActive(false);
     stage->MakeStepPlan(step);
+    // The blade shows once it is forged; from the stage select it is still hidden.
+    if (MeshRenderer* look = stage->nowSwordSet->blade->meshRend.Get()) look->SetEnabled(true);
     GameManager* game = GameManager::Instance();
     game->isCameraManualControl = true;
     const Transform* pose = stage->GetStepPlan(step)->NowCameraPlan()->transform();
