@@ -27,8 +27,10 @@ constexpr float kSteerRate = 6.f;        // how quickly the finger closes on the
 constexpr float kStillDistance = 1e-3f;  // a target moving less in a frame has arrived
 // The height each swipe aims at, above the target's middle, in world units, in turn.
 constexpr float kAimHeights[] = {0.f, 0.22f, -0.18f, 0.36f, -0.3f};
-constexpr float kEdge = 0.05f;    // of the screen's width: the finger lifts this close to an edge
-constexpr float kLowest = 0.25f;  // of the screen's height, clear of the hint at the bottom
+constexpr float kLeanGain = 0.6f;  // of the miss, each crossing
+constexpr float kMaxLean = 6.f;    // world units
+constexpr float kEdge = 0.05f;     // of the screen's width: the finger lifts this close to an edge
+constexpr float kLowest = 0.25f;   // of the screen's height, clear of the hint at the bottom
 constexpr float kHighest = 0.8f;
 
 const Transform* SwordTip() {
@@ -58,6 +60,8 @@ void WieldingStrategy::Begin() {
   swipes_ = 0;
   carryOn_ = false;
   lastTarget_.reset();
+  lastSide_.reset();
+  lean_[0] = lean_[1] = 0.f;
 }
 
 bool WieldingStrategy::StartSwipe(BotContext& bot) {
@@ -95,7 +99,14 @@ void WieldingStrategy::Play(BotContext& bot) {
   }
   lastTarget_ = target;
   const Vector3 t = tip->position();
-  if ((t.x - target->x) * direction_ > kPastTarget) {
+  // The blade turns with the swipe's direction, so its tip rides higher one way than the other:
+  // where it crossed the target last time, each way, shifts where that way aims.
+  float& lean = lean_[direction_ > 0.f ? 1 : 0];
+  const float side = t.x - target->x;
+  if (lastSide_ && (*lastSide_ < 0.f) != (side < 0.f))
+    lean = std::clamp(lean + kLeanGain * (target->y - t.y), -kMaxLean, kMaxLean);
+  lastSide_ = side;
+  if (side * direction_ > kPastTarget) {
     bot.finger.Release();
     direction_ = -direction_;
     carryOn_ = false;
@@ -109,7 +120,7 @@ void WieldingStrategy::Play(BotContext& bot) {
   // Up or down towards the target's height, seen where the tip's line of sight meets it.
   const float aim = kAimHeights[static_cast<size_t>(swipes_) % std::size(kAimHeights)];
   const std::optional<Vector2> tipOnScreen = ProjectedPoint(t);
-  const std::optional<Vector2> aimOnScreen = ProjectedPoint({target->x, target->y + aim, t.z});
+  const std::optional<Vector2> aimOnScreen = ProjectedPoint({target->x, target->y + aim + lean, t.z});
   if (tipOnScreen && aimOnScreen)
     at.y += (aimOnScreen->y - tipOnScreen->y) * (1.f - std::exp(-kSteerRate * dt));
   at.y = std::clamp(at.y, height * kLowest, height * kHighest);

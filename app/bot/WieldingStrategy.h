@@ -26,6 +26,8 @@ class WieldingStrategy final : public Strategy {
   int swipes_ = 0;                     // each aims a little higher or lower, so a refused cut is not repeated
   bool carryOn_ = false;               // the last touch ran out of screen before the tip got past
   std::optional<Vector3> lastTarget_;  // where the target stood a frame ago, to see it still
+  std::optional<float> lastSide_;      // the tip's offset from the target along x a frame ago
+  float lean_[2] = {0.f, 0.f};         // extra aim height, world units, leftwards and rightwards
 };
 
 }  // namespace hs::bot
