@@ -2,9 +2,10 @@
 // Wielding and the piñata: slash to and fro through what stands in front of the sword. The bot
 // looks at the sword's tip and at its target (the standing dummy, the hanging piñata) through the
 // main camera and swipes so the tip crosses the target: across, steering up or down towards the
-// target's height, and on until the tip is well past it, then back the other way. A target still
-// sliding in is waited for. Where the finger runs out of screen before the tip gets past, it lifts
-// and comes down at the other edge to carry on, as a player's does.
+// target's height, and on until the tip is well past it, then back the other way. The blade turns
+// with the swipe, so each way learns from its last crossing how far to aim above or below. A
+// target still sliding in is waited for. Where the finger runs out of screen before the tip gets
+// past, it lifts and comes down at the other edge to carry on, as a player's does.
 
 #include <optional>
 
