@@ -138,6 +138,7 @@ TEST_F(WieldingGlTest, ThePinataMidHitAndBreaking) {
   Capture("pinata_hit");
   const Pinata* pinata = zone->nowPinata.Get();
   ASSERT_NE(pinata, nullptr);
+  zone->nowWieldingCount = PinataWieldingZone::kHitLimit;  // the last hit: on to the break at once
   ASSERT_TRUE(
       PlayUntil([&] { return pinata->pinataBodyParts.front()->gameObject()->GetComponent<Rigidbody>(); }));
   Play(6);
