@@ -14,6 +14,7 @@
 #include "app/bot/SortingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
 #include "app/bot/SwordSelectStrategy.h"
+#include "app/bot/WieldingStrategy.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
@@ -75,6 +76,8 @@ StrategyBook DefaultStrategies() {
   book.scenes[SceneName::LevelClearAfter] = std::make_unique<AfterPopUpStrategy>();
   book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
   book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
+  book.steps[StepName::Wielding] = std::make_unique<WieldingStrategy>();
+  book.steps[StepName::PinataWielding] = std::make_unique<WieldingStrategy>();
   book.steps[StepName::Sorting] = std::make_unique<SortingStrategy>();
   book.steps[StepName::Melting] = std::make_unique<MeltingStrategy>();
   book.steps[StepName::Pouring] = std::make_unique<PouringStrategy>();

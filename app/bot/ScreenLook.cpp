@@ -40,10 +40,16 @@ std::optional<Vector2> PressPoint(const Scene& scene, const GameObject* element)
 }
 
 std::optional<Vector2> ScreenPoint(const Vector3& world) {
+  const std::optional<Vector2> p = ProjectedPoint(world);
+  if (!p || !OnScreen(*p)) return std::nullopt;
+  return p;
+}
+
+std::optional<Vector2> ProjectedPoint(const Vector3& world) {
   const Camera* camera = Camera::main();
   if (!camera) return std::nullopt;
   const Vector3 p = camera->WorldToScreenPoint(world);
-  if (p.z <= 0.f || !OnScreen({p.x, p.y})) return std::nullopt;
+  if (p.z <= 0.f) return std::nullopt;
   return Vector2(p.x, p.y);
 }
 

@@ -23,6 +23,9 @@ std::optional<Vector2> PressPoint(const Scene& scene, const GameObject* element)
 // Where a world point appears on the screen, when it is in front of the main camera and inside
 // the screen.
 std::optional<Vector2> ScreenPoint(const Vector3& world);
+// Where a world point in front of the main camera projects, on the screen or off its edges (a
+// blade reaching out of the picture).
+std::optional<Vector2> ProjectedPoint(const Vector3& world);
 // A press at `at` reaches no UI element that takes presses: it is a press on the game world.
 bool IsOpenGround(const Scene& scene, Vector2 at);
 

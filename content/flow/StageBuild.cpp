@@ -70,7 +70,7 @@ std::vector<StepContent> Steps() {
   const Vector3 moldTop = kMoldSpot + Vector3(0.f, 0.1f, 0.f);
   const Vector3 plate = kPlateSpot, bowl = kSortingBowlSpot, brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
   const Vector3 pit = (plate + brazier) * 0.5f;
-  const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.6f, 0.f);
+  const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.4f, 0.f);
   return {
       // The blade list carries its own title where the hint would stand.
       {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, nullptr, false},
@@ -116,56 +116,15 @@ std::vector<StepContent> Steps() {
        true},
       {StepName::Wielding,
        kDummySpot,
-       {Looking({6.f, 1.4f, -3.6f}, dummies)},
+       {Looking(kDummySpot + Vector3(0.f, 3.6f, -10.5f), dummies)},
        "Swipe to cut the dummies",
        false},
       {StepName::PinataWielding,
        kPinataSpot,
-       {Looking({-6.f, 1.6f, -3.6f}, kPinataSpot + Vector3(0.f, 2.4f, 0.f))},
+       {Looking(kPinataSpot + Vector3(0.f, 3.6f, -10.5f), kPinataSpot + Vector3(0.f, 1.4f, 0.f))},
        "Swipe to smash the pinata",
        false},
   };
-}
-
-GameObject* Mesh(const char* name, std::shared_ptr<hs::Mesh> mesh, std::shared_ptr<Material> material,
-                 Vector3 at, Transform* parent) {
-  return AddMeshObject(name, std::move(mesh), std::move(material), at, parent);
-}
-
-// A straw training dummy on a post: what the wielding step cuts.
-void BuildDummy(Transform* parent, Vector3 at, float turn) {
-  GameObject* dummy = NewGameObject("Training Dummy", parent);
-  dummy->transform()->SetLocalPosition(at);
-  dummy->transform()->SetLocalEulerAngles({0.f, turn, 0.f});
-  Transform* d = dummy->transform();
-  auto wood = ToonMaterial(0x5a3a24), straw = ToonMaterial(0xd8b35a), rope = ToonMaterial(0x8a6a3a);
-  Mesh("Base", MeshPrimitives::Cylinder(0.45f, 0.16f, 16), wood, {0.f, 0.08f, 0.f}, d);
-  Mesh("Post", MeshPrimitives::Cylinder(0.08f, 1.1f, 10), wood, {0.f, 0.7f, 0.f}, d);
-  Mesh("Body", MeshPrimitives::Cylinder(0.34f, 1.0f, 14), straw, {0.f, 1.6f, 0.f}, d);
-  for (float y : {1.3f, 1.9f})
-    Mesh("Rope", MeshPrimitives::Cylinder(0.355f, 0.07f, 14), rope, {0.f, y, 0.f}, d);
-  Mesh("Arms", MeshPrimitives::Cube({1.3f, 0.16f, 0.16f}), wood, {0.f, 1.8f, 0.f}, d);
-  Mesh("Head", MeshPrimitives::Sphere(0.27f, 14, 10), straw, {0.f, 2.38f, 0.f}, d);
-}
-
-// A bright star-shaped pinata on a rope from the beam: what the bonus level smashes.
-void BuildPinata(Transform* parent) {
-  GameObject* pinata = NewGameObject("Pinata", parent);
-  pinata->transform()->SetLocalPosition({0.f, 2.4f, 0.f});
-  Transform* p = pinata->transform();
-  Mesh("Rope", MeshPrimitives::Cylinder(0.03f, 4.f, 6), ToonMaterial(0x8a6a3a), {0.f, 2.6f, 0.f}, p);
-  Mesh("Body", MeshPrimitives::Sphere(0.55f, 16, 12), ToonMaterial(0xe8508a), {0.f, 0.f, 0.f}, p);
-  const uint32_t colours[] = {0xffc93c, 0x4fb0e0, 0x7ac06a, 0xf08a24, 0x9a6ae0, 0xffc93c};
-  for (int i = 0; i < 6; ++i) {
-    const float a = static_cast<float>(i) * 1.0471976f;
-    GameObject* spike = Mesh("Spike", MeshPrimitives::Cylinder(0.16f, 0.6f, 8), ToonMaterial(colours[i]),
-                             {std::cos(a) * 0.62f, std::sin(a) * 0.62f, 0.f}, p);
-    spike->transform()->SetLocalEulerAngles({0.f, 0.f, static_cast<float>(i) * 60.f - 90.f});
-  }
-  for (float y : {-0.18f, 0.18f})
-    Mesh("Stripe", MeshPrimitives::Cylinder(0.5f, 0.08f, 16), ToonMaterial(0xfff3dc), {0.f, y, 0.f}, p)
-        ->transform()
-        ->SetLocalEulerAngles({90.f, 0.f, 0.f});
 }
 
 // The step's zone: its component on the root, and the props only this step uses.
@@ -185,16 +144,9 @@ GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
     case StepName::Pouring: zone->AddComponent<PouringZone>(); break;
     case StepName::Grinding: zone->AddComponent<GrindingZone>(); break;
     case StepName::HandleMaking: zone->AddComponent<HandleMakingZone>(); break;
-    case StepName::Wielding:
-      zone->AddComponent<WieldingZone>();
-      BuildDummy(z, {-1.3f, 0.f, 0.4f}, 20.f);
-      BuildDummy(z, {0.f, 0.f, 0.f}, 0.f);
-      BuildDummy(z, {1.3f, 0.f, 0.4f}, -20.f);
-      break;
-    case StepName::PinataWielding:
-      zone->AddComponent<PinataWieldingZone>();
-      BuildPinata(z);
-      break;
+    // Their props, dummies and piñatas come with the forging content.
+    case StepName::Wielding: zone->AddComponent<WieldingZone>(); break;
+    case StepName::PinataWielding: zone->AddComponent<PinataWieldingZone>(); break;
     case StepName::BladeCoating: zone->AddComponent<BladeCoatingZone>(); break;
   }
   return zone;

@@ -33,9 +33,12 @@ std::shared_ptr<Mesh> Lathe(std::span<const Vector2> profile, const LatheOptions
     const Vector2 &lo = profile[i], &hi = profile[i + 1];
     for (int s = 0; s < segments; ++s) {
       const Vector3 a = ring(lo, s), c = ring(lo, s + 1), d = ring(hi, s + 1), e = ring(hi, s);
-      // Outward: away from the axis at the facet's middle height.
+      // Outward: away from the axis at the facet's middle height. A flat step of the profile
+      // faces straight up or down, where "away from the axis" says nothing and rounding would
+      // pick each facet's side at random: going outwards it is an underside, inwards a top.
       const Vector3 mid = (a + c + d + e) * 0.25f;
-      const Vector3 facing(mid.x, 0.f, mid.z);
+      const Vector3 facing =
+          lo.y == hi.y ? Vector3(0.f, hi.x > lo.x ? -1.f : 1.f, 0.f) : Vector3(mid.x, 0.f, mid.z);
       const float u0 = static_cast<float>(s) / segments, u1 = static_cast<float>(s + 1) / segments;
       const Vector2 uvA[3] = {{u0, lo.y}, {u1, lo.y}, {u1, hi.y}},
                     uvB[3] = {{u0, lo.y}, {u1, hi.y}, {u0, hi.y}};

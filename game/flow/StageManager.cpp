@@ -12,6 +12,7 @@
 #include "game/flow/StepPlanning.h"
 #include "game/forging/BladeCoatingZone.h"
 #include "game/forging/CarvingZone.h"
+#include "game/forging/CuttingManager.h"
 #include "game/forging/GrindingZone.h"
 #include "game/forging/HandleMakingZone.h"
 #include "game/forging/MeltingZone.h"
@@ -187,6 +188,8 @@ Routine StageManager::TotalStepRoutine() {
     MakeStepPlan(step);
     if (const StepPlan* plan = nowStepPlan.Get()) SetUI(plan->sceneObjects);
     if (std::optional<ItemType> listType = ItemListOfStep(step)) RefreshItemScrollView(*listType);
+    if (CuttingManager* cutting = CuttingManager::Instance())
+      if (SwipeCutter* cutter = cutting->mouseBehaviour.Get()) cutter->SetEnabled(step == StepName::Wielding);
     if (const SwordSet* sword = nowSwordSet.Get())
       if (Blade* blade = sword->blade.Get()) blade->MakeBladeStatus(step);
     if (SimpleProgressBar* bar = StepBar(uiManager)) bar->SetIconStatus(step, IconStatusName::TargetIcon);

@@ -1,14 +1,226 @@
 #include "game/forging/PinataWieldingZone.h"
 
-#include "game/forging/StepNotBuilt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Collider.h"
+#include "engine/services/Platform.h"
+#include "game/effects/ParticleManager.h"
+#include "game/effects/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LayerManager.h"
+#include "game/flow/StageManager.h"
+#include "game/forging/Pinata.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/Blade.h"
+#include "game/model/BladeAnimFormat.h"
+#include "game/model/SwordSet.h"
+#include "game/ui/TutorialManager.h"
 
 namespace hs {
+namespace {
 
-void PinataWieldingZone::InitializeZone() {}
+constexpr float kSettleSeconds = 1.f;
+constexpr float kSecondsBetweenParts = 0.02f;
+constexpr float kFinalSeconds = 3.f;
+constexpr Vector3 kSparkOffset{0.f, 0.f, -1.5f};  // towards the camera, so the sparks show in front
 
-Routine PinataWieldingZone::StepRoutine() {
-  WarnStepNotBuilt(StepName::PinataWielding);
-  co_return;
+LayerMask CuttingMask() {
+  const LayerManager* layers = LayerManager::Instance();
+  return layers ? layers->cuttingLayerMask : 0u;
+}
+
+Blade* LevelBlade(const StageManager* stage) {
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  return sword ? sword->blade.Get() : nullptr;
+}
+
+void PlayAt(ParticleTypeName type, Transform* parent, const Vector3& at, float scale = 0.f) {
+  ParticleManager* particles = ParticleManager::Instance();
+  const ParticlePlan* plan = particles ? particles->GetParticle(type) : nullptr;
+  GameObject* played = plan ? plan->ParticleInstantiatePlay(parent, at) : nullptr;
+  if (played && scale > 0.f) played->transform()->SetLocalScale(Vector3(scale));
+}
+
+void Shake(float radius, float seconds) {
+  if (GameManager* game = GameManager::Instance()) game->CameraShake(radius, seconds);
+}
+
+}  // namespace
+
+void PinataWieldingZone::Awake() { stageManager = StageManager::Instance(); }
+
+void PinataWieldingZone::InitializeZone() {
+  if (Collider* plane = swipe.swipeCol.Get()) plane->SetEnabled(false);
+}
+
+void PinataWieldingZone::ConsistZone() {
+  const ResourceManager* resources = ResourceManager::Instance();
+  const GameObject* rigOriginal = resources ? resources->bladeAnimFormatTemplate.Get() : nullptr;
+  if (const BladeAnimFormat* rigTemplate =
+          rigOriginal ? rigOriginal->GetComponent<BladeAnimFormat>() : nullptr) {
+    BladeAnimFormat* rig = Instantiate(rigTemplate, bladeAnimFormatSpawnTr.Get());
+    rig->transform()->SetLocalPosition(Vector3(0.f));
+    rig->transform()->SetLocalRotation(kIdentityRotation);
+    nowBladeAnimFormat = rig;
+  } else {
+    Log::Error("pinata: the resource registry has no blade rig template");
+  }
+  const StageManager* stage = stageManager.Get();
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  const NationName nation = sword ? sword->nationName : NationName::None;
+  const PinataPlan* plan = resources ? resources->GetPinataPlan(nation) : nullptr;
+  const GameObject* original = plan ? plan->pinataTemplate.Get() : nullptr;
+  const Pinata* pinataTemplate = original ? original->GetComponent<Pinata>() : nullptr;
+  if (pinataTemplate) {
+    Pinata* pinata = Instantiate(pinataTemplate, pinataSpawnTr.Get());
+    nowPinata = pinata;
+    pinata->InitializePinata(CuttingMask());
+    pinata->transform()->SetLocalPosition(Vector3(0.f));
+    pinata->transform()->SetLocalRotation(kIdentityRotation);
+  } else {
+    // The catalogue holds a plan for every nation of a bonus sword set; without one the step
+    // still runs out its time, with nothing to hit.
+    Log::Error("pinata: no pinata plan for nation ", ToString(nation));
+  }
+  if (Collider* plane = swipe.swipeCol.Get()) plane->SetEnabled(true);
+}
+
+Routine PinataWieldingZone::StepRoutine() { return PinataRoutine(Ref<PinataWieldingZone>(this)); }
+
+Routine PinataWieldingZone::PinataRoutine(Ref<PinataWieldingZone> self) {
+  // Runs on the stage: the zone, the rig, the piñata and the blade are read again after every wait.
+  PinataWieldingZone* zone = self.Get();
+  zone->ConsistZone();
+  Ref<Blade> blade = LevelBlade(zone->stageManager.Get());
+  BladeAnimFormat* rig = zone->nowBladeAnimFormat.Get();
+  if (!blade || !rig || !rig->equipTr) {
+    Log::Error("pinata: the level has no blade or no rig to hold it; the step is skipped");
+    co_return;
+  }
+  blade->transform()->SetParent(rig->equipTr.Get(), true);
+  co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
+
+  zone = self.Get();
+  if (!zone || !blade) co_return;
+  zone->bladeTipTr = MakeBladeTip(*blade.Get());
+  if (TutorialManager* tutorials = TutorialManager::Instance())
+    tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, true);
+  // The finger target is placed first: the follow measures from its rest point.
+  zone->swipe.Begin(*zone->bladeTipTr.Get());
+  zone->followRoutine = zone->StartRoutine(BladeFollowRoutine(
+      zone->nowBladeAnimFormat, zone->swipe.lookTargetPoint, zone->swipe.restPoint, &IdleRig));
+  zone->Idle(true);
+  zone->watchdog = 0.f;
+  for (;;) {
+    zone = self.Get();
+    if (!zone || !zone->bladeTipTr) co_return;
+    if (zone->SmashingFrame()) break;
+    co_await NextFrame();
+  }
+  co_await WaitSeconds(kSettleSeconds);
+  zone = self.Get();
+  if (!zone) co_return;
+  Log::Debug("pinata: ", zone->nowWieldingCount, " hits; the pinata breaks");
+  co_await zone->PinataWieldingClearRoutine();
+}
+
+bool PinataWieldingZone::SmashingFrame() {
+  Transform* tip = bladeTipTr.Get();
+  Blade* blade = LevelBlade(stageManager.Get());
+  if (nowWieldingCount > kHitLimit - 1 || watchdog > kWatchdogSeconds) {
+    StopRoutine(followRoutine);
+    if (BladeAnimFormat* rig = nowBladeAnimFormat.Get()) rig->LookRotateToStab(false);
+    Idle(true);
+    // Smashing is over even with the finger still down: its trail goes with it.
+    swipe.TouchEnded(blade);
+    return true;
+  }
+  watchdog += Time::deltaTime();
+  swipe.FollowTipDepth(*tip);
+  switch (Input::pointerPhase()) {
+    case PointerPhase::Pressed: swipe.TouchBegan(blade); break;
+    case PointerPhase::Held: {
+      const StageManager* stage = stageManager.Get();
+      const float dist = swipe.TouchHeld(*tip, stage ? stage->swipeSensitivity : 1.f);
+      Log::Debug("pinata: the tip has swept ", dist);
+      if (dist > kHitThreshold) {
+        swipe.Swing();
+        HitAlongSweep(*tip);
+      }
+      break;
+    }
+    case PointerPhase::Released: swipe.TouchEnded(blade); break;
+    case PointerPhase::None: break;
+  }
+  return false;
+}
+
+void PinataWieldingZone::HitAlongSweep(Transform& tip) {
+  // Each part on the line is a hit of the same stroke; the segment starts again after them all.
+  const Vector3 swept = swipe.TipTarget() - swipe.tipStart;
+  const Vector3 streak = glm::length(swept) > 0.f ? glm::normalize(swept) : Vector3(0.f, 1.f, 0.f);
+  bool struck = false;
+  for (const RaycastHit& hit : swipe.LineOfSight(tip, CuttingMask())) {
+    const GameObject* hitObject = hit.gameObject();
+    if (!hitObject || !hitObject->GetComponentInParent<Pinata>()) continue;
+    Haptics::SelectionTick();
+    if (Pinata* pinata = nowPinata.Get()) pinata->WieldedScalePinata(0.1f, 1.1f);
+    ++nowWieldingCount;
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
+    PlayAt(ParticleTypeName::coinParticle, transform(), hit.point);
+    WieldingEffet(hit.point, streak);
+    struck = true;
+  }
+  if (struck) swipe.RestartSegment();
+}
+
+void PinataWieldingZone::WieldingEffet(Vector3 origin, Vector3 direction) {
+  if (ParticleManager* particles = ParticleManager::Instance())
+    particles->PlaySwordParticle(transform(), origin, direction);
+  PlayAt(ParticleTypeName::sparkParticle, transform(), origin + kSparkOffset, 2.5f);
+  Shake(0.05f, 0.05f);
+}
+
+Routine PinataWieldingZone::PinataWieldingClearRoutine() {
+  Ref<Pinata> pinata = nowPinata;
+  const Pinata* p = pinata.Get();
+  const std::vector<Ref<Transform>> parts = p ? p->pinataBodyParts : std::vector<Ref<Transform>>{};
+  for (const Ref<Transform>& part : parts) {
+    const Transform* body = pinata ? pinata->pinataBody.Get() : nullptr;
+    const Transform* at = part.Get();
+    if (!at || !body) continue;
+    const Vector3 position = at->position();
+    Vector3 outwards = position - body->position();
+    outwards.z = 0.f;
+    if (ParticleManager* particles = ParticleManager::Instance())
+      if (GameObject* streak = particles->PlaySwordParticle(transform(), position, outwards))
+        streak->transform()->SetPosition(streak->transform()->position() + kSparkOffset);
+    PlayAt(ParticleTypeName::sparkParticle, transform(), position + kSparkOffset, 2.f);
+    Shake(0.05f, 0.05f);
+    co_await WaitSeconds(kSecondsBetweenParts);
+  }
+  if (Pinata* broken = pinata.Get()) {
+    broken->BreakPinataBody();
+    for (const Ref<Transform>& part : broken->pinataBodyParts)
+      if (const Transform* at = part.Get())
+        PlayAt(ParticleTypeName::coinParticle, transform(), at->position());
+  }
+  co_await WaitSeconds(kFinalSeconds);
+}
+
+void PinataWieldingZone::Idle(bool b) {
+  if (BladeAnimFormat* rig = nowBladeAnimFormat.Get()) IdleRig(*rig, b);
+}
+
+void PinataWieldingZone::IdleRig(BladeAnimFormat& rig, bool b) {
+  rig.RotateBladeLocal(b, kIdentityRotation, 0.2f);
+  rig.MoveBladeLocal(b, Vector3(0.f), 0.2f, false);
+  rig.SetBladeLook(b, BladeLookDirection::Right, 0.1f, false);
+  rig.PlayAnim(b ? BladeAnimFormatAnimTypeName::Idle : BladeAnimFormatAnimTypeName::None, 1.f);
 }
 
 }  // namespace hs

@@ -1,18 +1,63 @@
 #pragma once
-// The pinata step: swipes hit the pinata until it breaks.
-// A fresh zone is made under its step plan's spawn point for every level; the stage runs
-// StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+// The piñata step that closes a bonus level: the sword, held by the rig, smashes the piñata of
+// the sword set's nation. Every swipe whose tip sweeps more than 2 units while the piñata lies on
+// the tip's line of sight counts a hit (per part the ray passes through): the body pops, coins
+// burst out, a slash streak and sparks flash, the camera jolts. After 60 hits, or 10 seconds from
+// set-up at the latest, the rig settles, the parts are slashed one after another and the piñata
+// breaks apart in a shower of coins.
+//
+//   co_await stage->StartRoutine(stage->PinataWieldingZone()->StepRoutine());
+//
+// Touch handling, drag and follow are the wielding step's (WieldingSwipe.h).
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/math/MathTypes.h"
+#include "game/forging/WieldingSwipe.h"
 
 namespace hs {
 
+class BladeAnimFormat;
+class Pinata;
+class StageManager;
+
 class PinataWieldingZone final : public ComponentT<PinataWieldingZone> {
  public:
+  static constexpr float kHitThreshold = 2.f;  // tip travel before a ray is cast
+  static constexpr int kHitLimit = 60;
+  static constexpr float kWatchdogSeconds = 10.f;
+
+  Ref<StageManager> stageManager;  // taken at creation
+  Ref<Transform> bladeAnimFormatSpawnTr;
+  Ref<Transform> pinataSpawnTr;
+  WieldingSwipe swipe;  // swipeCol, pinataTrailTemplate, the finger and tip targets, the touch's start
+  Ref<BladeAnimFormat> nowBladeAnimFormat;
+  Ref<Pinata> nowPinata;
+  int nowWieldingCount = 0;
+  float watchdog = 0.f;  // seconds since set-up
+  RoutineHandle followRoutine;
+  Ref<Transform> bladeTipTr;
+
+  void Awake() override;
   // Once per level, after every zone was re-created.
   void InitializeZone();
+  void ConsistZone();
   Routine StepRoutine();
+  Routine PinataWieldingClearRoutine();
+  void Idle(bool b);
+  static void IdleRig(BladeAnimFormat& rig, bool b);
+  void WieldingEffet(Vector3 origin, Vector3 direction);
+
+  void VisitRefs(RefVisitor& v) override {
+    v(stageManager, bladeAnimFormatSpawnTr, pinataSpawnTr, swipe, nowBladeAnimFormat, nowPinata,
+      followRoutine, bladeTipTr);
+  }
+
+ private:
+  static Routine PinataRoutine(Ref<PinataWieldingZone> self);
+  // One frame of smashing; true once the hit limit or the watchdog ends it.
+  bool SmashingFrame();
+  void HitAlongSweep(Transform& tip);
 };
 
 }  // namespace hs

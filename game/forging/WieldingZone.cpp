@@ -1,14 +1,234 @@
 #include "game/forging/WieldingZone.h"
 
-#include "game/forging/StepNotBuilt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/cutting/CuttableTarget.h"
+#include "engine/cutting/SwipeCutter.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/services/Platform.h"
+#include "game/anim/StaticMethod.h"
+#include "game/anim/TamsoTransform.h"
+#include "game/effects/ParticleManager.h"
+#include "game/effects/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LayerManager.h"
+#include "game/flow/StageManager.h"
+#include "game/forging/CuttingManager.h"
+#include "game/forging/Dummy.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/Blade.h"
+#include "game/model/BladeAnimFormat.h"
+#include "game/model/SwordSet.h"
+#include "game/ui/TutorialManager.h"
 
 namespace hs {
+namespace {
 
-void WieldingZone::InitializeZone() {}
+LayerMask CuttingMask() {
+  const LayerManager* layers = LayerManager::Instance();
+  return layers ? layers->cuttingLayerMask : 0u;
+}
 
-Routine WieldingZone::StepRoutine() {
-  WarnStepNotBuilt(StepName::Wielding);
-  co_return;
+// The enabled cutting target on the hit object or below it.
+CuttableTarget* CuttableOn(GameObject* hitObject) {
+  for (CuttableTarget* target : hitObject->GetComponentsInChildren<CuttableTarget>())
+    if (target->IsCuttable()) return target;
+  return nullptr;
+}
+
+Blade* LevelBlade(const StageManager* stage) {
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  return sword ? sword->blade.Get() : nullptr;
+}
+
+}  // namespace
+
+void WieldingZone::Awake() { stageManager = StageManager::Instance(); }
+
+void WieldingZone::InitializeZone() {
+  nowCreatedObjs.clear();
+  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorialWielding(-1);
+}
+
+void WieldingZone::ConsistZone() {
+  const ResourceManager* resources = ResourceManager::Instance();
+  const GameObject* original = resources ? resources->bladeAnimFormatTemplate.Get() : nullptr;
+  const BladeAnimFormat* rigTemplate = original ? original->GetComponent<BladeAnimFormat>() : nullptr;
+  if (!rigTemplate) {
+    Log::Error("wielding: the resource registry has no blade rig template");
+    return;
+  }
+  BladeAnimFormat* rig = Instantiate(rigTemplate, bladeAnimFormatSpawnTr.Get());
+  rig->transform()->SetLocalPosition(Vector3(0.f));
+  rig->transform()->SetLocalRotation(kIdentityRotation);
+  nowBladeAnimFormat = rig;
+}
+
+Routine WieldingZone::StepRoutine() { return WieldingRoutine(Ref<WieldingZone>(this)); }
+
+Routine WieldingZone::WieldingRoutine(Ref<WieldingZone> self) {
+  // Runs on the stage: the zone, the rig and the blade are read again after every wait.
+  WieldingZone* zone = self.Get();
+  zone->ConsistZone();
+  Ref<Blade> blade = LevelBlade(zone->stageManager.Get());
+  BladeAnimFormat* rig = zone->nowBladeAnimFormat.Get();
+  if (!blade || !rig || !rig->equipTr) {
+    Log::Error("wielding: the level has no blade or no rig to hold it; the step is skipped");
+    co_return;
+  }
+  if (CuttingManager* cutting = CuttingManager::Instance())
+    if (SwipeCutter* cutter = cutting->mouseBehaviour.Get()) cutter->piecesReceiver = zone;
+  blade->transform()->SetParent(rig->equipTr.Get(), true);
+  co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
+
+  zone = self.Get();
+  if (!zone || !blade) co_return;
+  zone->bladeTipTr = MakeBladeTip(*blade.Get());
+  if (TutorialManager* tutorials = TutorialManager::Instance())
+    tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, true);
+  // The finger target is placed first: the follow measures from its rest point.
+  zone->swipe.Begin(*zone->bladeTipTr.Get());
+  zone->followRoutine = zone->StartRoutine(BladeFollowRoutine(
+      zone->nowBladeAnimFormat, zone->swipe.lookTargetPoint, zone->swipe.restPoint, &IdleRig));
+  zone->dummyRoutine = zone->StartRoutine(zone->MoveDummyRoutine());
+  zone->Idle(true);
+  for (;;) {
+    zone = self.Get();
+    if (!zone || !zone->bladeTipTr) co_return;
+    if (zone->WieldingFrame()) break;
+    co_await NextFrame();
+  }
+  Log::Debug("wielding: every dummy is cut");
+}
+
+bool WieldingZone::WieldingFrame() {
+  Transform* tip = bladeTipTr.Get();
+  Blade* blade = LevelBlade(stageManager.Get());
+  if (isAllDummyCleared) {
+    StopRoutine(dummyRoutine);
+    StopRoutine(followRoutine);
+    if (BladeAnimFormat* rig = nowBladeAnimFormat.Get()) rig->LookRotateToStab(false);
+    Idle(true);
+    // The step is over even with the finger still down: its trail goes with it.
+    swipe.TouchEnded(blade);
+    return true;
+  }
+  swipe.FollowTipDepth(*tip);
+  switch (Input::pointerPhase()) {
+    case PointerPhase::Pressed: swipe.TouchBegan(blade); break;
+    case PointerPhase::Held: {
+      const StageManager* stage = stageManager.Get();
+      const float dist = swipe.TouchHeld(*tip, stage ? stage->swipeSensitivity : 1.f);
+      Log::Debug("wielding: the tip has swept ", dist);
+      if (dist > kCutThreshold) {
+        swipe.Swing();
+        CutAlongSweep(*tip);
+      }
+      break;
+    }
+    case PointerPhase::Released: swipe.TouchEnded(blade); break;
+    case PointerPhase::None: break;
+  }
+  return false;
+}
+
+void WieldingZone::CutAlongSweep(Transform& tip) {
+  const Vector3 across = Vector3(swipe.drag.x, swipe.drag.y, 0.f);
+  const Vector3 streak = glm::length(across) > 0.f ? glm::normalize(across) : Vector3(0.f, 1.f, 0.f);
+  // Every target on the line is cut along the same segment; it starts again once they all are.
+  const Vector3 start = swipe.tipStart, end = swipe.TipTarget();
+  bool struck = false;
+  for (const RaycastHit& hit : swipe.LineOfSight(tip, CuttingMask())) {
+    GameObject* hitObject = hit.gameObject();
+    CuttableTarget* target = hitObject ? CuttableOn(hitObject) : nullptr;
+    if (!target) continue;
+    if (GameManager* game = GameManager::Instance()) game->CameraShake(0.1f, 0.15f);
+    Haptics::SelectionTick();
+    if (ParticleManager* particles = ParticleManager::Instance())
+      particles->PlaySwordParticle(transform(), hit.point, streak);
+    GameObject* targetObject = target->gameObject();
+    if (CuttingManager* cutting = CuttingManager::Instance()) cutting->Cut(target, start, end);
+    // A cut replaces the target by its pieces and hides it. A refused one (a sweep mostly in depth,
+    // a degenerate slice) leaves the dummy standing whole, so it is not counted as done.
+    if (!targetObject->activeSelf()) {
+      if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
+      if (Dummy* dummy = targetObject->GetComponent<Dummy>()) dummy->isDead = true;
+    }
+    struck = true;
+  }
+  if (struck) swipe.RestartSegment();
+}
+
+Routine WieldingZone::MoveDummyRoutine() {
+  isAllDummyCleared = false;
+  const ResourceManager* resources = ResourceManager::Instance();
+  std::vector<Ref<GameObject>> templates =
+      resources ? resources->dummyTemplates : std::vector<Ref<GameObject>>{};
+  if (templates.empty() || !templates.front()) {
+    // Nothing to cut: the step must still end.
+    Log::Error("wielding: the resource registry has no dummy templates");
+    isAllDummyCleared = true;
+    co_return;
+  }
+  const Ref<GameObject> chosen =
+      templates[static_cast<size_t>(Random::Range(0, static_cast<int>(templates.size())))];
+  for (int i = 0; i < kDummyCount; ++i) {
+    const GameObject* original = chosen.Get();
+    if (!original) break;
+    GameObject* copy = Instantiate(original, dummySpawnTr.Get());
+    copy->transform()->SetLocalPosition(
+        {kDummySideOffset * static_cast<float>(StaticMethod::RandomBoolInt()), 0.f, 0.f});
+    copy->transform()->SetLocalRotation(kIdentityRotation);
+    StaticMethod::SetLayerRecursivelyFromMask(copy, static_cast<int>(CuttingMask()));
+    Ref<CuttableTarget> target = copy->GetComponentInChildren<CuttableTarget>(true);
+    Ref<Dummy> dummy = copy->GetComponent<Dummy>();
+    if (CuttableTarget* t = target.Get()) t->SetEnabled(false);
+    StaticMethod::TamsoTr(copy->transform())
+        ->SetPos(true, Vector3(0.f), kDummyTravelTime, 0.f, CurvName::EaseOut);
+    co_await WaitSeconds(kDummyTravelTime);
+    if (CuttableTarget* t = target.Get()) t->SetEnabled(true);
+    // A dummy that is gone counts as done, or the step could never end.
+    while (dummy && !dummy->isDead) co_await NextFrame();
+    co_await WaitSeconds(kPauseAfterCut);
+  }
+  isAllDummyCleared = true;
+}
+
+void WieldingZone::Idle(bool b) {
+  if (BladeAnimFormat* rig = nowBladeAnimFormat.Get()) IdleRig(*rig, b);
+}
+
+void WieldingZone::IdleRig(BladeAnimFormat& rig, bool b) {
+  rig.RotateBladeLocal(b, kIdentityRotation, 0.8f);
+  rig.MoveBladeLocal(b, Vector3(0.f), 0.4f, false);
+  if (b) rig.SetBladeLook(true, BladeLookDirection::Right, 0.2f, false);
+  rig.PlayAnim(b ? BladeAnimFormatAnimTypeName::Idle : BladeAnimFormatAnimTypeName::None, 1.f);
+}
+
+void WieldingZone::WhenCreatedObjs(const std::vector<GameObject*>& createdObjs) {
+  nowCreatedObjs.assign(createdObjs.begin(), createdObjs.end());
+  const int cutting = static_cast<int>(CuttingMask());
+  for (GameObject* piece : createdObjs) {
+    if (!piece) continue;
+    StaticMethod::SetLayerRecursivelyFromMask(piece, cutting);
+    piece->transform()->SetParent(transform(), true);
+    const MeshRenderer* look = piece->GetComponentInChildren<MeshRenderer>();
+    const float m = look ? glm::length(look->bounds().extents * 2.f) : 0.f;
+    Log::Debug("Magnitude", m);
+    Rigidbody* body = piece->GetComponentInChildren<Rigidbody>();
+    if (!body) continue;
+    body->SetMass(0.005f + (1.2f - 0.005f) * Clamp01(m / 3.f));
+    const float a = Random::Range(1.f, 3.f), b = Random::Range(-5.f, 5.f), c = Random::Range(0.1f, 0.2f);
+    body->AddForce(Vector3(0.f, 1.f, 0.f) * a + Vector3(1.f, 0.f, 0.f) * b + Vector3(0.f, 0.f, 1.f) * c,
+                   ForceMode::Impulse);
+    body->AddTorque(StaticMethod::RandomVec() * 20.f, ForceMode::Impulse);
+  }
 }
 
 }  // namespace hs

@@ -1,18 +1,69 @@
 #pragma once
-// The wielding step: swipes swing the sword through the training dummies.
-// A fresh zone is made under its step plan's spawn point for every level; the stage runs
-// StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+// The wielding step: the finished sword, held by the rig, cuts five training dummies.
+// The sword follows the finger; whenever its tip has swept more than 1.6 units since the touch
+// began (or since the last cut), every dummy on the tip's line of sight along world forward is cut
+// along the swept segment, with a slash streak, a camera jolt and a haptic tick, and its pieces
+// fly apart. Dummies slide in one at a time from a random side; the step ends after the fifth.
+//
+//   co_await stage->StartRoutine(stage->WieldingZone()->StepRoutine());
+//
+// A fresh zone is made for every level. The stage runs StepRoutine on itself, so the routine keeps
+// a Ref to the zone and ends quietly when the zone goes; the follow and dummy routines are the
+// zone's own. The cutting behaviour hands the pieces of each cut to WhenCreatedObjs.
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/cutting/CutPiecesReceiver.h"
+#include "engine/math/MathTypes.h"
+#include "game/forging/WieldingSwipe.h"
 
 namespace hs {
 
-class WieldingZone final : public ComponentT<WieldingZone> {
+class BladeAnimFormat;
+class StageManager;
+
+class WieldingZone final : public ComponentT<WieldingZone>, public CutPiecesReceiver {
  public:
+  static constexpr float kCutThreshold = 1.6f;  // tip travel before a ray is cast
+  static constexpr int kDummyCount = 5;
+  static constexpr float kDummySideOffset = 8.f;
+  static constexpr float kDummyTravelTime = 0.5f;
+  static constexpr float kPauseAfterCut = 1.f;
+
+  Ref<StageManager> stageManager;  // taken at creation
+  Ref<Transform> bladeAnimFormatSpawnTr;
+  Ref<Transform> dummySpawnTr;
+  WieldingSwipe swipe;  // swipeCol, pinataTrailTemplate, the finger and tip targets, the touch's start
+  std::vector<Ref<GameObject>> nowCreatedObjs;
+  Ref<BladeAnimFormat> nowBladeAnimFormat;
+  bool isAllDummyCleared = false;
+  RoutineHandle followRoutine;
+  RoutineHandle dummyRoutine;
+  Ref<Transform> bladeTipTr;
+
+  void Awake() override;
   // Once per level, after every zone was re-created.
   void InitializeZone();
+  void ConsistZone();
   Routine StepRoutine();
+  Routine MoveDummyRoutine();
+  void Idle(bool b);
+  static void IdleRig(BladeAnimFormat& rig, bool b);
+  void WhenCreatedObjs(const std::vector<GameObject*>& createdObjs) override;
+
+  void VisitRefs(RefVisitor& v) override {
+    v(stageManager, bladeAnimFormatSpawnTr, dummySpawnTr, swipe, nowCreatedObjs, nowBladeAnimFormat,
+      followRoutine, dummyRoutine, bladeTipTr);
+  }
+
+ private:
+  static Routine WieldingRoutine(Ref<WieldingZone> self);
+  // One frame of the step; true once the last dummy is done and the rig settled.
+  bool WieldingFrame();
+  // The dummies on the tip's line of sight are cut along the swept segment.
+  void CutAlongSweep(Transform& tip);
 };
 
 }  // namespace hs

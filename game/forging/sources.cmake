@@ -1,5 +1,4 @@
 list(APPEND HS_GAME_SOURCES
-  forging/StepNotBuilt.cpp
   forging/ToolInfo.cpp
   forging/ToolsParent.cpp
   forging/BoundaryExcess.cpp
@@ -14,7 +13,9 @@ list(APPEND HS_GAME_SOURCES
   forging/PouringZone.cpp
   forging/GrindingZone.cpp
   forging/HandleMakingZone.cpp
+  forging/WieldingSwipe.cpp
   forging/WieldingZone.cpp
+  forging/Pinata.cpp
   forging/PinataWieldingZone.cpp
   forging/BladeCoatingZone.cpp
   forging/WaterDetector.cpp

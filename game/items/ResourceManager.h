@@ -33,6 +33,8 @@ class ResourceManager final : public ComponentT<ResourceManager> {
   Ref<ItemData> itemData_coin;
   Ref<GameObject> wrongOreTemplate;
   std::vector<PinataPlan> pinataPlans;
+  std::vector<Ref<GameObject>> dummyTemplates;           // the wielding step's training dummies
+  Ref<GameObject> bladeAnimFormatTemplate;               // the rig that holds the sword in the wielding steps
   Ref<GameObject> bladeAuraTemplate;                     // the aura a coated blade wears
   std::vector<Ref<GameObject>> dirtyObjectTemplateList;  // lumps on a freshly poured blade
   std::shared_ptr<Material> mat_swordAnswer;             // the answer line on the mold
@@ -63,7 +65,7 @@ class ResourceManager final : public ComponentT<ResourceManager> {
 
   void VisitRefs(RefVisitor& v) override {
     v(itemList_swordSet, itemList_ore, itemList_bladeHandle, itemData_coin, wrongOreTemplate, pinataPlans,
-      bladeAuraTemplate, dirtyObjectTemplateList);
+      dummyTemplates, bladeAnimFormatTemplate, bladeAuraTemplate, dirtyObjectTemplateList);
   }
 };
 

@@ -14,4 +14,8 @@ list(APPEND HS_GAME_SOURCES
   model/Blade.cpp
   model/BladeMold.cpp
   model/BladeCuttingPart.cpp
-  model/SwordSet.cpp)
+  model/SwordSet.cpp
+  model/TwoSlotClips.cpp
+  model/SimpleAnimator.cpp
+  model/AnimDisc.cpp
+  model/BladeAnimFormat.cpp)

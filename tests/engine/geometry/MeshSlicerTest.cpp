@@ -30,6 +30,17 @@ std::shared_ptr<Mesh> DummyLike() {
   return Lathe(profile, o, "dummy");
 }
 
+// The same standing on a flat foot that the profile draws from the axis out to the rim, as the
+// game's dummies do.
+std::shared_ptr<Mesh> FlatFootedDummy() {
+  const Vector2 profile[] = {{0.f, 0.f},     {0.46f, 0.f},   {0.46f, 0.14f}, {0.4f, 0.2f},   {0.4f, 1.7f},
+                             {0.44f, 1.76f}, {0.44f, 1.84f}, {0.26f, 1.9f},  {0.26f, 1.98f}, {0.36f, 2.06f},
+                             {0.4f, 2.24f},  {0.36f, 2.42f}, {0.2f, 2.52f},  {0.f, 2.54f}};
+  LatheOptions o;
+  o.segments = 9;
+  return Lathe(profile, o, "flat-footed dummy");
+}
+
 std::shared_ptr<Mesh> UShape() {
   const Polygon2 u = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
   return *Extrude(u, ExtrudeOptions{}, "U");
@@ -160,11 +171,28 @@ INSTANTIATE_TEST_SUITE_P(
         SliceCase{"DummyAcrossTheBody", DummyLike, {{0, 1.2f, 0}, {0.4f, 1, 0}}},
         SliceCase{"DummyDownTheMiddle", DummyLike, {{0.05f, 1.2f, 0}, {1, 0.1f, 0}}},
         SliceCase{"DummyThroughTheNeck", DummyLike, {{0, 1.95f, 0}, {0, 1, 0.05f}}},
+        // A low slash across the foot crosses the disc under it.
+        SliceCase{
+            "DummyThroughItsFlatFoot", FlatFootedDummy, {{0.071f, 0.0544f, -0.02f}, {-0.285f, -0.9586f, 0}}},
         // Non-convex outlines: two loops, a loop with a hole, and an island in the hole.
         SliceCase{"UThroughBothArms", UShape, {{0, 0, 2}, {0, 0.1f, 1}}},
         SliceCase{"CupRingWithIsland", CupWithPost, {{0, 0.1f, 0}, {0, 1, 0}}},
         SliceCase{"TwoSubmeshes", TwoParts, {{0, 0.1f, 0}, {0.1f, 1, 0}}}),
     Name);
+
+// A swipe's plane holds world forward; whatever its height and slant, a plane that crosses the
+// dummy well inside cuts it.
+TEST(SliceMesh, SwipesAtAnyHeightAndSlantCutADummy) {
+  const std::shared_ptr<Mesh> dummy = FlatFootedDummy();
+  for (float y = 0.03f; y < 2.5f; y += 0.11f)
+    for (float slant : {-0.5f, -0.3f, -0.12f, 0.f, 0.07f, 0.2f, 0.45f})
+      for (float x : {-0.2f, 0.f, 0.13f}) {
+        const Vector3 along(std::cos(slant), std::sin(slant), 0.f);
+        const SlicePlane plane{{x, y, 0.f}, glm::cross(along, Vector3(0, 0, 1))};
+        Result<SlicedMesh> cut = SliceMesh(*dummy, plane);
+        EXPECT_TRUE(cut) << "at height " << y << ", slant " << slant << ", x " << x << ": " << cut.error();
+      }
+}
 
 TEST(SliceMesh, OpenSeamsAFewFloatStepsWideStillCut) {
   const std::shared_ptr<Mesh> sphere = MeshPrimitives::Sphere(1.f, 24, 16);  // seam at phi = 0 and 2 pi

@@ -92,6 +92,18 @@ TEST(Lathe, ClosedWhetherEndsArePointsOrCaps) {
       {{0, 0}, {1, 1}, {0, 2}},           // double cone
       {{1, 0}, {1, 2}},                   // cylinder with two caps
       {{0, 0}, {0.5f, 0.5f}, {0.5f, 1}},  // point below, cap above
+      // Flat ends and ledges drawn by the profile itself: the disc from the axis to the rim, a
+      // ledge facing down (outwards at one height) and one facing up (inwards).
+      {{0, 0},
+       {0.5f, 0},
+       {0.5f, 0.2f},
+       {0.2f, 0.3f},
+       {0.2f, 0.6f},
+       {0.45f, 0.6f},
+       {0.45f, 0.9f},
+       {0.1f, 0.9f},
+       {0.1f, 1.1f},
+       {0, 1.1f}},
   };
   for (const auto& profile : profiles)
     for (int segments : {4, 9}) {

@@ -1,0 +1,179 @@
+#include "game/forging/WieldingSwipe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/anim/StaticMethod.h"
+#include "game/effects/SoundManager.h"
+#include "game/model/Blade.h"
+#include "game/model/BladeAnimFormat.h"
+#include "game/model/BladeAura.h"
+#include "game/ui/TutorialManager.h"
+
+namespace hs {
+namespace {
+
+constexpr float kFollowThreshold = 0.5f;  // finger-target travel that counts as a swipe direction
+constexpr float kRigFollowFactor = 0.15f;
+constexpr float kMainBoneTurnFraction = 0.125f;
+
+void PlayAuraTrail(Blade* blade, bool on) {
+  if (BladeAura* aura = blade ? blade->GetBladeAura() : nullptr) aura->PlayBladeAuraTrail(on);
+}
+
+void SetPrompt(bool on) {
+  if (TutorialManager* tutorials = TutorialManager::Instance())
+    tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, on);
+}
+
+}  // namespace
+
+void WieldingSwipe::Begin(const Transform& bladeTip) {
+  Transform* target = lookTargetPoint.Get();
+  const Collider* plane = swipeCol.Get();
+  if (target && plane) target->SetPosition(plane->transform()->position());
+  restPoint = previousToolsParentPos = target ? target->position() : Vector3(0.f);
+  previousMousePos = StaticMethod::MousePosition();
+  lookStart = previousToolsParentPos;
+  tipStart = bladeTip.position();
+  drag = Vector2(0.f);
+}
+
+void WieldingSwipe::FollowTipDepth(const Transform& bladeTip) const {
+  if (const Collider* plane = swipeCol.Get()) {
+    Vector3 p = plane->transform()->position();
+    p.z = bladeTip.position().z;
+    plane->transform()->SetPosition(p);
+  }
+}
+
+void WieldingSwipe::TouchBegan(Blade* blade) {
+  const Transform* target = lookTargetPoint.Get();
+  previousToolsParentPos = target ? target->position() : previousToolsParentPos;
+  previousMousePos = StaticMethod::MousePosition();
+  lookStart = previousToolsParentPos;
+  tipStart = TipTarget();
+  drag = Vector2(0.f);
+  swung = false;
+  PlayAuraTrail(blade, true);
+}
+
+float WieldingSwipe::TouchHeld(Transform& bladeTip, float swipeSensitivity) {
+  if (!nowTrail)
+    if (const GameObject* original = pinataTrailTemplate.Get()) {
+      GameObject* trail = Instantiate(original, &bladeTip);
+      trail->transform()->SetLocalPosition(Vector3(0.f));
+      trail->transform()->SetLocalRotation(kIdentityRotation);
+      nowTrail = trail;
+    }
+  const Vector3 pointer = StaticMethod::MousePosition();
+  const float width = static_cast<float>(std::max(1, Screen::width()));
+  drag = Vector2(pointer.x - previousMousePos.x, pointer.y - previousMousePos.y) / width;
+  const float gain = swipeSensitivity * kDragGain;
+  if (Transform* target = lookTargetPoint.Get())
+    target->SetPosition({previousToolsParentPos.x + drag.x * gain, previousToolsParentPos.y + drag.y * gain,
+                         previousToolsParentPos.z});
+  Vector3 tip = bladeTip.position();
+  if (const Collider* plane = swipeCol.Get()) tip.z = plane->transform()->position().z;
+  if (Transform* tipTarget = bladeTipTargetPoint.Get()) tipTarget->SetPosition(tip);
+  return glm::length(tip - tipStart);
+}
+
+void WieldingSwipe::TouchEnded(Blade* blade) {
+  if (GameObject* trail = nowTrail.Get()) Destroy(trail);
+  nowTrail = nullptr;
+  PlayAuraTrail(blade, false);
+}
+
+std::vector<RaycastHit> WieldingSwipe::LineOfSight(const Transform& bladeTip, LayerMask mask) const {
+  return Physics::RaycastAll(Ray(bladeTip.position(), {0.f, 0.f, 1.f}), kInfinity, mask,
+                             QueryTriggerInteraction::Collide);
+}
+
+void WieldingSwipe::RestartSegment() {
+  if (const Transform* target = lookTargetPoint.Get()) lookStart = target->position();
+  tipStart = TipTarget();
+  swung = false;
+}
+
+void WieldingSwipe::Swing() {
+  if (swung) return;
+  swung = true;
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Swing);
+}
+
+Vector3 WieldingSwipe::TipTarget() const {
+  const Transform* tipTarget = bladeTipTargetPoint.Get();
+  return tipTarget ? tipTarget->position() : tipStart;
+}
+
+float GetMouseAngle(Vector3 direction) {
+  const Vector2 u(direction.x, direction.y), v(0.f, -1.f);
+  const float lengths = glm::length(u) * glm::length(v);
+  if (lengths < 1e-15f) return 0.f;
+  const float angle = std::acos(std::clamp(glm::dot(u, v) / lengths, -1.f, 1.f)) * 57.29578f;
+  return direction.x < 0.f ? -angle : angle;
+}
+
+Transform* MakeBladeTip(Blade& blade) {
+  const MeshRenderer* look = blade.meshRend.Get();
+  const Bounds bounds = look ? look->bounds() : Bounds(blade.transform()->position(), Vector3(0.f));
+  GameObject* tip = NewGameObject("bladeTipTr");
+  tip->transform()->SetPosition({bounds.center.x, bounds.max().y, bounds.center.z});
+  tip->transform()->SetParent(blade.transform(), true);
+  tip->transform()->SetLocalRotation(Euler(0.f, 90.f, -90.f));
+  return tip->transform();
+}
+
+Routine BladeFollowRoutine(Ref<BladeAnimFormat> rig, Ref<Transform> lookTargetPoint, Vector3 restPoint,
+                           RigIdle idle) {
+  Vector3 last = StaticMethod::MousePosition();
+  Vector3 direction(0.f);
+  while (true) {
+    BladeAnimFormat* r = rig.Get();
+    const Transform* target = lookTargetPoint.Get();
+    if (!r || !target) co_return;
+    switch (Input::pointerPhase()) {
+      case PointerPhase::Pressed:
+        r->LookRotateToStab(true);
+        r->SetBladeLook(true, BladeLookDirection::Forward, 0.25f, false);
+        last = target->position();
+        break;
+      case PointerPhase::Held: {
+        SetPrompt(false);
+        idle(*r, false);
+        const Vector3 p = target->position();
+        const bool swiped = glm::length(p - last) > kFollowThreshold;
+        if (swiped) direction = p - last;
+        r->lookPoint = p;
+        // Measured from the rest point rather than the world origin: the steps stand away from it.
+        const Vector3 offset = p - restPoint;
+        r->transform()->SetLocalPosition({kRigFollowFactor * offset.x, kRigFollowFactor * offset.y, 0.f});
+        if (Transform* bone = r->mainBone.Get())
+          bone->SetLocalRotation(
+              Nlerp(bone->localRotation(), Euler(0.f, GetMouseAngle(direction), 0.f), kMainBoneTurnFraction));
+        if (swiped) last = p;
+        break;
+      }
+      case PointerPhase::Released:
+        SetPrompt(true);
+        r->LookRotateToStab(false);
+        idle(*r, true);
+        break;
+      case PointerPhase::None: break;
+    }
+    co_await NextFrame();
+  }
+}
+
+}  // namespace hs
