@@ -7,11 +7,29 @@
 
 namespace hs {
 
+namespace {
+
+bool IsMainCamera(const Camera& camera) {
+  return camera.enabled() && camera.gameObject()->activeInHierarchy() &&
+         camera.gameObject()->name() == "Main Camera";
+}
+
+}  // namespace
+
 Camera* Camera::main() {
   Scene* scene = Scene::Active();
   if (!scene) return nullptr;
+  // Asked many times a frame (every drop of a pour turns to it) while objects come and go, and each
+  // new object would make the search walk every component again: the last answer holds as long as
+  // it is still this scene's main camera.
+  static Ref<Camera> last;
+  if (Camera* camera = last.Get(); camera && camera->scene() == scene && IsMainCamera(*camera)) return camera;
+  last = nullptr;
   for (Camera* camera : scene->FindObjectsOfType<Camera>())
-    if (camera->enabled() && camera->gameObject()->name() == "Main Camera") return camera;
+    if (IsMainCamera(*camera)) {
+      last = camera;
+      return camera;
+    }
   return nullptr;
 }
 

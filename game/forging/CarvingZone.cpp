@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Platform.h"
+#include "game/effects/ActionLoop.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
@@ -127,13 +128,16 @@ Routine CarvingZone::CarvingRoutine(Ref<CarvingZone> self) {
   zone->smokeParticle = SpecialParticles(laser, 1);
   zone->sparkParticle = SpecialParticles(laser, 2);
 
-  // Cutting, one pass per frame.
+  // Cutting, one pass per frame; the laser hums while it burns.
+  ActionLoop laserSound(SoundName::Laser);
   for (;;) {
     zone = self.Get();
     if (!zone || !zone->lineRendOnMold_answer || !zone->nowToolsParent) co_return;
     if (zone->CutFrame()) break;
+    laserSound.Set(Input::GetMouseButton(0));
     co_await NextFrame();
   }
+  laserSound.Set(false);
   zone->StopParticles();
   SetPrompt(TutorialMent::HoldToCut, false);
   co_await WaitSeconds(0.5f);

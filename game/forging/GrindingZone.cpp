@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/services/Platform.h"
 #include "game/anim/StaticMethod.h"
+#include "game/effects/ActionLoop.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/ToolsParent.h"
@@ -89,11 +90,13 @@ Routine GrindingZone::StepRoutine() {
   rig->SetTargetPos({zone.x, HeightMax(), zone.z}, false);
   drag.TakeAnchor(rig->transform()->position(), StaticMethod::MousePosition());
 
+  ActionLoop grinderSound(SoundName::Grinder);  // the disc runs while the finger holds it down
   for (;;) {
     ToolsParent* r = rig.Get();
     Blade* b = blade.Get();
     if (!r || !b) co_return;
     if (IsClean(*b)) {
+      grinderSound.Set(false);
       SetSwerveToSmooth(false);
       if (ParticleSystem* sparks = Sparks(*r)) sparks->Stop();
       r->SetTargetPos(AtHeight(r->transform()->position(), kLiftAwayHeight), true);
@@ -113,6 +116,7 @@ Routine GrindingZone::StepRoutine() {
         break;
       case PointerPhase::None: TiltGrinder(*r, RotMin()); break;
     }
+    grinderSound.Set(Input::pointerPhase() == PointerPhase::Held);
     co_await NextFrame();
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/effects/ActionLoop.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingZone.h"
@@ -85,6 +86,7 @@ Routine MeltingZone::FillAndMelt() {
   float accumTimeMelt = 0.f;
   const float tempStepPerFrame = Time::deltaTime() * 0.2f;
   const Ref<OreBowlInfo> oreBowlInfo = stageManager ? stageManager->nowOreBowlInfo : Ref<OreBowlInfo>();
+  ActionLoop sizzle(SoundName::Sizzle);  // while the finger fans the fire
   while (true) {
     bool fire = false;
     switch (Input::pointerPhase()) {
@@ -97,6 +99,7 @@ Routine MeltingZone::FillAndMelt() {
       case PointerPhase::None: nowTempPerone -= 0.5f * tempStepPerFrame; break;
     }
     nowTempPerone = Clamp01(nowTempPerone);
+    sizzle.Set(fire);
     if (SimpleGaugeBar* gauge = MeltingGauge()) gauge->targetPerone = nowTempPerone;
 
     const MeltingStatus_Smoke status = GetMeltingStatus(nowTempPerone);
@@ -121,6 +124,7 @@ Routine MeltingZone::FillAndMelt() {
     co_await NextFrame();
     if (!self) co_return;
   }
+  sizzle.Set(false);
   SetTutorial(TutorialMent::MeltingHoldInGreen, false);
   SetTutorial(TutorialMent::HoldToMelt, false);
   Log::Debug("melting: the bowl is full after ", accumTime, " s in the band");

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
+#include "game/effects/ActionLoop.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingZone.h"
@@ -123,6 +124,7 @@ Routine PouringZone::StepRoutine() {
   float totalTimeMoveWaterDrop = 0.f;
 
   // 3. Pour until the detectors see liquid over 95 % of the blade.
+  ActionLoop pourSound(SoundName::Pour);  // from the first drop until the finger lifts
   while (true) {
     zone = self.Get();
     if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
@@ -133,6 +135,7 @@ Routine PouringZone::StepRoutine() {
       SetPrompt(false);
       Log::Warning("ㅇㅓ디냐 ");
       totalTimeMoveWaterDrop = 1.f;
+      pourSound.Set(false);
       co_await WaitSeconds(0.3f);
       break;
     }
@@ -169,6 +172,7 @@ Routine PouringZone::StepRoutine() {
     } else {
       tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMin(), 2.f * dt));
     }
+    pourSound.Set(pourDeltime > pourTotalTime);
     co_await NextFrame();
   }
 

@@ -225,7 +225,9 @@ void Blade::SetBladeSettings(bool showSword) {
 Routine Blade::SetBladeAndDirtyObjectsHeatingPerone(float totalTime) {
   for (const Ref<BladeDirtyObject>& ref : dirtyObjects) {
     BladeDirtyObject* lump = ref.Get();
-    if (!lump) continue;
+    // Lumps of a level without grinding were never shown: knocked off, they would burst out of
+    // the hidden holder onto the bench and tumble there for the rest of the level.
+    if (!lump || !lump->gameObject()->activeInHierarchy()) continue;
     lump->CastAway();
     if (lump->gameObject()->activeInHierarchy())
       lump->StartRoutine(lump->SetHeatingRoutine(0.f, totalTime * 2.f / 3.f));

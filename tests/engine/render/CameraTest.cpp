@@ -68,5 +68,32 @@ TEST_F(CameraTest, MainIsTheEnabledCameraNamedMainCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// The answer is remembered between calls, and must never outlive what made it the main camera.
+TEST_F(CameraTest, MainFollowsTheCameraThatIsMainNow) {
+  ASSERT_EQ(Camera::main(), camera);
+  Camera* spare = scene.CreateGameObject("Main Camera")->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), camera);
+
+  camera->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), spare);
+  camera->gameObject()->SetActive(true);
+  spare->gameObject()->SetName("Spare");
+  EXPECT_EQ(Camera::main(), camera);
+  DestroyImmediate(camera->gameObject());
+  EXPECT_EQ(Camera::main(), nullptr);
+  spare->gameObject()->SetName("Main Camera");
+  EXPECT_EQ(Camera::main(), spare);
+
+  {
+    Scene other;
+    other.MakeActive();
+    EXPECT_EQ(Camera::main(), nullptr) << "another scene's camera";
+    Camera* own = other.CreateGameObject("Main Camera")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), own);
+    scene.MakeActive();
+  }
+  EXPECT_EQ(Camera::main(), spare);
+}
+
 }  // namespace
 }  // namespace hs

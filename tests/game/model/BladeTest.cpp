@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/WaterDetector.h"
 #include "game/model/BladeDirtyObject.h"
@@ -182,6 +183,27 @@ TEST_F(BladeTest, CoolingKnocksEveryLumpOffAndCoolsLumpsWithinASecondAndTheBlade
   Frames(26);
   EXPECT_FLOAT_EQ(blade->MetalHeatingPerone(), 0.f);
   EXPECT_FALSE(cooling.IsRunning());
+}
+
+TEST_F(BladeTest, CoolingLeavesTheLumpsOfALevelWithoutGrindingHidden) {
+  GameObject* lumpTemplate = Model("lump", MeshPrimitives::Cube(Vector3(0.02f)));
+  lumpTemplate->AddComponent<BoxCollider>();
+  lumpTemplate->AddComponent<BladeDirtyObject>();
+  resources->dirtyObjectTemplateList = {lumpTemplate};
+  Blade* blade = MakeBlade({Metal(red, 1)});
+  blade->MakeDirtyObjects(5);  // the holder stays hidden: pouring shows it only before grinding
+  blade->SetMetalHeatingPerone(1.f);
+
+  RoutineHandle cooling = blade->StartRoutine(blade->SetBladeAndDirtyObjectsHeatingPerone(1.5f));
+  Frames(80);
+  EXPECT_FALSE(cooling.IsRunning());
+  EXPECT_FLOAT_EQ(blade->MetalHeatingPerone(), 0.f);
+  for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects) {
+    EXPECT_FALSE(lump->isCastAway);
+    EXPECT_FALSE(lump->gameObject()->activeInHierarchy());
+    EXPECT_EQ(lump->transform()->parent(), blade->bladeDirtyObjsParent.Get());
+    EXPECT_EQ(lump->GetComponent<Rigidbody>(), nullptr);
+  }
 }
 
 TEST_F(BladeTest, FittingASecondHandleRetiresTheFirst) {

@@ -1,0 +1,209 @@
+// The frame budget: the player bot plays one level of each kind (slot 0, slot 2, the first special
+// and the first bonus slot of the cycle) and every frame's wall time is put under its level and
+// phase (forging step, after-level pop-up or scene). The table gives per row the frames, the median
+// and the 99th percentile against the 300 fps budget of 3.33 ms: a step's 99th percentile at most
+// half of it, pouring's at most all of it, pop-ups and scenes at most all of it.
+//
+//   bench_frame_budget [--windowed] [--check] [--fixed-dt S] [--seed N]
+//
+// Headless by default: the game loop without GL, as tests and the bot run it. --windowed draws
+// every frame through SDL's offscreen driver into a 540 x 960 software-GL window and counts the
+// buffer swap in the frame. Frames step by --fixed-dt (default 1/60 s, the game's fixed step for
+// headless runs and the bot). That is the harder case for the table: a 0.02 s physics step falls
+// on five frames of six instead of one of six at 300 fps. Shorter steps are no lighter either: the
+// pour spills its drops per frame, so at 1/300 s it spills five times as many a second. The levels
+// in between are played but not listed. A frame is timed from the start of the scene's step to its
+// end (input, physics, scripts, routines, animation, rendering and end-of-frame destruction); the
+// bot's look at the screen before it is not.
+//
+// Exit code: 0 after the table; 1 with --check when a row misses its target; 2 when the levels
+// could not be played (bad content, the bot stuck, no window).
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/bot/Autoplay.h"
+#include "bench/budget/FrameTable.h"
+#include "content/GameScene.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/store/SaveStore.h"
+#include "game/flow/GameManager.h"
+#include "game/items/DataController.h"
+#include "game/ui/LevelProgressBar.h"
+#include "game/ui/UIManager.h"
+
+namespace hs::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kMaxLevels = 40;  // more than a whole cycle: a missing kind of slot is an error
+
+struct Args {
+  bool windowed = false;
+  bool check = false;
+  float dt = 1.f / 60.f;
+  uint64_t seed = 1;
+};
+
+std::optional<Args> Parse(int argc, char** argv) {
+  Args args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--windowed") {
+      args.windowed = true;
+    } else if (a == "--check") {
+      args.check = true;
+    } else if (a == "--fixed-dt" && hasValue) {
+      char* end = nullptr;
+      args.dt = std::strtof(argv[++i], &end);
+      if (*end != '\0' || !(args.dt > 0.f && args.dt <= 0.25f)) return std::nullopt;
+    } else if (a == "--seed" && hasValue) {
+      char* end = nullptr;
+      args.seed = std::strtoull(argv[++i], &end, 10);
+      if (*end != '\0') return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return args;
+}
+
+// The level the next frames belong to, read when a level's Initialize begins (the stored slot has
+// moved on to it by then).
+struct LevelKind {
+  int slot = 0;
+  LevelType type = LevelType::StandardStage;
+  std::string Label() const { return "slot " + std::to_string(slot) + " " + ToString(type); }
+};
+
+LevelKind UpcomingLevel() {
+  LevelKind kind;
+  if (const DataController* data = DataController::Instance()) kind.slot = data->LevelProgressIndex_LOCAL();
+  if (const UIManager* ui = UIManager::Instance())
+    if (LevelProgressBar* bar = ui->levelProgressBar.Get())
+      if (const LevelProgressPlan* plan = bar->GetLevelProgressPlan(kind.slot)) kind.type = plan->levelType;
+  return kind;
+}
+
+// Which of the four kinds a level stands for, once each.
+class KindsToList {
+ public:
+  bool Wanted(const LevelKind& level) {
+    bool* seen = nullptr;
+    if (level.slot == 0)
+      seen = &slot0_;
+    else if (level.slot == 2)
+      seen = &slot2_;
+    else if (level.type == LevelType::SpecialStage)
+      seen = &special_;
+    else if (level.type == LevelType::BonusStage)
+      seen = &bonus_;
+    if (!seen || *seen) return false;
+    *seen = true;
+    return true;
+  }
+  bool AllSeen() const { return slot0_ && slot2_ && special_ && bonus_; }
+
+ private:
+  bool slot0_ = false, slot2_ = false, special_ = false, bonus_ = false;
+};
+
+bool EnteredInitialize(std::optional<SceneName>& last) {
+  const GameManager* game = GameManager::Instance();
+  const ScenePlan* plan = game ? game->nowScenePlan.Get() : nullptr;
+  const std::optional<SceneName> now = plan ? std::optional(plan->sceneName) : std::nullopt;
+  const bool entered = now == SceneName::Initialize && last != SceneName::Initialize;
+  last = now;
+  return entered;
+}
+
+int Run(const Args& args) {
+  Random::Seed(args.seed);
+  SaveStore::UseInMemory();
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlBackend> gl;
+  if (args.windowed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // real GL in software, no display, no sound card
+    std::string error;
+    window = Window::Open({.width = 540, .height = 960}, error);
+    if (!window) {
+      std::fprintf(stderr, "frame budget: %s\n", error.c_str());
+      return 2;
+    }
+    gl = std::make_unique<GlBackend>();
+  }
+
+  ScriptedInput script;  // the bot's finger; outlives the scene that reads it
+  Scene scene;
+  scene.input().SetSource(&script);
+  if (gl) scene.System<RenderSystem>().SetBackend(gl.get());
+  if (Result<GameSceneHandles> built = BuildGameScene(scene, HS_BENCH_CONTENT_DIR); !built) {
+    std::fprintf(stderr, "frame budget: the game cannot start: %s\n", built.error().c_str());
+    return 2;
+  }
+  bot::Autoplay bot(script, bot::DefaultStrategies(), {.levels = kMaxLevels});
+  bot.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  bot.error = [](const std::string& line) { std::fprintf(stderr, "frame budget: %s\n", line.c_str()); };
+
+  FrameTable table;
+  KindsToList kinds;
+  InputState ignoredInput;  // the window's own events; the bot's finger is the input
+  std::optional<SceneName> lastScene;
+  LevelKind level;
+  bool listed = false;  // the frames before the first level's Initialize build the scene
+  while (bot.status() == bot::Autoplay::Status::Playing) {
+    if (window) window->PumpEvents(ignoredInput);
+    bot.Think(scene);
+    const auto start = Clock::now();
+    scene.Step(args.dt);
+    if (window) window->SwapBuffers();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+
+    if (EnteredInitialize(lastScene)) {
+      if (kinds.AllSeen()) break;
+      level = UpcomingLevel();
+      listed = kinds.Wanted(level);
+    }
+    if (listed) table.Add(level.Label(), CurrentPhase(), ms);
+  }
+  if (gl) scene.System<RenderSystem>().SetBackend(nullptr);
+  if (!kinds.AllSeen()) {
+    std::fprintf(stderr, "frame budget: the bot did not reach a level of every kind (%d levels played)\n",
+                 bot.completedLevels());
+    return 2;
+  }
+
+  std::printf("frame budget: %s, frame dt %.5f s, seed %llu; 300 fps = %.2f ms a frame\n",
+              args.windowed ? "offscreen software GL window 540 x 960" : "headless",
+              static_cast<double>(args.dt), static_cast<unsigned long long>(args.seed),
+              static_cast<double>(kFrameBudgetMs));
+  std::printf("targets (99th percentile): steps %.2f ms, pouring %.2f ms, pop-ups and scenes %.2f ms\n\n",
+              static_cast<double>(kStepTargetMs), static_cast<double>(kPouringTargetMs),
+              static_cast<double>(kFrameBudgetMs));
+  table.Print(stdout);
+  const bool ok = table.AllWithinTarget();
+  std::printf("\nframe budget: %s\n", ok ? "every row within its target" : "a row is OVER its target");
+  return args.check && !ok ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace hs::bench
+
+int main(int argc, char** argv) {
+  const std::optional<hs::bench::Args> args = hs::bench::Parse(argc, argv);
+  if (!args) {
+    std::fprintf(stderr,
+                 "usage: bench_frame_budget [--windowed] [--check] [--fixed-dt SECONDS] [--seed N]\n");
+    return 2;
+  }
+  return hs::bench::Run(*args);
+}

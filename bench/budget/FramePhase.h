@@ -1,0 +1,23 @@
+#pragma once
+// Which part of the game a frame belongs to, as the frame-budget table lists it: a forging step
+// during InGame, the after-level pop-up whose page is up during LevelClearAfter, otherwise the
+// scene (StageSelect carries the mission pop-up and the item lists).
+
+#include <string>
+
+namespace hs::bench {
+
+struct FramePhase {
+  std::string name;    // "step Pouring", "pop-up GiftBox", "scene StageSelect"
+  float targetMs = 0;  // the 99th percentile this phase must stay under
+};
+
+// The 300 fps frame and the shares of it the phases may take.
+inline constexpr float kFrameBudgetMs = 1000.f / 300.f;
+inline constexpr float kStepTargetMs = kFrameBudgetMs * 0.5f;
+inline constexpr float kPouringTargetMs = kFrameBudgetMs;
+
+// The phase of the frame the active scene has just stepped.
+FramePhase CurrentPhase();
+
+}  // namespace hs::bench

@@ -1,0 +1,40 @@
+#pragma once
+// Frame times grouped by level and phase, printed as the frame-budget table: frames, median and
+// 99th percentile (nearest rank) of each row against its target.
+//
+//   FrameTable table;
+//   table.Add("slot 0 StandardStage", phase, ms);
+//   table.Print(stdout);
+//   bool ok = table.AllWithinTarget();
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/budget/FramePhase.h"
+
+namespace hs::bench {
+
+class FrameTable {
+ public:
+  void Add(const std::string& level, const FramePhase& phase, double ms);
+  void Print(std::FILE* out) const;
+  // Every row's 99th percentile is at most its target.
+  bool AllWithinTarget() const;
+
+  struct Row {
+    std::string level;
+    FramePhase phase;
+    std::vector<double> ms;
+    double Median() const { return Percentile(0.5); }
+    double P99() const { return Percentile(0.99); }
+    double Percentile(double fraction) const;
+    bool WithinTarget() const { return P99() <= phase.targetMs; }
+  };
+  const std::vector<Row>& rows() const { return rows_; }
+
+ private:
+  std::vector<Row> rows_;  // in the order the rows were first met
+};
+
+}  // namespace hs::bench
