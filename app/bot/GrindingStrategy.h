@@ -1,7 +1,8 @@
 #pragma once
 // Grinding: put the finger down on the bench near the blade and keep it down, sweeping up and down
 // the blade's length while weaving across its width, until the step ends. The grinder follows the
-// drag from where it was when the finger touched down, so the sweep is centred there.
+// drag from where it was when the finger touched down, so the sweep is centred there. Lumps the
+// sweep leaves (past its reach on a long blade) are then chased one by one.
 
 #include "app/bot/Strategy.h"
 
