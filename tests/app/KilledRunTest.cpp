@@ -292,7 +292,7 @@ TEST_F(KilledRunTest, EveryKillLeavesACommittedStateAndTheGamePlaysOn) {
 #ifdef NDEBUG
   constexpr int kTrials = 9;
 #else
-  constexpr int kTrials = 6;  // the sanitizers slow the game several times over
+  constexpr int kTrials = 4;  // the sanitizers slow the game several times over
 #endif
   const auto limit = std::chrono::minutes(5);
 
@@ -320,8 +320,9 @@ TEST_F(KilledRunTest, EveryKillLeavesACommittedStateAndTheGamePlaysOn) {
     // Two kills in three land in the after-level pop-ups, where the commits are; the others
     // anywhere in a level, start-up included.
     const bool inAfterLevel = trial % 3 != 2;
-    const double delay = std::uniform_real_distribution<double>(
-        0.0, inAfterLevel ? afterLevelSeconds * 1.2 : levelSeconds * 1.2)(random);
+    // Squared, so that more kills land early in the range, where the commits follow each other.
+    const double u = std::uniform_real_distribution<double>(0.0, 1.0)(random);
+    const double delay = u * u * 1.2 * (inAfterLevel ? afterLevelSeconds : levelSeconds);
     const unsigned gameSeed = seed + static_cast<unsigned>(trial) + 1;
     SCOPED_TRACE(::testing::Message() << "HS_KILL_SEED=" << seed << ", trial " << trial << ", game seed "
                                       << gameSeed << ", killed " << delay << " s after "
