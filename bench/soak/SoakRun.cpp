@@ -4,11 +4,13 @@
 //   build/release/bench/soak/soak_run --levels 500 --baseline 50 [--seed N] [--tolerance 0.05]
 //
 // Prints a line per level (the game's level line) and one per checkpoint (every --every levels)
-// with the peak resident size (VmHWM), the current one (VmRSS) and the scene's live objects.
+// with the peak resident size (VmHWM), the current one (VmRSS) and the scene's live objects, and a
+// line wherever the peak rises by half a megabyte or more, naming the scene and step.
 // Exits 0 only when every level completed, no error was logged, and the peak at the end is within
 // the tolerance of the peak at the baseline level; 1 otherwise.
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SaveStore.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StageManager.h"
 
 namespace {
 
@@ -61,6 +65,19 @@ long StatusKb(std::string_view field) {
     if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
       return std::atol(line.c_str() + field.size() + 1);
   return -1;
+}
+
+constexpr long kPeakStepKb = 512;
+
+std::string WhereTheGameIs() {
+  const hs::GameManager* game = hs::GameManager::Instance();
+  const hs::ScenePlan* plan = game ? game->nowScenePlan.Get() : nullptr;
+  if (!plan) return "no scene";
+  std::string where = std::string("scene ") + hs::ToString(plan->sceneName);
+  if (plan->sceneName == hs::SceneName::InGame)
+    if (const hs::StageManager* stage = hs::StageManager::Instance(); stage && stage->nowStepPlan)
+      where += std::string(" step ") + hs::ToString(stage->NowStepName());
+  return where;
 }
 
 }  // namespace
@@ -110,9 +127,17 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     };
     bot.error = [&](const std::string& line) { std::fprintf(stderr, "soak: %s\n", line.c_str()); };
+    long peak = StatusKb("VmHWM");
     while (bot.status() == bot::Autoplay::Status::Playing) {
       bot.Think(scene);
       scene.Step(1.f / 60.f);
+      // Where the peak rises, so that a jump can be traced to a scene or step.
+      if (scene.time().frameCount % 30 != 0) continue;
+      const long now = StatusKb("VmHWM");
+      if (now - peak >= kPeakStepKb)
+        std::printf("soak: peak rose to %ld kB in level %d, %s\n", now, bot.completedLevels() + 1,
+                    WhereTheGameIs().c_str());
+      peak = std::max(peak, now);
     }
     if (bot.status() != bot::Autoplay::Status::Done) exitCode = 1;
   }
