@@ -20,9 +20,9 @@ constexpr float kAlongSpeed = 3.1416f;
 constexpr float kAcrossSpeed = 11.f;
 constexpr float kAlongReach = 0.32f;   // of the screen width each way
 constexpr float kAcrossReach = 0.07f;  // of the screen width each way
-// After two full sweeps, lumps still left (on a blade longer than the sweep reaches) are chased:
-// the finger steers the grinder towards the nearest one, a fraction of the way each frame, at
-// most this share of the screen width per frame.
+// After two full sweeps, lumps still left (on a blade longer than the sweep reaches) are chased
+// one by one: the finger steers the grinder towards the nearest, a fraction of the way each
+// frame, at most this share of the screen width per frame.
 constexpr float kSweepSeconds = 4.f;
 constexpr float kChaseGain = 0.15f;
 constexpr float kChaseMaxStep = 0.012f;
@@ -35,20 +35,26 @@ std::optional<Vector2> BladeOnScreen() {
   return look ? ScreenPoint(look->bounds().center) : std::nullopt;
 }
 
-// The grinder's way to the lump still on the blade nearest to it, in world units.
-std::optional<Vector3> ToNearestLump() {
+// The grinder's way to `lump`, in world units, flat.
+Vector3 WayTo(const BladeDirtyObject& lump) {
+  const StageManager* stage = StageManager::Instance();
+  const ToolsParent* rig = stage ? stage->nowToolsParent.Get() : nullptr;
+  Vector3 way = rig ? lump.transform()->position() - rig->transform()->position() : Vector3(0.f);
+  way.y = 0.f;
+  return way;
+}
+
+// The lump still on the blade nearest to the grinder.
+BladeDirtyObject* NearestLump() {
   const StageManager* stage = StageManager::Instance();
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   const Blade* blade = sword ? sword->blade.Get() : nullptr;
-  const ToolsParent* rig = stage ? stage->nowToolsParent.Get() : nullptr;
-  if (!blade || !rig) return std::nullopt;
-  const Vector3 grinder = rig->transform()->position();
-  std::optional<Vector3> best;
-  for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects) {
+  if (!blade) return nullptr;
+  BladeDirtyObject* best = nullptr;
+  for (const Ref<BladeDirtyObject>& ref : blade->dirtyObjects) {
+    BladeDirtyObject* lump = ref.Get();
     if (!lump || lump->isCastAway) continue;
-    Vector3 way = lump->transform()->position() - grinder;
-    way.y = 0.f;
-    if (!best || glm::length(way) < glm::length(*best)) best = way;
+    if (!best || glm::length(WayTo(*lump)) < glm::length(WayTo(*best))) best = lump;
   }
   return best;
 }
@@ -78,11 +84,19 @@ void GrindingStrategy::Play(BotContext& bot) {
     return;
   }
   const float t = static_cast<float>(sweepFrames_ - kSettleFrames) / 60.f;
-  if (t > kSweepSeconds)
-    if (const std::optional<Vector3> way = ToNearestLump()) {
-      bot.finger.MoveTo(bot.finger.position() + ChaseStep(*way, width));
+  if (t > kSweepSeconds) {
+    // One lump at a time until it comes off: choosing the nearest afresh every frame could swing
+    // between two lumps either side of the grinder and hold it still between them.
+    BladeDirtyObject* chased = chased_.Get();
+    if (!chased || chased->isCastAway) {
+      chased = NearestLump();
+      chased_ = chased;
+    }
+    if (chased) {
+      bot.finger.MoveTo(bot.finger.position() + ChaseStep(WayTo(*chased), width));
       return;
     }
+  }
   bot.finger.MoveTo(anchor_ + Vector2(std::sin(t * kAcrossSpeed) * kAcrossReach * width,
                                       std::sin(t * kAlongSpeed) * kAlongReach * width));
 }

@@ -5,17 +5,22 @@
 // sweep leaves (past its reach on a long blade) are then chased one by one.
 
 #include "app/bot/Strategy.h"
+#include "game/model/BladeDirtyObject.h"
 
 namespace hs::bot {
 
 class GrindingStrategy final : public Strategy {
  public:
-  void Begin() override { sweepFrames_ = 0; }
+  void Begin() override {
+    sweepFrames_ = 0;
+    chased_ = {};
+  }
   void Play(BotContext& bot) override;
 
  private:
   Vector2 anchor_{0.f};
   int sweepFrames_ = 0;
+  Ref<BladeDirtyObject> chased_;  // the lump being chased
 };
 
 }  // namespace hs::bot
