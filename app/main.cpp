@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/GameRunner.h"
 #include "app/Options.h"
 #include "app/Registry.h"
+#include "app/SaveClaim.h"
 #include "app/SaveCommands.h"
 #include "app/WindowedRunner.h"
 #include "app/tour/TourRun.h"
@@ -36,6 +38,16 @@ int main(int argc, char** argv) {
   Settings::Load(options.dataDir);
   if (!options.tour.empty()) return RunTour(options);  // on a store of its own
   // A replay plays against the store it recorded, in memory: the player's save is left alone.
+  const bool playsOnTheSave = options.command.empty() && options.demo.empty() && options.replay.empty();
+  std::optional<SaveClaim> claim;
+  if (playsOnTheSave) {
+    Result<SaveClaim> taken = SaveClaim::Take(options.dataDir);
+    if (!taken) {
+      std::fprintf(stderr, "hearthsmith: %s\n", taken.error().c_str());
+      return 1;
+    }
+    claim.emplace(std::move(*taken));
+  }
   if (options.replay.empty() && !OpenSaveStore(options)) return 1;
 
   if (!options.command.empty()) {

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/ToolsParent.h"
+#include "game/model/BladeDirtyObject.h"
 #include "game/model/SwordSet.h"
 
 namespace hs::bot {
@@ -19,6 +20,12 @@ constexpr float kAlongSpeed = 3.1416f;
 constexpr float kAcrossSpeed = 11.f;
 constexpr float kAcrossReach = 0.07f;  // of the screen width each way
 constexpr float kTipMargin = 0.1f;     // world units past each end of the blade
+// After two full sweeps, lumps still left (the grinder rides off some on its way) are chased
+// one by one: the finger steers the grinder towards the nearest, a fraction of the way each
+// frame, at most this share of the screen width per frame.
+constexpr float kSweepSeconds = 4.f;
+constexpr float kChaseGain = 0.15f;
+constexpr float kChaseMaxStep = 0.012f;
 
 const MeshRenderer* BladeLook() {
   const StageManager* stage = StageManager::Instance();
@@ -41,6 +48,41 @@ void AlongSweep(float width, float& centre, float& reach) {
   reach = (bounds.extents.x + kTipMargin) * pixelsPerUnit;
 }
 
+// The grinder's way to `lump`, in world units, flat.
+Vector3 WayTo(const BladeDirtyObject& lump) {
+  const StageManager* stage = StageManager::Instance();
+  const ToolsParent* rig = stage ? stage->nowToolsParent.Get() : nullptr;
+  Vector3 way = rig ? lump.transform()->position() - rig->transform()->position() : Vector3(0.f);
+  way.y = 0.f;
+  return way;
+}
+
+// The lump still on the blade nearest to the grinder.
+BladeDirtyObject* NearestLump() {
+  const StageManager* stage = StageManager::Instance();
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  const Blade* blade = sword ? sword->blade.Get() : nullptr;
+  if (!blade) return nullptr;
+  BladeDirtyObject* best = nullptr;
+  for (const Ref<BladeDirtyObject>& ref : blade->dirtyObjects) {
+    BladeDirtyObject* lump = ref.Get();
+    if (!lump || lump->isCastAway) continue;
+    if (!best || glm::length(WayTo(*lump)) < glm::length(WayTo(*best))) best = lump;
+  }
+  return best;
+}
+
+// The finger move that takes the grinder a step along `way`: the zone moves it along +z for a
+// drag to the right and along -x for a drag upwards, one screen width for swipeSensitivity units.
+Vector2 ChaseStep(const Vector3& way, float width) {
+  const StageManager* stage = StageManager::Instance();
+  const float sensitivity = stage && stage->swipeSensitivity > 0.f ? stage->swipeSensitivity : 1.f;
+  Vector2 step = Vector2(way.z, -way.x) * (width / sensitivity) * kChaseGain;
+  const float most = kChaseMaxStep * width;
+  if (glm::length(step) > most) step *= most / glm::length(step);
+  return step;
+}
+
 }  // namespace
 
 void GrindingStrategy::Play(BotContext& bot) {
@@ -57,6 +99,19 @@ void GrindingStrategy::Play(BotContext& bot) {
     return;
   }
   const float t = static_cast<float>(sweepFrames_ - kSettleFrames) / 60.f;
+  if (t > kSweepSeconds) {
+    // One lump at a time until it comes off: choosing the nearest afresh every frame could swing
+    // between two lumps either side of the grinder and hold it still between them.
+    BladeDirtyObject* chased = chased_.Get();
+    if (!chased || chased->isCastAway) {
+      chased = NearestLump();
+      chased_ = chased;
+    }
+    if (chased) {
+      bot.finger.MoveTo(bot.finger.position() + ChaseStep(WayTo(*chased), width));
+      return;
+    }
+  }
   bot.finger.MoveTo(anchor_ + Vector2(std::sin(t * kAcrossSpeed) * kAcrossReach * width,
                                       alongCentre_ + std::sin(t * kAlongSpeed) * alongReach_));
 }

@@ -208,6 +208,31 @@ Result<void> KeyValueStore::Written(bool committed, std::string_view what) {
   return Error{Describe(path_, what, db_)};
 }
 
+Result<void> KeyValueStore::Atomically(const std::function<void()>& writes) {
+  if (transactionDepth_ > 0) {
+    ++transactionDepth_;
+    writes();
+    --transactionDepth_;
+    return {};
+  }
+  // IMMEDIATE takes the write lock up front (waiting out the busy timeout), so no write inside
+  // can meet a lock half way through.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return Written(false, "start of a transaction");
+  const std::uint64_t failedBefore = failedWrites_;
+  ++transactionDepth_;
+  writes();
+  --transactionDepth_;
+  const bool failed = failedWrites_ != failedBefore;
+  if (!failed && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return {};
+  // An I/O or lock error may have rolled the transaction back already.
+  const std::string reason = failed ? "a write inside failed" : sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  ++failedWrites_;
+  return Error{Log::Concat("save store ", path_.string(),
+                           ": transaction rolled back, none of its writes kept: ", reason)};
+}
+
 Result<std::vector<StoreEntry>> KeyValueStore::Entries() const {
   std::vector<StoreEntry> out;
   StatementUse use(statements_->all);

@@ -10,6 +10,7 @@
 // Contract:
 // - Every Set/Delete is its own transaction, synced to disk (WAL, synchronous=FULL) before it
 //   returns: a crash, even SIGKILL or power loss, keeps every write whose call had returned.
+//   Writes that belong together go through Atomically: one commit for all of them.
 // - Reads go to the file on every call. A key that is missing, or stored with another type than
 //   the one asked for, reads as the caller's fallback (so a support edit with the wrong type can
 //   never crash the game).
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,11 +95,18 @@ class KeyValueStore {
   [[nodiscard]] Result<void> Delete(std::string_view key);
   [[nodiscard]] Result<void> DeleteAll();
 
+  // Runs `writes` as one transaction: the Set/Delete calls it makes are committed together, and
+  // synced, when it returns, or none of them is kept when one failed or the commit did; a crash
+  // leaves all of them or none. Reads inside see the writes made so far. A call inside another
+  // joins the outer transaction, which decides for both.
+  [[nodiscard]] Result<void> Atomically(const std::function<void()>& writes);
+
   // Every entry, ordered by key (keys compared byte by byte, NUL bytes included).
   Result<std::vector<StoreEntry>> Entries() const;
 
-  // Writes (Set/Delete/DeleteAll) that failed since the store was opened: lets a caller that goes
-  // through layers which only log failures tell whether all of its writes were committed.
+  // Writes (Set/Delete/DeleteAll, and Atomically groups rolled back) that failed since the store was opened:
+  // lets a caller that goes through layers which only log failures tell whether all of its writes were
+  // committed.
   std::uint64_t FailedWriteCount() const { return failedWrites_; }
 
  private:
@@ -109,6 +118,7 @@ class KeyValueStore {
   sqlite3* db_;
   std::unique_ptr<Statements> statements_;
   std::uint64_t failedWrites_ = 0;
+  int transactionDepth_ = 0;
 };
 
 }  // namespace hs

@@ -38,6 +38,7 @@ bool ReadFlag(const std::string& key, bool fallback) {
 void WriteInt(const std::string& key, int value) { Check(SaveStore::Get().SetInt(key, value)); }
 void WriteFloat(const std::string& key, float value) { Check(SaveStore::Get().SetFloat(key, value)); }
 void WriteFlag(const std::string& key, bool value) { Check(SaveStore::Get().SetInt(key, value ? 1 : 0)); }
+void WriteTogether(const std::function<void()>& writes) { Check(SaveStore::Get().Atomically(writes)); }
 
 }  // namespace SaveData
 }  // namespace hs

@@ -6,6 +6,7 @@
 //   SaveKeys::ItemOwned(ItemType::SwordSet, 12);         // "6_SwordSet_12_IsOwned"
 //   SaveKeys::Setting("Sound");                          // "1_Sound"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ bool ReadFlag(const std::string& key, bool fallback);
 void WriteInt(const std::string& key, int value);
 void WriteFloat(const std::string& key, float value);
 void WriteFlag(const std::string& key, bool value);
+// The writes `writes` makes are committed as one: a crash or a failed write keeps all or none.
+void WriteTogether(const std::function<void()>& writes);
 
 }  // namespace SaveData
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/items/DataController.h"
 #include "game/items/ResourceManager.h"
+#include "game/items/SaveKeys.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/AdManager.h"
 #include "game/ui/PreviewCameraManager.h"
@@ -103,8 +104,12 @@ Routine AfterPopUp_SwordComparison::PopUpRoutine() {
   const bool counted = panel->nowExitTypeName == ExitTypeName::RV_Accepted || !failed;
   if (panel->nowExitTypeName == ExitTypeName::RV_Accepted && !failed)
     if (Text* label = panel->rewardCoinText.Get()) label->text = std::to_string(panel->RewardCoinAmount());
-  if (counted) panel->SetThisSwordClear();
-  if (ItemData* coin = panel->nowItemData_coin.Get()) coin->SetIsOwned(true);
+  // The level's result is one commit: a play counted always comes with its reward, and the
+  // reward is never paid twice because the play was not counted.
+  SaveData::WriteTogether([panel, counted] {
+    if (counted) panel->SetThisSwordClear();
+    if (ItemData* coin = panel->nowItemData_coin.Get()) coin->SetIsOwned(true);
+  });
   panel->ShowStep(PopUpStepName::None);
 }
 

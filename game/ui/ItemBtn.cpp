@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/anim/StaticMethod.h"
 #include "game/items/DataController.h"
+#include "game/items/SaveKeys.h"
 #include "game/ui/AdManager.h"
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/UIManager.h"
@@ -99,8 +100,11 @@ void ItemBtn::UnlockIfPurchasable(int payment) {
     return;
   }
   Log::Warning("구매성공.");
-  data->PurchaseIfPurchasable(payment);
-  if (ItemData* item = nowItemData.Get()) item->SetIsOwned(true);
+  // Paid and owned in one commit: never coins gone without the item, nor the item for free.
+  SaveData::WriteTogether([this, data, payment] {
+    data->PurchaseIfPurchasable(payment);
+    if (ItemData* item = nowItemData.Get()) item->SetIsOwned(true);
+  });
   Refresh();
 }
 
