@@ -24,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "content/items/CatalogueLoader.h"
 #include "content/items/LevelCycleLoader.h"
+#include "game/items/SaveKeys.h"
 #include "game/ui/AfterPopUp_GaugeGet.h"
 #include "tests/app/HearthsmithRun.h"
 #include "tests/support/ContentDir.h"
@@ -45,6 +47,8 @@ struct Stored {
   float gauge = 0.f;
   int owned = 0;
   int cleared = 0;
+  int ownedForSale = 0;       // owned items a player can buy with coins
+  int ownedForSaleValue = 0;  // their prices added up
   int GaugePercent() const { return static_cast<int>(std::trunc(gauge * 100.f)); }
 };
 
@@ -178,11 +182,17 @@ constexpr const char* kAfterLevelStarts = "TotalAfterPopUpRoutine";
 // play counted, the slot moved on and the sword set cleared, with the reward's coins; or, for a
 // mission failed without the skip video, 75 coins alone); then the reward pop-ups' grants, each
 // one commit (an item or coins); the gauge, reset once full, then raised by a third; the gift
-// boxes. The bot never buys, so coins never drop. Before the result only the very first play
-// grants items (the first mission's sword set and ore).
+// boxes. Purchases come before the result, each with its item in one transaction: past the first
+// play (whose grant may be a Normal ore) only a purchase makes a Normal handle or ore owned, so
+// the coins it cost are known. Coins never drop otherwise. Before the result only the very first
+// play grants items (the first mission's sword set and ore).
 std::string WhyNotReachable(const Stored& from, const Stored& now, int slots) {
   const int played = now.played - from.played;
-  const int coins = now.coins - from.coins;
+  const bool canBuy = from.played > 0;
+  const int spent = canBuy ? now.ownedForSaleValue - from.ownedForSaleValue : 0;
+  const int bought = canBuy ? now.ownedForSale - from.ownedForSale : 0;
+  if (spent < 0 || bought < 0) return "a bought item was lost";
+  const int coins = now.coins - from.coins + spent;
   const int owned = now.owned - from.owned;
   const int cleared = now.cleared - from.cleared;
   if (played < 0 || played > 1) return "the play count moved by " + std::to_string(played);
@@ -198,7 +208,7 @@ std::string WhyNotReachable(const Stored& from, const Stored& now, int slots) {
   const bool gaugeMoved = (from.gauge >= 1.f && now.gauge == 0.f) || now.gauge == NextGauge(from.gauge);
   if (!gaugeKept && !gaugeMoved) return "the gauge holds a value no level leads to";
   if (!gaugeKept && !resultCommitted) return "the gauge moved before the level's result was committed";
-  if (!resultCommitted && owned > (from.played == 0 ? 2 : 0))
+  if (!resultCommitted && owned - bought > (from.played == 0 ? 2 : 0))
     return "items were granted before the level's result was committed";
   return "";
 }
@@ -212,6 +222,12 @@ class KilledRunTest : public CliTest {
     ASSERT_TRUE(cycle.ok()) << cycle.error();
     slots = static_cast<int>(cycle->size());
     ASSERT_GT(slots, 0);
+    Result<CatalogueData> catalogue = LoadCatalogue(testing::TestContentDir() / "data/catalogue.json");
+    ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+    for (const auto* list : {&catalogue->bladeHandles, &catalogue->ores})
+      for (const CatalogueItem& item : *list)
+        if (item.grade == ItemGrade::Normal && !item.defaultPurchased)
+          pricesForSale[SaveKeys::ItemStem(item.type, item.uniqueIndex)] = item.price;
   }
 
   std::string AutoplayArgs(int levels, unsigned seed) const {
@@ -240,9 +256,12 @@ class KilledRunTest : public CliTest {
         s.slot = std::stoi(value);
       else if (key == "6AfterPopUp_GaugeGet_Perone_Local")
         s.gauge = std::stof(value);
-      else if (endsWith("_IsOwned"))
-        s.owned += value == "1";
-      else if (key.starts_with("6_SwordSet_") && endsWith("_IsCleared"))
+      else if (endsWith("_IsOwned") && value == "1") {
+        ++s.owned;
+        if (auto price = pricesForSale.find(key.substr(0, key.size() - std::string("_IsOwned").size()));
+            price != pricesForSale.end())
+          ++s.ownedForSale, s.ownedForSaleValue += price->second;
+      } else if (key.starts_with("6_SwordSet_") && endsWith("_IsCleared"))
         s.cleared += value == "1";
     }
     return s;
@@ -283,6 +302,7 @@ class KilledRunTest : public CliTest {
   }
 
   int slots = 0;
+  std::map<std::string, int> pricesForSale;  // by the item's stored key stem
 };
 
 TEST_F(KilledRunTest, EveryKillLeavesACommittedStateAndTheGamePlaysOn) {
