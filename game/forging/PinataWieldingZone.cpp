@@ -1,7 +1,6 @@
 #include "game/forging/PinataWieldingZone.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -140,22 +139,9 @@ bool PinataWieldingZone::SmashingFrame() {
     return true;
   }
   watchdog += Time::deltaTime();
-  swipe.FollowTipDepth(*tip);
-  switch (Input::pointerPhase()) {
-    case PointerPhase::Pressed: swipe.TouchBegan(blade); break;
-    case PointerPhase::Held: {
-      const StageManager* stage = stageManager.Get();
-      const float dist = swipe.TouchHeld(*tip, stage ? stage->swipeSensitivity : 1.f);
-      Log::Debug("pinata: the tip has swept ", dist);
-      if (dist > kHitThreshold) {
-        swipe.Swing();
-        HitAlongSweep(*tip);
-      }
-      break;
-    }
-    case PointerPhase::Released: swipe.TouchEnded(blade); break;
-    case PointerPhase::None: break;
-  }
+  const StageManager* stage = stageManager.Get();
+  if (swipe.FingerFrame(*tip, blade, stage ? stage->swipeSensitivity : 1.f, kHitThreshold, "pinata"))
+    HitAlongSweep(*tip);
   return false;
 }
 

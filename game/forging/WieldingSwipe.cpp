@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rotation.h"
@@ -110,6 +111,24 @@ void WieldingSwipe::Swing() {
   if (swung) return;
   swung = true;
   if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Swing);
+}
+
+bool WieldingSwipe::FingerFrame(Transform& bladeTip, Blade* blade, float swipeSensitivity, float threshold,
+                                const char* step) {
+  FollowTipDepth(bladeTip);
+  switch (Input::pointerPhase()) {
+    case PointerPhase::Pressed: TouchBegan(blade); return false;
+    case PointerPhase::Held: {
+      const float dist = TouchHeld(bladeTip, swipeSensitivity);
+      Log::Debug(step, ": the tip has swept ", dist);
+      if (dist <= threshold) return false;
+      Swing();
+      return true;
+    }
+    case PointerPhase::Released: TouchEnded(blade); return false;
+    case PointerPhase::None: return false;
+  }
+  return false;
 }
 
 Vector3 WieldingSwipe::TipTarget() const {

@@ -62,6 +62,11 @@ struct WieldingSwipe {
   void RestartSegment();
   // The segment has swept far enough to strike: its swing sounds, once.
   void Swing();
+  // One frame of the finger in either step: the tip's depth followed, then the touch begun, held
+  // or ended. True on a held frame whose segment has swept past `threshold` (its swing sounded);
+  // `step` names the step in the log.
+  bool FingerFrame(Transform& bladeTip, Blade* blade, float swipeSensitivity, float threshold,
+                   const char* step);
   Vector3 TipTarget() const;
 
   void VisitRefs(RefVisitor& v) {

@@ -1,7 +1,6 @@
 #include "game/forging/WieldingZone.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -119,22 +118,9 @@ bool WieldingZone::WieldingFrame() {
     swipe.TouchEnded(blade);
     return true;
   }
-  swipe.FollowTipDepth(*tip);
-  switch (Input::pointerPhase()) {
-    case PointerPhase::Pressed: swipe.TouchBegan(blade); break;
-    case PointerPhase::Held: {
-      const StageManager* stage = stageManager.Get();
-      const float dist = swipe.TouchHeld(*tip, stage ? stage->swipeSensitivity : 1.f);
-      Log::Debug("wielding: the tip has swept ", dist);
-      if (dist > kCutThreshold) {
-        swipe.Swing();
-        CutAlongSweep(*tip);
-      }
-      break;
-    }
-    case PointerPhase::Released: swipe.TouchEnded(blade); break;
-    case PointerPhase::None: break;
-  }
+  const StageManager* stage = stageManager.Get();
+  if (swipe.FingerFrame(*tip, blade, stage ? stage->swipeSensitivity : 1.f, kCutThreshold, "wielding"))
+    CutAlongSweep(*tip);
   return false;
 }
 
