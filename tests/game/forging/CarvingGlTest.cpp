@@ -23,7 +23,7 @@
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/SimpleGaugeBar.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/TestGameScene.h"
+#include "tests/game/forging/OffscreenGameTest.h"
 
 // Mesa keeps a few allocations until its driver unloads, after the leak check has run.
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
@@ -31,31 +31,19 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 namespace hs {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-constexpr float kDt = 1.f / 60.f;
 constexpr Color kCutLine = Color::Hex(0xff7a2a);
 
-class CarvingGlTest : public ::testing::Test {
+class CarvingGlTest : public testing::OffscreenGameTest {
  protected:
+  CarvingGlTest() : OffscreenGameTest(1, true) {}
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    window = Window::Open({.width = kWidth, .height = kHeight, .msaaSamples = 0}, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); screenshots skipped";
-    Random::Seed(1);
-    SaveStore::UseInMemory();
-    backend = std::make_unique<GlBackend>();
-    scene = std::make_unique<Scene>();
-    scene->input().SetSource(&script);
-    testing::BuildTestGameScene(*scene);
-    scene->System<RenderSystem>().SetBackend(backend.get());
+    OffscreenGameTest::SetUp();
+    if (IsSkipped()) return;
     bot = std::make_unique<bot::Autoplay>(script, bot::DefaultStrategies(), bot::Autoplay::Limits{});
   }
   void TearDown() override {
     bot.reset();
-    scene.reset();
-    backend.reset();
-    window.reset();
+    OffscreenGameTest::TearDown();
   }
 
   // Plays until `done` holds, at most `limit` frames.
@@ -80,21 +68,8 @@ class CarvingGlTest : public ::testing::Test {
       }
     return near;
   }
-  void Capture(const char* name) {
-    int w = 0, h = 0;
-    pixels = backend->ReadPixels(nullptr, w, h);
-    ASSERT_EQ(w, kWidth);
-    if (const char* dir = std::getenv("HS_SCREENSHOT_DIR")) {
-      EXPECT_TRUE(SavePng(std::string(dir) + "/" + name + ".png", w, h, pixels));
-    }
-  }
 
-  std::unique_ptr<Window> window;
-  std::unique_ptr<GlBackend> backend;
-  ScriptedInput script;
-  std::unique_ptr<Scene> scene;
   std::unique_ptr<bot::Autoplay> bot;
-  std::vector<uint8_t> pixels;
 };
 
 TEST_F(CarvingGlTest, HalfWayAndDone) {

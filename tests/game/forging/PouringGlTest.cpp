@@ -27,34 +27,22 @@
 #include "game/model/OreBowlInfo.h"
 #include "game/model/OreBowlLiquid.h"
 #include "game/model/SwordSet.h"
-#include "tests/support/TestGameScene.h"
+#include "tests/game/forging/OffscreenGameTest.h"
 
 namespace hs {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-constexpr float kDt = 1.f / 60.f;
-
-class PouringGlTest : public ::testing::Test {
+class PouringGlTest : public testing::OffscreenGameTest {
  protected:
+  PouringGlTest() : OffscreenGameTest(1, false) {}
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    window = Window::Open({.width = kWidth, .height = kHeight, .msaaSamples = 0}, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); screenshots skipped";
-    Random::Seed(1);
-    SaveStore::UseInMemory();
-    backend = std::make_unique<GlBackend>();
-    scene = std::make_unique<Scene>();
-    scene->input().SetSource(&script);
-    testing::BuildTestGameScene(*scene);
+    OffscreenGameTest::SetUp();
+    if (IsSkipped()) return;
     bot = std::make_unique<bot::Autoplay>(script, bot::DefaultStrategies(), bot::Autoplay::Limits{});
   }
   void TearDown() override {
     bot.reset();
-    scene.reset();
-    backend.reset();
-    window.reset();
+    OffscreenGameTest::TearDown();
   }
 
   // Plays until `done` holds, at most `limit` frames.
@@ -77,12 +65,7 @@ class PouringGlTest : public ::testing::Test {
     render.SetBackend(backend.get());
     PlayUntil([] { return false; }, 3);
     render.SetBackend(nullptr);
-    int w = 0, h = 0;
-    pixels = backend->ReadPixels(nullptr, w, h);
-    ASSERT_EQ(w, kWidth);
-    if (const char* dir = std::getenv("HS_SCREENSHOT_DIR")) {
-      EXPECT_TRUE(SavePng(std::string(dir) + "/" + name + ".png", w, h, pixels));
-    }
+    OffscreenGameTest::Capture(name);
   }
 
   // The frame just played drawn again, as it stands, with `hidden` switched off (and without the
@@ -127,12 +110,7 @@ class PouringGlTest : public ::testing::Test {
     return look;
   }
 
-  std::unique_ptr<Window> window;
-  std::unique_ptr<GlBackend> backend;
-  ScriptedInput script;
-  std::unique_ptr<Scene> scene;
   std::unique_ptr<bot::Autoplay> bot;
-  std::vector<uint8_t> pixels;
 };
 
 TEST_F(PouringGlTest, MeltingAndPouring) {

@@ -29,7 +29,7 @@
 #include "game/items/MissionManager.h"
 #include "game/model/Blade.h"
 #include "game/model/SwordSet.h"
-#include "tests/support/TestGameScene.h"
+#include "tests/game/forging/OffscreenGameTest.h"
 
 // Mesa keeps a few allocations until its driver unloads, after the leak check has run.
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
@@ -37,32 +37,16 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 namespace hs {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-constexpr float kDt = 1.f / 60.f;
-
-class WieldingGlTest : public ::testing::Test {
+class WieldingGlTest : public testing::OffscreenGameTest {
  protected:
+  WieldingGlTest() : OffscreenGameTest(3, true) {}
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    window = Window::Open({.width = kWidth, .height = kHeight, .msaaSamples = 0}, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); screenshots skipped";
-    Random::Seed(3);
-    SaveStore::UseInMemory();
-    backend = std::make_unique<GlBackend>();
-    scene = std::make_unique<Scene>();
-    scene->input().SetSource(&script);
-    testing::BuildTestGameScene(*scene);
-    scene->System<RenderSystem>().SetBackend(backend.get());
+    OffscreenGameTest::SetUp();
+    if (IsSkipped()) return;
     for (int i = 0; i < 600 && !GameManager::Instance()->SceneEquals(SceneName::StageSelect); ++i)
       scene->Step(kDt);
     ASSERT_TRUE(GameManager::Instance()->SceneEquals(SceneName::StageSelect));
     stage = StageManager::Instance();
-  }
-  void TearDown() override {
-    scene.reset();
-    backend.reset();
-    window.reset();
   }
 
   // The step's own picture: its camera pose held, its panel and the blade shown, the mission pop-up
@@ -94,23 +78,10 @@ class WieldingGlTest : public ::testing::Test {
   void Play(int frames) {
     PlayUntil([] { return false; }, frames);
   }
-  void Capture(const char* name) {
-    int w = 0, h = 0;
-    pixels = backend->ReadPixels(nullptr, w, h);
-    ASSERT_EQ(w, kWidth);
-    if (const char* dir = std::getenv("HS_SCREENSHOT_DIR")) {
-      EXPECT_TRUE(SavePng(std::string(dir) + "/" + name + ".png", w, h, pixels));
-    }
-  }
 
-  std::unique_ptr<Window> window;
-  std::unique_ptr<GlBackend> backend;
-  ScriptedInput script;
-  std::unique_ptr<Scene> scene;
   StageManager* stage = nullptr;
   bot::Finger finger{script};
   bot::WieldingStrategy strategy;
-  std::vector<uint8_t> pixels;
 };
 
 TEST_F(WieldingGlTest, ADummyJustCutWithItsPiecesFlying) {
