@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/common/ConeParticles.h"
 #include "content/common/SceneBuild.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
@@ -43,43 +44,42 @@ ParticleSystem* BuildBrazier(Transform* parent, Vector3 localPosition) {
                   {std::cos(angle) * r, 0.78f, std::sin(angle) * r}, b);
   }
 
-  ParticleSystem* fire = AddParticleObject("Fire", {0.f, 0.85f, 0.f}, ShaderKind::ParticleAdditive, b);
-  fire->main.startLifetime = {0.45f, 0.8f};
-  fire->main.startSpeed = {0.9f, 1.6f};
-  fire->main.startSize = {0.35f, 0.6f};
-  fire->main.startColor = {Color(1.f, 0.4f, 0.08f, 0.75f), Color(1.f, 0.64f, 0.2f, 0.75f)};
-  fire->main.startRotation = {0.f, 360.f};
-  fire->main.maxParticles = 400;
-  fire->emission.rateOverTime = 160.f;
-  fire->endSizeMultiplier = 0.25f;
-  fire->endColorMultiplier = Color(0.9f, 0.35f, 0.2f, 0.f);
-  fire->shape.radius = 0.45f;
-  fire->shape.angle = 8.f;
-
-  ParticleSystem* sparks = AddParticleObject("Sparks", {0.f, 0.9f, 0.f}, ShaderKind::ParticleAdditive, b);
-  sparks->main.startLifetime = {0.6f, 1.3f};
-  sparks->main.startSpeed = {2.f, 3.4f};
-  sparks->main.startSize = {0.035f, 0.06f};
-  sparks->main.startColor = {Color::Hex(0xffd27a), Color::Hex(0xff8a2a)};
-  sparks->main.gravityModifier = 0.35f;
-  sparks->emission.rateOverTime = 12.f;
-  sparks->shape.radius = 0.35f;
-  sparks->shape.angle = 28.f;
-  sparks->renderMode = ParticleRenderMode::Stretched;
-  sparks->lengthScale = 4.f;
-  sparks->endColorMultiplier = Color(1.f, 0.6f, 0.3f, 0.f);
-
-  ParticleSystem* smoke = AddParticleObject("Smoke", {0.f, 1.5f, 0.f}, ShaderKind::Particle, b);
-  smoke->main.startLifetime = {2.2f, 3.2f};
-  smoke->main.startSpeed = {0.35f, 0.6f};
-  smoke->main.startSize = {0.5f, 0.8f};
-  smoke->main.startRotation = {0.f, 360.f};
-  smoke->main.startColor = {Color(0.36f, 0.32f, 0.3f, 0.3f), Color(0.5f, 0.45f, 0.42f, 0.25f)};
-  smoke->emission.rateOverTime = 8.f;
-  smoke->shape.radius = 0.3f;
-  smoke->shape.angle = 12.f;
-  smoke->endSizeMultiplier = 2.6f;
-  smoke->endColorMultiplier = Color(1, 1, 1, 0);
+  ParticleSystem* fire =
+      AddConeParticles("Fire", {0.f, 0.85f, 0.f}, ShaderKind::ParticleAdditive, b,
+                       {.lifetime = {0.45f, 0.8f},
+                        .speed = {0.9f, 1.6f},
+                        .size = {0.35f, 0.6f},
+                        .color = {Color(1.f, 0.4f, 0.08f, 0.75f), Color(1.f, 0.64f, 0.2f, 0.75f)},
+                        .rate = 160.f,
+                        .radius = 0.45f,
+                        .angle = 8.f,
+                        .rotation = {0.f, 360.f},
+                        .maxParticles = 400,
+                        .endSize = 0.25f,
+                        .endColor = Color(0.9f, 0.35f, 0.2f, 0.f)});
+  AddConeParticles("Sparks", {0.f, 0.9f, 0.f}, ShaderKind::ParticleAdditive, b,
+                   {.lifetime = {0.6f, 1.3f},
+                    .speed = {2.f, 3.4f},
+                    .size = {0.035f, 0.06f},
+                    .color = {Color::Hex(0xffd27a), Color::Hex(0xff8a2a)},
+                    .rate = 12.f,
+                    .radius = 0.35f,
+                    .angle = 28.f,
+                    .gravity = 0.35f,
+                    .endColor = Color(1.f, 0.6f, 0.3f, 0.f),
+                    .stretched = true,
+                    .lengthScale = 4.f});
+  AddConeParticles("Smoke", {0.f, 1.5f, 0.f}, ShaderKind::Particle, b,
+                   {.lifetime = {2.2f, 3.2f},
+                    .speed = {0.35f, 0.6f},
+                    .size = {0.5f, 0.8f},
+                    .color = {Color(0.36f, 0.32f, 0.3f, 0.3f), Color(0.5f, 0.45f, 0.42f, 0.25f)},
+                    .rate = 8.f,
+                    .radius = 0.3f,
+                    .angle = 12.f,
+                    .rotation = {0.f, 360.f},
+                    .endSize = 2.6f,
+                    .endColor = Color(1, 1, 1, 0)});
   return fire;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/common/ConeParticles.h"
 #include "content/common/SceneBuild.h"
 #include "content/flow/GameLayers.h"
 #include "engine/physics/BoxCollider.h"
@@ -38,54 +39,50 @@ ParticleSystem* PotFire(Transform* fire) {
     AddMeshObject("Coal", MeshPrimitives::Sphere(0.15f, 10, 8), coal,
                   {std::cos(a) * r, 0.08f, std::sin(a) * r}, fire);
   }
-  ParticleSystem* flames = AddParticleObject("Flames", {0.f, 0.1f, 0.f}, ShaderKind::ParticleAdditive, fire);
-  flames->main.startLifetime = {0.3f, 0.55f};
-  flames->main.startSpeed = {0.5f, 0.9f};
-  flames->main.startSize = {0.25f, 0.45f};
-  flames->main.startRotation = {0.f, 360.f};
-  flames->main.startColor = {Color(1.f, 0.42f, 0.1f, 0.8f), Color(1.f, 0.7f, 0.25f, 0.8f)};
-  flames->main.maxParticles = 300;
-  flames->emission.rateOverTime = 110.f;
-  flames->shape.radius = 0.45f;
-  flames->shape.angle = 6.f;
-  flames->endSizeMultiplier = 0.3f;
-  flames->endColorMultiplier = Color(0.9f, 0.3f, 0.2f, 0.f);
-  return flames;
+  return AddConeParticles("Flames", {0.f, 0.1f, 0.f}, ShaderKind::ParticleAdditive, fire,
+                          {.lifetime = {0.3f, 0.55f},
+                           .speed = {0.5f, 0.9f},
+                           .size = {0.25f, 0.45f},
+                           .color = {Color(1.f, 0.42f, 0.1f, 0.8f), Color(1.f, 0.7f, 0.25f, 0.8f)},
+                           .rate = 110.f,
+                           .radius = 0.45f,
+                           .angle = 6.f,
+                           .rotation = {0.f, 360.f},
+                           .maxParticles = 300,
+                           .endSize = 0.3f,
+                           .endColor = Color(0.9f, 0.3f, 0.2f, 0.f)});
 }
 
 // Violet bubbles popping on the surface; their rate is what tells a quiet pot from a hard boil.
 ParticleSystem* Bubbles(Transform* pot) {
-  ParticleSystem* boil = AddParticleObject("Boil", {0.f, kLiquidTop, 0.f}, ShaderKind::ParticleAdditive, pot);
-  boil->main.startLifetime = {0.35f, 0.7f};
-  boil->main.startSpeed = {0.2f, 0.6f};
-  boil->main.startSize = {0.08f, 0.2f};
-  boil->main.startColor = {Color::Hex(0xc8b0ff, 0.85f), Color::Hex(0x8a5cff, 0.85f)};
-  boil->main.gravityModifier = 0.15f;
-  boil->main.playOnAwake = false;
-  boil->emission.rateOverTime = BladeCoatingZone::kBoilRateIdle;
-  boil->shape.radius = kPotOuterRadius - 0.2f;
-  boil->shape.angle = 20.f;
-  boil->endSizeMultiplier = 1.6f;
-  return boil;
+  return AddConeParticles("Boil", {0.f, kLiquidTop, 0.f}, ShaderKind::ParticleAdditive, pot,
+                          {.lifetime = {0.35f, 0.7f},
+                           .speed = {0.2f, 0.6f},
+                           .size = {0.08f, 0.2f},
+                           .color = {Color::Hex(0xc8b0ff, 0.85f), Color::Hex(0x8a5cff, 0.85f)},
+                           .rate = BladeCoatingZone::kBoilRateIdle,
+                           .radius = kPotOuterRadius - 0.2f,
+                           .angle = 20.f,
+                           .gravity = 0.15f,
+                           .playOnAwake = false,
+                           .endSize = 1.6f});
 }
 
 // Pale steam that billows up and spreads while the sword is under.
 ParticleSystem* Steam(Transform* pot) {
-  ParticleSystem* steam =
-      AddParticleObject("Steam", {0.f, kLiquidTop + 0.1f, 0.f}, ShaderKind::Particle, pot);
-  steam->main.startLifetime = {1.4f, 2.4f};
-  steam->main.startSpeed = {0.8f, 1.5f};
-  steam->main.startSize = {0.4f, 0.8f};
-  steam->main.startRotation = {0.f, 360.f};
-  steam->main.startColor = {Color(0.93f, 0.9f, 1.f, 0.45f), Color(0.8f, 0.75f, 0.95f, 0.35f)};
-  steam->main.playOnAwake = false;
-  steam->main.maxParticles = 400;
-  steam->emission.rateOverTime = 45.f;
-  steam->shape.radius = kPotOuterRadius - 0.25f;
-  steam->shape.angle = 18.f;
-  steam->endSizeMultiplier = 3.f;
-  steam->endColorMultiplier = Color(1, 1, 1, 0);
-  return steam;
+  return AddConeParticles("Steam", {0.f, kLiquidTop + 0.1f, 0.f}, ShaderKind::Particle, pot,
+                          {.lifetime = {1.4f, 2.4f},
+                           .speed = {0.8f, 1.5f},
+                           .size = {0.4f, 0.8f},
+                           .color = {Color(0.93f, 0.9f, 1.f, 0.45f), Color(0.8f, 0.75f, 0.95f, 0.35f)},
+                           .rate = 45.f,
+                           .radius = kPotOuterRadius - 0.25f,
+                           .angle = 18.f,
+                           .rotation = {0.f, 360.f},
+                           .maxParticles = 400,
+                           .playOnAwake = false,
+                           .endSize = 3.f,
+                           .endColor = Color(1, 1, 1, 0)});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/forging/ToolRig.h"
 
+#include "content/common/ConeParticles.h"
 #include "content/common/SceneBuild.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshPrimitives.h"
@@ -35,40 +36,38 @@ GameObject* Part(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<M
 
 // Grey puffs that rise slowly from the cut and spread.
 ParticleSystem* Smoke(Transform* parent) {
-  ParticleSystem* smoke = AddParticleObject("Smoke", {0.f, 0.02f, 0.f}, ShaderKind::Particle, parent);
-  smoke->main.playOnAwake = false;
-  smoke->main.startLifetime = {0.8f, 1.4f};
-  smoke->main.startSpeed = {0.3f, 0.7f};
-  smoke->main.startSize = {0.12f, 0.22f};
-  smoke->main.startRotation = {0.f, 360.f};
-  smoke->main.startColor = {Color::Hex(0x8a7a70, 0.55f), Color::Hex(0xb0a498, 0.4f)};
-  smoke->main.maxParticles = 120;
-  smoke->emission.rateOverTime = 40.f;
-  smoke->shape.radius = 0.04f;
-  smoke->shape.angle = 20.f;
-  smoke->endSizeMultiplier = 3.f;
-  smoke->endColorMultiplier = Color(1.f, 1.f, 1.f, 0.f);
-  return smoke;
+  return AddConeParticles("Smoke", {0.f, 0.02f, 0.f}, ShaderKind::Particle, parent,
+                          {.lifetime = {0.8f, 1.4f},
+                           .speed = {0.3f, 0.7f},
+                           .size = {0.12f, 0.22f},
+                           .color = {Color::Hex(0x8a7a70, 0.55f), Color::Hex(0xb0a498, 0.4f)},
+                           .rate = 40.f,
+                           .radius = 0.04f,
+                           .angle = 20.f,
+                           .rotation = {0.f, 360.f},
+                           .maxParticles = 120,
+                           .playOnAwake = false,
+                           .endSize = 3.f,
+                           .endColor = Color(1.f, 1.f, 1.f, 0.f)});
 }
 
 // Bright streaks thrown out of the cut, falling back onto the mold.
 ParticleSystem* CutSparks(const char* name, Transform* parent, Vector3 at, float angle) {
-  ParticleSystem* sparks = AddParticleObject(name, at, ShaderKind::ParticleAdditive, parent);
-  sparks->main.playOnAwake = false;
-  sparks->main.startLifetime = {0.25f, 0.55f};
-  sparks->main.startSpeed = {1.5f, 3.5f};
-  sparks->main.startSize = {0.02f, 0.04f};
-  sparks->main.startColor = {Color::Hex(0xffe9a0), Color::Hex(0xff9a3a)};
-  sparks->main.gravityModifier = 0.5f;
-  sparks->main.maxParticles = 200;
-  sparks->emission.rateOverTime = 90.f;
-  sparks->shape.radius = 0.02f;
-  sparks->shape.angle = angle;
-  sparks->renderMode = ParticleRenderMode::Stretched;
-  sparks->lengthScale = 3.f;
-  sparks->endSizeMultiplier = 0.5f;
-  sparks->endColorMultiplier = Color(1.f, 0.6f, 0.3f, 0.f);
-  return sparks;
+  return AddConeParticles(name, at, ShaderKind::ParticleAdditive, parent,
+                          {.lifetime = {0.25f, 0.55f},
+                           .speed = {1.5f, 3.5f},
+                           .size = {0.02f, 0.04f},
+                           .color = {Color::Hex(0xffe9a0), Color::Hex(0xff9a3a)},
+                           .rate = 90.f,
+                           .radius = 0.02f,
+                           .angle = angle,
+                           .gravity = 0.5f,
+                           .maxParticles = 200,
+                           .playOnAwake = false,
+                           .endSize = 0.5f,
+                           .endColor = Color(1.f, 0.6f, 0.3f, 0.f),
+                           .stretched = true,
+                           .lengthScale = 3.f});
 }
 
 // A brass laser head on a short arm: the beam runs from its nozzle down to the origin.

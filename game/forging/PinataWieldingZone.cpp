@@ -13,11 +13,11 @@
 #include "game/flow/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/Pinata.h"
+#include "game/forging/WieldingSetUp.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
 #include "game/model/SwordSet.h"
-#include "game/ui/TutorialManager.h"
 
 namespace hs {
 namespace {
@@ -30,11 +30,6 @@ constexpr Vector3 kSparkOffset{0.f, 0.f, -1.5f};  // towards the camera, so the 
 LayerMask CuttingMask() {
   const LayerManager* layers = LayerManager::Instance();
   return layers ? layers->cuttingLayerMask : 0u;
-}
-
-Blade* LevelBlade(const StageManager* stage) {
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
 }
 
 void PlayAt(ParticleTypeName type, Transform* parent, const Vector3& at, float scale = 0.f) {
@@ -57,17 +52,11 @@ void PinataWieldingZone::InitializeZone() {
 }
 
 void PinataWieldingZone::ConsistZone() {
-  const ResourceManager* resources = ResourceManager::Instance();
-  const GameObject* rigOriginal = resources ? resources->bladeAnimFormatTemplate.Get() : nullptr;
-  if (const BladeAnimFormat* rigTemplate =
-          rigOriginal ? rigOriginal->GetComponent<BladeAnimFormat>() : nullptr) {
-    BladeAnimFormat* rig = Instantiate(rigTemplate, bladeAnimFormatSpawnTr.Get());
-    rig->transform()->SetLocalPosition(Vector3(0.f));
-    rig->transform()->SetLocalRotation(kIdentityRotation);
+  if (BladeAnimFormat* rig = SpawnBladeRig(bladeAnimFormatSpawnTr.Get()))
     nowBladeAnimFormat = rig;
-  } else {
+  else
     Log::Error("pinata: the resource registry has no blade rig template");
-  }
+  const ResourceManager* resources = ResourceManager::Instance();
   const StageManager* stage = stageManager.Get();
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   const NationName nation = sword ? sword->nationName : NationName::None;
@@ -105,14 +94,8 @@ Routine PinataWieldingZone::PinataRoutine(Ref<PinataWieldingZone> self) {
 
   zone = self.Get();
   if (!zone || !blade) co_return;
-  zone->bladeTipTr = MakeBladeTip(*blade.Get());
-  if (TutorialManager* tutorials = TutorialManager::Instance())
-    tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, true);
-  // The finger target is placed first: the follow measures from its rest point.
-  zone->swipe.Begin(*zone->bladeTipTr.Get());
-  zone->followRoutine = zone->StartRoutine(BladeFollowRoutine(
-      zone->nowBladeAnimFormat, zone->swipe.lookTargetPoint, zone->swipe.restPoint, &IdleRig));
-  zone->Idle(true);
+  zone->bladeTipTr = BeginWielding(*zone, *blade.Get(), zone->nowBladeAnimFormat, zone->swipe, &IdleRig,
+                                   zone->followRoutine);
   zone->watchdog = 0.f;
   for (;;) {
     zone = self.Get();
@@ -131,11 +114,7 @@ bool PinataWieldingZone::SmashingFrame() {
   Transform* tip = bladeTipTr.Get();
   Blade* blade = LevelBlade(stageManager.Get());
   if (nowWieldingCount > kHitLimit - 1 || watchdog > kWatchdogSeconds) {
-    StopRoutine(followRoutine);
-    if (BladeAnimFormat* rig = nowBladeAnimFormat.Get()) rig->LookRotateToStab(false);
-    Idle(true);
-    // Smashing is over even with the finger still down: its trail goes with it.
-    swipe.TouchEnded(blade);
+    EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);
     return true;
   }
   watchdog += Time::deltaTime();

@@ -20,10 +20,10 @@
 #include "game/flow/StageManager.h"
 #include "game/forging/CuttingManager.h"
 #include "game/forging/Dummy.h"
+#include "game/forging/WieldingSetUp.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
-#include "game/model/SwordSet.h"
 #include "game/ui/TutorialManager.h"
 
 namespace hs {
@@ -41,11 +41,6 @@ CuttableTarget* CuttableOn(GameObject* hitObject) {
   return nullptr;
 }
 
-Blade* LevelBlade(const StageManager* stage) {
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
-}
-
 }  // namespace
 
 void WieldingZone::Awake() { stageManager = StageManager::Instance(); }
@@ -56,16 +51,11 @@ void WieldingZone::InitializeZone() {
 }
 
 void WieldingZone::ConsistZone() {
-  const ResourceManager* resources = ResourceManager::Instance();
-  const GameObject* original = resources ? resources->bladeAnimFormatTemplate.Get() : nullptr;
-  const BladeAnimFormat* rigTemplate = original ? original->GetComponent<BladeAnimFormat>() : nullptr;
-  if (!rigTemplate) {
+  BladeAnimFormat* rig = SpawnBladeRig(bladeAnimFormatSpawnTr.Get());
+  if (!rig) {
     Log::Error("wielding: the resource registry has no blade rig template");
     return;
   }
-  BladeAnimFormat* rig = Instantiate(rigTemplate, bladeAnimFormatSpawnTr.Get());
-  rig->transform()->SetLocalPosition(Vector3(0.f));
-  rig->transform()->SetLocalRotation(kIdentityRotation);
   nowBladeAnimFormat = rig;
 }
 
@@ -88,15 +78,9 @@ Routine WieldingZone::WieldingRoutine(Ref<WieldingZone> self) {
 
   zone = self.Get();
   if (!zone || !blade) co_return;
-  zone->bladeTipTr = MakeBladeTip(*blade.Get());
-  if (TutorialManager* tutorials = TutorialManager::Instance())
-    tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, true);
-  // The finger target is placed first: the follow measures from its rest point.
-  zone->swipe.Begin(*zone->bladeTipTr.Get());
-  zone->followRoutine = zone->StartRoutine(BladeFollowRoutine(
-      zone->nowBladeAnimFormat, zone->swipe.lookTargetPoint, zone->swipe.restPoint, &IdleRig));
+  zone->bladeTipTr = BeginWielding(*zone, *blade.Get(), zone->nowBladeAnimFormat, zone->swipe, &IdleRig,
+                                   zone->followRoutine);
   zone->dummyRoutine = zone->StartRoutine(zone->MoveDummyRoutine());
-  zone->Idle(true);
   for (;;) {
     zone = self.Get();
     if (!zone || !zone->bladeTipTr) co_return;
@@ -111,11 +95,7 @@ bool WieldingZone::WieldingFrame() {
   Blade* blade = LevelBlade(stageManager.Get());
   if (isAllDummyCleared) {
     StopRoutine(dummyRoutine);
-    StopRoutine(followRoutine);
-    if (BladeAnimFormat* rig = nowBladeAnimFormat.Get()) rig->LookRotateToStab(false);
-    Idle(true);
-    // The step is over even with the finger still down: its trail goes with it.
-    swipe.TouchEnded(blade);
+    EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);
     return true;
   }
   const StageManager* stage = stageManager.Get();

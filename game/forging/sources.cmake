@@ -13,6 +13,7 @@ list(APPEND HS_GAME_SOURCES
   forging/PouringZone.cpp
   forging/GrindingZone.cpp
   forging/HandleMakingZone.cpp
+  forging/WieldingSetUp.cpp
   forging/WieldingSwipe.cpp
   forging/WieldingZone.cpp
   forging/Pinata.cpp

@@ -1,0 +1,63 @@
+#include "game/forging/WieldingSetUp.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/math/Rotation.h"
+#include "game/flow/StageManager.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/Blade.h"
+#include "game/model/BladeAnimFormat.h"
+#include "game/model/SwordSet.h"
+#include "game/ui/TutorialManager.h"
+
+namespace hs {
+namespace {
+
+void SetSwervePrompt(bool on) {
+  if (TutorialManager* tutorials = TutorialManager::Instance())
+    tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, on);
+}
+
+}  // namespace
+
+Blade* LevelBlade(const StageManager* stage) {
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  return sword ? sword->blade.Get() : nullptr;
+}
+
+BladeAnimFormat* SpawnBladeRig(Transform* spawnTr) {
+  const ResourceManager* resources = ResourceManager::Instance();
+  const GameObject* original = resources ? resources->bladeAnimFormatTemplate.Get() : nullptr;
+  const BladeAnimFormat* rigTemplate = original ? original->GetComponent<BladeAnimFormat>() : nullptr;
+  if (!rigTemplate) return nullptr;
+  BladeAnimFormat* rig = Instantiate(rigTemplate, spawnTr);
+  rig->transform()->SetLocalPosition(Vector3(0.f));
+  rig->transform()->SetLocalRotation(kIdentityRotation);
+  return rig;
+}
+
+Transform* BeginWielding(Component& step, Blade& blade, Ref<BladeAnimFormat> rig, WieldingSwipe& swipe,
+                         RigIdle idle, RoutineHandle& follow) {
+  Transform* tip = MakeBladeTip(blade);
+  SetSwervePrompt(true);
+  // The finger target is placed first: the follow measures from its rest point.
+  swipe.Begin(*tip);
+  follow = step.StartRoutine(BladeFollowRoutine(rig, swipe.lookTargetPoint, swipe.restPoint, idle));
+  if (BladeAnimFormat* r = rig.Get()) idle(*r, true);
+  return tip;
+}
+
+void EndWielding(Component& step, BladeAnimFormat* rig, Blade* blade, WieldingSwipe& swipe, RigIdle idle,
+                 RoutineHandle& follow) {
+  step.StopRoutine(follow);
+  if (rig) {
+    rig->LookRotateToStab(false);
+    idle(*rig, true);
+  }
+  swipe.TouchEnded(blade);
+  // Lifting the finger shows the prompt again; with nothing left to swipe it would linger over the
+  // after-level pop-ups.
+  SetSwervePrompt(false);
+}
+
+}  // namespace hs
