@@ -58,9 +58,8 @@ SimpleRotating* Spinner(Transform* parent, Vector2 position, float size);
 // A raw image framed on the card, showing what the preview camera renders; the camera renders
 // while the frame is on screen.
 RawImage* PreviewFrame(Transform* card, const char* name, Vector2 position, Vector2 size, Camera* camera);
-// A heading that pops in just after its card. It shares its height with the step bar, whose last
-// icon stays up at the right through the after-level series: the longest heading ("ORDER
-// COMPLETE!") ends clear of it at this size.
+// A heading that pops in just after its card, at the step bar's height (the bar is hidden while
+// the after-level series is up).
 Text* Title(Transform* parent, std::string text, Vector2 position, float size = 64.f,
             Color color = kPopUpGold);
 

@@ -6,6 +6,7 @@
 #include "game/common/Singleton.h"
 #include "game/flow/StageManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/ui/SimpleProgressBar.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
@@ -37,6 +38,9 @@ Routine AfterPopUpManager::TotalAfterPopUpRoutine(int levelProgressIndex) {
   const Ref<AfterPopUpManager> self(this);
   Log::Debug("TotalAfterPopUpRoutine발동되었습니다");
   const UIManager* ui = UIManager::Instance();
+  // The last step's icon stays up through the level's end; the pop-ups' titles share its height.
+  if (SimpleProgressBar* steps = ui ? ui->stepProgressBar.Get() : nullptr)
+    steps->StartSimpleProgressBar(false);
   LevelProgressBar* bar = ui ? ui->levelProgressBar.Get() : nullptr;
   const LevelProgressPlan* plan = bar ? bar->GetLevelProgressPlan(levelProgressIndex) : nullptr;
   const LevelType levelType = plan ? plan->levelType : LevelType::StandardStage;

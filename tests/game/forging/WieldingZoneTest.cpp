@@ -11,6 +11,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/cutting/CuttableTarget.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/anim/SimpleAnim.h"
 #include "game/effects/SoundManager.h"
 #include "game/forging/Dummy.h"
 #include "game/forging/Pinata.h"
@@ -18,6 +19,7 @@
 #include "game/forging/WieldingZone.h"
 #include "game/model/BladeAnimFormat.h"
 #include "game/model/SwordSet.h"
+#include "game/ui/TutorialManager.h"
 #include "tests/game/flow/GameFixture.h"
 
 namespace hs {
@@ -35,6 +37,9 @@ void Freeze(BladeAnimFormat* rig, Component& zone, RoutineHandle follow) {
 class SweepTest : public testing::GameTest {
  protected:
   static int Plays(SoundName name) { return SoundManager::Instance()->PlayCount(name); }
+  static bool SwervePromptShown() {
+    return TutorialManager::Instance()->GetTutorialPlan(TutorialMent::SwerveToCut)->tutorialAnim->isOn;
+  }
   struct Sounds {
     int swings, cuts;
   };
@@ -164,6 +169,16 @@ TEST_F(WieldingTest, TheStepEndsAfterTheFifthDummy) {
   EXPECT_EQ(dead, WieldingZone::kDummyCount);
 }
 
+// A lifted finger shows the prompt again; once the step is over it must go, not stay up over the
+// after-level pop-ups.
+TEST_F(WieldingTest, TheSwervePromptGoesWhenTheStepEnds) {
+  EXPECT_TRUE(SwervePromptShown());
+  zone->isAllDummyCleared = true;
+  Frames(2);
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_FALSE(SwervePromptShown());
+}
+
 TEST(WieldingAngleTest, SwipeDirectionsTurnTheMainBoneFromStraightDown) {
   const struct {
     Vector3 direction;
@@ -226,8 +241,10 @@ TEST_F(PinataTest, TheSixtiethHitEndsSmashingOnTheNextFrame) {
 TEST_F(PinataTest, WithoutATouchTheStepEndsAfterTenSeconds) {
   Frames(490);  // 9.8 s since set-up
   EXPECT_FALSE(Broken());
+  EXPECT_TRUE(SwervePromptShown());
   Frames(20 + 50 + static_cast<int>(pinata->pinataBodyParts.size()) + 5);
   EXPECT_TRUE(Broken());
+  EXPECT_FALSE(SwervePromptShown()) << "smashing is over";
   EXPECT_EQ(zone->nowWieldingCount, 0);
   Frames(160);
   EXPECT_FALSE(routine.IsRunning());

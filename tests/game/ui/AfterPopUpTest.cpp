@@ -1,9 +1,11 @@
 // The after-level pop-ups played through their real buttons: the sword comparison's pay and
-// level count, the level-clear reward, the gauge toward a rare blade, and the whole series as the
-// scene cycle runs it.
+// level count, the level-clear reward, the gauge toward a rare blade, the step bar out of their
+// way, and the whole series as the scene cycle runs it.
 #include <string>
 
 #include "game/model/SwordSet.h"
+#include "game/ui/SimpleProgressBar.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/ui/PopUpFixture.h"
 #include "tests/support/BotPlayer.h"
 
@@ -195,6 +197,26 @@ TEST_F(PopUpTest, WithEveryUniqueBladeOwnedTheFullGaugePays200Coins) {
   Frames(200);
   TapPrimary();
   EXPECT_EQ(data->Coin_LOCAL(), coins + 200);
+}
+
+TEST_F(PopUpTest, TheLastStepsIconGoesOnceTheSeriesOpens) {
+  SimpleProgressBar* steps = UIManager::Instance()->stepProgressBar.Get();
+  // The bar as the stage leaves a level: hidden as the last step began, that step's icon up and done.
+  steps->InitializeSimpleProgressBar({StepName::SwordSelect, StepName::Carving, StepName::Wielding});
+  steps->StartSimpleProgressBar(true);
+  steps->StartSimpleProgressBar(false);
+  steps->SetIconStatus(StepName::Wielding, IconStatusName::Cleared);
+  Frames(40);
+  const Transform* last = steps->GetIconPlan(StepName::Wielding)->inst_icon->transform();
+  ASSERT_GT(last->localScale().x, 0.5f);
+
+  after->StartRoutine(after->TotalAfterPopUpRoutine(0));
+  Frames(40);
+  ASSERT_NE(Page(after->afterPopUp_SwordComparison.Get()), 0) << "the comparison is up";
+  for (const IconPlan& plan : steps->nowIconPlans) {
+    EXPECT_EQ(plan.inst_icon->status(), IconStatusName::Disappeared) << ToString(plan.stepName);
+    EXPECT_NEAR(plan.inst_icon->transform()->localScale().x, 0.f, 1e-4f) << ToString(plan.stepName);
+  }
 }
 
 // The series as the scene cycle runs it, three levels long so the third slot's gift boxes come up:
