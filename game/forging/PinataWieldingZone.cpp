@@ -177,10 +177,6 @@ Routine PinataWieldingZone::PinataWieldingClearRoutine() {
   co_await WaitSeconds(kFinalSeconds);
 }
 
-void PinataWieldingZone::Idle(bool b) {
-  if (BladeAnimFormat* rig = nowBladeAnimFormat.Get()) IdleRig(*rig, b);
-}
-
 void PinataWieldingZone::IdleRig(BladeAnimFormat& rig, bool b) {
   rig.RotateBladeLocal(b, kIdentityRotation, 0.2f);
   rig.MoveBladeLocal(b, Vector3(0.f), 0.2f, false);

@@ -44,7 +44,7 @@ class PinataWieldingZone final : public ComponentT<PinataWieldingZone> {
   void ConsistZone();
   Routine StepRoutine();
   Routine PinataWieldingClearRoutine();
-  void Idle(bool b);
+  // The rig at rest in this step's pose, playing its idle (on), or still (off).
   static void IdleRig(BladeAnimFormat& rig, bool b);
   void WieldingEffet(Vector3 origin, Vector3 direction);
 

@@ -166,10 +166,6 @@ Routine WieldingZone::MoveDummyRoutine() {
   isAllDummyCleared = true;
 }
 
-void WieldingZone::Idle(bool b) {
-  if (BladeAnimFormat* rig = nowBladeAnimFormat.Get()) IdleRig(*rig, b);
-}
-
 void WieldingZone::IdleRig(BladeAnimFormat& rig, bool b) {
   rig.RotateBladeLocal(b, kIdentityRotation, 0.8f);
   rig.MoveBladeLocal(b, Vector3(0.f), 0.4f, false);

@@ -49,7 +49,7 @@ class WieldingZone final : public ComponentT<WieldingZone>, public CutPiecesRece
   void ConsistZone();
   Routine StepRoutine();
   Routine MoveDummyRoutine();
-  void Idle(bool b);
+  // The rig at rest in this step's pose, playing its idle (on), or still (off).
   static void IdleRig(BladeAnimFormat& rig, bool b);
   void WhenCreatedObjs(const std::vector<GameObject*>& createdObjs) override;
 

@@ -239,9 +239,9 @@ TEST_F(PinataTest, TheSixtiethHitEndsSmashingOnTheNextFrame) {
 }
 
 TEST_F(PinataTest, WithoutATouchTheStepEndsAfterTenSeconds) {
+  EXPECT_TRUE(SwervePromptShown());
   Frames(490);  // 9.8 s since set-up
   EXPECT_FALSE(Broken());
-  EXPECT_TRUE(SwervePromptShown());
   Frames(20 + 50 + static_cast<int>(pinata->pinataBodyParts.size()) + 5);
   EXPECT_TRUE(Broken());
   EXPECT_FALSE(SwervePromptShown()) << "smashing is over";
