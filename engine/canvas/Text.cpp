@@ -5,6 +5,13 @@
 #include "engine/canvas/RectTransform.h"
 
 namespace hs {
+namespace {
+
+// Below this height on screen glyphs are smudges, not letters: a label popping in from nothing
+// showed as a bright streak across whatever lay under it.
+constexpr float kSmallestDrawnPixels = 6.f;
+
+}  // namespace
 
 const TextLayout& Text::Layout(const Rect& rect) const {
   if (layoutCount_ == 0 || text != laidOutText_ || settings() != laidOutSettings_ || rect != laidOutRect_) {
@@ -18,7 +25,7 @@ const TextLayout& Text::Layout(const Rect& rect) const {
 }
 
 void Text::BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) const {
-  if (text.empty() || pixelsPerUnit <= 0.f) return;
+  if (text.empty() || fontSize * pixelsPerUnit < kSmallestDrawnPixels) return;
   const TextLayout& layout = Layout(rect);
   GlyphCache& cache = GlyphCache::ForDefaultText();
   const int pixelSize = GlyphCache::QuantizedSize(fontSize * pixelsPerUnit);

@@ -82,6 +82,23 @@ TEST_F(CanvasTest, TextGlyphsAreRasterisedAtScreenSize) {
   EXPECT_LT(heightPx, 50.f);
 }
 
+// A label shrunk below a readable size (as it pops in from nothing) draws no glyphs: at a pixel or
+// two they smear into a line across what lies under it.
+TEST_F(CanvasTest, TextTooSmallToReadDrawsNothing) {
+  auto* label = NewUiObject("Label", root->transform())->AddComponent<Text>();
+  label->text = "No thanks";
+  label->fontSize = 46;  // 23 pixels on this screen at full size
+  label->rectTransform()->SetSizeDelta({420, 90});
+  const struct {
+    float scale;
+    bool drawn;
+  } cases[] = {{0.064f, false}, {0.2f, false}, {0.3f, true}, {1.f, true}};
+  for (const auto& c : cases) {
+    label->transform()->SetLocalScale(Vector3(c.scale));
+    EXPECT_EQ(!system().BuildDrawList().commands.empty(), c.drawn) << "at scale " << c.scale;
+  }
+}
+
 // A label is laid out again only when something its layout reads has changed.
 TEST_F(CanvasTest, TextIsLaidOutAgainOnlyWhenItsInputsChange) {
   auto* label = NewUiObject("Label", root->transform())->AddComponent<Text>();
