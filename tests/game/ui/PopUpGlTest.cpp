@@ -99,6 +99,27 @@ TEST_F(PopUpGlTest, TheSeriesAndTheMissionPopUp) {
   EXPECT_GT(Shot("gauge", after->afterPopUp_GaugeGet->rawImg_preview.Get()), 0.04f);
 }
 
+// The banner's strip at the foot of the screen lies under the pop-ups: drawn over them, its edge
+// cut across the mission pop-up's button.
+TEST_F(PopUpGlTest, TheMissionPopUpsButtonIsOneColourDownToItsEdge) {
+  const MissionPopUpData* mission = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
+  const Transform* accept = mission->missionPopUp->transform()->Find("Card")->Find("Accept");
+  ASSERT_NE(accept, nullptr);
+  const Rect button = accept->GetComponent<RectTransform>()->screenRect();
+  int w = 0, h = 0;
+  const std::vector<uint8_t> pixels = backend->ReadPixels(nullptr, w, h);
+  auto at = [&](float x, float y) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+    return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+  };
+  const float x = button.min.x + 60.f;  // clear of the label and the rounded corners
+  const std::array<int, 3> middle = at(x, (button.min.y + button.max.y) * 0.5f);
+  for (float y : {button.min.y + 4.f, button.max.y - 4.f}) {
+    const std::array<int, 3> edge = at(x, y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(edge[c], middle[c], 6) << "channel " << c << " at y " << y;
+  }
+}
+
 TEST_F(PopUpGlTest, GiftBoxesHalfOpen) {
   AfterPopUp_GiftBox* gift = after->afterPopUp_GiftBox.Get();
   gift->InitializePanel();
