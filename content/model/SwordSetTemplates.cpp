@@ -61,26 +61,21 @@ int StepsForOneLap(const BladeDesign& design, float stepRadius) {
   return static_cast<int>(std::floor(length / stepRadius)) - 3;
 }
 
-Result<void> AddSwordSet(ItemData& item, Transform* modelsParent) {
+// The sword set's content; its models come with AddSwordModels.
+Result<void> AddSwordSet(ItemData& item) {
   const CatalogueEntry* entry = item.GetComponent<CatalogueEntry>();
-  Result<SwordModel> model = BuildSwordModel(item.uniqueIndex);
-  std::optional<BladeDesign> design = FindBladeDesign(item.uniqueIndex);
-  if (!model || !design || !entry)
+  const std::optional<BladeDesign> design = FindBladeDesign(item.uniqueIndex);
+  if (!design || !entry)
     return Error{"sword set " + std::to_string(item.uniqueIndex) + ": " +
-                 (model ? std::string("no blade design") : model.error())};
+                 (design ? "no catalogue entry" : "no blade design")};
   auto* swordSet = item.gameObject()->AddComponent<SwordSet>();
   swordSet->pairedOreUniqueIndex = entry->pairedOreUniqueIndex;
   swordSet->pairedBladeHandleUniqueIndex = entry->pairedBladeHandleUniqueIndex;
   swordSet->swordSetNameForUser = entry->displayName;
   swordSet->nationName = entry->nationName;
-  const std::string stem = "SwordSet_" + std::to_string(item.uniqueIndex) + " ";
-  swordSet->bladeFBX = ModelTemplate(stem + "blade", model->blade, modelsParent, {Metal(entry->color, true)});
-  // The bake gives the mold and the cutting part their materials.
-  swordSet->bladeMoldFBX = ModelTemplate(stem + "mold", model->mold, modelsParent, {});
-  swordSet->bladeCuttingPartFBX = ModelTemplate(stem + "cutting part", model->cuttingPart, modelsParent, {});
-  const Bounds part = model->cuttingPart->bounds();
-  // The traced points lie at the part's middle height; the line object lifts them onto the top face.
-  swordSet->answerLineRendHeight = part.max().y - part.center.y + kAnswerLineLift;
+  // The traced points lie at the cutting part's middle height, y = 0, and its top face at
+  // halfThickness: the line object lifts them onto that face.
+  swordSet->answerLineRendHeight = design->halfThickness + kAnswerLineLift;
   swordSet->lineWidth = kAnswerLineWidth;
   swordSet->raycastRollCount = StepsForOneLap(*design, 0.02f);
   return {};
@@ -170,21 +165,43 @@ void AddBladeAuraTemplate(ResourceManager& resources, Transform* parent) {
 
 }  // namespace
 
-Result<void> BuildSwordSetTemplates(ResourceManager& resources, Transform* templatesParent) {
+Result<void> AddSwordModels(SwordSet& swordSet, Transform* modelsParent) {
+  const CatalogueEntry* entry = swordSet.GetComponent<CatalogueEntry>();
+  const ItemData* item = swordSet.GetComponent<ItemData>();
+  const int uniqueIndex = item ? item->uniqueIndex : -1;
+  Result<SwordModel> model = BuildSwordModel(uniqueIndex);
+  if (!model || !entry)
+    return Error{"sword set " + std::to_string(uniqueIndex) + ": " +
+                 (model ? std::string("no catalogue entry") : model.error())};
+  const std::string stem = "SwordSet_" + std::to_string(uniqueIndex) + " ";
+  swordSet.bladeFBX = ModelTemplate(stem + "blade", model->blade, modelsParent, {Metal(entry->color, true)});
+  // The bake gives the mold and the cutting part their materials.
+  swordSet.bladeMoldFBX = ModelTemplate(stem + "mold", model->mold, modelsParent, {});
+  swordSet.bladeCuttingPartFBX = ModelTemplate(stem + "cutting part", model->cuttingPart, modelsParent, {});
+  return {};
+}
+
+Result<Transform*> BuildSwordSetTemplates(ResourceManager& resources, Transform* templatesParent,
+                                          SwordModels models) {
   resources.mat_swordInside = Toon(0x3b2a22);   // sooty cavity walls
   resources.mat_swordOutside = Toon(0xa88464);  // fired clay
   resources.mat_swordAnswer = Material::Create(ShaderKind::Unlit, "answer line");
   resources.mat_swordAnswer->SetColor(Color::Hex(0xffe27a));
 
-  GameObject* models = NewGameObject("Sword models", templatesParent);
-  models->SetActive(false);
-  for (ItemData* item : resources.itemList_swordSet.AllItemDatas())
-    if (Result<void> added = AddSwordSet(*item, models->transform()); !added) return added;
+  GameObject* modelsParent = NewGameObject("Sword models", templatesParent);
+  modelsParent->SetActive(false);
+  for (ItemData* item : resources.itemList_swordSet.AllItemDatas()) {
+    if (Result<void> added = AddSwordSet(*item); !added) return Error{added.error()};
+    if (models == SwordModels::BuildNow)
+      if (Result<void> built = AddSwordModels(*item->GetComponent<SwordSet>(), modelsParent->transform());
+          !built)
+        return Error{built.error()};
+  }
   for (ItemData* item : resources.itemList_bladeHandle.AllItemDatas())
-    if (Result<void> added = AddHandle(*item); !added) return added;
-  AddDirtyObjectTemplates(resources, models->transform());
-  AddBladeAuraTemplate(resources, models->transform());
-  return {};
+    if (Result<void> added = AddHandle(*item); !added) return Error{added.error()};
+  AddDirtyObjectTemplates(resources, modelsParent->transform());
+  AddBladeAuraTemplate(resources, modelsParent->transform());
+  return modelsParent->transform();
 }
 
 }  // namespace hs::content
