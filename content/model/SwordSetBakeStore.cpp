@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/core/MappedFile.h"
+
 namespace hs::content {
 namespace {
 
@@ -156,16 +158,9 @@ Result<std::vector<BakedSwordSet>> ParseBakeBytes(std::string_view bytes, const 
 }
 
 Result<std::vector<BakedSwordSet>> LoadBakedSwordSets(const std::filesystem::path& file) {
-  std::error_code ec;
-  // A directory opens as a stream of unbounded size; only a regular file is read.
-  if (!std::filesystem::is_regular_file(file, ec))
-    return Error{file.string() + ": cannot be read (run `hearthsmith bake` to make it)"};
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-  if (size < 0 || !in.seekg(0) || !in.read(bytes.data(), size))
-    return Error{file.string() + ": cannot be read (run `hearthsmith bake` to make it)"};
-  return ParseBakeBytes(bytes, file.string());
+  Result<MappedFile> mapped = MappedFile::Open(file);
+  if (!mapped) return Error{mapped.error() + ": cannot be read (run `hearthsmith bake` to make it)"};
+  return ParseBakeBytes(mapped->bytes(), file.string());
 }
 
 Result<void> SaveBakedSwordSets(const std::filesystem::path& file,
