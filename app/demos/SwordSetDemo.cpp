@@ -70,6 +70,7 @@ Result<void> BuildSwordSetDemo(Scene& scene, const std::filesystem::path& conten
   blade->SetMetalHeatingPerone(0.75f);
   blade->SetMetalGlowPerone(0.6f);
   if (BladeHandle* pairedHandle = swordSet->PairedBladeHandle()) {
+    pairedHandle->EnsureLoaded();
     BladeHandle* handle = Instantiate(pairedHandle, nullptr);
     handle->gameObject()->SetActive(true);
     handle->StartRoutine(

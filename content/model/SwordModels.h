@@ -38,5 +38,7 @@ Result<SwordModel> BuildSwordModel(int swordSetUniqueIndex);  // unknown index: 
 // measures), so a stored bake can tell that its models changed without building them.
 Result<uint64_t> SwordModelInputDigest(int swordSetUniqueIndex);        // unknown index: error
 Result<std::shared_ptr<Mesh>> BuildHandleModel(int handleUniqueIndex);  // unknown index: error
+// Whether BuildHandleModel knows the index, without building the model.
+bool HasHandleModel(int handleUniqueIndex);
 
 }  // namespace hs::content

@@ -6,6 +6,7 @@
 #include "content/model/BladeDesigns.h"
 #include "content/model/SwordModels.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
@@ -81,19 +82,35 @@ Result<void> AddSwordSet(ItemData& item) {
   return {};
 }
 
-Result<void> AddHandle(ItemData& item) {
-  const CatalogueEntry* entry = item.GetComponent<CatalogueEntry>();
-  Result<std::shared_ptr<Mesh>> mesh = BuildHandleModel(item.uniqueIndex);
+// The handle's mesh and renderer, coloured from its catalogue entry.
+Result<void> AddHandleModel(BladeHandle& handle) {
+  const ItemData* item = handle.GetComponent<ItemData>();
+  const CatalogueEntry* entry = handle.GetComponent<CatalogueEntry>();
+  const int uniqueIndex = item ? item->uniqueIndex : -1;
+  Result<std::shared_ptr<Mesh>> mesh = BuildHandleModel(uniqueIndex);
   if (!mesh || !entry)
-    return Error{"handle " + std::to_string(item.uniqueIndex) + ": " +
+    return Error{"handle " + std::to_string(uniqueIndex) + ": " +
                  (mesh ? "no catalogue entry" : mesh.error())};
-  GameObject* o = item.gameObject();
+  GameObject* o = handle.gameObject();
   o->AddComponent<MeshFilter>()->SetSharedMesh(*mesh);
   auto grip = Material::Create(ShaderKind::Toon);
   grip->SetColor("_MainColor", entry->color);
   o->AddComponent<MeshRenderer>()->SetSharedMaterials(
       {grip, Metal(entry->accentColor, false), Metal(entry->accentColor, false)});
-  o->AddComponent<BladeHandle>()->BakeBladeHandle();
+  handle.BakeBladeHandle();
+  return {};
+}
+
+Result<void> AddHandle(ItemData& item, SwordModels models) {
+  if (!item.GetComponent<CatalogueEntry>() || !HasHandleModel(item.uniqueIndex))
+    return Error{"handle " + std::to_string(item.uniqueIndex) + ": " +
+                 (HasHandleModel(item.uniqueIndex) ? "no catalogue entry" : "no handle model")};
+  auto* handle = item.gameObject()->AddComponent<BladeHandle>();
+  if (models == SwordModels::BuildNow) return AddHandleModel(*handle);
+  // Its index and entry were checked above, and the model is built from code alone.
+  handle->DeferModel([](BladeHandle& h) {
+    if (Result<void> built = AddHandleModel(h); !built) Log::Error(built.error());
+  });
   return {};
 }
 
@@ -198,7 +215,7 @@ Result<Transform*> BuildSwordSetTemplates(ResourceManager& resources, Transform*
         return Error{built.error()};
   }
   for (ItemData* item : resources.itemList_bladeHandle.AllItemDatas())
-    if (Result<void> added = AddHandle(*item); !added) return Error{added.error()};
+    if (Result<void> added = AddHandle(*item, models); !added) return Error{added.error()};
   AddDirtyObjectTemplates(resources, modelsParent->transform());
   AddBladeAuraTemplate(resources, modelsParent->transform());
   return modelsParent->transform();

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the catalogue's sword-set and handle entries into the templates play copies: each sword
 // set gets its SwordSet over model templates built from its design (AddSwordModels), each handle
-// its model (BuildHandleModel) and BladeHandle; the ResourceManager gets the mold and answer-line
+// its BladeHandle and model (BuildHandleModel; with SwordModels::WhenLoaded, built on the handle's
+// first EnsureLoaded); the ResourceManager gets the mold and answer-line
 // materials, the dirt-lump templates and the blade aura template.
 //
 //   BuildCatalogue(catalogue, *resources, templates);

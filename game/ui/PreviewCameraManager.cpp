@@ -111,6 +111,7 @@ GameObject* PreviewCameraManager::CreatePreviewSword(Transform* parent, const Bl
   bladeCopy->transform()->SetLocalRotation(Euler(0.f, 96.f, 90.f));
   Blade* copiedBlade = bladeCopy->GetComponent<Blade>();
   if (handle && copiedBlade) {
+    handle->EnsureLoaded();
     GameObject* handleCopy = Instantiate(handle->gameObject(), bladeCopy->transform());
     handleCopy->SetActive(true);
     BladeHandle* copiedHandle = handleCopy->GetComponent<BladeHandle>();
@@ -148,6 +149,7 @@ void PreviewCameraManager::SetPreview_AfterPopUp(const SwordSet* swordSet, bool 
   PlayTwinkle(copy);
   if (isWholeSword)
     if (const BladeHandle* handle = swordSet->PairedBladeHandle()) {
+      handle->EnsureLoaded();
       GameObject* handleCopy = Instantiate(handle->gameObject(), copy->transform());
       handleCopy->SetActive(true);
       if (Blade* copiedBlade = copy->GetComponent<Blade>())

@@ -12,6 +12,7 @@
 #include "game/flow/LayerManager.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
+#include "game/model/BladeHandle.h"
 #include "tests/support/ContentDir.h"
 
 namespace hs::content {
@@ -95,6 +96,27 @@ TEST_F(SwordSetLoadTest, StartBuildsNoModelOrPieceAndFirstUseLoadsJustThatSwordS
   EXPECT_FALSE(copy->IsLoadDeferred());
   EXPECT_TRUE(copy->IsBakeCompleted());
   EXPECT_EQ(copy->LineRendOnMold_answer()->positions(), expected.answerLine);
+}
+
+TEST_F(SwordSetLoadTest, HandleModelsAreBuiltOnFirstCopy) {
+  const std::vector<ItemData*> handles = resources->itemList_bladeHandle.AllItemDatas();
+  ASSERT_FALSE(handles.empty());
+  for (const ItemData* item : handles) {
+    EXPECT_TRUE(item->GetComponent<BladeHandle>()->IsModelDeferred());
+    EXPECT_EQ(item->GetComponent<MeshFilter>(), nullptr);
+  }
+  const BladeHandle* handle = handles[1]->GetComponent<BladeHandle>();
+  handle->EnsureLoaded();
+  handle->EnsureLoaded();
+  EXPECT_FALSE(handle->IsModelDeferred());
+  EXPECT_EQ(handle->gameObject()->GetComponents<MeshFilter>().size(), 1u);
+  const MeshFilter* filter = handle->GetComponent<MeshFilter>();
+  ASSERT_NE(filter, nullptr);
+  ASSERT_NE(filter->sharedMesh(), nullptr);
+  EXPECT_EQ(filter->sharedMesh()->subMeshCount(), 3);  // grip, guard, pommel
+  ASSERT_NE(handle->MeshRend(), nullptr);
+  EXPECT_EQ(handle->MeshRend()->sharedMaterials().size(), 3u);
+  EXPECT_TRUE(handles[0]->GetComponent<BladeHandle>()->IsModelDeferred());
 }
 
 // The same template the bake itself leaves, whether loaded at start or on first use.

@@ -1,11 +1,13 @@
 #include "GameFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/ItemData.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/model/BladeHandle.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/UIManager.h"
@@ -70,6 +72,11 @@ TEST_F(GameTest, SwordSetsLoadWhenALevelFirstShowsThem) {
   ASSERT_NE(mission, nullptr);
   EXPECT_FALSE(mission->GetComponent<SwordSet>()->IsLoadDeferred());
   EXPECT_GT(deferred(), 0);
+  // The mission pop-up's preview fits the mission's handle: its model is built for the copy.
+  const ItemData* handle = MissionManager::Instance()->nowMissionTarget()->bladeHandle.Get();
+  ASSERT_NE(handle, nullptr);
+  EXPECT_FALSE(handle->GetComponent<BladeHandle>()->IsModelDeferred());
+  EXPECT_NE(handle->GetComponent<MeshFilter>(), nullptr);
 }
 
 TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
