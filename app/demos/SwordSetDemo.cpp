@@ -47,14 +47,17 @@ Result<void> BuildSwordSetDemo(Scene& scene, const std::filesystem::path& conten
   content::SetGameLayers(*scene.CreateGameObject("LayerManager")->AddComponent<LayerManager>());
   auto* resources = scene.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
   BuildCatalogue(*catalogue, *resources, templates->transform());
-  if (Result<void> built = content::BuildSwordSetTemplates(*resources, templates->transform()); !built)
-    return built;
-  if (Result<void> loaded = content::LoadBakedSwordSets(*resources, *baked); !loaded) return loaded;
+  Result<Transform*> models =
+      content::BuildSwordSetTemplates(*resources, templates->transform(), content::SwordModels::WhenLoaded);
+  if (!models) return Error{models.error()};
+  if (Result<void> loaded = content::LoadBakedSwordSets(*resources, *models, std::move(*baked)); !loaded)
+    return loaded;
   SetUpStage(scene);
 
   ItemData* item = resources->itemList_swordSet.GetItemData(swordSetIndex);
   SwordSet* original = item ? item->GetComponent<SwordSet>() : nullptr;
   if (!original) return Error{"no sword set " + std::to_string(swordSetIndex) + " in the catalogue"};
+  original->EnsureLoaded();
   SwordSet* swordSet = Instantiate(original, nullptr);
   swordSet->gameObject()->SetActive(true);
   swordSet->InitializeSwordSet();
@@ -67,6 +70,7 @@ Result<void> BuildSwordSetDemo(Scene& scene, const std::filesystem::path& conten
   blade->SetMetalHeatingPerone(0.75f);
   blade->SetMetalGlowPerone(0.6f);
   if (BladeHandle* pairedHandle = swordSet->PairedBladeHandle()) {
+    pairedHandle->EnsureLoaded();
     BladeHandle* handle = Instantiate(pairedHandle, nullptr);
     handle->gameObject()->SetActive(true);
     handle->StartRoutine(

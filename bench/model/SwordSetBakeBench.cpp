@@ -30,7 +30,8 @@ void BM_BakeOneSwordSet(benchmark::State& state) {
   content::SetGameLayers(*scene.CreateGameObject("LayerManager")->AddComponent<LayerManager>());
   auto* resources = scene.CreateGameObject("ResourceManager")->AddComponent<ResourceManager>();
   BuildCatalogue(*catalogue, *resources, templates->transform());
-  if (Result<void> built = content::BuildSwordSetTemplates(*resources, templates->transform()); !built) {
+  if (Result<Transform*> built = content::BuildSwordSetTemplates(*resources, templates->transform());
+      !built) {
     state.SkipWithError(built.error().c_str());
     return;
   }

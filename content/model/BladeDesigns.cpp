@@ -318,7 +318,13 @@ const std::function<Profile()> kProfiles[kSwordSetCount] = {
 
 std::optional<BladeDesign> FindBladeDesign(int uniqueIndex) {
   if (uniqueIndex < 0 || uniqueIndex >= kSwordSetCount) return std::nullopt;
-  return Build(kProfiles[uniqueIndex]());
+  // Built once: start-up reads every design twice (the template, the bake's digest check).
+  static const std::vector<BladeDesign> designs = [] {
+    std::vector<BladeDesign> built;
+    for (const std::function<Profile()>& profile : kProfiles) built.push_back(Build(profile()));
+    return built;
+  }();
+  return designs[static_cast<size_t>(uniqueIndex)];
 }
 
 }  // namespace hs::content

@@ -165,8 +165,12 @@ const std::function<HandleParts()> kHandles[kHandleCount] = {
 
 }  // namespace
 
+bool HasHandleModel(int handleUniqueIndex) {
+  return handleUniqueIndex >= 0 && handleUniqueIndex < kHandleCount;
+}
+
 Result<std::shared_ptr<Mesh>> BuildHandleModel(int handleUniqueIndex) {
-  if (handleUniqueIndex < 0 || handleUniqueIndex >= kHandleCount)
+  if (!HasHandleModel(handleUniqueIndex))
     return Error{"sword models: no handle with unique index " + std::to_string(handleUniqueIndex)};
   const HandleParts parts = kHandles[handleUniqueIndex]();
   const std::shared_ptr<Mesh> list[] = {parts.grip, parts.guard, parts.pommel};

@@ -154,7 +154,7 @@ Result<int> BakeItemPictures(const std::filesystem::path& contentDir, RenderBack
   holder->SetActive(false);
   auto* resources = holder->AddComponent<ResourceManager>();
   BuildCatalogue(*catalogue, *resources, templates->transform());
-  if (Result<void> built = BuildSwordSetTemplates(*resources, templates->transform()); !built)
+  if (Result<Transform*> built = BuildSwordSetTemplates(*resources, templates->transform()); !built)
     return Error{built.error()};
   BuildOreTemplates(*resources);
   const PictureStage stage = BuildStage(scene);

@@ -78,12 +78,48 @@ Result<std::shared_ptr<Mesh>> BuildMold(const BladeDesign& d, const std::string&
   return geometry::MergeAsSubmeshes(parts, name);
 }
 
+void Mix(uint64_t& hash, const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) {
+    hash ^= bytes[i];
+    hash *= 0x100000001b3ULL;
+  }
+}
+
+template <class T>
+void MixValue(uint64_t& hash, const T& value) {
+  Mix(hash, &value, sizeof(value));
+}
+
+// Its length first, so neighbouring polygons cannot trade points and keep the digest.
+void MixPolygon(uint64_t& hash, const Polygon2& polygon) {
+  MixValue(hash, static_cast<uint64_t>(polygon.size()));
+  Mix(hash, polygon.data(), polygon.size() * sizeof(Vector2));
+}
+
+Result<SwordModel> NoDesign(int swordSetUniqueIndex) {
+  return Error{"sword models: no sword set with unique index " + std::to_string(swordSetUniqueIndex)};
+}
+
 }  // namespace
+
+Result<uint64_t> SwordModelInputDigest(int swordSetUniqueIndex) {
+  const std::optional<BladeDesign> design = FindBladeDesign(swordSetUniqueIndex);
+  if (!design) return Error{NoDesign(swordSetUniqueIndex).error()};
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  MixPolygon(hash, design->outline);
+  MixPolygon(hash, design->cap);
+  MixValue(hash, static_cast<uint64_t>(design->fullers.size()));
+  for (const Polygon2& fuller : design->fullers) MixPolygon(hash, fuller);
+  for (const float measure : {design->halfThickness, design->edgeHalfThickness, design->fullerDepth,
+                              kMoldMargin, kMoldFloorThickness, kMoldChamfer, kMoldCornerCut, kUvScale})
+    MixValue(hash, measure);
+  return hash;
+}
 
 Result<SwordModel> BuildSwordModel(int swordSetUniqueIndex) {
   const std::optional<BladeDesign> design = FindBladeDesign(swordSetUniqueIndex);
-  if (!design)
-    return Error{"sword models: no sword set with unique index " + std::to_string(swordSetUniqueIndex)};
+  if (!design) return NoDesign(swordSetUniqueIndex);
   const std::string id = std::to_string(swordSetUniqueIndex);
   Result<std::shared_ptr<Mesh>> blade = BuildBlade(*design, "blade " + id);
   if (!blade) return Error{blade.error()};

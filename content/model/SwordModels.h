@@ -15,6 +15,7 @@
 // (`color`), 1 the guard and 2 the pommel (`accentColor`, or metal). Vertex colours stay white.
 // Every mesh is rebuilt from code alone, so an index gives bit-identical meshes on every run.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Result.h"
@@ -32,7 +33,12 @@ inline constexpr int kHandleGripSubMesh = 0;
 inline constexpr int kHandleGuardSubMesh = 1;
 inline constexpr int kHandlePommelSubMesh = 2;
 
-Result<SwordModel> BuildSwordModel(int swordSetUniqueIndex);            // unknown index: error
+Result<SwordModel> BuildSwordModel(int swordSetUniqueIndex);  // unknown index: error
+// A digest of everything BuildSwordModel reads for this sword set (its design and the mold's
+// measures), so a stored bake can tell that its models changed without building them.
+Result<uint64_t> SwordModelInputDigest(int swordSetUniqueIndex);        // unknown index: error
 Result<std::shared_ptr<Mesh>> BuildHandleModel(int handleUniqueIndex);  // unknown index: error
+// Whether BuildHandleModel knows the index, without building the model.
+bool HasHandleModel(int handleUniqueIndex);
 
 }  // namespace hs::content

@@ -2,8 +2,10 @@
 
 #include "content/flow/GameLayers.h"
 #include "content/items/CatalogueLoader.h"
+#include "content/model/SwordModels.h"
 #include "content/model/SwordSetTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,22 +18,12 @@ namespace {
 
 constexpr uint64_t kBakeSeed = 0x5eed'b1ade;
 
-std::shared_ptr<Mesh> MeshOf(const Ref<GameObject>& model) {
-  const MeshFilter* filter = model ? model->GetComponent<MeshFilter>() : nullptr;
-  return filter ? filter->sharedMesh() : nullptr;
-}
-
 int UniqueIndexOf(const SwordSet& swordSet) {
   const ItemData* item = swordSet.GetComponent<ItemData>();
   return item ? item->uniqueIndex : -1;
 }
 
 }  // namespace
-
-std::string ModelDigest(const SwordSet& swordSet) {
-  return ModelDigest(SwordModel{MeshOf(swordSet.bladeFBX), MeshOf(swordSet.bladeMoldFBX),
-                                MeshOf(swordSet.bladeCuttingPartFBX)});
-}
 
 BakedSwordSet BakeSwordSetTemplate(SwordSet& swordSet) {
   GameObject* object = swordSet.gameObject();
@@ -45,7 +37,8 @@ BakedSwordSet BakeSwordSetTemplate(SwordSet& swordSet) {
   const int uniqueIndex = UniqueIndexOf(swordSet);
   Random::Seed(kBakeSeed + static_cast<uint64_t>(uniqueIndex));
   swordSet.BakeSwordSet();
-  BakedSwordSet record{uniqueIndex, ModelDigest(swordSet), swordSet.BakedData()};
+  const Result<uint64_t> digest = SwordModelInputDigest(uniqueIndex);
+  BakedSwordSet record{uniqueIndex, digest ? *digest : 0, swordSet.BakedData()};
   object->SetActive(wasActive);
   object->transform()->SetParent(home, false);
   DestroyImmediate(bench);
@@ -63,7 +56,7 @@ Result<std::vector<BakedSwordSet>> BakeEverySwordSet(const std::filesystem::path
   holder->SetActive(false);
   auto* resources = holder->AddComponent<ResourceManager>();
   BuildCatalogue(*catalogue, *resources, templates->transform());
-  if (Result<void> built = BuildSwordSetTemplates(*resources, templates->transform()); !built)
+  if (Result<Transform*> built = BuildSwordSetTemplates(*resources, templates->transform()); !built)
     return Error{built.error()};
   holder->SetActive(true);
 
@@ -74,21 +67,36 @@ Result<std::vector<BakedSwordSet>> BakeEverySwordSet(const std::filesystem::path
   return baked;
 }
 
-Result<void> LoadBakedSwordSets(ResourceManager& resources, const std::vector<BakedSwordSet>& baked) {
+Result<void> LoadBakedSwordSets(ResourceManager& resources, Transform* modelsParent,
+                                std::vector<BakedSwordSet> baked) {
+  const Ref<Transform> models(modelsParent);
   for (ItemData* item : resources.itemList_swordSet.AllItemDatas()) {
     SwordSet* swordSet = item->GetComponent<SwordSet>();
     if (!swordSet) continue;
     const std::string name = "sword set " + std::to_string(item->uniqueIndex);
-    const BakedSwordSet* record = nullptr;
-    for (const BakedSwordSet& candidate : baked)
+    BakedSwordSet* record = nullptr;
+    for (BakedSwordSet& candidate : baked)
       if (candidate.uniqueIndex == item->uniqueIndex) record = &candidate;
     if (!record)
       return Error{std::string(kBakedSwordSetsFile) + ": " + name +
                    " has no stored bake (run `hearthsmith bake`)"};
-    if (record->modelDigest != ModelDigest(*swordSet))
-      return Error{std::string(kBakedSwordSetsFile) + ": " + name +
-                   ": the models changed since the bake (run `hearthsmith bake`)"};
-    swordSet->LoadBakedSwordSet(record->data);
+    const Result<uint64_t> digest = SwordModelInputDigest(item->uniqueIndex);
+    if (!digest) return Error{name + ": " + digest.error()};
+    if (record->modelDigest != *digest)
+      return Error{std::string(kBakedSwordSetsFile) + ": " + name + ": the models changed since the bake (" +
+                   DigestText(record->modelDigest) + " stored, " + DigestText(*digest) +
+                   " now; run `hearthsmith bake`)"};
+    // The same inputs built these models when the bake was made, so building them again succeeds.
+    const bool answerLineEmpty = record->data.answerLine.empty();
+    swordSet->DeferLoad(
+        [models, data = std::move(record->data)](SwordSet& s) {
+          if (Result<void> built = AddSwordModels(s, models.Get()); !built) {
+            Log::Error(built.error());
+            return;
+          }
+          s.LoadBakedSwordSet(data);
+        },
+        answerLineEmpty);
   }
   if (std::optional<std::string> empty = AnswerLineCheck(resources)) return Error{*empty};
   return {};

@@ -1,199 +1,166 @@
 #include "content/model/SwordSetBakeStore.h"
 
-#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/MappedFile.h"
 
 namespace hs::content {
 namespace {
 
-using nlohmann::json;
+// The file's numbers are the machine's own bytes; a big-endian port would swap them here.
+static_assert(std::endian::native == std::endian::little);
 
-constexpr const char* kFormatName = "hearthsmith-sword-set-bake";
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kMagic[8] = {'H', 'S', 'S', 'W', 'B', 'A', 'K', 'E'};
+constexpr size_t kHeaderSize = sizeof(kMagic) + 4 + 4 + 8 + 8;
+// uniqueIndex, digest, three triples, two counts.
+constexpr size_t kRecordHeadSize = 4 + 8 + 3 * 12 + 4 + 4;
+constexpr size_t kPointSize = 12;
 
-// Each character's value in kBase64, -1 for characters outside it.
-constexpr std::array<int8_t, 256> kBase64Values = [] {
-  std::array<int8_t, 256> values{};
-  values.fill(-1);
-  for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kBase64[i])] = static_cast<int8_t>(i);
-  return values;
-}();
-
-void Mix(uint64_t& hash, const void* data, size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) {
-    hash ^= bytes[i];
-    hash *= 0x100000001b3ULL;
-  }
-}
-
-void MixMesh(uint64_t& hash, const Mesh* mesh) {
-  if (!mesh) return;
-  Mix(hash, mesh->vertices().data(), mesh->vertices().size() * sizeof(Vector3));
-  for (int s = 0; s < mesh->subMeshCount(); ++s) {
-    const std::vector<uint32_t>& indices = mesh->GetTriangles(s);
-    const uint64_t count = indices.size();
-    Mix(hash, &count, sizeof(count));
-    Mix(hash, indices.data(), indices.size() * sizeof(uint32_t));
-  }
-}
-
-std::string EncodePoints(const std::vector<Vector3>& points) {
-  std::string bytes(points.size() * 12, '\0');
-  for (size_t i = 0; i < points.size(); ++i)
-    for (int c = 0; c < 3; ++c) {
-      uint32_t bits = 0;
-      std::memcpy(&bits, &points[i][c], 4);
-      for (int b = 0; b < 4; ++b)
-        bytes[i * 12 + static_cast<size_t>(c) * 4 + static_cast<size_t>(b)] =
-            static_cast<char>((bits >> (8 * b)) & 0xff);
+// Four lanes of eight bytes each step, so the check costs far less than reading the file.
+uint64_t Checksum(std::string_view bytes) {
+  constexpr uint64_t kPrime1 = 0x9e3779b185ebca87ULL, kPrime2 = 0xc2b2ae3d27d4eb4fULL;
+  uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
+  size_t i = 0;
+  for (; i + 32 <= bytes.size(); i += 32)
+    for (size_t lane = 0; lane < 4; ++lane) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + i + lane * 8, 8);
+      lanes[lane] = std::rotl(lanes[lane] + word * kPrime2, 31) * kPrime1;
     }
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t n = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) n |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
-    out += kBase64[(n >> 18) & 63];
-    out += kBase64[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kBase64[(n >> 6) & 63] : '=';
-    out += i + 2 < bytes.size() ? kBase64[n & 63] : '=';
+  uint64_t hash = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) +
+                  std::rotl(lanes[3], 18) + bytes.size();
+  for (; i < bytes.size(); ++i) hash = std::rotl(hash ^ static_cast<unsigned char>(bytes[i]), 11) * kPrime1;
+  hash ^= hash >> 33;
+  hash *= kPrime2;
+  return hash ^ (hash >> 29);
+}
+
+template <class T>
+void Put(std::string& out, const T& value) {
+  out.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+void PutVec(std::string& out, const Vector3& v) {
+  for (int c = 0; c < 3; ++c) Put(out, v[c]);
+}
+
+void PutPoints(std::string& out, const std::vector<Vector3>& points) {
+  for (const Vector3& p : points) PutVec(out, p);
+}
+
+// Reads forward through the bytes; every read checks that the bytes are there.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+  size_t left() const { return bytes_.size() - at_; }
+
+  template <class T>
+  bool Get(T& value) {
+    if (left() < sizeof(T)) return false;
+    std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+    at_ += sizeof(T);
+    return true;
   }
-  return out;
-}
 
-std::optional<std::vector<Vector3>> DecodePoints(const std::string& text) {
-  if (text.size() % 4 != 0) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    uint32_t n = 0;
-    int padding = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      const char c = text[i + k];
-      if (c == '=' && i + 4 == text.size() && k >= 2) {
-        ++padding;
-        n <<= 6;
-        continue;
-      }
-      const int8_t value = kBase64Values[static_cast<unsigned char>(c)];
-      if (value < 0 || padding > 0) return std::nullopt;
-      n = (n << 6) | static_cast<uint32_t>(value);
-    }
-    bytes += static_cast<char>((n >> 16) & 0xff);
-    if (padding < 2) bytes += static_cast<char>((n >> 8) & 0xff);
-    if (padding < 1) bytes += static_cast<char>(n & 0xff);
+  bool GetVec(Vector3& v) { return Get(v.x) && Get(v.y) && Get(v.z); }
+
+  // The count is checked against what is left before anything is allocated for it.
+  bool GetPoints(uint32_t count, std::vector<Vector3>& points) {
+    if (left() / kPointSize < count) return false;
+    points.resize(count);
+    if (count > 0) std::memcpy(points.data(), bytes_.data() + at_, count * kPointSize);
+    at_ += count * kPointSize;
+    return true;
   }
-  if (bytes.size() % 12 != 0) return std::nullopt;
-  std::vector<Vector3> points(bytes.size() / 12);
-  for (size_t i = 0; i < points.size(); ++i)
-    for (int c = 0; c < 3; ++c) {
-      uint32_t bits = 0;
-      for (int b = 0; b < 4; ++b)
-        bits |= static_cast<uint32_t>(static_cast<unsigned char>(
-                    bytes[i * 12 + static_cast<size_t>(c) * 4 + static_cast<size_t>(b)]))
-                << (8 * b);
-      std::memcpy(&points[i][c], &bits, 4);
-    }
-  return points;
-}
 
-json Vec(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
+ private:
+  std::string_view bytes_;
+  size_t at_ = 0;
+};
 
-std::optional<Vector3> ReadVec(const json& j) {
-  if (!j.is_array() || j.size() != 3) return std::nullopt;
-  for (const json& c : j)
-    if (!c.is_number()) return std::nullopt;
-  return Vector3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
-}
+static_assert(sizeof(Vector3) == kPointSize, "points are copied as packed float triples");
 
 }  // namespace
 
-std::string ModelDigest(const SwordModel& model) {
-  uint64_t hash = 0xcbf29ce484222325ULL;
-  MixMesh(hash, model.blade.get());
-  MixMesh(hash, model.mold.get());
-  MixMesh(hash, model.cuttingPart.get());
+std::string DigestText(uint64_t digest) {
   char text[17];
-  std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(hash));
+  std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(digest));
   return text;
 }
 
-std::string ToBakeJson(const std::vector<BakedSwordSet>& swordSets) {
-  json list = json::array();
-  for (const BakedSwordSet& s : swordSets)
-    list.push_back({{"uniqueIndex", s.uniqueIndex},
-                    {"modelDigest", s.modelDigest},
-                    {"handlePoint",
-                     {{"position", Vec(s.data.blade.handlePointLocalPosition)},
-                      {"euler", Vec(s.data.blade.handlePointLocalEuler)}}},
-                    {"randomPosOnBlade", EncodePoints(s.data.blade.randomPosOnBlade)},
-                    {"answerLine",
-                     {{"localPosition", Vec(s.data.answerLineLocalPosition)},
-                      {"points", EncodePoints(s.data.answerLine)}}}});
-  const json file = {{"format", kFormatName}, {"version", kBakeFormatVersion}, {"swordSets", list}};
-  return file.dump(1) + "\n";
+std::string ToBakeBytes(const std::vector<BakedSwordSet>& swordSets) {
+  std::string payload;
+  for (const BakedSwordSet& s : swordSets) {
+    Put(payload, static_cast<int32_t>(s.uniqueIndex));
+    Put(payload, s.modelDigest);
+    PutVec(payload, s.data.blade.handlePointLocalPosition);
+    PutVec(payload, s.data.blade.handlePointLocalEuler);
+    PutVec(payload, s.data.answerLineLocalPosition);
+    Put(payload, static_cast<uint32_t>(s.data.blade.randomPosOnBlade.size()));
+    Put(payload, static_cast<uint32_t>(s.data.answerLine.size()));
+    PutPoints(payload, s.data.blade.randomPosOnBlade);
+    PutPoints(payload, s.data.answerLine);
+  }
+  std::string out(kMagic, sizeof(kMagic));
+  Put(out, kBakeFormatVersion);
+  Put(out, static_cast<uint32_t>(swordSets.size()));
+  Put(out, static_cast<uint64_t>(payload.size()));
+  Put(out, Checksum(payload));
+  return out + payload;
 }
 
-Result<std::vector<BakedSwordSet>> ParseBakeJson(std::string_view text, const std::string& fileName) {
-  const json file = json::parse(text, nullptr, false);
-  const auto fail = [&](const std::string& where) -> Result<std::vector<BakedSwordSet>> {
-    return Error{fileName + ": " + where + " (run `hearthsmith bake` to rebuild it)"};
+Result<std::vector<BakedSwordSet>> ParseBakeBytes(std::string_view bytes, const std::string& fileName) {
+  const auto fail = [&](const std::string& what) -> Result<std::vector<BakedSwordSet>> {
+    return Error{fileName + ": " + what + " (run `hearthsmith bake` to rebuild it)"};
   };
-  if (file.is_discarded() || !file.is_object()) return fail("not a JSON object");
-  if (file.value("format", "") != kFormatName)
-    return fail("field \"format\" is not " + std::string(kFormatName));
-  if (!file.contains("version") || !file["version"].is_number_integer() ||
-      file["version"] != kBakeFormatVersion)
-    return fail("field \"version\" is not " + std::to_string(kBakeFormatVersion));
-  if (!file.contains("swordSets") || !file["swordSets"].is_array())
-    return fail("field \"swordSets\" is not a list");
+  Reader header(bytes);
+  char magic[sizeof(kMagic)] = {};
+  uint32_t version = 0, count = 0;
+  uint64_t payloadSize = 0, checksum = 0;
+  if (!header.Get(magic) || std::memcmp(magic, kMagic, sizeof(kMagic)) != 0)
+    return fail("not a sword-set bake");
+  if (!header.Get(version) || !header.Get(count) || !header.Get(payloadSize) || !header.Get(checksum))
+    return fail("its header is cut short");
+  if (version != kBakeFormatVersion)
+    return fail("format version " + std::to_string(version) + ", this game reads " +
+                std::to_string(kBakeFormatVersion));
+  const std::string_view payload = bytes.substr(kHeaderSize);
+  if (payload.size() != payloadSize)
+    return fail("holds " + std::to_string(payload.size()) + " bytes of sword sets, its header says " +
+                std::to_string(payloadSize));
+  if (Checksum(payload) != checksum) return fail("damaged: its checksum does not match");
+
+  Reader in(payload);
   std::vector<BakedSwordSet> out;
-  for (size_t i = 0; i < file["swordSets"].size(); ++i) {
-    const json& e = file["swordSets"][i];
-    const std::string at = "swordSets[" + std::to_string(i) + "]: field ";
+  // Every record takes at least its head, so a count the bytes cannot hold allocates nothing.
+  if (in.left() / kRecordHeadSize < count)
+    return fail("too short for its " + std::to_string(count) + " sword sets");
+  out.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
     BakedSwordSet s;
-    if (!e.is_object() || !e.contains("uniqueIndex") || !e["uniqueIndex"].is_number_integer())
-      return fail(at + "\"uniqueIndex\" is missing");
-    s.uniqueIndex = e["uniqueIndex"].get<int>();
-    if (!e.contains("modelDigest") || !e["modelDigest"].is_string())
-      return fail(at + "\"modelDigest\" is missing");
-    s.modelDigest = e["modelDigest"].get<std::string>();
-    const json handle = e.value("handlePoint", json::object());
-    auto position = ReadVec(handle.value("position", json()));
-    auto euler = ReadVec(handle.value("euler", json()));
-    if (!position || !euler) return fail(at + "\"handlePoint\" needs position and euler triples");
-    s.data.blade.handlePointLocalPosition = *position;
-    s.data.blade.handlePointLocalEuler = *euler;
-    auto samples = DecodePoints(e.value("randomPosOnBlade", std::string("?")));
-    if (!samples) return fail(at + "\"randomPosOnBlade\" is not base64 float triples");
-    s.data.blade.randomPosOnBlade = std::move(*samples);
-    const json line = e.value("answerLine", json::object());
-    auto linePosition = ReadVec(line.value("localPosition", json()));
-    auto linePoints = DecodePoints(line.value("points", std::string("?")));
-    if (!linePosition || !linePoints)
-      return fail(at + "\"answerLine\" needs localPosition and base64 points");
-    s.data.answerLineLocalPosition = *linePosition;
-    s.data.answerLine = std::move(*linePoints);
+    int32_t uniqueIndex = 0;
+    uint32_t samples = 0, linePoints = 0;
+    const bool read =
+        in.Get(uniqueIndex) && in.Get(s.modelDigest) && in.GetVec(s.data.blade.handlePointLocalPosition) &&
+        in.GetVec(s.data.blade.handlePointLocalEuler) && in.GetVec(s.data.answerLineLocalPosition) &&
+        in.Get(samples) && in.Get(linePoints) && in.GetPoints(samples, s.data.blade.randomPosOnBlade) &&
+        in.GetPoints(linePoints, s.data.answerLine);
+    if (!read) return fail("sword set record " + std::to_string(i) + " is cut short");
+    s.uniqueIndex = uniqueIndex;
     out.push_back(std::move(s));
   }
+  if (in.left() != 0) return fail(std::to_string(in.left()) + " bytes follow the last sword set");
   return out;
 }
 
 Result<std::vector<BakedSwordSet>> LoadBakedSwordSets(const std::filesystem::path& file) {
-  std::error_code ec;
-  // A directory opens as a stream of unbounded size; only a regular file is read.
-  if (!std::filesystem::is_regular_file(file, ec))
-    return Error{file.string() + ": cannot be read (run `hearthsmith bake` to make it)"};
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-  if (size < 0 || !in.seekg(0) || !in.read(text.data(), size))
-    return Error{file.string() + ": cannot be read (run `hearthsmith bake` to make it)"};
-  return ParseBakeJson(text, file.string());
+  Result<MappedFile> mapped = MappedFile::Open(file);
+  if (!mapped) return Error{mapped.error() + ": cannot be read (run `hearthsmith bake` to make it)"};
+  return ParseBakeBytes(mapped->bytes(), file.string());
 }
 
 Result<void> SaveBakedSwordSets(const std::filesystem::path& file,
@@ -204,7 +171,7 @@ Result<void> SaveBakedSwordSets(const std::filesystem::path& file,
   const std::filesystem::path partial = file.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << ToBakeJson(swordSets);
+    out << ToBakeBytes(swordSets);
     if (!out.flush()) return Error{partial.string() + ": cannot be written"};
   }
   std::filesystem::rename(partial, file, ec);

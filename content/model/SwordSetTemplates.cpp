@@ -6,6 +6,7 @@
 #include "content/model/BladeDesigns.h"
 #include "content/model/SwordModels.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
@@ -61,44 +62,55 @@ int StepsForOneLap(const BladeDesign& design, float stepRadius) {
   return static_cast<int>(std::floor(length / stepRadius)) - 3;
 }
 
-Result<void> AddSwordSet(ItemData& item, Transform* modelsParent) {
+// The sword set's content; its models come with AddSwordModels.
+Result<void> AddSwordSet(ItemData& item) {
   const CatalogueEntry* entry = item.GetComponent<CatalogueEntry>();
-  Result<SwordModel> model = BuildSwordModel(item.uniqueIndex);
-  std::optional<BladeDesign> design = FindBladeDesign(item.uniqueIndex);
-  if (!model || !design || !entry)
+  const std::optional<BladeDesign> design = FindBladeDesign(item.uniqueIndex);
+  if (!design || !entry)
     return Error{"sword set " + std::to_string(item.uniqueIndex) + ": " +
-                 (model ? std::string("no blade design") : model.error())};
+                 (design ? "no catalogue entry" : "no blade design")};
   auto* swordSet = item.gameObject()->AddComponent<SwordSet>();
   swordSet->pairedOreUniqueIndex = entry->pairedOreUniqueIndex;
   swordSet->pairedBladeHandleUniqueIndex = entry->pairedBladeHandleUniqueIndex;
   swordSet->swordSetNameForUser = entry->displayName;
   swordSet->nationName = entry->nationName;
-  const std::string stem = "SwordSet_" + std::to_string(item.uniqueIndex) + " ";
-  swordSet->bladeFBX = ModelTemplate(stem + "blade", model->blade, modelsParent, {Metal(entry->color, true)});
-  // The bake gives the mold and the cutting part their materials.
-  swordSet->bladeMoldFBX = ModelTemplate(stem + "mold", model->mold, modelsParent, {});
-  swordSet->bladeCuttingPartFBX = ModelTemplate(stem + "cutting part", model->cuttingPart, modelsParent, {});
-  const Bounds part = model->cuttingPart->bounds();
-  // The traced points lie at the part's middle height; the line object lifts them onto the top face.
-  swordSet->answerLineRendHeight = part.max().y - part.center.y + kAnswerLineLift;
+  // The traced points lie at the cutting part's middle height, y = 0, and its top face at
+  // halfThickness: the line object lifts them onto that face.
+  swordSet->answerLineRendHeight = design->halfThickness + kAnswerLineLift;
   swordSet->lineWidth = kAnswerLineWidth;
   swordSet->raycastRollCount = StepsForOneLap(*design, 0.02f);
   return {};
 }
 
-Result<void> AddHandle(ItemData& item) {
-  const CatalogueEntry* entry = item.GetComponent<CatalogueEntry>();
-  Result<std::shared_ptr<Mesh>> mesh = BuildHandleModel(item.uniqueIndex);
+// The handle's mesh and renderer, coloured from its catalogue entry.
+Result<void> AddHandleModel(BladeHandle& handle) {
+  const ItemData* item = handle.GetComponent<ItemData>();
+  const CatalogueEntry* entry = handle.GetComponent<CatalogueEntry>();
+  const int uniqueIndex = item ? item->uniqueIndex : -1;
+  Result<std::shared_ptr<Mesh>> mesh = BuildHandleModel(uniqueIndex);
   if (!mesh || !entry)
-    return Error{"handle " + std::to_string(item.uniqueIndex) + ": " +
+    return Error{"handle " + std::to_string(uniqueIndex) + ": " +
                  (mesh ? "no catalogue entry" : mesh.error())};
-  GameObject* o = item.gameObject();
+  GameObject* o = handle.gameObject();
   o->AddComponent<MeshFilter>()->SetSharedMesh(*mesh);
   auto grip = Material::Create(ShaderKind::Toon);
   grip->SetColor("_MainColor", entry->color);
   o->AddComponent<MeshRenderer>()->SetSharedMaterials(
       {grip, Metal(entry->accentColor, false), Metal(entry->accentColor, false)});
-  o->AddComponent<BladeHandle>()->BakeBladeHandle();
+  handle.BakeBladeHandle();
+  return {};
+}
+
+Result<void> AddHandle(ItemData& item, SwordModels models) {
+  if (!item.GetComponent<CatalogueEntry>() || !HasHandleModel(item.uniqueIndex))
+    return Error{"handle " + std::to_string(item.uniqueIndex) + ": " +
+                 (HasHandleModel(item.uniqueIndex) ? "no catalogue entry" : "no handle model")};
+  auto* handle = item.gameObject()->AddComponent<BladeHandle>();
+  if (models == SwordModels::BuildNow) return AddHandleModel(*handle);
+  // Its index and entry were checked above, and the model is built from code alone.
+  handle->DeferModel([](BladeHandle& h) {
+    if (Result<void> built = AddHandleModel(h); !built) Log::Error(built.error());
+  });
   return {};
 }
 
@@ -170,21 +182,43 @@ void AddBladeAuraTemplate(ResourceManager& resources, Transform* parent) {
 
 }  // namespace
 
-Result<void> BuildSwordSetTemplates(ResourceManager& resources, Transform* templatesParent) {
+Result<void> AddSwordModels(SwordSet& swordSet, Transform* modelsParent) {
+  const CatalogueEntry* entry = swordSet.GetComponent<CatalogueEntry>();
+  const ItemData* item = swordSet.GetComponent<ItemData>();
+  const int uniqueIndex = item ? item->uniqueIndex : -1;
+  Result<SwordModel> model = BuildSwordModel(uniqueIndex);
+  if (!model || !entry)
+    return Error{"sword set " + std::to_string(uniqueIndex) + ": " +
+                 (model ? std::string("no catalogue entry") : model.error())};
+  const std::string stem = "SwordSet_" + std::to_string(uniqueIndex) + " ";
+  swordSet.bladeFBX = ModelTemplate(stem + "blade", model->blade, modelsParent, {Metal(entry->color, true)});
+  // The bake gives the mold and the cutting part their materials.
+  swordSet.bladeMoldFBX = ModelTemplate(stem + "mold", model->mold, modelsParent, {});
+  swordSet.bladeCuttingPartFBX = ModelTemplate(stem + "cutting part", model->cuttingPart, modelsParent, {});
+  return {};
+}
+
+Result<Transform*> BuildSwordSetTemplates(ResourceManager& resources, Transform* templatesParent,
+                                          SwordModels models) {
   resources.mat_swordInside = Toon(0x3b2a22);   // sooty cavity walls
   resources.mat_swordOutside = Toon(0xa88464);  // fired clay
   resources.mat_swordAnswer = Material::Create(ShaderKind::Unlit, "answer line");
   resources.mat_swordAnswer->SetColor(Color::Hex(0xffe27a));
 
-  GameObject* models = NewGameObject("Sword models", templatesParent);
-  models->SetActive(false);
-  for (ItemData* item : resources.itemList_swordSet.AllItemDatas())
-    if (Result<void> added = AddSwordSet(*item, models->transform()); !added) return added;
+  GameObject* modelsParent = NewGameObject("Sword models", templatesParent);
+  modelsParent->SetActive(false);
+  for (ItemData* item : resources.itemList_swordSet.AllItemDatas()) {
+    if (Result<void> added = AddSwordSet(*item); !added) return Error{added.error()};
+    if (models == SwordModels::BuildNow)
+      if (Result<void> built = AddSwordModels(*item->GetComponent<SwordSet>(), modelsParent->transform());
+          !built)
+        return Error{built.error()};
+  }
   for (ItemData* item : resources.itemList_bladeHandle.AllItemDatas())
-    if (Result<void> added = AddHandle(*item); !added) return added;
-  AddDirtyObjectTemplates(resources, models->transform());
-  AddBladeAuraTemplate(resources, models->transform());
-  return {};
+    if (Result<void> added = AddHandle(*item, models); !added) return Error{added.error()};
+  AddDirtyObjectTemplates(resources, modelsParent->transform());
+  AddBladeAuraTemplate(resources, modelsParent->transform());
+  return modelsParent->transform();
 }
 
 }  // namespace hs::content

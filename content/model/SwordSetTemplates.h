@@ -1,12 +1,14 @@
 #pragma once
 // Turns the catalogue's sword-set and handle entries into the templates play copies: each sword
-// set gets its SwordSet over model templates built from its design (BuildSwordModel), each handle
-// its model (BuildHandleModel) and BladeHandle; the ResourceManager gets the mold and answer-line
+// set gets its SwordSet over model templates built from its design (AddSwordModels), each handle
+// its BladeHandle and model (BuildHandleModel; with SwordModels::WhenLoaded, built on the handle's
+// first EnsureLoaded); the ResourceManager gets the mold and answer-line
 // materials, the dirt-lump templates and the blade aura template.
 //
 //   BuildCatalogue(catalogue, *resources, templates);
-//   if (Result<void> r = BuildSwordSetTemplates(*resources, templates); !r) return r;
-//   ... then either bake them (hearthsmith bake) or load the stored bake (LoadBakedSwordSets).
+//   Result<Transform*> models = BuildSwordSetTemplates(*resources, templates);
+//   ... then bake them (hearthsmith bake), or, built with SwordModels::WhenLoaded, defer the load
+//   of the stored bake (LoadBakedSwordSets), which builds each one's models when it is first used.
 //
 // The sword sets are left unbaked: no pieces yet.
 
@@ -20,6 +22,13 @@ class Transform;
 
 namespace hs::content {
 
-Result<void> BuildSwordSetTemplates(ResourceManager& resources, Transform* templatesParent);
+enum class SwordModels { BuildNow, WhenLoaded };
+
+// Returns the inactive parent of the model templates, where AddSwordModels puts later ones.
+Result<Transform*> BuildSwordSetTemplates(ResourceManager& resources, Transform* templatesParent,
+                                          SwordModels models = SwordModels::BuildNow);
+
+// One sword set's model templates (bladeFBX, bladeMoldFBX, bladeCuttingPartFBX), from its design.
+Result<void> AddSwordModels(SwordSet& swordSet, Transform* modelsParent);
 
 }  // namespace hs::content

@@ -10,10 +10,11 @@ namespace hs::content {
 Result<void> BuildSwordSets(GameBuild& build) {
   ResourceManager* resources = build.scene.FindObjectOfType<ResourceManager>();
   HS_ASSERT(resources, "the catalogue's builder makes the ResourceManager first");
-  if (Result<void> built = BuildSwordSetTemplates(*resources, build.templates); !built) return built;
   Result<std::vector<BakedSwordSet>> baked = LoadBakedSwordSets(build.contentDir / kBakedSwordSetsFile);
   if (!baked) return Error{baked.error()};
-  return LoadBakedSwordSets(*resources, *baked);
+  Result<Transform*> models = BuildSwordSetTemplates(*resources, build.templates, SwordModels::WhenLoaded);
+  if (!models) return Error{models.error()};
+  return LoadBakedSwordSets(*resources, *models, std::move(*baked));
 }
 
 }  // namespace hs::content

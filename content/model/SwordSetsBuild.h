@@ -1,8 +1,8 @@
 #pragma once
 // The sword-set and handle templates of the catalogue, as a content builder (see
-// content/common/GameBuild.h): built from the models and the stored bake
-// (content/baked/sword-sets.json). Needs the catalogue and the layer registry; a missing or stale
-// bake is this builder's error.
+// content/common/GameBuild.h): each sword set's models and pieces are built from its design and
+// the stored bake (content/baked/sword-sets.bin) when it is first shown or copied. Needs the
+// catalogue and the layer registry; a missing, damaged or stale bake is this builder's error.
 
 #include "content/common/GameBuild.h"
 

@@ -1,7 +1,6 @@
 #include "engine/canvas/Font.h"
 
-#include <filesystem>
-#include <fstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -16,25 +15,20 @@ struct Font::Info {
   stbtt_fontinfo font;
 };
 
-Font::Font(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)), info_(std::make_unique<Info>()) {}
+Font::Font(MappedFile file) : file_(std::move(file)), info_(std::make_unique<Info>()) {}
 
 Font::~Font() = default;
 
 Result<std::shared_ptr<Font>> Font::Load(const std::string& path) {
-  std::error_code ec;
-  // A directory opens as a stream of unbounded size; only a regular file is read.
-  if (!std::filesystem::is_regular_file(path, ec)) return Error{"font: cannot open " + path};
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return Error{"font: cannot open " + path};
-  // In one read: the fonts are hundreds of kilobytes, and a byte at a time showed at start-up.
-  const std::streamoff size = file.tellg();
-  if (size <= 0) return Error{"font: cannot read " + path};
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return Error{"font: cannot read " + path};
-  std::shared_ptr<Font> font(new Font(std::move(bytes)));
-  const int offset = stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&font->info_->font, font->bytes_.data(), offset))
+  // Mapped, not read: stb_truetype touches only the tables and glyphs in use of a file of hundreds
+  // of kilobytes.
+  Result<MappedFile> file = MappedFile::Open(path);
+  if (!file) return Error{"font: cannot open " + file.error()};
+  if (file->bytes().empty()) return Error{"font: cannot read " + path};
+  std::shared_ptr<Font> font(new Font(std::move(*file)));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(font->file_.bytes().data());
+  const int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
+  if (offset < 0 || !stbtt_InitFont(&font->info_->font, bytes, offset))
     return Error{"font: not a TrueType font: " + path};
   stbtt_GetFontVMetrics(&font->info_->font, &font->ascent_, &font->descent_, &font->lineGap_);
   return font;

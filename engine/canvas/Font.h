@@ -6,7 +6,7 @@
 //   GlyphBitmap g = font.Rasterize('A', 96);           // coverage, rows bottom-up
 //
 // Sizes are the em size, in whatever unit the caller measures in (canvas units for layout,
-// pixels for bitmaps). The font keeps its file bytes for its whole life; stb_truetype reads them.
+// pixels for bitmaps). The font keeps its file mapped for its whole life; stb_truetype reads it.
 // Main thread only: lookups fill caches.
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/MappedFile.h"
 #include "engine/core/Result.h"
 
 namespace hs {
@@ -50,7 +51,7 @@ class Font {
 
  private:
   struct Info;
-  explicit Font(std::vector<uint8_t> bytes);
+  explicit Font(MappedFile file);
   float Scale(float size) const;
   struct Metrics {
     int glyph;
@@ -60,7 +61,7 @@ class Font {
   const Metrics& MetricsOf(uint32_t codepoint) const;
   int GlyphIndex(uint32_t codepoint) const;  // a missing glyph falls back to the font's box glyph
 
-  std::vector<uint8_t> bytes_;
+  MappedFile file_;
   std::unique_ptr<Info> info_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
   mutable std::unordered_map<uint32_t, Metrics> metrics_;

@@ -71,13 +71,17 @@ struct BulletParts {
   btEmptyShape emptyShape;  // for bodies without a collider
 };
 
-PhysicsWorld::PhysicsWorld(Scene&)
-    : bullet_(std::make_unique<BulletParts>()), contacts_(std::make_unique<ContactTracker>()) {
+PhysicsWorld::PhysicsWorld(Scene&) : contacts_(std::make_unique<ContactTracker>()) {}
+
+BulletParts& PhysicsWorld::Bullet() {
+  if (bullet_) return *bullet_;
+  bullet_ = std::make_unique<BulletParts>();
   btDiscreteDynamicsWorld& w = bullet_->world;
   w.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
   w.setGravity(ToBt(gravity_));
   // We refresh the boxes of what we move ourselves; Bullet does the active bodies.
   w.setForceUpdateAllAabbs(false);
+  return *bullet_;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -92,7 +96,7 @@ PhysicsWorld::~PhysicsWorld() {
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
   BuildStatics();
   BuildBodies();
-  return bullet_->world;
+  return Bullet().world;
 }
 
 int PhysicsWorld::objectCount() { return bulletWorld().getNumCollisionObjects(); }
@@ -103,7 +107,7 @@ void PhysicsWorld::SetGravity(const Vector3& value) {
     return;
   }
   gravity_ = value;
-  bullet_->world.setGravity(ToBt(value));
+  if (bullet_) bullet_->world.setGravity(ToBt(value));  // a world made later starts with gravity_
   for (Rigidbody* b : dynamics_.items()) {
     if (!b->useGravity_) continue;
     b->body_->setGravity(ToBt(value));
@@ -157,7 +161,7 @@ void PhysicsWorld::ReceiversChanged(Collider* c) {
   btCollisionObject* object =
       c->body_ ? (c->body_->collider_ == c ? c->body_->body_.get() : nullptr) : c->staticObject_.get();
   // Objects not built yet read the receivers when they are.
-  if (object) contacts_->SetListened(bullet_->dispatcher, *object, c->gameObject()->HasContactReceivers());
+  if (object) contacts_->SetListened(Bullet().dispatcher, *object, c->gameObject()->HasContactReceivers());
 }
 
 void PhysicsWorld::Rebuild(Collider* c) {
@@ -253,7 +257,7 @@ void PhysicsWorld::BuildStatics() {
 
 void PhysicsWorld::BuildStatic(Collider* c) {
   if (!EnsureShape(c, false)) return;
-  auto object = bullet_->statics.Make();
+  auto object = Bullet().statics.Make();
   object->setCollisionShape(c->shape_.get());
   object->setWorldTransform(PoseOf(*c->transform(), c->localCenter()));
   object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
@@ -263,7 +267,7 @@ void PhysicsWorld::BuildStatic(Collider* c) {
   object->setUserPointer(c);
   contacts_->Tag(*object, c->id(), c->gameObject()->HasContactReceivers());
   bullet::SetLayer(*object, c->gameObject()->layer());
-  bullet_->world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
+  Bullet().world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter);
   WakeNeighbours(object.get());
   c->seenVersion_ = c->transform()->worldVersion();
@@ -276,7 +280,7 @@ void PhysicsWorld::RemoveStatic(Collider* c) {
   if (!c->staticObject_) return;
   statics_.Remove(c);
   WakeNeighbours(c->staticObject_.get());
-  bullet_->world.removeCollisionObject(c->staticObject_.get());
+  Bullet().world.removeCollisionObject(c->staticObject_.get());
   contacts_->Untag(*c->staticObject_);
   c->staticObject_.reset();
 }
@@ -287,7 +291,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
   Collider* c = b->collider_;
   const bool dynamic = !b->isKinematic_;
   const Transform& t = *b->transform();
-  btCollisionShape* shape = &bullet_->emptyShape;
+  btCollisionShape* shape = &Bullet().emptyShape;
   Vector3 center(0.f);
   b->innerRadius_ = 0.f;
   if (c && EnsureShape(c, dynamic)) {
@@ -301,19 +305,19 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
   b->centerOffset_ = center * t.lossyScale();
   const float mass = dynamic ? b->mass_ : 0.f;
   btVector3 inertia(0, 0, 0);
-  if (dynamic && shape != &bullet_->emptyShape) shape->calculateLocalInertia(mass, inertia);
+  if (dynamic && shape != &Bullet().emptyShape) shape->calculateLocalInertia(mass, inertia);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
   info.m_startWorldTransform = PoseOf(t, center);
   info.m_friction = kFriction;
   info.m_linearSleepingThreshold = kSleepLinear;
   info.m_angularSleepingThreshold = kSleepAngular;
-  auto body = bullet_->bodies.Make(info);
+  auto body = Bullet().bodies.Make(info);
   int flags = body->getCollisionFlags();
   if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-  if (shape == &bullet_->emptyShape || c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (shape == &Bullet().emptyShape || c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body->setCollisionFlags(flags);
   if (!b->useGravity_) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  body->setUserPointer(shape == &bullet_->emptyShape ? nullptr : c);
+  body->setUserPointer(shape == &Bullet().emptyShape ? nullptr : c);
   if (c) {
     contacts_->Tag(*body, c->id(), c->gameObject()->HasContactReceivers());
     bullet::SetLayer(*body, c->gameObject()->layer());
@@ -322,7 +326,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     body->setLinearVelocity(ToBt(b->velocity_));
     body->setAngularVelocity(ToBt(b->angularVelocity_));
   }
-  bullet_->world.addRigidBody(body.get());
+  Bullet().world.addRigidBody(body.get());
   b->body_ = std::move(body);
   b->ApplyDamping(dampingDt_);
   b->ApplyCcd();
@@ -345,7 +349,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
     b->angularVelocity_ = FromBt(body->getAngularVelocity());
   }
   WakeNeighbours(body);
-  bullet_->world.removeRigidBody(body);
+  Bullet().world.removeRigidBody(body);
   contacts_->Untag(*body);
   b->body_.reset();
 }
@@ -355,7 +359,7 @@ void PhysicsWorld::WakeNeighbours(btCollisionObject* object) {
   object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
   const btVector3 slack(0.05f, 0.05f, 0.05f);
   Waker waker(object);
-  bullet_->broadphase.aabbTest(lo - slack, hi + slack, waker);
+  Bullet().broadphase.aabbTest(lo - slack, hi + slack, waker);
 }
 
 // --- transforms --------------------------------------------------------------------------------
@@ -363,7 +367,7 @@ void PhysicsWorld::WakeNeighbours(btCollisionObject* object) {
 void PhysicsWorld::PushPose(Collider* c) {
   btCollisionObject* object = c->staticObject_.get();
   object->setWorldTransform(PoseOf(*c->transform(), c->localCenter()));
-  bullet_->world.updateSingleAabb(object);
+  Bullet().world.updateSingleAabb(object);
   WakeNeighbours(object);
 }
 
@@ -377,7 +381,7 @@ void PhysicsWorld::PushPose(Rigidbody* b) {
   if (!body->isKinematicObject()) body->setInterpolationWorldTransform(pose);
   // Kinematic bodies sleep when they stop moving, so that what rests on them can sleep too.
   body->activate(true);
-  bullet_->world.updateSingleAabb(body);
+  Bullet().world.updateSingleAabb(body);
 }
 
 void PhysicsWorld::SyncLayers() {
@@ -456,7 +460,7 @@ void PhysicsWorld::FixedStep(float dt) {
     for (Rigidbody* b : dynamics_.items()) b->ApplyDamping(dt);
   }
   SyncBeforeStep();
-  bullet_->world.stepSimulation(dt, 0, dt);
+  Bullet().world.stepSimulation(dt, 0, dt);
   WriteBack();
   SyncTransforms();  // colliders on children of the bodies that just moved
   contacts_->Gather();

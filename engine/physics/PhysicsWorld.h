@@ -120,6 +120,10 @@ class PhysicsWorld final : public SceneSystem {
   void WriteBack();
   bool HitsTriggers(QueryTriggerInteraction q) const;
 
+  // Bullet's world and its pools (some megabytes to touch) are made at the first step, query or
+  // built object, not with the scene's first collider: start-up reaches its first frame sooner.
+  BulletParts& Bullet();
+
   std::unique_ptr<BulletParts> bullet_;
   std::unique_ptr<ContactTracker> contacts_;
   Vector3 gravity_{0.f, -9.81f, 0.f};

@@ -262,6 +262,7 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
     Log::Warning("stage: no sword set to build");
     return;
   }
+  swordSet->EnsureLoaded();
   SwordSet* copy = Instantiate(swordSet, transform());
   // The spawn's turn too, so the content decides which way the sword lies on the bench.
   if (const hs::CarvingZone* carving = CarvingZone(); carving && carving->swordSetSpawnTr) {

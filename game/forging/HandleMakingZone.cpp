@@ -86,6 +86,7 @@ void HandleMakingZone::EquipAuto(const BladeHandle* bladeHandleTemplate) {
     Log::Error("handle making: no paired handle or no blade socket to fit it to");
     return;
   }
+  bladeHandleTemplate->EnsureLoaded();
   BladeHandle* handle = Instantiate(bladeHandleTemplate, stage->stageEnv.Get());
   handle->transform()->SetPosition(point->position() - Vector3(0.f, kHandleDropBelow, 0.f));
   handle->gameObject()->SetActive(true);  // catalogue templates are kept inactive

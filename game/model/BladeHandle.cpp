@@ -36,6 +36,18 @@ void BladeHandle::SetGlowPerone(float value) { SetWhereDeclared(MeshRend(), "_Gl
 
 void BladeHandle::BakeBladeHandle() { transform()->SetPosition(Vector3(0.f)); }
 
+void BladeHandle::DeferModel(std::function<void(BladeHandle&)> build) {
+  deferredModel_ = std::make_shared<const std::function<void(BladeHandle&)>>(std::move(build));
+}
+
+void BladeHandle::EnsureLoaded() const {
+  if (!deferredModel_) return;
+  const std::shared_ptr<const std::function<void(BladeHandle&)>> build = std::move(deferredModel_);
+  deferredModel_.reset();
+  // Building fills the template's model: it is const only to the callers who copy it.
+  (*build)(const_cast<BladeHandle&>(*this));
+}
+
 Routine BladeHandle::MoveBladeHandleRoutine(Transform* targetParentTr, Vector3 targetLocalPos,
                                             Quaternion targetRot, float totalTime) {
   const Ref<Transform> tr(transform());

@@ -36,6 +36,7 @@ std::string ObjectName(const Component* component) {
 const ItemData* SwordSet::OwnItemData() const { return GetComponent<ItemData>(); }
 
 bool SwordSet::IsAnswerLineEmpty() const {
+  if (deferredLoad_) return deferredLoad_->answerLineEmpty;
   const LineRenderer* line = LineRendOnMold_answer();
   return !line || line->positionCount() == 0;
 }
@@ -70,9 +71,13 @@ LineRenderer* SwordSet::LineRendOnMold_answer() const {
   return tracer ? tracer->nowLine.Get() : nullptr;
 }
 
-void SwordSet::PrepareForBake() {
+void SwordSet::NameAsBaked() {
   const ItemData* item = OwnItemData();
   gameObject()->SetName(kBakedNamePrefix + std::to_string(item ? item->uniqueIndex : 0));
+}
+
+void SwordSet::PrepareForBake() {
+  NameAsBaked();
   StaticMethod::DestroyImmediateAllChildren(transform());
 }
 
@@ -157,6 +162,20 @@ void SwordSet::LoadBakedSwordSet(const SwordSetBakeData& baked) {
   BakeCuttingPart();
   if (SimpleOutlineMaker* tracer = NewTracer())
     tracer->RestoreOutline(baked.answerLine, baked.answerLineLocalPosition);
+}
+
+void SwordSet::DeferLoad(std::function<void(SwordSet&)> load, bool storedAnswerLineEmpty) {
+  NameAsBaked();
+  deferredLoad_ = std::make_shared<const DeferredLoad>(DeferredLoad{std::move(load), storedAnswerLineEmpty});
+}
+
+void SwordSet::EnsureLoaded() const {
+  if (!deferredLoad_) return;
+  // Taken first, so a load that reaches EnsureLoaded again does not run twice.
+  const std::shared_ptr<const DeferredLoad> deferred = std::move(deferredLoad_);
+  deferredLoad_.reset();
+  // Loading fills the template's pieces: it is const only to the callers who read them.
+  deferred->load(const_cast<SwordSet&>(*this));
 }
 
 SwordSetBakeData SwordSet::BakedData() const {

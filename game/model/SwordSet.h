@@ -9,6 +9,11 @@
 // never tracing. The working copy is the stage's copy of the template for one level, prepared by
 // InitializeSwordSet.
 //
+// Play defers that rebuild (DeferLoad): a template's models and pieces are made the first time it
+// is shown or copied, so start-up pays for none of them. Until then the pieces are empty; whatever
+// shows or copies a template calls EnsureLoaded first.
+//
+//   swordSetTemplate->EnsureLoaded();
 //   SwordSet* copy = Instantiate(swordSetTemplate, stage->transform());
 //   copy->InitializeSwordSet();
 //   LineRenderer* answer = copy->LineRendOnMold_answer();
@@ -16,6 +21,8 @@
 // Baking needs the template active (its tracer casts physics rays) and the catalogue's
 // ResourceManager and the LayerManager in the scene.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,7 +71,8 @@ class SwordSet final : public ComponentT<SwordSet> {
   float lineWidth = 0.1f;
   Ref<SimpleOutlineMaker> nowSimpleOutlineMaker;
 
-  // A failed trace: no answer polyline, or one without points.
+  // A failed trace: no answer polyline, or one without points (of a deferred load: in the stored
+  // bake).
   bool IsAnswerLineEmpty() const;
   bool IsSpecial() const;
   bool IsBonus() const;
@@ -86,6 +94,13 @@ class SwordSet final : public ComponentT<SwordSet> {
   // The baked template from stored bake results: the same pieces, the stored points and line.
   void LoadBakedSwordSet(const SwordSetBakeData& baked);
   SwordSetBakeData BakedData() const;
+  // Leaves the load of the stored bake to the first EnsureLoaded; `load` builds the model templates
+  // and calls LoadBakedSwordSet. The template takes its baked name now.
+  void DeferLoad(std::function<void(SwordSet&)> load, bool storedAnswerLineEmpty);
+  // Runs a deferred load once; nothing to do on a loaded template or a copy. Const because loading
+  // only completes what the template already stands for, and templates are held as const.
+  void EnsureLoaded() const;
+  bool IsLoadDeferred() const { return deferredLoad_ != nullptr; }
 
   // Level start, on the working copy.
   void InitializeSwordSet();
@@ -97,10 +112,20 @@ class SwordSet final : public ComponentT<SwordSet> {
   }
 
  private:
+  struct DeferredLoad {
+    std::function<void(SwordSet&)> load;
+    bool answerLineEmpty = false;
+  };
+
   const ItemData* OwnItemData() const;
+  void NameAsBaked();
   void PrepareForBake();
   GameObject* CopyPiece(const GameObject* model);
   SimpleOutlineMaker* NewTracer();
+
+  // Shared, so a copy made before the load (which nothing should make) does not copy the stored
+  // points; mutable for the const EnsureLoaded.
+  mutable std::shared_ptr<const DeferredLoad> deferredLoad_;
 };
 
 }  // namespace hs

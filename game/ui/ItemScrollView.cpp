@@ -182,6 +182,7 @@ void ItemScrollView::ApplyBladeHandle(const ItemData& item) {
     Log::Error("item list: no handle model or blade socket for handle ", item.uniqueIndex);
     return;
   }
+  original->EnsureLoaded();
   BladeHandle* handle = Instantiate(original, stage->stageEnv.Get());
   handle->transform()->SetPosition(point->position() - Vector3(0.f, kHandleDropBelow, 0.f));
   handle->gameObject()->SetActive(true);  // catalogue templates are kept inactive

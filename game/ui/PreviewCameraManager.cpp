@@ -63,6 +63,13 @@ const T* Of(const Ref<ItemData>& item) {
   return item ? item->GetComponent<T>() : nullptr;
 }
 
+// The template's blade, its stored bake loaded first.
+const Blade* BladeOf(const SwordSet* swordSet) {
+  if (!swordSet) return nullptr;
+  swordSet->EnsureLoaded();
+  return swordSet->blade.Get();
+}
+
 }  // namespace
 
 bool PreviewCamera::IsShown() const {
@@ -104,6 +111,7 @@ GameObject* PreviewCameraManager::CreatePreviewSword(Transform* parent, const Bl
   bladeCopy->transform()->SetLocalRotation(Euler(0.f, 96.f, 90.f));
   Blade* copiedBlade = bladeCopy->GetComponent<Blade>();
   if (handle && copiedBlade) {
+    handle->EnsureLoaded();
     GameObject* handleCopy = Instantiate(handle->gameObject(), bladeCopy->transform());
     handleCopy->SetActive(true);
     BladeHandle* copiedHandle = handleCopy->GetComponent<BladeHandle>();
@@ -133,7 +141,7 @@ void PreviewCameraManager::ClearAfterPopUpSpawns() {
 
 void PreviewCameraManager::SetPreview_AfterPopUp(const SwordSet* swordSet, bool isWholeSword) {
   ClearAfterPopUpSpawns();
-  const Blade* blade = swordSet ? swordSet->blade.Get() : nullptr;
+  const Blade* blade = BladeOf(swordSet);
   Transform* spawn = isWholeSword ? spawnTr_sword.Get() : spawnTr_blade.Get();
   GameObject* copy =
       CreatePreviewObj(blade ? blade->gameObject() : nullptr, spawn, Vector3(0.f), Euler(0.f, 90.f, 90.f));
@@ -141,6 +149,7 @@ void PreviewCameraManager::SetPreview_AfterPopUp(const SwordSet* swordSet, bool 
   PlayTwinkle(copy);
   if (isWholeSword)
     if (const BladeHandle* handle = swordSet->PairedBladeHandle()) {
+      handle->EnsureLoaded();
       GameObject* handleCopy = Instantiate(handle->gameObject(), copy->transform());
       handleCopy->SetActive(true);
       if (Blade* copiedBlade = copy->GetComponent<Blade>())
@@ -161,8 +170,7 @@ void PreviewCameraManager::SetPreview_AfterPopUpCoin() {
 
 void PreviewCameraManager::SetPreview_MissionPopUp(const MissionTarget& target) {
   DestroyChildrenNow(spawnTr_missionPopUp);
-  const SwordSet* set = Of<SwordSet>(target.swordSet);
-  GameObject* sword = CreatePreviewSword(spawnTr_missionPopUp.Get(), set ? set->blade.Get() : nullptr,
+  GameObject* sword = CreatePreviewSword(spawnTr_missionPopUp.Get(), BladeOf(Of<SwordSet>(target.swordSet)),
                                          Of<BladeHandle>(target.bladeHandle), target.ore.Get());
   PlayTwinkle(sword);
   // The effect joined after the sword went on the preview layer.
@@ -173,8 +181,7 @@ void PreviewCameraManager::SetPreview_SwordComparison(const MissionTarget& asked
   DestroyChildrenNow(spawnTr_swordComparison_playerMade);
   DestroyChildrenNow(spawnTr_swordComparison_missionAsked);
   auto build = [](Transform* spawn, const MissionTarget& target) {
-    const SwordSet* set = Of<SwordSet>(target.swordSet);
-    GameObject* sword = CreatePreviewSword(spawn, set ? set->blade.Get() : nullptr,
+    GameObject* sword = CreatePreviewSword(spawn, BladeOf(Of<SwordSet>(target.swordSet)),
                                            Of<BladeHandle>(target.bladeHandle), target.ore.Get());
     if (!sword) return;
     sword->transform()->SetLocalPosition(Vector3(0.f));

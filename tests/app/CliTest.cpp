@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/model/SwordSetBakeStore.h"
 #include "tests/app/HearthsmithRun.h"
 
 namespace {
@@ -103,6 +105,46 @@ TEST_F(CliTest, BadContentStopsTheGameNamingFileEntryAndField) {
           << c.what << ", " << mode << ": " << run.output;
     }
   }
+}
+
+// The stored sword-set bake is checked whole at start, though each sword set loads on first use.
+TEST_F(CliTest, ADamagedOrStaleBakeStopsTheGameAtStart) {
+  const std::filesystem::path content = dataDir / "content";
+  std::filesystem::create_directories(content);
+  for (const char* folder : {"data", "baked"})
+    std::filesystem::copy(std::filesystem::path(HS_TEST_CONTENT_DIR) / folder, content / folder,
+                          std::filesystem::copy_options::recursive);
+  const std::filesystem::path bake = content / hs::content::kBakedSwordSetsFile;
+  std::string good;
+  {
+    std::ifstream in(bake, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  hs::Result<std::vector<hs::content::BakedSwordSet>> parsed = hs::content::ParseBakeBytes(good, "bake");
+  ASSERT_TRUE(parsed) << parsed.error();
+  std::vector<hs::content::BakedSwordSet> stale = *parsed;
+  stale[5].modelDigest ^= 0xff;  // as if sword set 5's design changed after the bake
+  std::string damaged = good;
+  damaged[damaged.size() / 2] ^= 0x01;
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"damaged", damaged, "sword-sets.bin: damaged: its checksum does not match"},
+      {"cut short", good.substr(0, good.size() / 3), "sword-sets.bin: holds"},
+      {"stale", hs::content::ToBakeBytes(stale), "sword set 5: the models changed since the bake"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(bake, std::ios::binary | std::ios::trunc) << c.bytes;
+    const CommandRun run = WithData("--headless --frames 1 --content-dir " + content.string());
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_NE(run.output.find("the game cannot start"), std::string::npos) << c.what << ": " << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << ": " << run.output;
+    EXPECT_NE(run.output.find("run `hearthsmith bake`"), std::string::npos) << c.what << ": " << run.output;
+  }
+  std::ofstream(bake, std::ios::binary | std::ios::trunc) << good;
+  EXPECT_EQ(WithData("--headless --frames 1 --content-dir " + content.string()).exitCode, 0);
 }
 
 TEST_F(CliTest, ABadInputScriptIsRefusedByFileAndLine) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/model/BladeDesigns.h"
 #include "content/model/SwordModels.h"
 #include "content/model/SwordSetBake.h"
 #include "tests/support/ContentDir.h"
@@ -19,20 +20,6 @@ bool Cross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
   };
   const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
-}
-
-// The floats 0, 1 and -2, little-endian, in base64.
-std::string EncodeOnePoint() {
-  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  const float values[3] = {0.f, 1.f, -2.f};
-  unsigned char bytes[12];
-  std::memcpy(bytes, values, sizeof(bytes));
-  std::string out;
-  for (int i = 0; i < 12; i += 3) {
-    const uint32_t n = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-    for (int shift = 18; shift >= 0; shift -= 6) out += kAlphabet[(n >> shift) & 63];
-  }
-  return out;
 }
 
 class SwordSetBakeTest : public ::testing::Test {
@@ -89,11 +76,67 @@ TEST_F(SwordSetBakeTest, EveryBladeTracesAClosedSimpleLoopInsideItsCuttingPart) 
 }
 
 TEST_F(SwordSetBakeTest, StoredFormatReadsBackBitForBit) {
-  const std::string text = ToBakeJson(*baked);
-  Result<std::vector<BakedSwordSet>> read = ParseBakeJson(text, "sword-sets.json");
+  const std::string bytes = ToBakeBytes(*baked);
+  Result<std::vector<BakedSwordSet>> read = ParseBakeBytes(bytes, "sword-sets.bin");
   ASSERT_TRUE(read) << read.error();
   EXPECT_EQ(FirstDifference(*baked, *read), std::nullopt);
-  EXPECT_EQ(ToBakeJson(*read), text);
+  EXPECT_EQ(ToBakeBytes(*read), bytes);
+}
+
+TEST_F(SwordSetBakeTest, StoredDigestIsOfTheModelsInputsAndMovesWithThem) {
+  for (const BakedSwordSet& s : *baked) {
+    Result<uint64_t> digest = SwordModelInputDigest(s.uniqueIndex);
+    ASSERT_TRUE(digest) << digest.error();
+    EXPECT_EQ(s.modelDigest, *digest) << "sword set " << s.uniqueIndex;
+  }
+  // Sword sets of different designs never share a digest.
+  for (size_t i = 0; i + 1 < baked->size(); ++i)
+    EXPECT_NE((*baked)[i].modelDigest, (*baked)[i + 1].modelDigest);
+  EXPECT_FALSE(SwordModelInputDigest(kSwordSetCount));
+}
+
+// Every way the file can be damaged is refused with its name and what is wrong, before any of it
+// is used.
+TEST_F(SwordSetBakeTest, RefusesDamagedFiles) {
+  const std::string good = ToBakeBytes(*baked);
+  const auto flipped = [&](size_t at) {
+    std::string bytes = good;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+    return bytes;
+  };
+  // The header's sword-set count (bytes 12-15) lies outside the checksum: one claiming more than
+  // the bytes hold must be refused before anything is allocated for them.
+  std::string tooMany = ToBakeBytes({baked->front()});
+  const uint32_t huge = 0xffffffffu;
+  std::memcpy(tooMany.data() + 12, &huge, sizeof(huge));
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"empty", "", "not a sword-set bake"},
+      {"other file", "{\"format\": \"hearthsmith-sword-set-bake\"}", "not a sword-set bake"},
+      {"header cut short", good.substr(0, 20), "header is cut short"},
+      {"newer version",
+       [&] {
+         std::string b = good;
+         b[8] = 3;
+         return b;
+       }(),
+       "format version 3, this game reads 2"},
+      {"cut short", good.substr(0, good.size() - 5), "bytes of sword sets, its header says"},
+      {"bytes added", good + "x", "bytes of sword sets, its header says"},
+      {"a point changed", flipped(good.size() / 2), "damaged"},
+      {"a digest changed", flipped(32 + 4), "damaged"},
+      {"count past the bytes", tooMany, "too short for its 4294967295 sword sets"},
+  };
+  for (const auto& c : cases) {
+    Result<std::vector<BakedSwordSet>> read = ParseBakeBytes(c.bytes, "sword-sets.bin");
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_NE(read.error().find(c.message), std::string::npos) << c.what << ": " << read.error();
+    EXPECT_NE(read.error().find("sword-sets.bin"), std::string::npos) << c.what;
+    EXPECT_NE(read.error().find("run `hearthsmith bake`"), std::string::npos) << c.what;
+  }
 }
 
 TEST_F(SwordSetBakeTest, CheckNamesTheFirstSwordSetAndFieldThatDiffer) {
@@ -102,7 +145,7 @@ TEST_F(SwordSetBakeTest, CheckNamesTheFirstSwordSetAndFieldThatDiffer) {
     const char* field;
     void (*change)(BakedSwordSet&);
   } cases[] = {
-      {"modelDigest", [](BakedSwordSet& s) { s.modelDigest = "0000000000000000"; }},
+      {"modelDigest", [](BakedSwordSet& s) { s.modelDigest ^= 1; }},
       {"handlePoint", [](BakedSwordSet& s) { s.data.blade.handlePointLocalEuler.x += 1.f; }},
       {"randomPosOnBlade",
        [](BakedSwordSet& s) {
@@ -125,52 +168,16 @@ TEST_F(SwordSetBakeTest, CheckNamesTheFirstSwordSetAndFieldThatDiffer) {
             "sword set " + std::to_string(first.uniqueIndex) + ": stored but no longer in the catalogue");
 }
 
-TEST(SwordSetBakeStoreTest, RefusesFilesItCannotTrust) {
-  const struct {
-    const char* what;
-    const char* json;
-    const char* message;
-  } cases[] = {
-      {"not json", "{", "not a JSON object"},
-      {"other format", R"({"format": "x", "version": 1, "swordSets": []})", "field \"format\""},
-      {"newer version", R"({"format": "hearthsmith-sword-set-bake", "version": 2, "swordSets": []})",
-       "field \"version\""},
-      {"bad points",
-       R"({"format": "hearthsmith-sword-set-bake", "version": 1, "swordSets": [{"uniqueIndex": 0,
-           "modelDigest": "ab", "handlePoint": {"position": [0, 0, 0], "euler": [0, 0, 0]},
-           "randomPosOnBlade": "AAAA", "answerLine": {"localPosition": [0, 0, 0], "points": ""}}]})",
-       "swordSets[0]: field \"randomPosOnBlade\""},
-      {"points outside base64",
-       R"({"format": "hearthsmith-sword-set-bake", "version": 1, "swordSets": [{"uniqueIndex": 0,
-           "modelDigest": "ab", "handlePoint": {"position": [0, 0, 0], "euler": [0, 0, 0]},
-           "randomPosOnBlade": "AAAAAAAAAAAAAAA!", "answerLine": {"localPosition": [0, 0, 0], "points": ""}}]})",
-       "swordSets[0]: field \"randomPosOnBlade\""},
-      {"padding before the end",
-       R"({"format": "hearthsmith-sword-set-bake", "version": 1, "swordSets": [{"uniqueIndex": 0,
-           "modelDigest": "ab", "handlePoint": {"position": [0, 0, 0], "euler": [0, 0, 0]},
-           "randomPosOnBlade": "AAAAAAAAAAAAAAAA", "answerLine": {"localPosition": [0, 0, 0],
-           "points": "AA==AAAAAAAAAAAA"}}]})",
-       "swordSets[0]: field \"answerLine\""},
-  };
-  for (const auto& c : cases) {
-    Result<std::vector<BakedSwordSet>> read = ParseBakeJson(c.json, "sword-sets.json");
-    ASSERT_FALSE(read) << c.what;
-    EXPECT_NE(read.error().find(c.message), std::string::npos) << c.what << ": " << read.error();
-    EXPECT_NE(read.error().find("sword-sets.json"), std::string::npos) << c.what;
-  }
-}
-
-TEST(SwordSetBakeStoreTest, ReadsBase64PointsAndRefusesADirectory) {
-  // Sixteen characters are twelve bytes: one point of three floats, here 0, 1 and -2.
-  const std::string point = EncodeOnePoint();
-  Result<std::vector<BakedSwordSet>> read = ParseBakeJson(
-      R"({"format": "hearthsmith-sword-set-bake", "version": 1, "swordSets": [{"uniqueIndex": 4,
-          "modelDigest": "ab", "handlePoint": {"position": [0, 0, 0], "euler": [0, 0, 0]},
-          "randomPosOnBlade": ")" +
-          point + R"(", "answerLine": {"localPosition": [0, 0, 0], "points": ""}}]})",
-      "sword-sets.json");
+TEST(SwordSetBakeStoreTest, ReadsAHandWrittenFileAndRefusesADirectory) {
+  BakedSwordSet one;
+  one.uniqueIndex = 4;
+  one.modelDigest = 0xabcdef;
+  one.data.blade.randomPosOnBlade = {{0.f, 1.f, -2.f}};
+  Result<std::vector<BakedSwordSet>> read = ParseBakeBytes(ToBakeBytes({one}), "sword-sets.bin");
   ASSERT_TRUE(read) << read.error();
   ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ((*read)[0].uniqueIndex, 4);
+  EXPECT_EQ((*read)[0].modelDigest, 0xabcdefu);
   EXPECT_EQ((*read)[0].data.blade.randomPosOnBlade, (std::vector<Vector3>{{0.f, 1.f, -2.f}}));
   EXPECT_TRUE((*read)[0].data.answerLine.empty());
 

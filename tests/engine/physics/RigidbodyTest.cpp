@@ -264,5 +264,14 @@ TEST(Rigidbody, NonFiniteGravityIsRefused) {
   EXPECT_LT(ball->transform()->position().y, 1.f);
 }
 
+// Bullet's world is made at the first step: gravity set before then must still hold in it.
+TEST(Rigidbody, GravitySetBeforeTheFirstStepHolds) {
+  PhysicsTestContext ctx;
+  ctx.world.SetGravity({0, 2.f, 0});
+  GameObject* ball = ctx.Ball("ball", {0, 1, 0});
+  ctx.Frames(10);
+  EXPECT_GT(ball->transform()->position().y, 1.f);
+}
+
 }  // namespace
 }  // namespace hs::test

@@ -1,9 +1,15 @@
 #include "GameFixture.h"
 #include "engine/core/Instantiate.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
+#include "game/items/ItemData.h"
 #include "game/items/MissionManager.h"
+#include "game/items/ResourceManager.h"
+#include "game/model/BladeHandle.h"
 #include "game/model/OreBowlInfo.h"
+#include "game/model/SwordSet.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/BotPlayer.h"
 
@@ -42,6 +48,35 @@ TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
   EXPECT_FLOAT_EQ(UIManager::Instance()->blackPanel->color.a, 0.f);  // faded in
   EXPECT_FALSE(UIManager::Instance()->blackPanel->raycastTarget);
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 1");
+}
+
+// Start-up builds no sword set's models; the level and the mission pop-up load the mission's.
+TEST_F(GameTest, SwordSetsLoadWhenALevelFirstShowsThem) {
+  const ResourceManager* resources = ResourceManager::Instance();
+  ASSERT_NE(resources, nullptr);
+  const auto deferred = [&] {
+    int count = 0;
+    for (const ItemData* item : resources->itemList_swordSet.AllItemDatas())
+      count += item->GetComponent<SwordSet>()->IsLoadDeferred() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(deferred(), static_cast<int>(resources->itemList_swordSet.AllItemDatas().size()));
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  const SwordSet* working = StageManager::Instance()->nowSwordSet.Get();
+  ASSERT_NE(working, nullptr);
+  EXPECT_TRUE(working->IsBakeCompleted());
+  EXPECT_FALSE(working->IsLoadDeferred());
+  ASSERT_NE(working->LineRendOnMold_answer(), nullptr);
+  EXPECT_GT(working->LineRendOnMold_answer()->positionCount(), 300);
+  const ItemData* mission = MissionManager::Instance()->nowMissionTarget()->swordSet.Get();
+  ASSERT_NE(mission, nullptr);
+  EXPECT_FALSE(mission->GetComponent<SwordSet>()->IsLoadDeferred());
+  EXPECT_GT(deferred(), 0);
+  // The mission pop-up's preview fits the mission's handle: its model is built for the copy.
+  const ItemData* handle = MissionManager::Instance()->nowMissionTarget()->bladeHandle.Get();
+  ASSERT_NE(handle, nullptr);
+  EXPECT_FALSE(handle->GetComponent<BladeHandle>()->IsModelDeferred());
+  EXPECT_NE(handle->GetComponent<MeshFilter>(), nullptr);
 }
 
 TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
