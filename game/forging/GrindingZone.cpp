@@ -56,6 +56,18 @@ Vector3 AtHeight(Vector3 p, float y) {
   return p;
 }
 
+// Whether something other than the blade lies right under the lump: the bench, the mold, another
+// lump. The ray starts inside the lump's own box, which it therefore skips.
+bool LiesOffTheBlade(const BladeDirtyObject& lump, const Collider* bladeCollider) {
+  const std::vector<RaycastHit> under =
+      Physics::RaycastAll(Ray(lump.transform()->position(), kDown), GrindingZone::kLumpSupportReach,
+                          kDefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+  if (under.empty()) return false;
+  for (const RaycastHit& hit : under)
+    if (hit.collider == bladeCollider) return false;
+  return true;
+}
+
 // A blade without lumps (nothing was poured on it) has nothing to grind and counts as clean.
 bool IsClean(const Blade& blade) { return blade.dirtyObjects.empty() || blade.DirtyObjectsClear(); }
 
@@ -65,6 +77,18 @@ Quaternion GrindingZone::RotMin() const { return AngleAxis(toolsParentRotRangeX.
 Quaternion GrindingZone::RotMax() const { return AngleAxis(toolsParentRotRangeX.y, {1.f, 0.f, 0.f}); }
 
 void GrindingZone::Awake() { stageManager = StageManager::Instance(); }
+
+void GrindingZone::SettleLooseLumps(const Blade& blade) {
+  const Collider* bladeCollider = blade.ThisCol();
+  for (const Ref<BladeDirtyObject>& ref : blade.dirtyObjects) {
+    BladeDirtyObject* lump = ref.Get();
+    if (!lump || !lump->isCastAway || !lump->gameObject()->activeInHierarchy()) continue;
+    if (LiesOffTheBlade(*lump, bladeCollider))
+      lump->Settle();
+    else
+      lump->gameObject()->SetActive(false);
+  }
+}
 
 ParticleSystem* GrindingZone::Sparks(const ToolsParent& rig) {
   const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
@@ -102,6 +126,7 @@ Routine GrindingZone::StepRoutine() {
       r->SetTargetPos(AtHeight(r->transform()->position(), kLiftAwayHeight), true);
       r->MakeToolInfo(ToolName::None, true);
       co_await b->SetBladeAndDirtyObjectsHeatingPerone(kCoolingSeconds);
+      if (blade) SettleLooseLumps(*blade);
       co_return;
     }
     switch (Input::pointerPhase()) {

@@ -3,7 +3,7 @@
 // grinder over the blade (kept within the blade's bounds widened by forgiveBoundaryLength); while
 // the finger is down the grinder sinks, tilts, spins and sparks, and every lump under it loses
 // grinding life by the frame time until it is knocked off. At 96 % knocked off the grinder lifts
-// away and the blade and the loose lumps cool; then the step ends.
+// away and the blade and the loose lumps cool; then the loose lumps settle and the step ends.
 //
 //   co_await zone->StepRoutine();   // the stage awaits it
 //
@@ -31,6 +31,8 @@ class GrindingZone final : public ComponentT<GrindingZone> {
   static constexpr float kTiltFraction = 0.25f;  // of the remaining turn, every frame
   static constexpr float kLiftAwayHeight = 8.f;
   static constexpr float kCoolingSeconds = 1.5f;
+  // How far under a loose lump's centre the step's end looks for what it lies on.
+  static constexpr float kLumpSupportReach = 0.1f;
 
   Ref<StageManager> stageManager;  // taken at creation
   AnchoredDrag drag;
@@ -47,6 +49,11 @@ class GrindingZone final : public ComponentT<GrindingZone> {
   void Awake() override;
   void InitializeZone() {}
   Routine StepRoutine();
+
+  // The step's last act: no loose lump is simulated past it. One lying on the bench or the mold
+  // settles where it is; one on the blade, which stands up next and would leave it hanging in the
+  // air, or one still in flight is put away with the crust.
+  static void SettleLooseLumps(const Blade& blade);
 
   void VisitRefs(RefVisitor& v) override { v(stageManager); }
 

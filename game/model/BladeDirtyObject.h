@@ -1,8 +1,11 @@
 #pragma once
 // One rough lump on a freshly poured blade. The grinding step wears its grinding life down while
 // the grinder touches it; once worn through it can be knocked off, and flies away as a loose body.
+// Once it lies still it settles: it keeps its place and its collider, and its body leaves the
+// simulation, so the lumps of a level cost nothing once the grinding is over.
 //
 //   if (lump->IsGrindingEnable()) lump->CastAway();
+//   lump->Settle();  // at the end of the step, wherever it is
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -36,9 +39,21 @@ class BladeDirtyObject final : public ComponentT<BladeDirtyObject> {
   // with a rigid body, one impulse, then cools over a second.
   void CastAway();
   Routine SetHeatingRoutine(float targetF, float totalTime);
+  // A knocked-off lump that has moved less than this over kRestSeconds lies still. A lump at the
+  // top of its flight falls further than this in that time, so it is never taken for resting.
+  static constexpr float kRestDistance = 0.02f;
+  static constexpr float kRestSeconds = 0.25f;
+  // Ends the loose body of a knocked-off lump where it is now; the lump stays a solid, static
+  // collider. Nothing for a lump still on the blade or one already settled.
+  void Settle();
+  bool isSettled() const { return settled_; }
 
  private:
+  Routine SettleWhenStillRoutine();
+
   bool initialized_ = false;
+  bool settled_ = false;
+  RoutineHandle settling_;
 };
 
 }  // namespace hs
