@@ -13,6 +13,7 @@
 #include "engine/services/Platform.h"
 #include "game/anim/StaticMethod.h"
 #include "game/effects/ActionLoop.h"
+#include "game/flow/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/ToolsParent.h"
@@ -113,6 +114,7 @@ Routine GrindingZone::StepRoutine() {
   const Vector3 zone = transform()->position();
   rig->SetTargetPos({zone.x, HeightMax(), zone.z}, false);
   drag.TakeAnchor(rig->transform()->position(), StaticMethod::MousePosition());
+  crustLayers_ = CrustLayers(*blade);
 
   ActionLoop grinderSound(SoundName::Grinder);  // the disc runs while the finger holds it down
   for (;;) {
@@ -165,28 +167,55 @@ void GrindingZone::Grind(ToolsParent& rig, Blade& blade) {
     disc->transform()->Rotate(Vector3(0.f, kDiscSpinDegreesPerSecond * Time::deltaTime(), 0.f));
 
   const Vector3 at = rig.transform()->position();
-  bool overBlade = false;
-  for (const RaycastHit& hit : Physics::SphereCastAll(
-           at, kBladeSparkRadius, kDown, kInfinity, kDefaultRaycastLayers, QueryTriggerInteraction::Collide))
-    if (hit.collider && hit.collider->gameObject()->GetComponent<Blade>()) overBlade = true;
+  const UnderDisc under = WearLumpsUnder(at, blade);
+  // The wider spark cast meets all the narrower one meets: it is needed only where the disc's own
+  // cast missed the blade, along its edges.
+  const bool overBlade =
+      under.blade ||
+      SweepMeets(at, kBladeSparkRadius, LayerBit(blade.gameObject()->layer()), *blade.gameObject());
   if (ParticleSystem* sparks = Sparks(rig)) {
     if (overBlade && !sparks->isEmitting()) sparks->Play();
     if (!overBlade) sparks->Stop();
   }
-  if (WearLumpsUnder(at)) Haptics::SelectionTick();
+  if (under.anything) Haptics::SelectionTick();
 }
 
-bool GrindingZone::WearLumpsUnder(const Vector3& discPos) {
-  const std::vector<RaycastHit> hits = Physics::SphereCastAll(
-      discPos, kGrindRadius, kDown, kInfinity, kDefaultRaycastLayers, QueryTriggerInteraction::Collide);
+GrindingZone::UnderDisc GrindingZone::WearLumpsUnder(const Vector3& discPos, const Blade& blade) const {
+  UnderDisc under;
+  const std::vector<RaycastHit> hits = Physics::SphereCastAll(discPos, kGrindRadius, kDown, kInfinity,
+                                                              crustLayers_, QueryTriggerInteraction::Collide);
   for (const RaycastHit& hit : hits) {
-    BladeDirtyObject* lump =
-        hit.collider ? hit.collider->gameObject()->GetComponent<BladeDirtyObject>() : nullptr;
+    if (!hit.collider) continue;
+    GameObject* object = hit.collider->gameObject();
+    if (object == blade.gameObject()) under.blade = true;
+    BladeDirtyObject* lump = object->GetComponent<BladeDirtyObject>();
     if (!lump) continue;
     lump->nowGrindingHP -= Time::deltaTime();
     if (lump->IsGrindingEnable() && !lump->isCastAway) lump->CastAway();
   }
-  return !hits.empty();
+  // The rest of the room matters only to the haptic tick, and only when no crust lies under the disc.
+  under.anything = !hits.empty() || !Physics::SphereCastAll(discPos, kGrindRadius, kDown, kInfinity,
+                                                            kDefaultRaycastLayers & ~crustLayers_,
+                                                            QueryTriggerInteraction::Collide)
+                                         .empty();
+  return under;
+}
+
+bool GrindingZone::SweepMeets(const Vector3& discPos, float radius, LayerMask layers,
+                              const GameObject& target) {
+  for (const RaycastHit& hit :
+       Physics::SphereCastAll(discPos, radius, kDown, kInfinity, layers, QueryTriggerInteraction::Collide))
+    if (hit.collider && hit.collider->gameObject() == &target) return true;
+  return false;
+}
+
+LayerMask GrindingZone::CrustLayers(const Blade& blade) {
+  LayerMask layers = LayerBit(blade.gameObject()->layer());
+  for (const Ref<BladeDirtyObject>& lump : blade.dirtyObjects)
+    if (lump) layers |= LayerBit(lump->gameObject()->layer());
+  if (const LayerManager* registry = LayerManager::Instance())
+    layers |= registry->collidedWithBottomLayerMask;
+  return layers & kDefaultRaycastLayers;
 }
 
 }  // namespace hs

@@ -14,11 +14,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/Layers.h"
 #include "game/forging/AnchoredDrag.h"
 
 namespace hs {
 
 class Blade;
+class GameObject;
 class ParticleSystem;
 class StageManager;
 class ToolsParent;
@@ -58,11 +60,21 @@ class GrindingZone final : public ComponentT<GrindingZone> {
   void VisitRefs(RefVisitor& v) override { v(stageManager); }
 
  private:
+  struct UnderDisc {
+    bool anything = false;  // the blade, a lump or any other collider
+    bool blade = false;     // the blade being ground
+  };
   // One frame of held grinding: steer, tilt, spin, sparks and wear.
   void Grind(ToolsParent& rig, Blade& blade);
-  // Wears down the lumps under the disc; true when anything at all lies under it.
-  static bool WearLumpsUnder(const Vector3& discPos);
+  // Wears down the lumps under the disc and says what lies under it.
+  UnderDisc WearLumpsUnder(const Vector3& discPos, const Blade& blade) const;
+  // Whether a sphere cast straight down from the disc meets `target`.
+  static bool SweepMeets(const Vector3& discPos, float radius, LayerMask layers, const GameObject& target);
+  // The layers of the blade and of its lumps, on it or knocked off: all the disc can wear.
+  static LayerMask CrustLayers(const Blade& blade);
   static ParticleSystem* Sparks(const ToolsParent& rig);
+
+  LayerMask crustLayers_ = 0;  // taken when the grinder comes down
 };
 
 }  // namespace hs

@@ -10,8 +10,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/services/Platform.h"
 #include "game/forging/GrindingZone.h"
+#include "game/forging/ToolInfo.h"
 #include "game/forging/ToolsParent.h"
 #include "game/model/BladeDirtyObject.h"
 #include "tests/game/forging/ForgingFixture.h"
@@ -118,6 +121,27 @@ TEST_F(GrindingTest, KnockedOffLumpsFallAsLooseBodiesOntoTheBench) {
     EXPECT_GT(lump->transform()->position().y, -0.3f) << "fell through the bench";
   }
   EXPECT_GT(loose, 0);
+}
+
+// Over the blade every held frame ticks (something lies under the disc) and the sparks fly; with
+// the blade's collider gone they stop, while the bench under the disc still ticks.
+TEST_F(GrindingTest, HeldOverTheCrustEveryFrameTicksAndSparksFlyOnlyOverTheBlade) {
+  const ToolInfo* grinder = rig()->GetToolInfo(ToolName::Grinder);
+  ASSERT_NE(grinder, nullptr);
+  const ParticleSystem* sparks = grinder->specialObjs[1]->GetComponent<ParticleSystem>();
+  ASSERT_NE(sparks, nullptr);
+  const int ticks = Haptics::tickCount();
+  script.Press(nextFrame(), centre());
+  Frames(1);  // the press only takes the anchor
+  Frames(20);
+  EXPECT_EQ(Haptics::tickCount() - ticks, 20);
+  EXPECT_TRUE(sparks->isEmitting());
+
+  blade()->ThisCol()->SetEnabled(false);
+  blade()->bladeDirtyObjsParent->gameObject()->SetActive(false);
+  Frames(10);
+  EXPECT_EQ(Haptics::tickCount() - ticks, 30);
+  EXPECT_FALSE(sparks->isEmitting());
 }
 
 TEST_F(GrindingTest, ReleasingLiftsAndTheNextTouchDragsFromWhereTheGrinderIs) {
