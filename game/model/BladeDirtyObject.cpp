@@ -55,7 +55,9 @@ void BladeDirtyObject::CastAway() {
   if (LayerManager* layers = LayerManager::Instance())
     StaticMethod::SetLayerFromMask(gameObject(), static_cast<int>(layers->collidedWithBottomLayerMask));
   if (BoxCollider* col = ThisCol()) col->SetIsTrigger(false);
-  auto* body = gameObject()->AddComponent<Rigidbody>();
+  Rigidbody* body = GetComponent<Rigidbody>();
+  if (!body) body = gameObject()->AddComponent<Rigidbody>();
+  body->SetEnabled(true);
   Vector3 h = Random::onUnitSphere() * 3.f;
   h.y = 0.f;
   body->AddForce(h + Vector3(0.f, 1.f, 0.f) * Random::Range(3.f, 8.f), ForceMode::Impulse);
@@ -69,7 +71,7 @@ void BladeDirtyObject::Settle() {
   if (!isCastAway || settled_) return;
   settled_ = true;
   StopRoutine(settling_);
-  if (Rigidbody* body = GetComponent<Rigidbody>()) DestroyImmediate(body);
+  if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetEnabled(false);
 }
 
 Routine BladeDirtyObject::SettleWhenStillRoutine() {

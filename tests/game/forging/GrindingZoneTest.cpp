@@ -42,6 +42,12 @@ class GrindingTest : public testing::ForgingTest {
   Vector2 centre() const { return {Screen::width() * 0.5f, Screen::height() * 0.5f}; }
   static float Flat(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
 
+  size_t SimulatedBodies() const {
+    size_t count = 0;
+    for (const Rigidbody* body : scene.FindObjectsOfType<Rigidbody>()) count += body->enabled();
+    return count;
+  }
+
   RoutineHandle step;
 };
 
@@ -173,7 +179,7 @@ TEST_F(GrindingTest, ReleasingLiftsAndTheNextTouchDragsFromWhereTheGrinderIs) {
 // What grinding leaves behind costs the later frames nothing: the knocked-off lumps stop being
 // simulated, as they come to rest and at the latest when the step ends, and stay where they lie.
 TEST_F(GrindingTest, NoLooseLumpIsSimulatedOnceTheStepHasEnded) {
-  const size_t bodies = scene.FindObjectsOfType<Rigidbody>().size();
+  const size_t bodies = SimulatedBodies();
   std::vector<Ref<BladeDirtyObject>>& lumps = blade()->dirtyObjects;
   for (size_t i = 0; i < 140; ++i) lumps[i]->CastAway();
   Frames(180);  // they land and most lie still while the step goes on
@@ -184,7 +190,7 @@ TEST_F(GrindingTest, NoLooseLumpIsSimulatedOnceTheStepHasEnded) {
 
   for (size_t i = 140; i < 144; ++i) lumps[i]->CastAway();  // 96 %: the blade is clean
   ASSERT_TRUE(RunToEnd(step, 200));
-  EXPECT_EQ(scene.FindObjectsOfType<Rigidbody>().size(), bodies);
+  EXPECT_EQ(SimulatedBodies(), bodies);
   std::map<const BladeDirtyObject*, Vector3> kept;
   for (const Ref<BladeDirtyObject>& lump : lumps) {
     EXPECT_EQ(lump->liveRoutineCount(), 0);

@@ -239,7 +239,7 @@ TEST_F(BladeTest, KnockedOffLumpsSettleWhereTheyComeToRestAndNotInFlight) {
       if (!restedAt[i]) {
         restedAt[i] = at;
         EXPECT_LT(at.y, kFloorTop + 3.f * kHalf) << "lump " << i << " settled in the air";
-        EXPECT_EQ(lump->GetComponent<Rigidbody>(), nullptr);
+        EXPECT_FALSE(lump->GetComponent<Rigidbody>()->enabled());
         EXPECT_FALSE(lump->ThisCol()->isTrigger());
         EXPECT_EQ(lump->liveRoutineCount(), 0) << "the watch ends with the settling";
       }
