@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -125,6 +126,7 @@ void AddDirtyObjectTemplates(ResourceManager& resources, Transform* parent) {
   for (const auto& lump : lumps) {
     GameObject* o = ModelTemplate(lump.name, lump.mesh, parent, {Metal(Color::Hex(0x6a625c), false)});
     o->AddComponent<BoxCollider>()->SetSize(lump.mesh->bounds().size());
+    o->AddComponent<Rigidbody>()->SetEnabled(false);  // switched on when the grinder knocks it off
     o->AddComponent<BladeDirtyObject>();
     resources.dirtyObjectTemplateList.push_back(o);
   }

@@ -13,6 +13,7 @@
 #include "engine/services/Platform.h"
 #include "game/anim/StaticMethod.h"
 #include "game/effects/ActionLoop.h"
+#include "game/flow/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/ToolsParent.h"
@@ -56,6 +57,18 @@ Vector3 AtHeight(Vector3 p, float y) {
   return p;
 }
 
+// Whether something other than the blade lies right under the lump: the bench, the mold, another
+// lump. The ray starts inside the lump's own box, which it therefore skips.
+bool LiesOffTheBlade(const BladeDirtyObject& lump, const Collider* bladeCollider) {
+  const std::vector<RaycastHit> under =
+      Physics::RaycastAll(Ray(lump.transform()->position(), kDown), GrindingZone::kLumpSupportReach,
+                          kDefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+  if (under.empty()) return false;
+  for (const RaycastHit& hit : under)
+    if (hit.collider == bladeCollider) return false;
+  return true;
+}
+
 // A blade without lumps (nothing was poured on it) has nothing to grind and counts as clean.
 bool IsClean(const Blade& blade) { return blade.dirtyObjects.empty() || blade.DirtyObjectsClear(); }
 
@@ -65,6 +78,18 @@ Quaternion GrindingZone::RotMin() const { return AngleAxis(toolsParentRotRangeX.
 Quaternion GrindingZone::RotMax() const { return AngleAxis(toolsParentRotRangeX.y, {1.f, 0.f, 0.f}); }
 
 void GrindingZone::Awake() { stageManager = StageManager::Instance(); }
+
+void GrindingZone::SettleLooseLumps(const Blade& blade) {
+  const Collider* bladeCollider = blade.ThisCol();
+  for (const Ref<BladeDirtyObject>& ref : blade.dirtyObjects) {
+    BladeDirtyObject* lump = ref.Get();
+    if (!lump || !lump->isCastAway || !lump->gameObject()->activeInHierarchy()) continue;
+    if (LiesOffTheBlade(*lump, bladeCollider))
+      lump->Settle();
+    else
+      lump->gameObject()->SetActive(false);
+  }
+}
 
 ParticleSystem* GrindingZone::Sparks(const ToolsParent& rig) {
   const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
@@ -89,6 +114,7 @@ Routine GrindingZone::StepRoutine() {
   const Vector3 zone = transform()->position();
   rig->SetTargetPos({zone.x, HeightMax(), zone.z}, false);
   drag.TakeAnchor(rig->transform()->position(), StaticMethod::MousePosition());
+  crustLayers_ = CrustLayers(*blade);
 
   ActionLoop grinderSound(SoundName::Grinder);  // the disc runs while the finger holds it down
   for (;;) {
@@ -102,6 +128,7 @@ Routine GrindingZone::StepRoutine() {
       r->SetTargetPos(AtHeight(r->transform()->position(), kLiftAwayHeight), true);
       r->MakeToolInfo(ToolName::None, true);
       co_await b->SetBladeAndDirtyObjectsHeatingPerone(kCoolingSeconds);
+      if (blade) SettleLooseLumps(*blade);
       co_return;
     }
     switch (Input::pointerPhase()) {
@@ -140,28 +167,55 @@ void GrindingZone::Grind(ToolsParent& rig, Blade& blade) {
     disc->transform()->Rotate(Vector3(0.f, kDiscSpinDegreesPerSecond * Time::deltaTime(), 0.f));
 
   const Vector3 at = rig.transform()->position();
-  bool overBlade = false;
-  for (const RaycastHit& hit : Physics::SphereCastAll(
-           at, kBladeSparkRadius, kDown, kInfinity, kDefaultRaycastLayers, QueryTriggerInteraction::Collide))
-    if (hit.collider && hit.collider->gameObject()->GetComponent<Blade>()) overBlade = true;
+  const UnderDisc under = WearLumpsUnder(at, blade);
+  // The wider spark cast meets all the narrower one meets: it is needed only where the disc's own
+  // cast missed the blade, along its edges.
+  const bool overBlade =
+      under.blade ||
+      SweepMeets(at, kBladeSparkRadius, LayerBit(blade.gameObject()->layer()), *blade.gameObject());
   if (ParticleSystem* sparks = Sparks(rig)) {
     if (overBlade && !sparks->isEmitting()) sparks->Play();
     if (!overBlade) sparks->Stop();
   }
-  if (WearLumpsUnder(at)) Haptics::SelectionTick();
+  if (under.anything) Haptics::SelectionTick();
 }
 
-bool GrindingZone::WearLumpsUnder(const Vector3& discPos) {
-  const std::vector<RaycastHit> hits = Physics::SphereCastAll(
-      discPos, kGrindRadius, kDown, kInfinity, kDefaultRaycastLayers, QueryTriggerInteraction::Collide);
+GrindingZone::UnderDisc GrindingZone::WearLumpsUnder(const Vector3& discPos, const Blade& blade) const {
+  UnderDisc under;
+  const std::vector<RaycastHit> hits = Physics::SphereCastAll(discPos, kGrindRadius, kDown, kInfinity,
+                                                              crustLayers_, QueryTriggerInteraction::Collide);
   for (const RaycastHit& hit : hits) {
-    BladeDirtyObject* lump =
-        hit.collider ? hit.collider->gameObject()->GetComponent<BladeDirtyObject>() : nullptr;
+    if (!hit.collider) continue;
+    GameObject* object = hit.collider->gameObject();
+    if (object == blade.gameObject()) under.blade = true;
+    BladeDirtyObject* lump = object->GetComponent<BladeDirtyObject>();
     if (!lump) continue;
     lump->nowGrindingHP -= Time::deltaTime();
     if (lump->IsGrindingEnable() && !lump->isCastAway) lump->CastAway();
   }
-  return !hits.empty();
+  // The rest of the room matters only to the haptic tick, and only when no crust lies under the disc.
+  under.anything = !hits.empty() || !Physics::SphereCastAll(discPos, kGrindRadius, kDown, kInfinity,
+                                                            kDefaultRaycastLayers & ~crustLayers_,
+                                                            QueryTriggerInteraction::Collide)
+                                         .empty();
+  return under;
+}
+
+bool GrindingZone::SweepMeets(const Vector3& discPos, float radius, LayerMask layers,
+                              const GameObject& target) {
+  for (const RaycastHit& hit :
+       Physics::SphereCastAll(discPos, radius, kDown, kInfinity, layers, QueryTriggerInteraction::Collide))
+    if (hit.collider && hit.collider->gameObject() == &target) return true;
+  return false;
+}
+
+LayerMask GrindingZone::CrustLayers(const Blade& blade) {
+  LayerMask layers = LayerBit(blade.gameObject()->layer());
+  for (const Ref<BladeDirtyObject>& lump : blade.dirtyObjects)
+    if (lump) layers |= LayerBit(lump->gameObject()->layer());
+  if (const LayerManager* registry = LayerManager::Instance())
+    layers |= registry->collidedWithBottomLayerMask;
+  return layers & kDefaultRaycastLayers;
 }
 
 }  // namespace hs

@@ -3,7 +3,7 @@
 // grinder over the blade (kept within the blade's bounds widened by forgiveBoundaryLength); while
 // the finger is down the grinder sinks, tilts, spins and sparks, and every lump under it loses
 // grinding life by the frame time until it is knocked off. At 96 % knocked off the grinder lifts
-// away and the blade and the loose lumps cool; then the step ends.
+// away and the blade and the loose lumps cool; then the loose lumps settle and the step ends.
 //
 //   co_await zone->StepRoutine();   // the stage awaits it
 //
@@ -14,11 +14,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/Layers.h"
 #include "game/forging/AnchoredDrag.h"
 
 namespace hs {
 
 class Blade;
+class GameObject;
 class ParticleSystem;
 class StageManager;
 class ToolsParent;
@@ -31,6 +33,8 @@ class GrindingZone final : public ComponentT<GrindingZone> {
   static constexpr float kTiltFraction = 0.25f;  // of the remaining turn, every frame
   static constexpr float kLiftAwayHeight = 8.f;
   static constexpr float kCoolingSeconds = 1.5f;
+  // How far under a loose lump's centre the step's end looks for what it lies on.
+  static constexpr float kLumpSupportReach = 0.1f;
 
   Ref<StageManager> stageManager;  // taken at creation
   AnchoredDrag drag;
@@ -48,14 +52,29 @@ class GrindingZone final : public ComponentT<GrindingZone> {
   void InitializeZone() {}
   Routine StepRoutine();
 
+  // The step's last act: no loose lump is simulated past it. One lying on the bench or the mold
+  // settles where it is; one on the blade, which stands up next and would leave it hanging in the
+  // air, or one still in flight is put away with the crust.
+  static void SettleLooseLumps(const Blade& blade);
+
   void VisitRefs(RefVisitor& v) override { v(stageManager); }
 
  private:
+  struct UnderDisc {
+    bool anything = false;  // the blade, a lump or any other collider
+    bool blade = false;     // the blade being ground
+  };
   // One frame of held grinding: steer, tilt, spin, sparks and wear.
   void Grind(ToolsParent& rig, Blade& blade);
-  // Wears down the lumps under the disc; true when anything at all lies under it.
-  static bool WearLumpsUnder(const Vector3& discPos);
+  // Wears down the lumps under the disc and says what lies under it.
+  UnderDisc WearLumpsUnder(const Vector3& discPos, const Blade& blade) const;
+  // Whether a sphere cast straight down from the disc meets `target`.
+  static bool SweepMeets(const Vector3& discPos, float radius, LayerMask layers, const GameObject& target);
+  // The layers of the blade and of its lumps, on it or knocked off: all the disc can wear.
+  static LayerMask CrustLayers(const Blade& blade);
   static ParticleSystem* Sparks(const ToolsParent& rig);
+
+  LayerMask crustLayers_ = 0;  // taken when the grinder comes down
 };
 
 }  // namespace hs

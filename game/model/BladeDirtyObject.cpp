@@ -55,11 +55,35 @@ void BladeDirtyObject::CastAway() {
   if (LayerManager* layers = LayerManager::Instance())
     StaticMethod::SetLayerFromMask(gameObject(), static_cast<int>(layers->collidedWithBottomLayerMask));
   if (BoxCollider* col = ThisCol()) col->SetIsTrigger(false);
-  auto* body = gameObject()->AddComponent<Rigidbody>();
+  Rigidbody* body = GetComponent<Rigidbody>();
+  if (!body) body = gameObject()->AddComponent<Rigidbody>();
+  body->SetEnabled(true);
   Vector3 h = Random::onUnitSphere() * 3.f;
   h.y = 0.f;
   body->AddForce(h + Vector3(0.f, 1.f, 0.f) * Random::Range(3.f, 8.f), ForceMode::Impulse);
-  if (gameObject()->activeInHierarchy()) StartRoutine(SetHeatingRoutine(0.f, 1.f));
+  if (gameObject()->activeInHierarchy()) {
+    StartRoutine(SetHeatingRoutine(0.f, 1.f));
+    settling_ = StartRoutine(SettleWhenStillRoutine());
+  }
+}
+
+void BladeDirtyObject::Settle() {
+  if (!isCastAway || settled_) return;
+  settled_ = true;
+  StopRoutine(settling_);
+  if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetEnabled(false);
+}
+
+Routine BladeDirtyObject::SettleWhenStillRoutine() {
+  // Tiny boxes on the bench's meshes rock on their corners for ever instead of falling asleep.
+  Vector3 from = transform()->position();
+  for (;;) {
+    co_await WaitSeconds(kRestSeconds);
+    const Vector3 now = transform()->position();
+    if (glm::length(now - from) < kRestDistance) break;
+    from = now;
+  }
+  Settle();
 }
 
 Routine BladeDirtyObject::SetHeatingRoutine(float targetF, float totalTime) {

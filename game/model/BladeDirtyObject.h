@@ -1,8 +1,13 @@
 #pragma once
 // One rough lump on a freshly poured blade. The grinding step wears its grinding life down while
 // the grinder touches it; once worn through it can be knocked off, and flies away as a loose body.
+// Once it lies still it settles: it keeps its place and its collider, and its body leaves the
+// simulation, so the lumps of a level cost nothing once the grinding is over. A template may carry
+// that body switched off: knocking off and settling then switch it on and off, and the step adds
+// or removes no component while it plays (each would make the scene list its components anew).
 //
 //   if (lump->IsGrindingEnable()) lump->CastAway();
+//   lump->Settle();  // at the end of the step, wherever it is
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -33,12 +38,24 @@ class BladeDirtyObject final : public ComponentT<BladeDirtyObject> {
   // Draws the grinding life and makes the collider a trigger.
   void InitializeBladeDirtyObj();
   // Once only: off the blade under the level's leftovers, onto the collided-with-bottom layer, solid,
-  // with a rigid body, one impulse, then cools over a second.
+  // with a rigid body (its own switched on, or a new one), one impulse, then cools over a second.
   void CastAway();
   Routine SetHeatingRoutine(float targetF, float totalTime);
+  // A knocked-off lump that has moved less than this over kRestSeconds lies still. A lump at the
+  // top of its flight falls further than this in that time, so it is never taken for resting.
+  static constexpr float kRestDistance = 0.02f;
+  static constexpr float kRestSeconds = 0.25f;
+  // Switches off the loose body of a knocked-off lump where it is now; the lump stays a solid,
+  // static collider. Nothing for a lump still on the blade or one already settled.
+  void Settle();
+  bool isSettled() const { return settled_; }
 
  private:
+  Routine SettleWhenStillRoutine();
+
   bool initialized_ = false;
+  bool settled_ = false;
+  RoutineHandle settling_;
 };
 
 }  // namespace hs

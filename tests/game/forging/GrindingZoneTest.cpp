@@ -5,8 +5,16 @@
 
 #include <map>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/services/Platform.h"
 #include "game/forging/GrindingZone.h"
+#include "game/forging/ToolInfo.h"
 #include "game/forging/ToolsParent.h"
 #include "game/model/BladeDirtyObject.h"
 #include "tests/game/forging/ForgingFixture.h"
@@ -33,6 +41,12 @@ class GrindingTest : public testing::ForgingTest {
   ToolsParent* rig() const { return stage->nowToolsParent.Get(); }
   Vector2 centre() const { return {Screen::width() * 0.5f, Screen::height() * 0.5f}; }
   static float Flat(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
+
+  size_t SimulatedBodies() const {
+    size_t count = 0;
+    for (const Rigidbody* body : scene.FindObjectsOfType<Rigidbody>()) count += body->enabled();
+    return count;
+  }
 
   RoutineHandle step;
 };
@@ -115,6 +129,27 @@ TEST_F(GrindingTest, KnockedOffLumpsFallAsLooseBodiesOntoTheBench) {
   EXPECT_GT(loose, 0);
 }
 
+// Over the blade every held frame ticks (something lies under the disc) and the sparks fly; with
+// the blade's collider gone they stop, while the bench under the disc still ticks.
+TEST_F(GrindingTest, HeldOverTheCrustEveryFrameTicksAndSparksFlyOnlyOverTheBlade) {
+  const ToolInfo* grinder = rig()->GetToolInfo(ToolName::Grinder);
+  ASSERT_NE(grinder, nullptr);
+  const ParticleSystem* sparks = grinder->specialObjs[1]->GetComponent<ParticleSystem>();
+  ASSERT_NE(sparks, nullptr);
+  const int ticks = Haptics::tickCount();
+  script.Press(nextFrame(), centre());
+  Frames(1);  // the press only takes the anchor
+  Frames(20);
+  EXPECT_EQ(Haptics::tickCount() - ticks, 20);
+  EXPECT_TRUE(sparks->isEmitting());
+
+  blade()->ThisCol()->SetEnabled(false);
+  blade()->bladeDirtyObjsParent->gameObject()->SetActive(false);
+  Frames(10);
+  EXPECT_EQ(Haptics::tickCount() - ticks, 30);
+  EXPECT_FALSE(sparks->isEmitting());
+}
+
 TEST_F(GrindingTest, ReleasingLiftsAndTheNextTouchDragsFromWhereTheGrinderIs) {
   const float w = static_cast<float>(Screen::width());
   const float s = stage->swipeSensitivity;
@@ -140,6 +175,69 @@ TEST_F(GrindingTest, ReleasingLiftsAndTheNextTouchDragsFromWhereTheGrinderIs) {
   EXPECT_NEAR(rig()->targetPos.z, anchor.z + 0.01f * s, 1e-4f);
   EXPECT_FLOAT_EQ(rig()->targetPos.y, zone->HeightMin());
 }
+
+// What grinding leaves behind costs the later frames nothing: the knocked-off lumps stop being
+// simulated, as they come to rest and at the latest when the step ends, and stay where they lie.
+TEST_F(GrindingTest, NoLooseLumpIsSimulatedOnceTheStepHasEnded) {
+  const size_t bodies = SimulatedBodies();
+  std::vector<Ref<BladeDirtyObject>>& lumps = blade()->dirtyObjects;
+  for (size_t i = 0; i < 140; ++i) lumps[i]->CastAway();
+  Frames(180);  // they land and most lie still while the step goes on
+  ASSERT_TRUE(step.IsRunning());
+  size_t settled = 0;
+  for (size_t i = 0; i < 140; ++i) settled += lumps[i]->isSettled();
+  EXPECT_GT(settled, 100u) << "lumps at rest are still simulated during the step";
+
+  for (size_t i = 140; i < 144; ++i) lumps[i]->CastAway();  // 96 %: the blade is clean
+  ASSERT_TRUE(RunToEnd(step, 200));
+  EXPECT_EQ(SimulatedBodies(), bodies);
+  std::map<const BladeDirtyObject*, Vector3> kept;
+  for (const Ref<BladeDirtyObject>& lump : lumps) {
+    EXPECT_EQ(lump->liveRoutineCount(), 0);
+    if (!lump->gameObject()->activeInHierarchy()) continue;
+    EXPECT_TRUE(lump->isSettled());
+    EXPECT_FALSE(lump->ThisCol()->isTrigger()) << "settled lumps stay solid";
+    kept[lump.Get()] = lump->transform()->position();
+  }
+  EXPECT_GT(kept.size(), lumps.size() / 2) << "lumps on the bench stay on it";
+  Frames(60);
+  for (const auto& [lump, at] : kept) EXPECT_EQ(lump->transform()->position(), at);
+}
+
+struct LooseLumpCase {
+  const char* name;
+  bool overBlade;     // above the blade's middle, or beside the blade over the bench
+  float height;       // of the lump's centre above the surface under it
+  bool staysVisible;  // settles in place; otherwise it is put away
+};
+
+class LooseLumpAtTheEndTest : public GrindingTest, public ::testing::WithParamInterface<LooseLumpCase> {};
+
+TEST_P(LooseLumpAtTheEndTest, SettlesOnlyWhereItWillNotHangInTheAir) {
+  const LooseLumpCase& c = GetParam();
+  const Bounds bounds = blade()->meshRend->bounds();
+  const Vector3 across = bounds.extents.x < bounds.extents.z ? Vector3(bounds.extents.x + 0.3f, 0.f, 0.f)
+                                                             : Vector3(0.f, 0.f, bounds.extents.z + 0.3f);
+  const Vector3 above = c.overBlade ? bounds.center : bounds.center + across;
+  RaycastHit surface;
+  ASSERT_TRUE(Physics::Raycast(Ray(above + Vector3(0.f, 3.f, 0.f), {0.f, -1.f, 0.f}), surface, 10.f,
+                               kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+  ASSERT_EQ(surface.collider == blade()->ThisCol(), c.overBlade);
+
+  BladeDirtyObject* lump = blade()->dirtyObjects[0].Get();
+  lump->CastAway();
+  lump->transform()->SetPosition(surface.point + Vector3(0.f, c.height, 0.f));
+  lump->GetComponent<Rigidbody>()->SetVelocity(Vector3(0.f));
+  GrindingZone::SettleLooseLumps(*blade());
+  EXPECT_EQ(lump->gameObject()->activeInHierarchy(), c.staysVisible);
+  EXPECT_EQ(lump->isSettled(), c.staysVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LooseLumpAtTheEndTest,
+                         ::testing::Values(LooseLumpCase{"OnTheBench", false, 0.03f, true},
+                                           LooseLumpCase{"OnTheBlade", true, 0.03f, false},
+                                           LooseLumpCase{"InTheAir", false, 0.5f, false}),
+                         [](const ::testing::TestParamInfo<LooseLumpCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace hs

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Instantiate.h"
@@ -204,6 +205,63 @@ TEST_F(BladeTest, CoolingLeavesTheLumpsOfALevelWithoutGrindingHidden) {
     EXPECT_EQ(lump->transform()->parent(), blade->bladeDirtyObjsParent.Get());
     EXPECT_EQ(lump->GetComponent<Rigidbody>(), nullptr);
   }
+}
+
+// Knocked off over a floor, every lump flies, lands and settles there: no body any more, solid,
+// and still where it came to rest. One at the top of its flight is slow too, but never settles.
+TEST_F(BladeTest, KnockedOffLumpsSettleWhereTheyComeToRestAndNotInFlight) {
+  constexpr float kHalf = 0.01f;
+  constexpr float kFloorTop = -1.f;
+  GameObject* lumpTemplate = Model("lump", MeshPrimitives::Cube(Vector3(2.f * kHalf)));
+  lumpTemplate->AddComponent<BoxCollider>()->SetSize(Vector3(2.f * kHalf));
+  lumpTemplate->AddComponent<BladeDirtyObject>()->grindingHpRange = {0.f, 0.f};
+  resources->dirtyObjectTemplateList = {lumpTemplate};
+  GameObject* floor = scene.CreateGameObject("floor");
+  floor->AddComponent<BoxCollider>()->SetSize({40.f, 1.f, 40.f});
+  floor->transform()->SetPosition({0.f, kFloorTop - 0.5f, 0.f});
+  Blade* blade = MakeBlade({Metal(red, 1)});
+  blade->MakeDirtyObjects(12);
+  blade->bladeDirtyObjsParent->gameObject()->SetActive(true);
+  blade->ThisCol()->SetEnabled(false);  // nothing to land on but the floor
+  for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects) {
+    lump->transform()->SetLocalScale(Vector3(1.f));
+    lump->CastAway();
+  }
+
+  std::vector<std::optional<Vector3>> restedAt(blade->dirtyObjects.size());
+  for (int frame = 0; frame < 600; ++frame) {
+    Frames(1);
+    for (size_t i = 0; i < restedAt.size(); ++i) {
+      BladeDirtyObject* lump = blade->dirtyObjects[i].Get();
+      ASSERT_NE(lump, nullptr);
+      if (!lump->isSettled()) continue;
+      const Vector3 at = lump->transform()->position();
+      if (!restedAt[i]) {
+        restedAt[i] = at;
+        EXPECT_LT(at.y, kFloorTop + 3.f * kHalf) << "lump " << i << " settled in the air";
+        EXPECT_FALSE(lump->GetComponent<Rigidbody>()->enabled());
+        EXPECT_FALSE(lump->ThisCol()->isTrigger());
+        EXPECT_EQ(lump->liveRoutineCount(), 0) << "the watch ends with the settling";
+      }
+      EXPECT_EQ(at, *restedAt[i]) << "lump " << i << " moved after settling";
+    }
+  }
+  for (size_t i = 0; i < restedAt.size(); ++i) EXPECT_TRUE(restedAt[i].has_value()) << "lump " << i;
+}
+
+TEST_F(BladeTest, OnlyAKnockedOffLumpSettles) {
+  GameObject* lumpTemplate = Model("lump", MeshPrimitives::Cube(Vector3(0.02f)));
+  lumpTemplate->AddComponent<BoxCollider>();
+  lumpTemplate->AddComponent<BladeDirtyObject>();
+  resources->dirtyObjectTemplateList = {lumpTemplate};
+  Blade* blade = MakeBlade({Metal(red, 1)});
+  blade->MakeDirtyObjects(1);
+  blade->bladeDirtyObjsParent->gameObject()->SetActive(true);
+  BladeDirtyObject* lump = blade->dirtyObjects[0].Get();
+  lump->Settle();
+  EXPECT_FALSE(lump->isSettled());
+  EXPECT_TRUE(lump->ThisCol()->isTrigger()) << "still part of the crust";
+  EXPECT_EQ(lump->transform()->parent(), blade->bladeDirtyObjsParent.Get());
 }
 
 TEST_F(BladeTest, FittingASecondHandleRetiresTheFirst) {
