@@ -1,6 +1,7 @@
 #include "game/model/BladeCuttingPart.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/meshcollider/RendererColliders.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,6 +28,13 @@ void BladeCuttingPart::CastAway() {
   auto* body = gameObject()->AddComponent<Rigidbody>();
   const Vector3 up(0.f, 1.f, 0.f), back(0.f, 0.f, -1.f);
   body->AddForce((up + back) * 10.f, ForceMode::Impulse);
+  if (gameObject()->activeInHierarchy()) StartRoutine(PutAwayWhenGoneRoutine(transform()->position().y));
+}
+
+Routine BladeCuttingPart::PutAwayWhenGoneRoutine(float thrownFromY) {
+  // Nothing catches the part: left alone it would fall, simulated, for the rest of the level.
+  while (transform()->position().y > thrownFromY - kGoneDepth) co_await NextFrame();
+  gameObject()->SetActive(false);
 }
 
 }  // namespace hs

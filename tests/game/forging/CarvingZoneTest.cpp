@@ -192,6 +192,11 @@ TEST_F(CarvingTest, CompletionThrowsTheCuttingPartAwayAndPutsTheLaserAway) {
   ASSERT_NE(part->GetComponent<Rigidbody>(), nullptr);
   EXPECT_LT(part->transform()->position().z, partStart.z - 0.5f);
   EXPECT_TRUE(sword()->bladeMold->col->enabled());  // the mold stays, open for pouring
+  // Out of sight below, the part is switched off rather than falling for the rest of the level.
+  for (int i = 0; i < 300 && part->gameObject()->activeSelf(); ++i) Frames(1);
+  EXPECT_FALSE(part->gameObject()->activeSelf());
+  EXPECT_LT(part->transform()->position().y, partStart.y - BladeCuttingPart::kGoneDepth);
+  EXPECT_GT(part->transform()->position().y, partStart.y - 2.f * BladeCuttingPart::kGoneDepth);
 }
 
 }  // namespace
