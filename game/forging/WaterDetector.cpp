@@ -1,8 +1,5 @@
 #include "game/forging/WaterDetector.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,9 +31,11 @@ void WaterDetector::OnEnable() {
 }
 
 bool WaterDetector::IsDetected() const {
-  const std::vector<RaycastHit> hits =
-      Physics::SphereCastAll(transform()->position(), 0.1f, {0.f, 1.f, 0.f}, 0.8f, waterdropLayerMask);
-  return std::any_of(hits.begin(), hits.end(), LiesStill);
+  // One still drop decides: the sweep stops there instead of gathering the whole pile above.
+  static const HitPredicate kLiesStill(LiesStill);
+  return Physics::SphereCastAny(transform()->position(), 0.1f, {0.f, 1.f, 0.f}, 0.8f, waterdropLayerMask,
+                                kLiesStill)
+      .has_value();
 }
 
 }  // namespace hs

@@ -148,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(Drops, DetectorMotionTest,
                                            MotionCase{"FrozenAfterSpreading", {0.f, 0.f, 0.f}, true, true}),
                          [](const auto& info) { return info.param.name; });
 
+// A moving drop met first must not hide metal lying further up the same sweep.
+TEST_F(PouringTest, MetalLyingBehindAMovingDropIsSeen) {
+  struct Case {
+    const char* name;
+    float movingAt, stillAt;  // heights above the detector
+  };
+  const Case cases[] = {{"MovingOneOverlapsTheStart", 0.f, 0.5f}, {"MovingOneNearer", 0.3f, 0.7f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector3 at{static_cast<float>(&c - cases) * 3.f, 0.3f, 0.f};
+    auto* detector = scene.CreateGameObject("waterDetector")->AddComponent<WaterDetector>();
+    detector->transform()->SetPosition(at);
+    MakeDrop(at + Vector3(0.f, c.movingAt, 0.f))->ThisRb()->SetVelocity({0.f, -3.f, 0.f});
+    EXPECT_FALSE(detector->IsDetected()) << "only the falling drop yet";
+    MakeWater(at + Vector3(0.f, c.stillAt, 0.f));
+    EXPECT_TRUE(detector->IsDetected());
+  }
+}
+
 // Played out: a drop falls through the whole sweep unseen, and is seen once it lies on the blade.
 TEST_F(PouringTest, ADropIsSeenOnceItLiesNotWhileItFalls) {
   MakeSlab("blade", 0, 0.f);
