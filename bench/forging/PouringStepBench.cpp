@@ -9,7 +9,8 @@
 // - every physics step is paired with Bullet alone: before the step, a bare
 //   btDiscreteDynamicsWorld takes the same collision objects as ours (drops added and removed as
 //   the game adds and destroys them; shapes, poses, velocities, sleep, damping and CCD copied),
-//   then both step once and run the same 100 sweeps, the side that goes first alternating. Pairs are
+//   then both step once and run the same 100 sweeps, each stopping at its first drop lying still,
+//   the side that goes first alternating. Pairs are
 //   blocks of ten steps; the figure is the median of the blocks' ratios with its range.
 // Prints the peak drop count, the frame split at the peak (median of the frames there) and the
 // pair ratios while the drops stream and at the peak. Exits 1 when the step could not be brought
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
@@ -63,6 +65,14 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
+// The detector's rest test on Bullet's own object.
+bool LiesStill(const btCollisionObject* o) {
+  constexpr float kRestSpeed = 0.05f;
+  const btRigidBody* body = btRigidBody::upcast(o);
+  return !body || body->isStaticOrKinematicObject() ||
+         body->getLinearVelocity().length2() < kRestSpeed * kRestSpeed;
+}
+
 // Bullet alone, kept equal to our world's collision objects. Drops carry a filter group of their
 // own, which is how a program written on Bullet directly would pick them out in its sweeps.
 class RawMirror {
@@ -103,33 +113,27 @@ class RawMirror {
 
   void Step() { world_.stepSimulation(kStep, 0, kStep); }
 
-  // The detector's query on Bullet alone: the drops overlapping the probe at the start, then every
-  // other drop met by the upward sweep; seen when there is any.
+  // The detector's query on Bullet alone, as a program written on Bullet would stop it: a drop
+  // overlapping the probe at the start, then one met by the upward sweep; seen at the first drop
+  // that lies still.
   int Sweeps(const std::vector<Vector3>& detectors) {
     struct Overlap final : btCollisionWorld::ContactResultCallback {
       const btCollisionObject* probe;
-      std::vector<const btCollisionObject*>* found;
+      bool found = false;
+      bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return !found && ContactResultCallback::needsCollision(proxy);
+      }
       btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                                const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-        if (std::find(found->begin(), found->end(), other) == found->end()) found->push_back(other);
+        if (cp.getDistance() > 0 || found) return 0;
+        found =
+            LiesStill(a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject());
         return 0;
       }
     };
     struct Sweep final : btCollisionWorld::ConvexResultCallback {
-      std::vector<const btCollisionObject*>* found;
-      size_t overlapping = 0;
-      bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return ConvexResultCallback::needsCollision(proxy) &&
-               std::find(found->begin(), found->begin() + static_cast<long>(overlapping), o) ==
-                   found->begin() + static_cast<long>(overlapping);
-      }
       btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
-        if (std::find(found->begin(), found->end(), r.m_hitCollisionObject) == found->end())
-          found->push_back(r.m_hitCollisionObject);
+        if (LiesStill(r.m_hitCollisionObject)) m_closestHitFraction = 0;
         return m_closestHitFraction;
       }
     };
@@ -138,20 +142,20 @@ class RawMirror {
     probeObject.setCollisionShape(&probe_);
     for (const Vector3& d : detectors) {
       const btVector3 from(d.x, d.y, d.z), to(d.x, d.y + 0.8f, d.z);
-      hits_.clear();
       probeObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
       Overlap overlap;
       overlap.probe = &probeObject;
-      overlap.found = &hits_;
       overlap.m_collisionFilterMask = kDropGroup;
       world_.contactTest(&probeObject, overlap);
+      if (overlap.found) {
+        ++seen;
+        continue;
+      }
       Sweep sweep;
-      sweep.found = &hits_;
-      sweep.overlapping = hits_.size();
       sweep.m_collisionFilterMask = kDropGroup;
       world_.convexSweepTest(&probe_, btTransform(btQuaternion::getIdentity(), from),
                              btTransform(btQuaternion::getIdentity(), to), sweep, 0.f);
-      seen += !hits_.empty();
+      seen += sweep.m_closestHitFraction == 0;
     }
     return seen;
   }
@@ -225,7 +229,6 @@ class RawMirror {
   btSphereShape probe_{0.1f};  // the detectors' sphere
   std::unordered_map<const btCollisionObject*, std::unique_ptr<btCollisionObject>> copies_;
   std::unordered_set<const btCollisionObject*> live_;
-  std::vector<const btCollisionObject*> hits_;
 };
 
 // What the two bench systems share: the raw mirror, the per-step pairs and the bench's own time
@@ -428,6 +431,13 @@ int Run() {
   std::vector<double> sweepRatios;
   pairing.on = false;
   pairing.raw->Sync(pairing.ours->bulletWorld());
+  // Both sides must see the same detectors filled, or the pairs compare different work.
+  const int oursSeen = static_cast<int>(std::lround(blade->WaterFilledPerone() * 100.f));
+  const int rawSeen = pairing.raw->Sweeps(pairing.detectorPoints);
+  if (oursSeen != rawSeen) {
+    std::fprintf(stderr, "pouring bench: the detectors see %d filled, Bullet alone %d\n", oursSeen, rawSeen);
+    return 1;
+  }
   for (int pair = 0; pair < 2 * kMinPairs + 1; ++pair) {
     auto t0 = Clock::now();
     for (int i = 0; i < kStepsPerPair; ++i) {

@@ -76,6 +76,7 @@ void Scene::UnregisterBehaviour(Component* c) {
   c->behaviourIndex_ = -1;
   ++behaviourHoles_;
   ++behavioursVersion_;
+  ++behavioursLayout_;
 }
 
 void Scene::CompactBehaviours() {
@@ -88,6 +89,7 @@ void Scene::CompactBehaviours() {
   }
   behaviours_.resize(out);
   behaviourHoles_ = 0;
+  ++behavioursLayout_;
 }
 
 void Scene::RunStarts() {

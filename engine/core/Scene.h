@@ -128,9 +128,16 @@ class Scene {
   const std::vector<Component*>& BehavioursOfType() const {
     TypeList& list = typeLists_[std::type_index(typeid(T))];
     if (list.version != behavioursVersion_) {
-      list.components.clear();
-      for (Component* c : behaviours_)
-        if (c && dynamic_cast<T*>(c)) list.components.push_back(c);
+      // While components are only added (a stream of new objects), only the new ones are looked at:
+      // a cast that fails costs a walk of the type's bases, and there are thousands to walk.
+      if (list.layout != behavioursLayout_) {
+        list.components.clear();
+        list.scanned = 0;
+        list.layout = behavioursLayout_;
+      }
+      for (size_t i = list.scanned; i < behaviours_.size(); ++i)
+        if (Component* c = behaviours_[i]; c && dynamic_cast<T*>(c)) list.components.push_back(c);
+      list.scanned = behaviours_.size();
       list.version = behavioursVersion_;
     }
     return list.components;
@@ -156,9 +163,12 @@ class Scene {
   std::vector<Component*> behaviours_;  // every non-Transform component, creation order
   size_t behaviourHoles_ = 0;
   uint64_t behavioursVersion_ = 1;  // bumped when a component is added or removed
+  uint64_t behavioursLayout_ = 1;   // bumped when one is removed or the list is compacted
   uint64_t activationVersion_ = 1;
   struct TypeList {
     uint64_t version = 0;
+    uint64_t layout = 0;
+    size_t scanned = 0;  // behaviours_ looked at so far, under that layout
     std::vector<Component*> components;
   };
   mutable std::unordered_map<std::type_index, TypeList> typeLists_;

@@ -34,6 +34,12 @@ std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDis
   return World().SphereCastAll(ray.origin, radius, ray.direction, maxDistance, mask, triggers);
 }
 
+std::optional<RaycastHit> SphereCastAny(const Vector3& origin, float radius, const Vector3& direction,
+                                        float maxDistance, LayerMask mask, const HitPredicate& accept,
+                                        QueryTriggerInteraction triggers) {
+  return World().SphereCastAny(origin, radius, direction, maxDistance, mask, accept, triggers);
+}
+
 bool CheckSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
   return World().CheckSphere(center, radius, mask, triggers);
 }

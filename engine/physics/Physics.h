@@ -5,7 +5,9 @@
 //   RaycastHit hit;
 //   if (Physics::Raycast(camera->ScreenPointToRay(pointer), hit, kInfinity, oreMask)) ...
 //   for (const RaycastHit& h : Physics::SphereCastAll(p, 0.1f, {0, 1, 0}, 0.8f, dropMask)) ...
+//   bool wet = Physics::SphereCastAny(p, 0.1f, {0, 1, 0}, 0.8f, dropMask, LiesStill).has_value();
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -29,6 +31,9 @@ std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const
 std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
                                       LayerMask mask = kDefaultRaycastLayers,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+std::optional<RaycastHit> SphereCastAny(
+    const Vector3& origin, float radius, const Vector3& direction, float maxDistance, LayerMask mask,
+    const HitPredicate& accept, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 bool CheckSphere(const Vector3& center, float radius, LayerMask mask = kDefaultRaycastLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = kAllLayers,

@@ -1,10 +1,11 @@
-// The queries of PhysicsWorld: rays, sphere sweeps and overlaps on Bullet's collision world, with
-// our layer and trigger filter and the entry-only rule for rays.
+// The queries of PhysicsWorld: rays, sphere sweeps (every hit, or the first one taken) and overlaps on
+// Bullet's collision world, with our layer and trigger filter and the entry-only rule for rays.
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
@@ -177,7 +178,106 @@ struct SweepAll final : btCollisionWorld::ConvexResultCallback {
   }
 };
 
+// Offers hits to a predicate, each collider once, until it takes one.
+class FirstTaken {
+ public:
+  explicit FirstTaken(const HitPredicate& accept) : accept_(accept) {}
+
+  bool done() const { return taken_.has_value(); }
+  bool Refused(const Collider* c) const {
+    return std::find(refused_.begin(), refused_.end(), c) != refused_.end();
+  }
+  // Whether `hit` is the one taken.
+  bool Offer(const RaycastHit& hit) {
+    if (done() || Refused(hit.collider)) return false;
+    if (!accept_ || accept_(hit)) {
+      taken_ = hit;
+      return true;
+    }
+    refused_.push_back(hit.collider);
+    return false;
+  }
+  std::optional<RaycastHit>& taken() { return taken_; }
+
+ private:
+  const HitPredicate& accept_;
+  std::optional<RaycastHit> taken_;
+  std::vector<const Collider*> refused_;  // allocated only once a hit is refused
+};
+
+// Colliders touching the start sphere, offered until one is taken; Bullet then skips the rest.
+struct FirstOverlap final : btCollisionWorld::ContactResultCallback {
+  Filter filter;
+  const btCollisionObject* probe;
+  Vector3 normal;
+  FirstTaken& first;
+
+  FirstOverlap(const Filter& f, const btCollisionObject* p, const Vector3& n, FirstTaken& t)
+      : filter(f), probe(p), normal(n), first(t) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (first.done()) return false;
+    const Collider* c = filter.Accept(proxy);
+    return c && !first.Refused(c);
+  }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (cp.getDistance() > 0 || first.done()) return 0;
+    const bool probeIsA = a->getCollisionObject() == probe;
+    RaycastHit hit;
+    hit.collider = QueryGlue::ColliderOf(probeIsA ? b->getCollisionObject() : a->getCollisionObject());
+    hit.point = FromBt(probeIsA ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA());
+    hit.normal = normal;
+    first.Offer(hit);
+    return 0;
+  }
+};
+
+// The sweep's hits, offered until one is taken; a closest fraction of 0 ends Bullet's sweep.
+struct FirstSweepHit final : btCollisionWorld::ConvexResultCallback {
+  Filter filter;
+  float length;
+  FirstTaken& first;
+
+  FirstSweepHit(const Filter& f, float len, FirstTaken& t) : filter(f), length(len), first(t) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (first.done()) return false;
+    const Collider* c = filter.Accept(proxy);
+    return c && !first.Refused(c);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    const btCollisionObject* o = r.m_hitCollisionObject;
+    const btVector3 n =
+        normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RaycastHit hit;
+    hit.collider = QueryGlue::ColliderOf(o);
+    hit.point = FromBt(r.m_hitPointLocal);  // world space in sweeps
+    hit.normal = n.length2() > 0 ? FromBt(n.normalized()) : Vector3(0.f);
+    hit.distance = r.m_hitFraction * length;
+    if (first.Offer(hit)) m_closestHitFraction = 0.f;
+    return m_closestHitFraction;
+  }
+};
+
+// A sphere that is not in the world, for overlap tests and sweeps.
+struct SphereProbe {
+  btSphereShape shape;
+  btCollisionObject object;
+
+  SphereProbe(const Vector3& center, float radius) : shape(std::max(radius, 1e-4f)) {
+    object.setCollisionShape(&shape);
+    object.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  }
+};
+
 float Reach(float maxDistance) { return std::min(maxDistance, kMaxQueryDistance); }
+
+Vector3 SweepDirection(const Vector3& direction) {
+  return glm::length(direction) > 0.f ? glm::normalize(direction) : Vector3(0, 0, 1);
+}
 
 }  // namespace
 
@@ -212,13 +312,10 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
                                                     LayerMask mask, QueryTriggerInteraction triggers) {
   SyncTransforms();
   const Filter filter{mask, HitsTriggers(triggers)};
-  const Vector3 dir = glm::length(direction) > 0.f ? glm::normalize(direction) : Vector3(0, 0, 1);
-  btSphereShape sphere(std::max(radius, 1e-4f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(origin)));
-  Overlaps start(filter, &probe);
-  bulletWorld().contactTest(&probe, start);
+  const Vector3 dir = SweepDirection(direction);
+  SphereProbe probe(origin, radius);
+  Overlaps start(filter, &probe.object);
+  bulletWorld().contactTest(&probe.object, start);
   std::vector<RaycastHit> out = std::move(start.found.hits());
   for (RaycastHit& h : out) {
     h.distance = 0.f;
@@ -229,12 +326,33 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
     SweepAll sweep(filter, &start.found, length);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-    bulletWorld().convexSweepTest(&sphere, from, to, sweep, 0.f);
+    bulletWorld().convexSweepTest(&probe.shape, from, to, sweep, 0.f);
     SortByDistance(sweep.found.hits());
     if (out.empty()) return std::move(sweep.found.hits());
     out.insert(out.end(), sweep.found.hits().begin(), sweep.found.hits().end());
   }
   return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCastAny(const Vector3& origin, float radius,
+                                                      const Vector3& direction, float maxDistance,
+                                                      LayerMask mask, const HitPredicate& accept,
+                                                      QueryTriggerInteraction triggers) {
+  SyncTransforms();
+  const Filter filter{mask, HitsTriggers(triggers)};
+  const Vector3 dir = SweepDirection(direction);
+  SphereProbe probe(origin, radius);
+  FirstTaken first(accept);
+  FirstOverlap start(filter, &probe.object, -dir, first);
+  bulletWorld().contactTest(&probe.object, start);
+  const float length = Reach(maxDistance);
+  if (!first.done() && length > 0.f) {
+    FirstSweepHit sweep(filter, length, first);
+    const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+    bulletWorld().convexSweepTest(&probe.shape, from, to, sweep, 0.f);
+  }
+  return std::move(first.taken());
 }
 
 namespace {
@@ -251,12 +369,9 @@ std::vector<Collider*> CollidersOf(std::vector<RaycastHit>& hits) {
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
                                                    QueryTriggerInteraction triggers) {
   SyncTransforms();
-  btSphereShape sphere(std::max(radius, 1e-4f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-  Overlaps query({mask, HitsTriggers(triggers)}, &probe);
-  bulletWorld().contactTest(&probe, query);
+  SphereProbe probe(center, radius);
+  Overlaps query({mask, HitsTriggers(triggers)}, &probe.object);
+  bulletWorld().contactTest(&probe.object, query);
   return CollidersOf(query.found.hits());
 }
 

@@ -331,7 +331,14 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
   b->ApplyDamping(dampingDt_);
   b->ApplyCcd();
   // A new dynamic body wakes what it touches through Bullet's islands; a kinematic one does not.
-  if (!dynamic) WakeNeighbours(b->body_.get());
+  // A solid kinematic one has not moved yet, so it sleeps at once rather than after Bullet's two
+  // seconds at rest: a pour freezes a hundred and eighty drops a second, and each one awake costs
+  // the step its velocity and bounds and wakes whatever touches it. Moving it wakes it (PushPose).
+  // A trigger keeps Bullet's timing: its pairs are looked at only while one side is awake.
+  if (!dynamic) {
+    WakeNeighbours(b->body_.get());
+    if (b->body_->hasContactResponse()) b->body_->setActivationState(ISLAND_SLEEPING);
+  }
   b->seenVersion_ = t.worldVersion();
   (dynamic ? dynamics_ : kinematics_).Add(b);
 }

@@ -21,8 +21,10 @@
 // results.
 
 #include <compare>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -43,6 +45,9 @@ class ContactTracker;
 struct BulletParts;
 
 inline constexpr float kMaxQueryDistance = 1000.f;
+
+// Whether a query takes a hit it meets; an empty one takes every hit.
+using HitPredicate = std::function<bool(const RaycastHit&)>;
 
 class PhysicsWorld final : public SceneSystem {
  public:
@@ -72,6 +77,13 @@ class PhysicsWorld final : public SceneSystem {
       const Vector3& origin, float radius, const Vector3& direction, float maxDistance = kInfinity,
       LayerMask mask = kDefaultRaycastLayers,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The sweep of SphereCastAll, stopped at the first hit `accept` takes: whether any collider it
+  // meets passes. Each collider is offered at most once, with one point where it touches (distance,
+  // normal and point as SphereCastAll gives them): those overlapping the start sphere first, then
+  // the sweep's in the order Bullet meets them, which is not nearest first.
+  std::optional<RaycastHit> SphereCastAny(
+      const Vector3& origin, float radius, const Vector3& direction, float maxDistance, LayerMask mask,
+      const HitPredicate& accept, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   bool CheckSphere(const Vector3& center, float radius, LayerMask mask = kDefaultRaycastLayers,
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = kAllLayers,

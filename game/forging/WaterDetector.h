@@ -5,10 +5,12 @@
 //   float filled = blade->WaterFilledPerone();   // share of detectors reporting IsDetected
 
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/Layers.h"
 
 namespace hs {
 
+class Collider;
 class LayerManager;
 
 class WaterDetector final : public ComponentT<WaterDetector> {
@@ -28,7 +30,27 @@ class WaterDetector final : public ComponentT<WaterDetector> {
   void VisitRefs(RefVisitor& v) override { v(layerManager); }
 
  private:
+  // The frozen drop (or resting static water) the last sweep stopped at, as it was then. While it
+  // and the detector stay as they were, a sweep would stop there again, so none is needed: most
+  // of the mold lies under such metal long before it is full. A copy starts with none.
+  struct LastFind {
+    Ref<Collider> collider;
+    Bounds bounds;
+    uint64_t colliderVersion = 0, detectorVersion = 0;
+
+    LastFind() = default;
+    LastFind(const LastFind&) {}
+    LastFind& operator=(const LastFind&) {
+      collider = nullptr;
+      return *this;
+    }
+  };
+
+  bool StillFinds(const LastFind& last) const;
+  void Remember(Collider* found) const;
+
   bool maskTaken_ = false;
+  mutable LastFind last_;
 };
 
 }  // namespace hs

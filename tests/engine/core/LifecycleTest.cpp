@@ -219,3 +219,44 @@ TEST(SceneActive, MakeActiveChoosesAndStepLendsItForTheFrame) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+class Marker : public ComponentT<Marker> {};
+
+// The per-type lists look only at new components while components are just added; a removal, or
+// the frame's compaction after it, must make them look again.
+TEST_F(SceneTest, FindObjectsOfTypeFollowsComponentsComingAndGoing) {
+  std::vector<Probe*> expected;
+  auto add = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      GameObject* o = scene.CreateGameObject("o");
+      o->AddComponent<Marker>();
+      expected.push_back(o->AddComponent<Probe>());
+    }
+  };
+  auto check = [&](const char* when) {
+    EXPECT_EQ(scene.FindObjectsOfType<Probe>(), expected) << when;
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), expected.size()) << when;
+  };
+  add(3);
+  check("first look");
+  add(2);
+  check("after additions");
+  DestroyImmediate(expected[1]->gameObject());
+  expected.erase(expected.begin() + 1);
+  check("after a removal");
+  Frames(1);  // compacts the components' list
+  check("after compaction");
+  add(2);
+  check("added after compaction");
+  Destroy(expected.front()->gameObject());
+  Frames(1);
+  expected.erase(expected.begin());
+  add(1);
+  check("destroyed at the frame's end, then added");
+}
+
+}  // namespace
+}  // namespace hs

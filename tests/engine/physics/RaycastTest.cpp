@@ -150,6 +150,12 @@ TEST_P(QueryFilter, AppliesToRaysSweepsAndOverlaps) {
   EXPECT_EQ(Physics::Raycast(ray, 100.f, c.mask, c.triggers), c.expectHit);
   EXPECT_EQ(Physics::RaycastAll(ray, 100.f, c.mask, c.triggers).size(), c.expectHit ? 1u : 0u);
   EXPECT_EQ(Physics::SphereCastAll(ray, 0.2f, 100.f, c.mask, c.triggers).size(), c.expectHit ? 1u : 0u);
+  EXPECT_EQ(
+      Physics::SphereCastAny(ray.origin, 0.2f, ray.direction, 100.f, c.mask, {}, c.triggers).has_value(),
+      c.expectHit);
+  // Overlapping at the start goes through the same filter.
+  EXPECT_EQ(Physics::SphereCastAny({0, 0, 5}, 0.2f, ray.direction, 1.f, c.mask, {}, c.triggers).has_value(),
+            c.expectHit);
   EXPECT_EQ(Physics::CheckSphere({0, 0, 5}, 0.2f, c.mask, c.triggers), c.expectHit);
   EXPECT_EQ(Physics::OverlapBox({0, 0, 5}, Vector3(0.1f), kIdentityRotation, c.mask, c.triggers).size(),
             c.expectHit ? 1u : 0u);

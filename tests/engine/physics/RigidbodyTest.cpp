@@ -275,3 +275,33 @@ TEST(Rigidbody, GravitySetBeforeTheFirstStepHolds) {
 
 }  // namespace
 }  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+// A kinematic body that has not moved sleeps from the start, and must still be everything a
+// sleeping-later one was: a floor for what falls on it, a pusher once moved.
+TEST(Rigidbody, KinematicBodyAtRestSleepsAtOnceAndStillTakesPart) {
+  PhysicsTestContext ctx;
+  GameObject* slab = ctx.Box("slab", {0, -0.5f, 0}, {4, 1, 4});
+  auto* body = slab->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  ctx.Frames(1);
+  EXPECT_TRUE(body->IsSleeping());
+
+  GameObject* ball = ctx.Ball("ball", {0, 0.6f, 0});
+  ctx.Frames(40);
+  EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.02f) << "it rests on the sleeping slab";
+  EXPECT_TRUE(body->IsSleeping()) << "what lands on it does not wake it";
+
+  for (int i = 1; i <= 10; ++i) {  // lifted by code
+    slab->transform()->SetPosition({0, -0.5f + 0.02f * static_cast<float>(i), 0});
+    ctx.Frames(1);
+    EXPECT_FALSE(body->IsSleeping());
+  }
+  ctx.Frames(5);
+  EXPECT_GT(ball->transform()->position().y, 0.42f) << "the moved slab carries the ball up";
+}
+
+}  // namespace
+}  // namespace hs::test

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "PhysicsTestContext.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Physics.h"
@@ -40,6 +45,69 @@ TEST(SphereCastAll, DetectorSeesLiquidAboveOrAroundIt) {
   EXPECT_TRUE(detects({0, 0.5f, 0.1f}));  // drop overlapping at the start
   EXPECT_FALSE(detects({0, 0.6f, 0.5f}));
   EXPECT_FALSE(detects({0, -0.5f, 0}));  // too far below
+}
+
+// Colliders along an upward sweep from (0, 0.6, 0), radius 0.2: "under" touches the start sphere,
+// "above" and the mesh lie ahead of it.
+class SphereCastAnyTest : public ::testing::Test {
+ protected:
+  SphereCastAnyTest() {
+    ctx.Box("under", {0, 0, 0}, {1, 1, 1});
+    ctx.Box("above", {0, 3, 0}, {1, 1, 1});
+    ctx.Mesh("mesh", {0, 6, 0}, CubeMesh());
+  }
+
+  // The sweep, taking only the named colliders; `offered` lists every name the predicate saw.
+  std::optional<RaycastHit> Cast(std::vector<std::string> taken) {
+    return Physics::SphereCastAny({0, 0.6f, 0}, 0.2f, {0, 1, 0}, 10.f, kAllLayers,
+                                  [this, taken](const RaycastHit& hit) {
+                                    const std::string& name = hit.gameObject()->name();
+                                    offered.push_back(name);
+                                    return std::find(taken.begin(), taken.end(), name) != taken.end();
+                                  });
+  }
+
+  PhysicsTestContext ctx;
+  std::vector<std::string> offered;
+};
+
+TEST_F(SphereCastAnyTest, StopsAtTheFirstOverlapTaken) {
+  const std::optional<RaycastHit> hit = Cast({"under", "above", "mesh"});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject()->name(), "under");
+  EXPECT_EQ(hit->distance, 0.f);
+  EXPECT_EQ(hit->normal, Vector3(0, -1, 0));
+  EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);
+  EXPECT_EQ(offered, std::vector<std::string>{"under"}) << "nothing is offered after the one taken";
+}
+
+TEST_F(SphereCastAnyTest, ARefusedOverlapIsNotOfferedAgainBySweep) {
+  const std::optional<RaycastHit> hit = Cast({"above"});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject()->name(), "above");
+  EXPECT_NEAR(hit->distance, 2.5f - 0.6f - 0.2f, 2e-3f);
+  EXPECT_NEAR(hit->normal.y, -1.f, 1e-3f);
+  EXPECT_NEAR(hit->point.y, 2.5f, 2e-3f);
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered.front(), "under") << "overlaps come first";
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), "under"), 1);
+}
+
+TEST_F(SphereCastAnyTest, MissesWhenEveryHitIsRefusedOfferingEachColliderOnce) {
+  // The mesh is met on several triangles, and the box under the start both overlaps and is swept.
+  EXPECT_FALSE(Cast({}));
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, (std::vector<std::string>{"above", "mesh", "under"}));
+}
+
+TEST_F(SphereCastAnyTest, WithoutAPredicateTakesTheFirstHit) {
+  // Up to 3 the sweep reaches the box above, not the mesh.
+  const std::optional<RaycastHit> hit =
+      Physics::SphereCastAny({0, 1.5f, 0}, 0.2f, {0, 1, 0}, 3.f, kAllLayers, {});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject()->name(), "above");
+  EXPECT_FALSE(Physics::SphereCastAny({0, 1.5f, 0}, 0.2f, {0, 1, 0}, 0.5f, kAllLayers, {}))
+      << "the box lies beyond the sweep's end";
 }
 
 TEST(Overlap, SphereAndBoxFindTouchingColliders) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/forging/WaterDetector.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
@@ -147,6 +148,81 @@ INSTANTIATE_TEST_SUITE_P(Drops, DetectorMotionTest,
                                            MotionCase{"LyingStill", {0.f, 0.f, 0.f}, false, true},
                                            MotionCase{"FrozenAfterSpreading", {0.f, 0.f, 0.f}, true, true}),
                          [](const auto& info) { return info.param.name; });
+
+// A moving drop met first must not hide metal lying further up the same sweep.
+TEST_F(PouringTest, MetalLyingBehindAMovingDropIsSeen) {
+  struct Case {
+    const char* name;
+    float movingAt, stillAt;  // heights above the detector
+  };
+  const Case cases[] = {{"MovingOneOverlapsTheStart", 0.f, 0.5f}, {"MovingOneNearer", 0.3f, 0.7f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector3 at{static_cast<float>(&c - cases) * 3.f, 0.3f, 0.f};
+    auto* detector = scene.CreateGameObject("waterDetector")->AddComponent<WaterDetector>();
+    detector->transform()->SetPosition(at);
+    MakeDrop(at + Vector3(0.f, c.movingAt, 0.f))->ThisRb()->SetVelocity({0.f, -3.f, 0.f});
+    EXPECT_FALSE(detector->IsDetected()) << "only the falling drop yet";
+    MakeWater(at + Vector3(0.f, c.stillAt, 0.f));
+    EXPECT_TRUE(detector->IsDetected());
+  }
+}
+
+struct FrozenChange {
+  const char* name;
+  void (*apply)(WaterDetector& detector, WaterDrop& drop);
+  bool detected;
+};
+
+class FrozenDropChangeTest : public PouringTest, public ::testing::WithParamInterface<FrozenChange> {};
+
+// A detector that found a frozen drop answers again without a sweep while nothing changed; any change
+// to the drop or to itself must be seen at once, as a fresh sweep would see it.
+TEST_P(FrozenDropChangeTest, SeesTheChangeAtOnce) {
+  const FrozenChange& c = GetParam();
+  auto* detector = scene.CreateGameObject("waterDetector0")->AddComponent<WaterDetector>();
+  detector->transform()->SetPosition({0.f, 0.3f, 0.f});
+  // Near the sweep's end (0.9 up with its radius): a radius of 0.1 reaches into it, 0.02 would not.
+  WaterDrop* drop = MakeDrop({0.f, 1.25f, 0.f});
+  drop->GetComponent<SphereCollider>()->SetRadius(0.1f);
+  drop->ThisRb()->SetIsKinematic(true);
+  ASSERT_TRUE(detector->IsDetected());
+  Frames(3);
+  ASSERT_TRUE(detector->IsDetected());
+  c.apply(*detector, *drop);
+  EXPECT_EQ(detector->IsDetected(), c.detected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FrozenDropChangeTest,
+    ::testing::Values(
+        FrozenChange{"Nothing", [](WaterDetector&, WaterDrop&) {}, true},
+        FrozenChange{"DropDestroyed", [](WaterDetector&, WaterDrop& d) { DestroyImmediate(d.gameObject()); },
+                     false},
+        FrozenChange{"DropMovedAway",
+                     [](WaterDetector&, WaterDrop& d) {
+                       d.transform()->SetPosition({2.f, 1.25f, 0.f});
+                     },
+                     false},
+        FrozenChange{"DropShrunkOutOfReach",
+                     [](WaterDetector&, WaterDrop& d) { d.GetComponent<SphereCollider>()->SetRadius(0.02f); },
+                     false},
+        FrozenChange{"DropOnAnotherLayer", [](WaterDetector&, WaterDrop& d) { d.gameObject()->SetLayer(0); },
+                     false},
+        FrozenChange{"ColliderOff", [](WaterDetector&, WaterDrop& d) { d.ThisCol()->SetEnabled(false); },
+                     false},
+        FrozenChange{"DropThawedAndFalling",
+                     [](WaterDetector&, WaterDrop& d) {
+                       d.ThisRb()->SetIsKinematic(false);
+                       d.ThisRb()->SetVelocity({0.f, -3.f, 0.f});
+                     },
+                     false},
+        FrozenChange{"DetectorMoved",
+                     [](WaterDetector& w, WaterDrop&) {
+                       w.transform()->SetPosition({-2.f, 0.3f, 0.f});
+                     },
+                     false}),
+    [](const auto& info) { return info.param.name; });
 
 // Played out: a drop falls through the whole sweep unseen, and is seen once it lies on the blade.
 TEST_F(PouringTest, ADropIsSeenOnceItLiesNotWhileItFalls) {
