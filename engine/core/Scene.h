@@ -129,8 +129,12 @@ class Scene {
     TypeList& list = typeLists_[std::type_index(typeid(T))];
     if (list.version != behavioursVersion_) {
       list.components.clear();
-      for (Component* c : behaviours_)
-        if (c && dynamic_cast<T*>(c)) list.components.push_back(c);
+      for (Component* c : behaviours_) {
+        if (!c) continue;
+        auto [known, added] = list.classIsA.try_emplace(&typeid(*c), false);
+        if (added) known->second = dynamic_cast<T*>(c) != nullptr;
+        if (known->second) list.components.push_back(c);
+      }
       list.version = behavioursVersion_;
     }
     return list.components;
@@ -160,6 +164,9 @@ class Scene {
   struct TypeList {
     uint64_t version = 0;
     std::vector<Component*> components;
+    // A component's class decides the cast, so each class is cast once, not each rebuild's every
+    // component (the casts compare type names and dominated frames that add or remove many).
+    std::unordered_map<const std::type_info*, bool> classIsA;
   };
   mutable std::unordered_map<std::type_index, TypeList> typeLists_;
   std::vector<Ref<Component>> pendingStart_;

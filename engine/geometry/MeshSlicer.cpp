@@ -35,20 +35,20 @@ uint64_t DirectedKey(uint32_t from, uint32_t to) { return (static_cast<uint64_t>
 // as wide as the distance finds the candidates.
 class PointWelder {
  public:
-  explicit PointWelder(double distance) : distance_(distance) {}
+  PointWelder(double distance, size_t expectedPoints) : distance_(distance) { grid_.reserve(expectedPoints); }
 
   // The id of the earlier point nearby, or kNone after taking `p` as point `newId`.
   uint32_t Find(const glm::dvec3& p, uint32_t newId) {
     const Cell cell{static_cast<int64_t>(std::floor(p.x / distance_)),
                     static_cast<int64_t>(std::floor(p.y / distance_)),
                     static_cast<int64_t>(std::floor(p.z / distance_))};
+    // Its own cell first: that is where the copies of a flat-shaded corner are.
+    if (const uint32_t id = FindIn(cell, p); id != kNone) return id;
     for (int64_t dx = -1; dx <= 1; ++dx)
       for (int64_t dy = -1; dy <= 1; ++dy)
         for (int64_t dz = -1; dz <= 1; ++dz) {
-          const auto it = grid_.find({cell.x + dx, cell.y + dy, cell.z + dz});
-          if (it == grid_.end()) continue;
-          for (const auto& [id, q] : it->second)
-            if (glm::distance(q, p) <= distance_) return id;
+          if (dx == 0 && dy == 0 && dz == 0) continue;
+          if (const uint32_t id = FindIn({cell.x + dx, cell.y + dy, cell.z + dz}, p); id != kNone) return id;
         }
     grid_[cell].push_back({newId, p});
     return kNone;
@@ -65,6 +65,14 @@ class PointWelder {
              static_cast<size_t>(c.z * 83492791LL);
     }
   };
+  uint32_t FindIn(const Cell& cell, const glm::dvec3& p) const {
+    const auto it = grid_.find(cell);
+    if (it != grid_.end())
+      for (const auto& [id, q] : it->second)
+        if (glm::distance(q, p) <= distance_) return id;
+    return kNone;
+  }
+
   double distance_;
   std::unordered_map<Cell, std::vector<std::pair<uint32_t, glm::dvec3>>, CellHash> grid_;
 };
@@ -168,7 +176,7 @@ class Slicer {
         size_(std::max(static_cast<double>(glm::length(mesh.bounds().size())), 1e-9)),
         positive_(mesh, mesh.subMeshCount()),
         negative_(mesh, mesh.subMeshCount()),
-        planePointWelder_(kWeldFraction * size_) {}
+        planePointWelder_(kWeldFraction * size_, 64) {}
 
   Result<SlicedMesh> Run() {
     ClassifyCorners();
@@ -206,7 +214,7 @@ class Slicer {
   void ClassifyCorners() {
     const std::vector<Vector3>& vertices = mesh_.vertices();
     const double epsilon = kOnPlaneFraction * size_;
-    PointWelder corners(kWeldFraction * size_);
+    PointWelder corners(kWeldFraction * size_, vertices.size());
     corner_.resize(vertices.size());
     for (size_t v = 0; v < vertices.size(); ++v) {
       const glm::dvec3 p(vertices[v]);

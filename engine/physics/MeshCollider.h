@@ -13,10 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriangleMesh.h"
 
-class btTriangleIndexVertexArray;
-class btBvhTriangleMeshShape;
-
 namespace hs {
+
+class TriangleTree;
 
 class MeshCollider final : public ComponentT<MeshCollider, Collider> {
  public:
@@ -37,13 +36,12 @@ class MeshCollider final : public ComponentT<MeshCollider, Collider> {
 
  private:
   std::unique_ptr<btCollisionShape> BuildHull(const Vector3& scale) const;
-  void BuildTriangleTree();
 
   std::shared_ptr<const TriangleMesh> mesh_;
   bool convex_ = false;
-  // The unscaled triangle tree, built once per mesh and shared by this collider's scaled shapes.
-  std::unique_ptr<btTriangleIndexVertexArray> triangles_;
-  std::unique_ptr<btBvhTriangleMeshShape> tree_;
+  // The unscaled triangle tree of the mesh, shared by this collider's scaled shapes and by its
+  // copies, so a template's copies build it once between them.
+  std::shared_ptr<TriangleTree> tree_;
 };
 
 }  // namespace hs

@@ -232,6 +232,38 @@ TEST(WorldMembership, MeshColliderWaitsForValidTriangles) {
   EXPECT_TRUE(Physics::Raycast(Ray({0, 0, -3}, {0, 0, 1})));
 }
 
+// Copies of one triangle collider share one tree; each must keep hitting at its own pose and scale
+// when the others, the original first, are gone.
+TEST(WorldMembership, CopiesOfAMeshColliderOutliveEachOther) {
+  PhysicsTestContext ctx;
+  GameObject* original = ctx.Mesh("cube", {0, 0, 0}, CubeMesh());
+  GameObject* near = Instantiate(original);
+  near->transform()->SetPosition({4, 0, 0});
+  GameObject* far = Instantiate(original);
+  far->transform()->SetPosition({8, 0, 0});
+  far->transform()->SetLocalScale(Vector3(3.f));
+  ctx.Frames(1);
+  const auto hitsAt = [](float x, float top) {
+    RaycastHit hit;
+    return Physics::Raycast(Ray({x, 5, 0}, {0, -1, 0}), hit, 10.f) && std::abs(hit.point.y - top) < 1e-3f;
+  };
+  EXPECT_TRUE(hitsAt(0, 0.5f));
+  DestroyImmediate(original);
+  ctx.Frames(1);
+  EXPECT_FALSE(hitsAt(0, 0.5f));
+  EXPECT_TRUE(hitsAt(4, 0.5f));
+  EXPECT_TRUE(hitsAt(8, 1.5f));
+  DestroyImmediate(near);
+  ctx.Frames(1);
+  EXPECT_TRUE(hitsAt(8, 1.5f));
+  GameObject* later = Instantiate(far);  // after the tree's first owners have all gone
+  later->transform()->SetPosition({-4, 0, 0});
+  later->transform()->SetLocalScale(Vector3(1.f));
+  DestroyImmediate(far);
+  ctx.Frames(1);
+  EXPECT_TRUE(hitsAt(-4, 0.5f));
+}
+
 TEST(WorldMembership, DynamicMeshColliderFallsAsItsConvexHull) {
   PhysicsTestContext ctx;
   ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
