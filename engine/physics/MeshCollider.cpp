@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,32 @@
 namespace hs {
 
 // Built on first use, so copies that never collide as triangles never pay for it.
+namespace {
+
+// The point farthest along each of `count` directions spread evenly over the sphere (a Fibonacci
+// lattice), each point once.
+std::vector<Vector3> SupportPoints(const std::vector<Vector3>& points, int count) {
+  constexpr float kGoldenAngle = 2.39996323f;
+  std::vector<size_t> chosen;
+  for (int i = 0; i < count; ++i) {
+    const float y = 1.f - 2.f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+    const float r = std::sqrt(std::max(0.f, 1.f - y * y));
+    const float phi = kGoldenAngle * static_cast<float>(i);
+    const Vector3 direction(r * std::cos(phi), y, r * std::sin(phi));
+    size_t best = 0;
+    for (size_t k = 1; k < points.size(); ++k)
+      if (glm::dot(points[k], direction) > glm::dot(points[best], direction)) best = k;
+    chosen.push_back(best);
+  }
+  std::sort(chosen.begin(), chosen.end());
+  chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+  std::vector<Vector3> out;
+  for (size_t k : chosen) out.push_back(points[k]);
+  return out;
+}
+
+}  // namespace
+
 class TriangleTree {
  public:
   explicit TriangleTree(std::shared_ptr<const TriangleMesh> mesh) : mesh_(std::move(mesh)) {}
@@ -44,6 +71,7 @@ MeshCollider::MeshCollider(const MeshCollider& other)
     : ComponentT<MeshCollider, Collider>(other),
       mesh_(other.mesh_),
       convex_(other.convex_),
+      hullPointLimit_(other.hullPointLimit_),
       tree_(other.tree_) {}
 MeshCollider::~MeshCollider() = default;
 
@@ -66,6 +94,13 @@ void MeshCollider::SetConvex(bool value) {
   ShapeChanged();
 }
 
+void MeshCollider::SetHullPointLimit(int limit) {
+  limit = std::max(limit, 0);
+  if (hullPointLimit_ == limit) return;
+  hullPointLimit_ = limit;
+  ShapeChanged();
+}
+
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale, bool solid) {
   if (!mesh_ || mesh_->triangleCount() == 0) return nullptr;
   if (solid || convex_) return BuildHull(scale);
@@ -80,6 +115,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(const Vector3& scale) 
     return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
   });
   points.erase(std::unique(points.begin(), points.end()), points.end());
+  if (hullPointLimit_ > 0 && points.size() > static_cast<size_t>(hullPointLimit_))
+    points = SupportPoints(points, hullPointLimit_);
   auto hull = std::make_unique<btConvexHullShape>();
   Vector3 lo(0.f), hi(0.f);
   for (size_t i = 0; i < points.size(); ++i) {

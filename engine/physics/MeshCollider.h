@@ -29,6 +29,10 @@ class MeshCollider final : public ComponentT<MeshCollider, Collider> {
   void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
   bool convex() const { return convex_; }
   void SetConvex(bool value);
+  // Above 0, a hull keeps at most this many corners: the mesh's outermost points in as many evenly
+  // spread directions, a hull inside the full one that is cheaper to build and to collide.
+  int hullPointLimit() const { return hullPointLimit_; }
+  void SetHullPointLimit(int limit);
 
  protected:
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, bool solid) override;
@@ -39,6 +43,7 @@ class MeshCollider final : public ComponentT<MeshCollider, Collider> {
 
   std::shared_ptr<const TriangleMesh> mesh_;
   bool convex_ = false;
+  int hullPointLimit_ = 0;
   // The unscaled triangle tree of the mesh, shared by this collider's scaled shapes and by its
   // copies, so a template's copies build it once between them.
   std::shared_ptr<TriangleTree> tree_;
