@@ -88,6 +88,10 @@ void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
   ShapeChanged();
 }
 
+void MeshCollider::PrepareTriangleTree() {
+  if (tree_ && !convex_) tree_->Shape();
+}
+
 void MeshCollider::SetConvex(bool value) {
   if (convex_ == value) return;
   convex_ = value;

@@ -27,6 +27,9 @@ class MeshCollider final : public ComponentT<MeshCollider, Collider> {
   // An invalid mesh (an index out of range, a count not a multiple of three) is refused with an
   // error log and leaves the collider empty.
   void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
+  // Builds the triangle tree now rather than when the collider first joins the world as triangles;
+  // copies made from this collider later share it. Convex colliders have none.
+  void PrepareTriangleTree();
   bool convex() const { return convex_; }
   void SetConvex(bool value);
   // Above 0, a hull keeps at most this many corners: the mesh's outermost points in as many evenly

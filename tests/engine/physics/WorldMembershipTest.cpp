@@ -266,6 +266,23 @@ TEST(WorldMembership, CopiesOfAMeshColliderOutliveEachOther) {
   EXPECT_TRUE(hitsAt(-4, 0.5f));
 }
 
+// A template waits inactive with its tree built ahead; its copies collide as triangles at once.
+TEST(WorldMembership, CopiesOfAPreparedTemplateCollide) {
+  PhysicsTestContext ctx;
+  GameObject* original = ctx.Mesh("template", {0, 0, 0}, CubeMesh());
+  original->SetActive(false);
+  original->GetComponent<MeshCollider>()->PrepareTriangleTree();
+  for (float x : {2.f, 5.f}) {
+    GameObject* copy = Instantiate(original);
+    copy->transform()->SetPosition({x, 0, 0});
+    copy->SetActive(true);
+  }
+  ctx.Frames(1);
+  EXPECT_FALSE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0}), 10.f));
+  EXPECT_TRUE(Physics::Raycast(Ray({2, 5, 0}, {0, -1, 0}), 10.f));
+  EXPECT_TRUE(Physics::Raycast(Ray({5, 5, 0}, {0, -1, 0}), 10.f));
+}
+
 TEST(WorldMembership, DynamicMeshColliderFallsAsItsConvexHull) {
   PhysicsTestContext ctx;
   ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
