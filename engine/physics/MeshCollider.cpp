@@ -13,7 +13,6 @@
 
 namespace hs {
 
-// Built on first use, so copies that never collide as triangles never pay for it.
 namespace {
 
 // The point farthest along each of `count` directions spread evenly over the sphere (a Fibonacci
@@ -40,6 +39,7 @@ std::vector<Vector3> SupportPoints(const std::vector<Vector3>& points, int count
 
 }  // namespace
 
+// Built on first use, so copies that never collide as triangles never pay for it.
 class TriangleTree {
  public:
   explicit TriangleTree(std::shared_ptr<const TriangleMesh> mesh) : mesh_(std::move(mesh)) {}
