@@ -192,6 +192,11 @@ int Run(const Args& args) {
   table.Print(stdout);
   const bool ok = table.AllWithinTarget();
   std::printf("\nframe budget: %s\n", ok ? "every row within its target" : "a row is OVER its target");
+  // The table is out before the teardown: the scene, the GL backend and the window go next, and a
+  // stall there (or in the driver's exit) is told by the lines below.
+  std::fflush(stdout);
+  std::fprintf(stderr, "frame budget: closing the scene%s\n",
+               args.windowed ? ", the GL backend and the window" : "");
   return args.check && !ok ? 1 : 0;
 }
 
@@ -205,5 +210,7 @@ int main(int argc, char** argv) {
                  "usage: bench_frame_budget [--windowed] [--check] [--fixed-dt SECONDS] [--seed N]\n");
     return 2;
   }
-  return hs::bench::Run(*args);
+  const int code = hs::bench::Run(*args);
+  std::fprintf(stderr, "frame budget: closed; exit %d\n", code);
+  return code;
 }
