@@ -17,7 +17,8 @@
 // bot's look at the screen before it is not.
 //
 // Exit code: 0 after the table; 1 with --check when a row misses its target; 2 when the levels
-// could not be played (bad content, the bot stuck, no window).
+// could not be played (bad content, the bot stuck, no window, the window closed or the run
+// interrupted by SIGINT or SIGTERM).
 
 #include <chrono>
 #include <cstdio>
@@ -161,7 +162,13 @@ int Run(const Args& args) {
   LevelKind level;
   bool listed = false;  // the frames before the first level's Initialize build the scene
   while (bot.status() == bot::Autoplay::Status::Playing) {
-    if (window) window->PumpEvents(ignoredInput);
+    // SDL turns SIGINT and SIGTERM into a quit event once the window is open: without this check
+    // a windowed run could not be stopped and played on to its end.
+    if (window && !window->PumpEvents(ignoredInput)) {
+      std::fprintf(stderr, "frame budget: the window was closed or the run interrupted; no table\n");
+      scene.System<RenderSystem>().SetBackend(nullptr);
+      return 2;
+    }
     bot.Think(scene);
     const auto start = Clock::now();
     scene.Step(args.dt);
@@ -192,6 +199,11 @@ int Run(const Args& args) {
   table.Print(stdout);
   const bool ok = table.AllWithinTarget();
   std::printf("\nframe budget: %s\n", ok ? "every row within its target" : "a row is OVER its target");
+  // The table is out before the teardown: the scene, the GL backend and the window go next, and a
+  // stall there (or in the driver's exit) is told by the lines below.
+  std::fflush(stdout);
+  std::fprintf(stderr, "frame budget: closing the scene%s\n",
+               args.windowed ? ", the GL backend and the window" : "");
   return args.check && !ok ? 1 : 0;
 }
 
@@ -205,5 +217,7 @@ int main(int argc, char** argv) {
                  "usage: bench_frame_budget [--windowed] [--check] [--fixed-dt SECONDS] [--seed N]\n");
     return 2;
   }
-  return hs::bench::Run(*args);
+  const int code = hs::bench::Run(*args);
+  std::fprintf(stderr, "frame budget: closed; exit %d\n", code);
+  return code;
 }

@@ -128,15 +128,21 @@ class Scene {
   const std::vector<Component*>& BehavioursOfType() const {
     TypeList& list = typeLists_[std::type_index(typeid(T))];
     if (list.version != behavioursVersion_) {
-      // While components are only added (a stream of new objects), only the new ones are looked at:
-      // a cast that fails costs a walk of the type's bases, and there are thousands to walk.
+      // While components are only added (a stream of new objects), only the new ones are looked at,
+      // and a component's class decides the cast, so each class is cast once: the casts compare
+      // type names and dominated frames that add or remove many.
       if (list.layout != behavioursLayout_) {
         list.components.clear();
         list.scanned = 0;
         list.layout = behavioursLayout_;
       }
-      for (size_t i = list.scanned; i < behaviours_.size(); ++i)
-        if (Component* c = behaviours_[i]; c && dynamic_cast<T*>(c)) list.components.push_back(c);
+      for (size_t i = list.scanned; i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
+        if (!c) continue;
+        auto [known, added] = list.classIsA.try_emplace(&typeid(*c), false);
+        if (added) known->second = dynamic_cast<T*>(c) != nullptr;
+        if (known->second) list.components.push_back(c);
+      }
       list.scanned = behaviours_.size();
       list.version = behavioursVersion_;
     }
@@ -170,6 +176,7 @@ class Scene {
     uint64_t layout = 0;
     size_t scanned = 0;  // behaviours_ looked at so far, under that layout
     std::vector<Component*> components;
+    std::unordered_map<const std::type_info*, bool> classIsA;  // is a T, by concrete class
   };
   mutable std::unordered_map<std::type_index, TypeList> typeLists_;
   std::vector<Ref<Component>> pendingStart_;

@@ -12,6 +12,9 @@ namespace hs {
 namespace {
 
 constexpr Vector3 kWorldForward{0.f, 0.f, 1.f};
+// A flying piece's hull corners: a round piece's full hull costs more to build in the cut's frame
+// and to collide every frame after, and looks no different as the piece tumbles.
+constexpr int kPieceHullPoints = 40;
 
 // The target's materials, one per submesh as it draws them, then the cut face's.
 std::vector<std::shared_ptr<Material>> PieceMaterials(const MeshRenderer& renderer, int subMeshes,
@@ -41,7 +44,8 @@ GameObject* MakePiece(const CuttableTarget& target, const MeshRenderer& renderer
   drawn->SetSharedMaterials(PieceMaterials(renderer, capSubMesh, target.capMaterial));
   drawn->castShadows = renderer.castShadows;
   drawn->receiveShadows = renderer.receiveShadows;
-  AddMeshColliderFromRenderer(*piece, target.convexColliders);
+  if (MeshCollider* collider = AddMeshColliderFromRenderer(*piece, target.convexColliders))
+    collider->SetHullPointLimit(kPieceHullPoints);
   piece->AddComponent<Rigidbody>();
   piece->AddComponent<CuttableTarget>(target);
   return piece;

@@ -31,16 +31,50 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 
 uint64_t DirectedKey(uint32_t from, uint32_t to) { return (static_cast<uint64_t>(from) << 32) | to; }
 
-// Cells of the grid that welds corners; a cell is as wide as the weld distance.
-struct Cell {
-  int64_t x, y, z;
-  bool operator==(const Cell&) const = default;
-};
-struct CellHash {
-  size_t operator()(const Cell& c) const noexcept {
-    return static_cast<size_t>(c.x * 73856093LL) ^ static_cast<size_t>(c.y * 19349663LL) ^
-           static_cast<size_t>(c.z * 83492791LL);
+// Gives points within the weld distance of an earlier one that earlier point's id; a grid of cells
+// as wide as the distance finds the candidates.
+class PointWelder {
+ public:
+  PointWelder(double distance, size_t expectedPoints) : distance_(distance) { grid_.reserve(expectedPoints); }
+
+  // The id of the earlier point nearby, or kNone after taking `p` as point `newId`.
+  uint32_t Find(const glm::dvec3& p, uint32_t newId) {
+    const Cell cell{static_cast<int64_t>(std::floor(p.x / distance_)),
+                    static_cast<int64_t>(std::floor(p.y / distance_)),
+                    static_cast<int64_t>(std::floor(p.z / distance_))};
+    // Its own cell first: that is where the copies of a flat-shaded corner are.
+    if (const uint32_t id = FindIn(cell, p); id != kNone) return id;
+    for (int64_t dx = -1; dx <= 1; ++dx)
+      for (int64_t dy = -1; dy <= 1; ++dy)
+        for (int64_t dz = -1; dz <= 1; ++dz) {
+          if (dx == 0 && dy == 0 && dz == 0) continue;
+          if (const uint32_t id = FindIn({cell.x + dx, cell.y + dy, cell.z + dz}, p); id != kNone) return id;
+        }
+    grid_[cell].push_back({newId, p});
+    return kNone;
   }
+
+ private:
+  struct Cell {
+    int64_t x, y, z;
+    bool operator==(const Cell&) const = default;
+  };
+  struct CellHash {
+    size_t operator()(const Cell& c) const noexcept {
+      return static_cast<size_t>(c.x * 73856093LL) ^ static_cast<size_t>(c.y * 19349663LL) ^
+             static_cast<size_t>(c.z * 83492791LL);
+    }
+  };
+  uint32_t FindIn(const Cell& cell, const glm::dvec3& p) const {
+    const auto it = grid_.find(cell);
+    if (it != grid_.end())
+      for (const auto& [id, q] : it->second)
+        if (glm::distance(q, p) <= distance_) return id;
+    return kNone;
+  }
+
+  double distance_;
+  std::unordered_map<Cell, std::vector<std::pair<uint32_t, glm::dvec3>>, CellHash> grid_;
 };
 
 // A corner of a clipped triangle: an input vertex (b == kNone) or the point where the plane
@@ -91,7 +125,11 @@ class PieceBuilder {
     return Add(position, normal, uv, Color::White());
   }
 
+  // A triangle with two corners at one point (what is left of a zero-area one across the cut)
+  // covers nothing and is dropped.
   void AddTriangle(int subMesh, uint32_t a, uint32_t b, uint32_t c) {
+    if (positions_[a] == positions_[b] || positions_[b] == positions_[c] || positions_[c] == positions_[a])
+      return;
     indices_[static_cast<size_t>(subMesh)].insert(indices_[static_cast<size_t>(subMesh)].end(), {a, b, c});
     ++triangles_;
   }
@@ -135,8 +173,10 @@ class Slicer {
       : mesh_(mesh),
         origin_(point),
         normal_(normal),
+        size_(std::max(static_cast<double>(glm::length(mesh.bounds().size())), 1e-9)),
         positive_(mesh, mesh.subMeshCount()),
-        negative_(mesh, mesh.subMeshCount()) {}
+        negative_(mesh, mesh.subMeshCount()),
+        planePointWelder_(kWeldFraction * size_, 64) {}
 
   Result<SlicedMesh> Run() {
     ClassifyCorners();
@@ -150,7 +190,11 @@ class Slicer {
     if (positive_.triangleCount() == 0 || negative_.triangleCount() == 0)
       return Error{touchesPlane_ ? "the plane only touches the mesh" : "the plane misses the mesh"};
 
-    Result<std::vector<std::vector<uint32_t>>> loops = CapLoops();
+    // A plane that passes between separate solids of one mesh (an earlier cut through a U leaves
+    // two in one piece) parts them without a cap.
+    const bool partsSolids = !touchesPlane_ && !crossesAFace_;
+    Result<std::vector<std::vector<uint32_t>>> loops =
+        partsSolids ? std::vector<std::vector<uint32_t>>{} : CapLoops();
     if (!loops) return Error{loops.error()};
     if (Result<void> capped = AddCaps(*loops); !capped) return Error{capped.error()};
 
@@ -169,33 +213,14 @@ class Slicer {
   // Vertices at (nearly) one position become one corner, with one distance to the plane.
   void ClassifyCorners() {
     const std::vector<Vector3>& vertices = mesh_.vertices();
-    const double size = std::max(static_cast<double>(glm::length(mesh_.bounds().size())), 1e-9);
-    const double epsilon = kOnPlaneFraction * size, weld = kWeldFraction * size;
-    std::unordered_map<Cell, std::vector<uint32_t>, CellHash> grid;
-    std::vector<glm::dvec3> cornerPositions;
-    grid.reserve(vertices.size());
+    const double epsilon = kOnPlaneFraction * size_;
+    PointWelder corners(kWeldFraction * size_, vertices.size());
     corner_.resize(vertices.size());
     for (size_t v = 0; v < vertices.size(); ++v) {
       const glm::dvec3 p(vertices[v]);
-      const Cell cell{static_cast<int64_t>(std::floor(p.x / weld)),
-                      static_cast<int64_t>(std::floor(p.y / weld)),
-                      static_cast<int64_t>(std::floor(p.z / weld))};
-      uint32_t found = kNone;
-      for (int64_t dx = -1; dx <= 1 && found == kNone; ++dx)
-        for (int64_t dy = -1; dy <= 1 && found == kNone; ++dy)
-          for (int64_t dz = -1; dz <= 1 && found == kNone; ++dz) {
-            const auto it = grid.find({cell.x + dx, cell.y + dy, cell.z + dz});
-            if (it == grid.end()) continue;
-            for (uint32_t c : it->second)
-              if (glm::distance(cornerPositions[c], p) <= weld) {
-                found = c;
-                break;
-              }
-          }
+      uint32_t found = corners.Find(p, static_cast<uint32_t>(distance_.size()));
       if (found == kNone) {
         found = static_cast<uint32_t>(distance_.size());
-        grid[cell].push_back(found);
-        cornerPositions.push_back(p);
         const double d = glm::dot(p - origin_, normal_);
         distance_.push_back(d);
         side_.push_back(std::abs(d) <= epsilon ? 0 : (d > 0.0 ? 1 : -1));
@@ -211,6 +236,7 @@ class Slicer {
     const int s[3] = {Side(v[0]), Side(v[1]), Side(v[2])};
     if (s[0] == 0 && s[1] == 0 && s[2] == 0) return false;
     if (s[0] == 0 || s[1] == 0 || s[2] == 0) touchesPlane_ = true;
+    if (std::min({s[0], s[1], s[2]}) < 0 && std::max({s[0], s[1], s[2]}) > 0) crossesAFace_ = true;
     PolyVertex above[4], below[4];
     int na = 0, nb = 0;
     for (int k = 0; k < 3; ++k) {
@@ -283,9 +309,14 @@ class Slicer {
     return it->second;
   }
 
+  // A degenerate triangle (three corners on one line, as a cap left by an earlier cut may hold) has
+  // two of its edges crossed at one spot; one point there keeps the cap's outline free of
+  // zero-length edges.
   uint32_t AddPlanePoint(const Vector3& p) {
+    const auto id = static_cast<uint32_t>(planePoints_.size());
+    if (const uint32_t same = planePointWelder_.Find(glm::dvec3(p), id); same != kNone) return same;
     planePoints_.push_back(p);
-    return static_cast<uint32_t>(planePoints_.size() - 1);
+    return id;
   }
 
   // Chains the cap edges into closed loops. An edge the positive side has in both directions is
@@ -397,14 +428,17 @@ class Slicer {
 
   const Mesh& mesh_;
   glm::dvec3 origin_, normal_;
+  double size_;  // the mesh's diagonal, which the tolerances scale with
   PieceBuilder positive_, negative_;
   std::vector<uint32_t> corner_;  // per input vertex
   std::vector<double> distance_;  // per corner
   std::vector<int> side_;         // per corner: -1, 0 (on the plane) or +1
   bool touchesPlane_ = false;
+  bool crossesAFace_ = false;
   std::unordered_map<uint64_t, Crossing> crossings_;
   std::unordered_map<uint32_t, uint32_t> cornerPlanePoint_;
   std::vector<Vector3> planePoints_;
+  PointWelder planePointWelder_;
   std::vector<std::pair<uint32_t, uint32_t>> capEdges_;
 };
 

@@ -13,10 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriangleMesh.h"
 
-class btTriangleIndexVertexArray;
-class btBvhTriangleMeshShape;
-
 namespace hs {
+
+class TriangleTree;
 
 class MeshCollider final : public ComponentT<MeshCollider, Collider> {
  public:
@@ -28,8 +27,15 @@ class MeshCollider final : public ComponentT<MeshCollider, Collider> {
   // An invalid mesh (an index out of range, a count not a multiple of three) is refused with an
   // error log and leaves the collider empty.
   void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
+  // Builds the triangle tree now rather than when the collider first joins the world as triangles;
+  // copies made from this collider later share it. Convex colliders have none.
+  void PrepareTriangleTree();
   bool convex() const { return convex_; }
   void SetConvex(bool value);
+  // Above 0, a hull keeps at most this many corners: the mesh's outermost points in as many evenly
+  // spread directions, a hull inside the full one that is cheaper to build and to collide.
+  int hullPointLimit() const { return hullPointLimit_; }
+  void SetHullPointLimit(int limit);
 
  protected:
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, bool solid) override;
@@ -37,13 +43,13 @@ class MeshCollider final : public ComponentT<MeshCollider, Collider> {
 
  private:
   std::unique_ptr<btCollisionShape> BuildHull(const Vector3& scale) const;
-  void BuildTriangleTree();
 
   std::shared_ptr<const TriangleMesh> mesh_;
   bool convex_ = false;
-  // The unscaled triangle tree, built once per mesh and shared by this collider's scaled shapes.
-  std::unique_ptr<btTriangleIndexVertexArray> triangles_;
-  std::unique_ptr<btBvhTriangleMeshShape> tree_;
+  int hullPointLimit_ = 0;
+  // The unscaled triangle tree of the mesh, shared by this collider's scaled shapes and by its
+  // copies, so a template's copies build it once between them.
+  std::shared_ptr<TriangleTree> tree_;
 };
 
 }  // namespace hs

@@ -133,6 +133,9 @@ Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
         StaticMethod::DestroyAllChildren(stage->stageEnv.Get());
         StaticMethod::DestroyAllChildren(stage->notImprotantEnv.Get());
       }
+      // The old level goes at the end of this frame, the new one is built in the next: either is a
+      // frame's worth of work on its own.
+      co_await NextFrame();
       MakeScene(SceneName::Main);
       break;
     case SceneName::Main: MakeScene(SceneName::StageSelect); break;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/common/Singleton.h"
 #include "game/effects/ParticleManager.h"
@@ -44,6 +45,21 @@ void StageManager::Awake() {
   allSceneObjects_.Clear();
   for (const Ref<StepPlan>& plan : stepPlans)
     if (const StepPlan* p = plan.Get()) allSceneObjects_.Register(p->sceneObjects);
+}
+
+void StageManager::Start() { StartRoutine(PrepareSwordSetCollidersRoutine()); }
+
+Routine StageManager::PrepareSwordSetCollidersRoutine() {
+  std::vector<Ref<MeshCollider>> colliders;
+  if (const ResourceManager* resources = resourceManager.Get())
+    for (ItemData* item : resources->AllItemDatas())
+      if (item && item->itemType == ItemType::SwordSet)
+        for (MeshCollider* collider : item->gameObject()->GetComponentsInChildren<MeshCollider>(true))
+          if (!collider->convex()) colliders.emplace_back(collider);
+  for (const Ref<MeshCollider>& collider : colliders) {
+    co_await NextFrame();
+    if (MeshCollider* c = collider.Get()) c->PrepareTriangleTree();
+  }
 }
 
 StepPlan* StageManager::GetStepPlan(StepName stepName) const {

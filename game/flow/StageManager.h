@@ -82,6 +82,7 @@ class StageManager final : public ComponentT<StageManager> {
   Ref<StepPlan> nowStepPlan;
 
   void Awake() override;
+  void Start() override;
 
   StepPlan* GetStepPlan(StepName stepName) const;
   // The plan `i` places after the current step in the level's list (-1 the previous, 1 the next);
@@ -140,6 +141,9 @@ class StageManager final : public ComponentT<StageManager> {
   // The level type of the level-progress bar's current slot, which the zones play by.
   LevelType NowSlotLevelType() const;
   Routine ClearPerformanceRoutine();
+  // Builds the sword-set templates' triangle trees one collider a frame from the start, so that the
+  // level that first plays a sword set does not build them all in its first frame.
+  Routine PrepareSwordSetCollidersRoutine();
   // A fresh bowl from the template under stageEnv, at the melting spot, in its sorting mode.
   void MakeOreBowl();
 

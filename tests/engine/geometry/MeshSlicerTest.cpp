@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <random>
 #include <string>
 
 #include "engine/geometry/Extrude.h"
@@ -211,6 +212,93 @@ TEST(SliceMesh, TrianglesStayInTheirSubmesh) {
       ASSERT_FALSE(piece->GetTriangles(s).empty());
       for (uint32_t i : piece->GetTriangles(s)) EXPECT_EQ(piece->vertices()[i].x < 0.f, s == 0);
     }
+}
+
+// A cube whose front bottom edge also runs through a midpoint m that only one zero-area triangle
+// (b, m, a) sees, as caps made by ear clipping hold where three outline points lie on one line.
+std::shared_ptr<Mesh> CubeWithSliverOnAnEdge() {
+  std::vector<Vector3> v = {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1},   {-1, 1, 1}, {-1, -1, -1},
+                            {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {0, -1, 1}};
+  const uint32_t m = 8;
+  std::vector<uint32_t> t = {
+      0, m, 2, m, 1, 2, 0, 2, 3,  // front, its first triangle split at m
+      1, m, 0,                    // the sliver: closes a -> b for the bottom face
+      5, 4, 7, 5, 7, 6,           // back
+      4, 0, 3, 4, 3, 7,           // left
+      1, 5, 6, 1, 6, 2,           // right
+      3, 2, 6, 3, 6, 7,           // top
+      4, 5, 1, 4, 1, 0,           // bottom
+  };
+  auto mesh = Mesh::Create("cube with a sliver");
+  mesh->SetVertices(std::move(v));
+  mesh->SetTriangles(std::move(t));
+  return mesh;
+}
+
+// Every cut below crosses the sliver's edge, where the sliver's two long edges meet the plane at one
+// spot; that spot must be one corner of the cap's outline.
+TEST(SliceMesh, CutsThroughAZeroAreaTriangle) {
+  const std::shared_ptr<Mesh> cube = CubeWithSliverOnAnEdge();
+  ASSERT_EQ(ClosedFault(*cube), "");
+  for (const SlicePlane& plane :
+       {SlicePlane{{0.4f, 0, 0}, {1, 0, 0}}, SlicePlane{{-0.3f, 0, 0}, {1, 0.5f, 0.2f}},
+        SlicePlane{{0.7f, 0, 0}, {1, -0.3f, 0.4f}}}) {
+    Result<SlicedMesh> cut = SliceMesh(*cube, plane);
+    ASSERT_TRUE(cut) << cut.error();
+    EXPECT_EQ(ClosedFault(*cut->positive), "");
+    EXPECT_EQ(ClosedFault(*cut->negative), "");
+    EXPECT_NEAR(MeshVolume(*cut->positive) + MeshVolume(*cut->negative), 8.0, 1e-4);
+  }
+}
+
+// Two solids in one mesh, and a plane between them: each goes to its side whole, with no cap.
+TEST(SliceMesh, APlaneBetweenSeparateSolidsPartsThem) {
+  Result<SlicedMesh> cut = SliceMesh(*TwoParts(), {{0, 0, 0}, {1, 0.2f, 0}});
+  ASSERT_TRUE(cut) << cut.error();
+  for (const auto& piece : {cut->positive, cut->negative}) {
+    EXPECT_EQ(ClosedFault(*piece), "");
+    EXPECT_NEAR(MeshVolume(*piece), 1.0, 1e-5);
+    EXPECT_TRUE(piece->GetTriangles(cut->capSubMesh).empty());
+  }
+}
+
+// Pieces cut again and again, as the wielding step's pieces are while they fly: every cut that
+// crosses a piece must give two closed pieces that keep its volume. Refusals are allowed only for
+// a plane that misses a piece or would shave a piece with no volume off it.
+TEST(SliceMesh, PiecesCutAgainStayClosed) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit(0.f, 1.f);
+  const auto inside = [&](const Bounds& b) {
+    return b.center + (Vector3(unit(random), unit(random), unit(random)) - 0.5f) * b.size() * 0.6f;
+  };
+  int cuts = 0;
+  for (int trial = 0; trial < 60; ++trial) {
+    std::vector<std::shared_ptr<Mesh>> pieces{FlatFootedDummy()};
+    for (int generation = 0; generation < 4; ++generation) {
+      std::vector<std::shared_ptr<Mesh>> next;
+      for (const std::shared_ptr<Mesh>& piece : pieces) {
+        const SlicePlane plane{inside(piece->bounds()),
+                               Vector3(unit(random), unit(random), unit(random)) - 0.5f};
+        if (glm::length(plane.normal) < 1e-3f) continue;
+        Result<SlicedMesh> cut = SliceMesh(*piece, plane);
+        if (!cut) {
+          EXPECT_TRUE(cut.error().find("misses") != std::string::npos ||
+                      cut.error().find("no volume") != std::string::npos)
+              << "trial " << trial << ", generation " << generation << ": " << cut.error();
+          continue;
+        }
+        ++cuts;
+        ASSERT_EQ(ClosedFault(*cut->positive), "") << "trial " << trial << ", generation " << generation;
+        ASSERT_EQ(ClosedFault(*cut->negative), "") << "trial " << trial << ", generation " << generation;
+        EXPECT_NEAR(MeshVolume(*cut->positive) + MeshVolume(*cut->negative), MeshVolume(*piece),
+                    1e-4 * MeshVolume(*piece));
+        next.push_back(cut->positive);
+        next.push_back(cut->negative);
+      }
+      pieces = std::move(next);
+    }
+  }
+  EXPECT_GT(cuts, 500);  // the planes mostly cross their pieces
 }
 
 TEST(SliceMesh, DegenerateCutsAreRefusedWithTheReason) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsTestContext.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -232,6 +234,55 @@ TEST(WorldMembership, MeshColliderWaitsForValidTriangles) {
   EXPECT_TRUE(Physics::Raycast(Ray({0, 0, -3}, {0, 0, 1})));
 }
 
+// Copies of one triangle collider share one tree; each must keep hitting at its own pose and scale
+// when the others, the original first, are gone.
+TEST(WorldMembership, CopiesOfAMeshColliderOutliveEachOther) {
+  PhysicsTestContext ctx;
+  GameObject* original = ctx.Mesh("cube", {0, 0, 0}, CubeMesh());
+  GameObject* near = Instantiate(original);
+  near->transform()->SetPosition({4, 0, 0});
+  GameObject* far = Instantiate(original);
+  far->transform()->SetPosition({8, 0, 0});
+  far->transform()->SetLocalScale(Vector3(3.f));
+  ctx.Frames(1);
+  const auto hitsAt = [](float x, float top) {
+    RaycastHit hit;
+    return Physics::Raycast(Ray({x, 5, 0}, {0, -1, 0}), hit, 10.f) && std::abs(hit.point.y - top) < 1e-3f;
+  };
+  EXPECT_TRUE(hitsAt(0, 0.5f));
+  DestroyImmediate(original);
+  ctx.Frames(1);
+  EXPECT_FALSE(hitsAt(0, 0.5f));
+  EXPECT_TRUE(hitsAt(4, 0.5f));
+  EXPECT_TRUE(hitsAt(8, 1.5f));
+  DestroyImmediate(near);
+  ctx.Frames(1);
+  EXPECT_TRUE(hitsAt(8, 1.5f));
+  GameObject* later = Instantiate(far);  // after the tree's first owners have all gone
+  later->transform()->SetPosition({-4, 0, 0});
+  later->transform()->SetLocalScale(Vector3(1.f));
+  DestroyImmediate(far);
+  ctx.Frames(1);
+  EXPECT_TRUE(hitsAt(-4, 0.5f));
+}
+
+// A template waits inactive with its tree built ahead; its copies collide as triangles at once.
+TEST(WorldMembership, CopiesOfAPreparedTemplateCollide) {
+  PhysicsTestContext ctx;
+  GameObject* original = ctx.Mesh("template", {0, 0, 0}, CubeMesh());
+  original->SetActive(false);
+  original->GetComponent<MeshCollider>()->PrepareTriangleTree();
+  for (float x : {2.f, 5.f}) {
+    GameObject* copy = Instantiate(original);
+    copy->transform()->SetPosition({x, 0, 0});
+    copy->SetActive(true);
+  }
+  ctx.Frames(1);
+  EXPECT_FALSE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0}), 10.f));
+  EXPECT_TRUE(Physics::Raycast(Ray({2, 5, 0}, {0, -1, 0}), 10.f));
+  EXPECT_TRUE(Physics::Raycast(Ray({5, 5, 0}, {0, -1, 0}), 10.f));
+}
+
 TEST(WorldMembership, DynamicMeshColliderFallsAsItsConvexHull) {
   PhysicsTestContext ctx;
   ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
@@ -241,6 +292,54 @@ TEST(WorldMembership, DynamicMeshColliderFallsAsItsConvexHull) {
   EXPECT_NEAR(o->transform()->position().y, 0.5f, 0.05f);
   EXPECT_FALSE(Physics::Raycast(Ray(o->transform()->position(), {1, 0, 0}), 2.f)) << "from inside the hull";
   EXPECT_TRUE(Physics::Raycast(Ray({-3, 0.5f, 0}, {1, 0, 0}), 5.f));
+}
+
+// A unit sphere's surface as 24 x 24 points; the triangles only make the mesh valid, as a hull
+// reads the positions alone.
+std::shared_ptr<TriangleMesh> SpherePoints() {
+  auto mesh = std::make_shared<TriangleMesh>();
+  for (int i = 0; i < 24; ++i)
+    for (int j = 0; j < 24; ++j) {
+      const float theta = 3.14159265f * (static_cast<float>(i) + 0.5f) / 24.f;
+      const float phi = 6.2831853f * static_cast<float>(j) / 24.f;
+      mesh->positions.push_back(
+          {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)});
+    }
+  for (uint32_t k = 1; k + 1 < mesh->positions.size(); ++k)
+    mesh->indices.insert(mesh->indices.end(), {0, k, k + 1});
+  return mesh;
+}
+
+// A hull cut down to a few corners is still the solid: rays from every side meet it just inside the
+// full hull, and as a body it comes to rest on the floor at about its radius.
+TEST(WorldMembership, AHullWithFewerCornersStaysInsideTheFullOne) {
+  for (int limit : {0, 40, 12}) {
+    SCOPED_TRACE(limit);
+    PhysicsTestContext ctx;
+    GameObject* ball = ctx.Mesh("ball", {0, 0, 0}, SpherePoints());
+    auto* collider = ball->GetComponent<MeshCollider>();
+    collider->SetConvex(true);
+    collider->SetHullPointLimit(limit);
+    ctx.Frames(1);
+    const float deepest = limit == 12 ? 0.6f : 0.9f;
+    float nearest = 2.f;
+    for (const Vector3& from : {Vector3(4, 0.3f, 0.2f), Vector3(-4, 0, 0.5f), Vector3(0, 4, 0),
+                                Vector3(0.3f, -4, 0), Vector3(2.5f, 2.5f, 2.5f), Vector3(-1, 0.2f, -4)}) {
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(Ray(from, -glm::normalize(from)), hit, 10.f)) << from.x << " " << from.y;
+      const float r = glm::length(hit.point);
+      EXPECT_LE(r, 1.05f);
+      EXPECT_GE(r, deepest);
+      nearest = std::min(nearest, r);
+    }
+    if (limit == 12) { EXPECT_LT(nearest, 0.97f) << "the corners were not cut down"; }
+    ball->transform()->SetPosition({0, 3, 0});
+    ball->AddComponent<Rigidbody>();
+    ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    ctx.Frames(200);
+    EXPECT_GT(ball->transform()->position().y, deepest - 0.05f);
+    EXPECT_LT(ball->transform()->position().y, 1.1f);
+  }
 }
 
 TEST(WorldMembership, ChildCollidersOfABodyFollowTheirTransforms) {

@@ -200,17 +200,18 @@ namespace hs {
 namespace {
 
 // The scene cycle awaits a manager's routine (the fade, the level); destroying that manager
-// mid-wait stops its routine with it, and the cycle goes on the next frame.
+// mid-wait stops its routine with it, and the cycle goes on from the next frame.
 struct AwaitedManagerCase {
   const char* name;
   SceneName during;
   SceneName next;
+  int frames;  // until the next scene: Initialize lets the old level go a frame before the next scene
 };
 
 class AwaitedManagerDestroyed : public testing::GameTest,
                                 public ::testing::WithParamInterface<AwaitedManagerCase> {};
 
-TEST_P(AwaitedManagerDestroyed, TheCycleGoesOnTheNextFrame) {
+TEST_P(AwaitedManagerDestroyed, TheCycleGoesOn) {
   const AwaitedManagerCase& c = GetParam();
   GameObject* manager = nullptr;
   if (c.during == SceneName::InGame) {
@@ -225,14 +226,16 @@ TEST_P(AwaitedManagerDestroyed, TheCycleGoesOnTheNextFrame) {
   Frames(5);  // well inside the one-second wait
   ASSERT_TRUE(game->SceneEquals(c.during));
   DestroyImmediate(manager);
+  Frames(c.frames - 1);
+  EXPECT_TRUE(game->SceneEquals(c.during));
   Frames(1);
   EXPECT_TRUE(game->SceneEquals(c.next));
   Frames(200);  // and the cycle keeps running without the manager
 }
 
 const AwaitedManagerCase kAwaitedManagerCases[] = {
-    {"UIManagerDuringTheInitializeFade", SceneName::Initialize, SceneName::StageSelect},
-    {"StageManagerDuringTheLevel", SceneName::InGame, SceneName::LevelClearAfter},
+    {"UIManagerDuringTheInitializeFade", SceneName::Initialize, SceneName::StageSelect, 2},
+    {"StageManagerDuringTheLevel", SceneName::InGame, SceneName::LevelClearAfter, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Managers, AwaitedManagerDestroyed, ::testing::ValuesIn(kAwaitedManagerCases),
                          [](const auto& info) { return std::string(info.param.name); });
