@@ -94,13 +94,21 @@ class PouringGlTest : public testing::OffscreenGameTest {
   LiquidLook LookAtTheLiquid() {
     StageManager* stage = StageManager::Instance();
     Renderer* plane = stage->waterDropCombinePlaneRender.Get();
+    // The rig's shadow falls on the mold beside the liquid: drawn without it, hiding the rig
+    // changes only the pixels the rig itself covers.
     std::vector<Renderer*> rig;
-    for (MeshRenderer* r : stage->nowToolsParent->gameObject()->GetComponentsInChildren<MeshRenderer>())
-      if (r->enabled()) rig.push_back(r);
+    std::vector<MeshRenderer*> casters;
+    for (MeshRenderer* r : stage->nowToolsParent->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+      if (!r->enabled()) continue;
+      rig.push_back(r);
+      if (r->castShadows) casters.push_back(r);
+    }
+    for (MeshRenderer* r : casters) r->castShadows = false;
     const std::vector<uint8_t> all = Redraw({}), dry = Redraw({plane});
     std::vector<Renderer*> bare = rig;
     bare.push_back(plane);
     const std::vector<uint8_t> noRig = Redraw(bare);
+    for (MeshRenderer* r : casters) r->castShadows = true;
     LiquidLook look;
     for (size_t i = 0; i < all.size() / 4; ++i) {
       if (!Differs(all, dry, i)) continue;
