@@ -75,13 +75,21 @@ void BladeDirtyObject::Settle() {
 }
 
 Routine BladeDirtyObject::SettleWhenStillRoutine() {
-  // Tiny boxes on the bench's meshes rock on their corners for ever instead of falling asleep.
-  Vector3 from = transform()->position();
+  // Tiny boxes on the bench's meshes rock on their corners for ever instead of falling asleep, and
+  // every frame one flies or rocks costs the step its physics: settle as soon as it lies still.
+  Vector3 last = transform()->position();
+  float path = 0.f;
+  float watched = 0.f;
   for (;;) {
-    co_await WaitSeconds(kRestSeconds);
+    co_await NextFrame();
     const Vector3 now = transform()->position();
-    if (glm::length(now - from) < kRestDistance) break;
-    from = now;
+    path += glm::length(now - last);
+    last = now;
+    watched += Time::deltaTime();
+    if (watched < kRestSeconds) continue;
+    if (path < kRestDistance) break;
+    path = 0.f;
+    watched = 0.f;
   }
   Settle();
 }

@@ -41,10 +41,11 @@ class BladeDirtyObject final : public ComponentT<BladeDirtyObject> {
   // with a rigid body (its own switched on, or a new one), one impulse, then cools over a second.
   void CastAway();
   Routine SetHeatingRoutine(float targetF, float totalTime);
-  // A knocked-off lump that has moved less than this over kRestSeconds lies still. A lump at the
-  // top of its flight falls further than this in that time, so it is never taken for resting.
-  static constexpr float kRestDistance = 0.02f;
-  static constexpr float kRestSeconds = 0.25f;
+  // A knocked-off lump whose path over kRestSeconds is shorter than kRestDistance lies still. The
+  // path, not the net move: a window around the top of a throw straight up starts and ends at one
+  // height, yet a flying lump covers at least g * kRestSeconds^2 / 4 (2.5 cm) in it.
+  static constexpr float kRestDistance = 0.008f;
+  static constexpr float kRestSeconds = 0.1f;
   // Switches off the loose body of a knocked-off lump where it is now; the lump stays a solid,
   // static collider. Nothing for a lump still on the blade or one already settled.
   void Settle();

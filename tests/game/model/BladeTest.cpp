@@ -249,6 +249,47 @@ TEST_F(BladeTest, KnockedOffLumpsSettleWhereTheyComeToRestAndNotInFlight) {
   for (size_t i = 0; i < restedAt.size(); ++i) EXPECT_TRUE(restedAt[i].has_value()) << "lump " << i;
 }
 
+// Thrown straight up, a lump is slowest at the top of its flight, and a watch window around the top
+// starts and ends at one height. The tops of these throws are spread over a whole window's length,
+// so some window is centred on a top whatever the frame and window phase.
+TEST_F(BladeTest, LumpsThrownStraightUpSettleOnTheFloorNotAtTheTop) {
+  constexpr float kHalf = 0.01f;
+  constexpr float kFloorTop = -1.f;
+  constexpr float kGravity = 9.81f;
+  constexpr int kThrows = 25;
+  GameObject* lumpTemplate = Model("lump", MeshPrimitives::Cube(Vector3(2.f * kHalf)));
+  lumpTemplate->AddComponent<BoxCollider>()->SetSize(Vector3(2.f * kHalf));
+  lumpTemplate->AddComponent<BladeDirtyObject>()->grindingHpRange = {0.f, 0.f};
+  resources->dirtyObjectTemplateList = {lumpTemplate};
+  GameObject* floor = scene.CreateGameObject("floor");
+  floor->AddComponent<BoxCollider>()->SetSize({40.f, 1.f, 40.f});
+  floor->transform()->SetPosition({0.f, kFloorTop - 0.5f, 0.f});
+  Blade* blade = MakeBlade({Metal(red, 1)});
+  blade->MakeDirtyObjects(kThrows);
+  blade->bladeDirtyObjsParent->gameObject()->SetActive(true);
+  blade->ThisCol()->SetEnabled(false);
+  std::vector<float> secondsToTheTop(kThrows);
+  for (int i = 0; i < kThrows; ++i) {
+    secondsToTheTop[i] = BladeDirtyObject::kRestSeconds * (1.f + static_cast<float>(i) / (kThrows - 1));
+    BladeDirtyObject* lump = blade->dirtyObjects[i].Get();
+    lump->transform()->SetLocalScale(Vector3(1.f));
+    lump->transform()->SetPosition({0.2f * static_cast<float>(i), 0.f, 0.f});  // apart: they never meet
+    lump->CastAway();
+    lump->GetComponent<Rigidbody>()->SetVelocity({0.f, kGravity * secondsToTheTop[i], 0.f});
+  }
+  for (int frame = 0; frame < 400; ++frame) {
+    Frames(1);
+    for (int i = 0; i < kThrows; ++i) {
+      const BladeDirtyObject* lump = blade->dirtyObjects[i].Get();
+      ASSERT_NE(lump, nullptr);
+      if (!lump->isSettled()) continue;
+      ASSERT_LT(lump->transform()->position().y, kFloorTop + 3.f * kHalf)
+          << "the lump " << secondsToTheTop[i] << " s from its top settled in the air";
+    }
+  }
+  for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects) EXPECT_TRUE(lump->isSettled());
+}
+
 TEST_F(BladeTest, OnlyAKnockedOffLumpSettles) {
   GameObject* lumpTemplate = Model("lump", MeshPrimitives::Cube(Vector3(0.02f)));
   lumpTemplate->AddComponent<BoxCollider>();
