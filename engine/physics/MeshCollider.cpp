@@ -44,6 +44,7 @@ class TriangleTree {
  public:
   explicit TriangleTree(std::shared_ptr<const TriangleMesh> mesh) : mesh_(std::move(mesh)) {}
 
+  bool Built() const { return shape_ != nullptr; }
   btBvhTriangleMeshShape* Shape() {
     if (shape_) return shape_.get();
     btIndexedMesh part;
@@ -91,6 +92,8 @@ void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
 void MeshCollider::PrepareTriangleTree() {
   if (tree_ && !convex_) tree_->Shape();
 }
+
+bool MeshCollider::HasTriangleTree() const { return tree_ && tree_->Built(); }
 
 void MeshCollider::SetConvex(bool value) {
   if (convex_ == value) return;

@@ -30,6 +30,7 @@ class MeshCollider final : public ComponentT<MeshCollider, Collider> {
   // Builds the triangle tree now rather than when the collider first joins the world as triangles;
   // copies made from this collider later share it. Convex colliders have none.
   void PrepareTriangleTree();
+  bool HasTriangleTree() const;
   bool convex() const { return convex_; }
   void SetConvex(bool value);
   // Above 0, a hull keeps at most this many corners: the mesh's outermost points in as many evenly

@@ -126,6 +126,7 @@ Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
   const Ref<UIManager> ui = UIManager::Instance();
   switch (scene) {
     case SceneName::Initialize:
+      if (StageManager* stage = stageManager.Get()) stage->PrepareMissionSwordSet();
       if (ui) co_await ui->BlackPanelRoutine(true, 1.f);
       if (TutorialManager* tutorials = TutorialManager::Instance())
         tutorials->SetOnTutorialOnlyOne(TutorialMent::None);

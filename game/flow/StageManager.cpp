@@ -49,13 +49,46 @@ void StageManager::Awake() {
 
 void StageManager::Start() { StartRoutine(PrepareSwordSetCollidersRoutine()); }
 
+namespace {
+
+void AddTriangleColliders(const GameObject& object, std::vector<Ref<MeshCollider>>& colliders) {
+  for (MeshCollider* collider : object.GetComponentsInChildren<MeshCollider>(true))
+    if (!collider->convex()) colliders.emplace_back(collider);
+}
+
+}  // namespace
+
 Routine StageManager::PrepareSwordSetCollidersRoutine() {
+  // Only templates already loaded have pieces; the others get theirs when a mission picks them.
   std::vector<Ref<MeshCollider>> colliders;
   if (const ResourceManager* resources = resourceManager.Get())
     for (ItemData* item : resources->AllItemDatas())
-      if (item && item->itemType == ItemType::SwordSet)
-        for (MeshCollider* collider : item->gameObject()->GetComponentsInChildren<MeshCollider>(true))
-          if (!collider->convex()) colliders.emplace_back(collider);
+      if (item && item->itemType == ItemType::SwordSet) AddTriangleColliders(*item->gameObject(), colliders);
+  for (const Ref<MeshCollider>& collider : colliders) {
+    co_await NextFrame();
+    if (MeshCollider* c = collider.Get()) c->PrepareTriangleTree();
+  }
+}
+
+void StageManager::PrepareMissionSwordSet() {
+  const MissionManager* missions = MissionManager::Instance();
+  const MissionTarget* target = missions ? missions->nowMissionTarget() : nullptr;
+  // The first level's mission is picked when it is entered: that one loads there.
+  if (!target || !target->swordSet) return;
+  StopRoutine(preparingSwordSet_);
+  preparingSwordSet_ = StartRoutine(PrepareMissionSwordSetRoutine(target->swordSet));
+}
+
+Routine StageManager::PrepareMissionSwordSetRoutine(Ref<ItemData> swordSetItem) {
+  co_await NextFrame();  // the frame that asks is still the old level's
+  std::vector<Ref<MeshCollider>> colliders;
+  {
+    const ItemData* item = swordSetItem.Get();
+    const SwordSet* swordSet = item ? item->GetComponent<SwordSet>() : nullptr;
+    if (!swordSet) co_return;
+    swordSet->EnsureLoaded();
+    AddTriangleColliders(*item->gameObject(), colliders);
+  }
   for (const Ref<MeshCollider>& collider : colliders) {
     co_await NextFrame();
     if (MeshCollider* c = collider.Get()) c->PrepareTriangleTree();

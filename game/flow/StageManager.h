@@ -108,6 +108,10 @@ class StageManager final : public ComponentT<StageManager> {
   const VisibilitySet& allSceneObjects() const { return allSceneObjects_; }
 
   void ConsistMap();
+  // Loads the mission's sword-set template, then builds its triangle trees one collider a frame,
+  // so that the frame that builds the level copies them ready. Started as the old level fades out,
+  // when the next mission is known and the frames have little else to do.
+  void PrepareMissionSwordSet();
   Routine TotalStepRoutine();
   // The zone's routine for the step; none when the step has no zone.
   std::optional<Routine> GetStandardStepRoutine(LevelType levelType, StepName stepName) const;
@@ -128,7 +132,8 @@ class StageManager final : public ComponentT<StageManager> {
   void VisitRefs(RefVisitor& v) override {
     v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlInfoTemplate,
       oreBowlSortingTr, oreBowlMeltingTr, stepPlans, waterDropCamera, waterDropCombinePlaneRender,
-      toolsParentTemplate, nowSwordSet, nowToolsParent, nowOreBowlInfo, nowStepPlan, allSceneObjects_);
+      toolsParentTemplate, nowSwordSet, nowToolsParent, nowOreBowlInfo, nowStepPlan, allSceneObjects_,
+      preparingSwordSet_);
   }
 
  private:
@@ -144,10 +149,12 @@ class StageManager final : public ComponentT<StageManager> {
   // Builds the sword-set templates' triangle trees one collider a frame from the start, so that the
   // level that first plays a sword set does not build them all in its first frame.
   Routine PrepareSwordSetCollidersRoutine();
+  Routine PrepareMissionSwordSetRoutine(Ref<ItemData> swordSetItem);
   // A fresh bowl from the template under stageEnv, at the melting spot, in its sorting mode.
   void MakeOreBowl();
 
   VisibilitySet allSceneObjects_;
+  RoutineHandle preparingSwordSet_;
 };
 
 }  // namespace hs

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "engine/core/Instantiate.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/forging/ToolsParent.h"
@@ -77,6 +78,44 @@ TEST_F(GameTest, SwordSetsLoadWhenALevelFirstShowsThem) {
   ASSERT_NE(handle, nullptr);
   EXPECT_FALSE(handle->GetComponent<BladeHandle>()->IsModelDeferred());
   EXPECT_NE(handle->GetComponent<MeshFilter>(), nullptr);
+}
+
+// The next level's sword set is loaded and its trees built while the old level fades out, so the
+// frame that builds the level copies them ready.
+TEST_F(GameTest, TheMissionSwordSetIsReadyBeforeTheLevelIsBuilt) {
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  ItemData* next = nullptr;
+  for (ItemData* item : ResourceManager::Instance()->itemList_swordSet.AllItemDatas())
+    if (item->GetComponent<SwordSet>()->IsLoadDeferred()) next = item;
+  ASSERT_NE(next, nullptr);
+  const SwordSet* swordSet = next->GetComponent<SwordSet>();
+  MissionManager::Instance()->nowMissionTarget()->swordSet = next;
+  game->MakeScene(SceneName::Initialize);
+
+  const auto trianglesReady = [&] {
+    const std::vector<MeshCollider*> colliders =
+        next->gameObject()->GetComponentsInChildren<MeshCollider>(true);
+    int triangleColliders = 0;
+    for (const MeshCollider* collider : colliders)
+      if (!collider->convex()) {
+        ++triangleColliders;
+        if (!collider->HasTriangleTree()) return false;
+      }
+    return triangleColliders > 0;
+  };
+  bool loadedBefore = false, treesBefore = false;
+  for (int i = 0; i < 400 && !game->SceneEquals(SceneName::StageSelect); ++i) {
+    loadedBefore = !swordSet->IsLoadDeferred();
+    treesBefore = loadedBefore && trianglesReady();
+    Frames(1);
+  }
+  ASSERT_TRUE(game->SceneEquals(SceneName::StageSelect));
+  EXPECT_TRUE(loadedBefore);
+  EXPECT_TRUE(treesBefore);
+  const SwordSet* working = StageManager::Instance()->nowSwordSet.Get();
+  ASSERT_NE(working, nullptr);
+  EXPECT_TRUE(working->IsBakeCompleted());
+  EXPECT_EQ(MissionManager::Instance()->nowMissionTarget()->swordSet.Get(), next);
 }
 
 TEST_F(GameTest, AcceptPlaysTheLevelAndReturnsToInitialize) {
