@@ -151,6 +151,19 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// A convex sweep's hit as a RaycastHit, `length` being the whole sweep's.
+RaycastHit SweepHit(const btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace, float length) {
+  const btCollisionObject* o = r.m_hitCollisionObject;
+  const btVector3 n =
+      normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+  RaycastHit hit;
+  hit.collider = QueryGlue::ColliderOf(o);
+  hit.point = FromBt(r.m_hitPointLocal);  // world space in sweeps
+  hit.normal = n.length2() > 0 ? FromBt(n.normalized()) : Vector3(0.f);
+  hit.distance = r.m_hitFraction * length;
+  return hit;
+}
+
 struct SweepAll final : btCollisionWorld::ConvexResultCallback {
   Filter filter;
   const HitSet* skip;
@@ -165,14 +178,7 @@ struct SweepAll final : btCollisionWorld::ConvexResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const btCollisionObject* o = r.m_hitCollisionObject;
-    const btVector3 n =
-        normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    RaycastHit hit;
-    hit.collider = QueryGlue::ColliderOf(o);
-    hit.point = FromBt(r.m_hitPointLocal);  // world space in sweeps
-    hit.normal = n.length2() > 0 ? FromBt(n.normalized()) : Vector3(0.f);
-    hit.distance = r.m_hitFraction * length;
+    const RaycastHit hit = SweepHit(r, normalInWorldSpace, length);
     found.Offer(hit);
     return m_closestHitFraction;  // keep 1: every hit along the whole sweep
   }
@@ -249,14 +255,7 @@ struct FirstSweepHit final : btCollisionWorld::ConvexResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const btCollisionObject* o = r.m_hitCollisionObject;
-    const btVector3 n =
-        normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    RaycastHit hit;
-    hit.collider = QueryGlue::ColliderOf(o);
-    hit.point = FromBt(r.m_hitPointLocal);  // world space in sweeps
-    hit.normal = n.length2() > 0 ? FromBt(n.normalized()) : Vector3(0.f);
-    hit.distance = r.m_hitFraction * length;
+    const RaycastHit hit = SweepHit(r, normalInWorldSpace, length);
     if (first.Offer(hit)) m_closestHitFraction = 0.f;
     return m_closestHitFraction;
   }
