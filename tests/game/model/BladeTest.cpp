@@ -36,6 +36,23 @@ class BladeTest : public testing::ModelTest {
     return blade;
   }
 
+  // `count` cube lumps of half size `half` on a blade whose own collider is off, over a floor whose
+  // top is at `floorTop`: nothing to land on but the floor.
+  Blade* LumpsOverAFloor(int count, float half, float floorTop) {
+    GameObject* lumpTemplate = Model("lump", MeshPrimitives::Cube(Vector3(2.f * half)));
+    lumpTemplate->AddComponent<BoxCollider>()->SetSize(Vector3(2.f * half));
+    lumpTemplate->AddComponent<BladeDirtyObject>()->grindingHpRange = {0.f, 0.f};
+    resources->dirtyObjectTemplateList = {lumpTemplate};
+    GameObject* floor = scene.CreateGameObject("floor");
+    floor->AddComponent<BoxCollider>()->SetSize({40.f, 1.f, 40.f});
+    floor->transform()->SetPosition({0.f, floorTop - 0.5f, 0.f});
+    Blade* blade = MakeBlade({Metal(Color(1.f, 0.f, 0.f), 1)});
+    blade->MakeDirtyObjects(count);
+    blade->bladeDirtyObjsParent->gameObject()->SetActive(true);
+    blade->ThisCol()->SetEnabled(false);
+    return blade;
+  }
+
   static std::shared_ptr<Material> Metal(Color color, std::optional<int> oreFlag) {
     auto mat = Material::Create(ShaderKind::ToonMetal);
     mat->SetColor(color);
@@ -212,17 +229,7 @@ TEST_F(BladeTest, CoolingLeavesTheLumpsOfALevelWithoutGrindingHidden) {
 TEST_F(BladeTest, KnockedOffLumpsSettleWhereTheyComeToRestAndNotInFlight) {
   constexpr float kHalf = 0.01f;
   constexpr float kFloorTop = -1.f;
-  GameObject* lumpTemplate = Model("lump", MeshPrimitives::Cube(Vector3(2.f * kHalf)));
-  lumpTemplate->AddComponent<BoxCollider>()->SetSize(Vector3(2.f * kHalf));
-  lumpTemplate->AddComponent<BladeDirtyObject>()->grindingHpRange = {0.f, 0.f};
-  resources->dirtyObjectTemplateList = {lumpTemplate};
-  GameObject* floor = scene.CreateGameObject("floor");
-  floor->AddComponent<BoxCollider>()->SetSize({40.f, 1.f, 40.f});
-  floor->transform()->SetPosition({0.f, kFloorTop - 0.5f, 0.f});
-  Blade* blade = MakeBlade({Metal(red, 1)});
-  blade->MakeDirtyObjects(12);
-  blade->bladeDirtyObjsParent->gameObject()->SetActive(true);
-  blade->ThisCol()->SetEnabled(false);  // nothing to land on but the floor
+  Blade* blade = LumpsOverAFloor(12, kHalf, kFloorTop);
   for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects) {
     lump->transform()->SetLocalScale(Vector3(1.f));
     lump->CastAway();
@@ -257,17 +264,7 @@ TEST_F(BladeTest, LumpsThrownStraightUpSettleOnTheFloorNotAtTheTop) {
   constexpr float kFloorTop = -1.f;
   constexpr float kGravity = 9.81f;
   constexpr int kThrows = 25;
-  GameObject* lumpTemplate = Model("lump", MeshPrimitives::Cube(Vector3(2.f * kHalf)));
-  lumpTemplate->AddComponent<BoxCollider>()->SetSize(Vector3(2.f * kHalf));
-  lumpTemplate->AddComponent<BladeDirtyObject>()->grindingHpRange = {0.f, 0.f};
-  resources->dirtyObjectTemplateList = {lumpTemplate};
-  GameObject* floor = scene.CreateGameObject("floor");
-  floor->AddComponent<BoxCollider>()->SetSize({40.f, 1.f, 40.f});
-  floor->transform()->SetPosition({0.f, kFloorTop - 0.5f, 0.f});
-  Blade* blade = MakeBlade({Metal(red, 1)});
-  blade->MakeDirtyObjects(kThrows);
-  blade->bladeDirtyObjsParent->gameObject()->SetActive(true);
-  blade->ThisCol()->SetEnabled(false);
+  Blade* blade = LumpsOverAFloor(kThrows, kHalf, kFloorTop);
   std::vector<float> secondsToTheTop(kThrows);
   for (int i = 0; i < kThrows; ++i) {
     secondsToTheTop[i] = BladeDirtyObject::kRestSeconds * (1.f + static_cast<float>(i) / (kThrows - 1));
