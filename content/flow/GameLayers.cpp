@@ -1,5 +1,6 @@
 #include "content/flow/GameLayers.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "game/flow/LayerManager.h"
 
 namespace hs::content {
@@ -17,8 +18,19 @@ void SetGameLayers(LayerManager& layers) {
   layers.cuttingLayerMask = LayerBit(kCuttingLayer);
 }
 
+void SetGameLayerCollisions(PhysicsWorld& physics) {
+  // The blade's long, thin triangles made each lump in flight over it the dearest pair of the
+  // grinding frame; a lump falling back through the thin blade is hardly seen. The broad surfaces
+  // around it (bench, mold, sorting board) still catch them.
+  constexpr LayerMask kLumpsLandOn = LayerBit(kBottomLayer) | LayerBit(kBladeMoldLayer) |
+                                     LayerBit(kSortingMousePlaneLayer) | LayerBit(kCollidedWithBottomLayer);
+  for (int layer = 0; layer < 32; ++layer)
+    physics.IgnoreLayerCollision(kCollidedWithBottomLayer, layer, !MaskHasLayer(kLumpsLandOn, layer));
+}
+
 Result<void> BuildLayerManager(GameBuild& build) {
   SetGameLayers(*build.scene.CreateGameObject("LayerManager", build.managers)->AddComponent<LayerManager>());
+  SetGameLayerCollisions(build.scene.System<PhysicsWorld>());
   return {};
 }
 

@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,12 +26,15 @@ constexpr float kSleepLinear = 0.1f;   // m/s
 constexpr float kSleepAngular = 0.1f;  // rad/s
 
 // Which pairs Bullet tests: any pair with a dynamic body; a kinematic body with a trigger; never
-// two static colliders, nor a body that has no collider.
+// two static colliders, nor a body that has no collider, nor two layers that ignore each other.
 struct PairFilter final : btOverlapFilterCallback {
+  const std::array<LayerMask, 32>* layerCollisions = nullptr;
+
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
     if (!a->getUserPointer() || !b->getUserPointer()) return false;
+    if (!MaskHasLayer((*layerCollisions)[bullet::LayerOf(*a)], bullet::LayerOf(*b))) return false;
     if (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) return true;
     const bool anyBody = a->isKinematicObject() || b->isKinematicObject();
     return anyBody && (!a->hasContactResponse() || !b->hasContactResponse());
@@ -71,12 +76,15 @@ struct BulletParts {
   btEmptyShape emptyShape;  // for bodies without a collider
 };
 
-PhysicsWorld::PhysicsWorld(Scene&) : contacts_(std::make_unique<ContactTracker>()) {}
+PhysicsWorld::PhysicsWorld(Scene&) : contacts_(std::make_unique<ContactTracker>()) {
+  layerCollisions_.fill(kAllLayers);
+}
 
 BulletParts& PhysicsWorld::Bullet() {
   if (bullet_) return *bullet_;
   bullet_ = std::make_unique<BulletParts>();
   btDiscreteDynamicsWorld& w = bullet_->world;
+  bullet_->filter.layerCollisions = &layerCollisions_;
   w.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
   w.setGravity(ToBt(gravity_));
   // We refresh the boxes of what we move ourselves; Bullet does the active bodies.
@@ -393,10 +401,53 @@ void PhysicsWorld::PushPose(Rigidbody* b) {
 
 void PhysicsWorld::SyncLayers() {
   syncedLayers_ = GameObject::layerChangeCount();
-  for (Collider* c : statics_.items()) bullet::SetLayer(*c->staticObject_, c->gameObject()->layer());
+  for (Collider* c : statics_.items()) CopyLayer(*c->staticObject_, c->gameObject()->layer());
   for (const auto* list : {&kinematics_, &dynamics_})
     for (Rigidbody* b : list->items())
-      if (b->collider_) bullet::SetLayer(*b->body_, b->collider_->gameObject()->layer());
+      if (b->collider_) CopyLayer(*b->body_, b->collider_->gameObject()->layer());
+}
+
+void PhysicsWorld::CopyLayer(btCollisionObject& object, int layer) {
+  if (bullet::LayerOf(object) == layer) return;
+  bullet::SetLayer(object, layer);
+  if (anyLayerIgnored_) RefindPairs(object);
+}
+
+void PhysicsWorld::RefindPairs(btCollisionObject& object) {
+  // Bullet keeps a pair it once let in: the object's proxy is made anew, its pairs filtered again.
+  WakeNeighbours(&object);
+  Bullet().world.refreshBroadphaseProxy(&object);
+  if (!object.isStaticOrKinematicObject()) object.activate(true);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!LayerBit(layerA) || !LayerBit(layerB)) {
+    Log::Error("IgnoreLayerCollision: layers " + std::to_string(layerA) + " and " + std::to_string(layerB) +
+               " are not both within 0..31");
+    return;
+  }
+  if (GetIgnoreLayerCollision(layerA, layerB) == ignore) return;
+  for (auto [self, other] : {std::pair(layerA, layerB), std::pair(layerB, layerA)})
+    layerCollisions_[static_cast<size_t>(self)] ^= LayerBit(other);
+  anyLayerIgnored_ = std::any_of(layerCollisions_.begin(), layerCollisions_.end(),
+                                 [](LayerMask m) { return m != kAllLayers; });
+  RefreshPairs(LayerBit(layerA) | LayerBit(layerB));
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (!LayerBit(layerA) || !LayerBit(layerB)) return false;
+  return !MaskHasLayer(layerCollisions_[static_cast<size_t>(layerA)], layerB);
+}
+
+void PhysicsWorld::RefreshPairs(LayerMask layers) {
+  if (!bullet_) return;  // no pair exists yet
+  SyncLayers();
+  auto refresh = [&](btCollisionObject& object) {
+    if (MaskHasLayer(layers, bullet::LayerOf(object))) RefindPairs(object);
+  };
+  for (Collider* c : statics_.items()) refresh(*c->staticObject_);
+  for (const auto* list : {&kinematics_, &dynamics_})
+    for (Rigidbody* b : list->items()) refresh(*b->body_);
 }
 
 void PhysicsWorld::SyncTransforms() {

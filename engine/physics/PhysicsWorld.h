@@ -20,6 +20,7 @@
 // Everything is single-threaded and deterministic: the same scene and inputs give the same
 // results.
 
+#include <array>
 #include <compare>
 #include <functional>
 #include <map>
@@ -61,6 +62,13 @@ class PhysicsWorld final : public SceneSystem {
   // What QueryTriggerInteraction::UseGlobal means; on by default.
   bool queriesHitTriggers() const { return queriesHitTriggers_; }
   void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
+
+  // Whether colliders on these two layers pass through each other: no contact, no trigger, no
+  // callback (queries still see both). Every pair of layers collides until told otherwise; a pair
+  // already touching parts at once, and what rested on either side wakes up. A layer outside 0..31
+  // is refused with an error line.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
   // The closest entry hit within maxDistance; `hit` may be null.
   bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance = kInfinity,
@@ -128,6 +136,12 @@ class PhysicsWorld final : public SceneSystem {
   void PushPose(Collider* c);
   void PushPose(Rigidbody* b);
   void SyncLayers();
+  // A Bullet object's layer, and its pairs found again when the layer changed under a rule.
+  void CopyLayer(btCollisionObject& object, int layer);
+  // Drops and finds again the pairs of the objects on these layers.
+  void RefreshPairs(LayerMask layers);
+  // Drops and finds again the object's pairs, waking it and what it touches.
+  void RefindPairs(btCollisionObject& object);
   void SyncBeforeStep();
   void WriteBack();
   bool HitsTriggers(QueryTriggerInteraction q) const;
@@ -141,6 +155,9 @@ class PhysicsWorld final : public SceneSystem {
   Vector3 gravity_{0.f, -9.81f, 0.f};
   float dampingDt_ = 0.02f;
   bool queriesHitTriggers_ = true;
+  // Per layer, the layers it collides with. Bullet's pair filter reads it.
+  std::array<LayerMask, 32> layerCollisions_;
+  bool anyLayerIgnored_ = false;
   SlotList<Collider, &Collider::slot_> statics_;
   // Static colliders get their Bullet object at the next step or query: a collider that is
   // reshaped or joined by a Rigidbody right after it is added then costs no Bullet churn.

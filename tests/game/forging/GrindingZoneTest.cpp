@@ -52,15 +52,18 @@ class GrindingTest : public testing::ForgingTest {
 };
 
 TEST_F(GrindingTest, OnlyLumpsUnderTheDiscLoseLife) {
-  std::map<const BladeDirtyObject*, float> before;
-  for (const Ref<BladeDirtyObject>& lump : blade()->dirtyObjects) before[lump.Get()] = lump->nowGrindingHP;
+  // Where each lump lay: one knocked off flies away from the disc.
+  std::map<const BladeDirtyObject*, std::pair<float, Vector3>> before;
+  for (const Ref<BladeDirtyObject>& lump : blade()->dirtyObjects)
+    before[lump.Get()] = {lump->nowGrindingHP, lump->transform()->position()};
   script.Press(nextFrame(), centre());
   Frames(10);  // held still: the grinder stays over the blade's middle
   const Vector3 disc = rig()->transform()->position();
   int worn = 0, untouched = 0;
   for (const Ref<BladeDirtyObject>& lump : blade()->dirtyObjects) {
-    const float lost = before[lump.Get()] - lump->nowGrindingHP;
-    const float away = Flat(lump->transform()->position(), disc);
+    const auto& [life, at] = before[lump.Get()];
+    const float lost = life - lump->nowGrindingHP;
+    const float away = Flat(at, disc);
     if (away > GrindingZone::kGrindRadius + 0.1f) {
       EXPECT_EQ(lost, 0.f) << "a lump " << away << " away wore down";
       ++untouched;
@@ -127,6 +130,26 @@ TEST_F(GrindingTest, KnockedOffLumpsFallAsLooseBodiesOntoTheBench) {
     EXPECT_GT(lump->transform()->position().y, -0.3f) << "fell through the bench";
   }
   EXPECT_GT(loose, 0);
+}
+
+// A knocked-off lump does not collide with the blade (its thin triangles made every lump in flight
+// dear): one let go just over the blade's top drops past it onto the mold below within half a
+// second. Before, it sank through the blade slowly and rested on what lay between.
+TEST_F(GrindingTest, AKnockedOffLumpDropsPastTheBladeOntoTheMold) {
+  const Bounds over = blade()->meshRend->bounds();
+  BladeDirtyObject* lump = blade()->dirtyObjects.front().Get();
+  lump->CastAway();
+  Frames(1);
+  lump->transform()->SetPosition({over.center.x, over.max().y + 0.05f, over.center.z});
+  lump->GetComponent<Rigidbody>()->SetVelocity(Vector3(0.f));
+  Frames(25);
+  const Vector3 at = lump->transform()->position();
+  EXPECT_LT(at.y, over.min().y) << "held up by the blade";
+  RaycastHit under;
+  ASSERT_TRUE(Physics::Raycast(Ray(at, {0.f, -1.f, 0.f}), under, kInfinity, ~LayerBit(lump->gameObject()->layer()),
+                               QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(under.collider->gameObject(), stage->nowSwordSet->bladeMold->gameObject());
+  EXPECT_LT(under.distance, 0.1f);
 }
 
 // Over the blade every held frame ticks (something lies under the disc) and the sparks fly; with
