@@ -17,6 +17,8 @@ namespace {
 constexpr int kSettleFrames = 20;
 constexpr int kSwipeFrames = 10;
 constexpr float kSwipePixelsPerFrame = 24.f;
+// Slides towards the best choice before the bot settles for another one in reach.
+constexpr int kMaxSwipes = 8;
 
 const ItemScrollView* ShownList(ItemType type) {
   UIManager* ui = UIManager::Instance();
@@ -77,6 +79,7 @@ bool AnySelected(const ItemScrollView& list) {
 void ItemListStrategy::Begin() {
   framesToWait_ = 0;
   swipeFrame_ = -1;
+  swipes_ = 0;
 }
 
 bool ItemListStrategy::Play(BotContext& bot) {
@@ -99,8 +102,10 @@ bool ItemListStrategy::Play(BotContext& bot) {
     return true;
   }
   const std::vector<const ItemBtn*> choices = Choices(*list, type_, IsContraryLevel(bot.level));
-  for (const ItemBtn* btn : choices) {
-    if (const std::optional<Vector2> at = PressPoint(bot.scene, btn->gameObject())) {
+  for (size_t i = 0; i < choices.size(); ++i) {
+    // A lesser choice in reach stands in only once sliding has failed to bring the best one there.
+    if (i > 0 && swipes_ < kMaxSwipes) break;
+    if (const std::optional<Vector2> at = PressPoint(bot.scene, choices[i]->gameObject())) {
       bot.finger.Tap(*at);
       framesToWait_ = kSettleFrames;
       return true;
@@ -108,6 +113,7 @@ bool ItemListStrategy::Play(BotContext& bot) {
   }
   if (choices.empty()) return true;
   // The wanted button is out of reach: slide the strip towards it.
+  ++swipes_;
   const RectTransform* wanted = choices.front()->GetComponent<RectTransform>();
   const RectTransform* strip = list->btnContent.Get();
   const RectTransform* view = list->GetComponent<RectTransform>();

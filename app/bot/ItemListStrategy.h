@@ -1,7 +1,7 @@
 #pragma once
 // Choosing from an item list (blades, ores, handles), as a player does: tap the item the mission
 // asked for, unlocking it first with a video or with coins when its button offers that, otherwise
-// another unlocked one, sliding the strip along when the wanted button lies out of reach; once a
+// another unlocked one, sliding the strip along first when the wanted button lies out of reach; once a
 // selection mark shows, tap Next. Every fifth level the bot prefers other items than the mission's,
 // so failed and half-matched missions come up too. The steps that offer a choice play it while
 // their list shows.
@@ -29,6 +29,7 @@ class ItemListStrategy {
   int framesToWait_ = 0;
   int swipeFrame_ = -1;  // frame of a running swipe of the strip, -1 when none
   float swipeDirection_ = -1.f;
+  int swipes_ = 0;  // slides of the strip since the list opened
 };
 
 }  // namespace hs::bot

@@ -8,6 +8,9 @@
 
 #include "app/bot/Autoplay.h"
 #include "engine/core/Random.h"
+#include "game/flow/GameManager.h"
+#include "game/items/DataController.h"
+#include "game/items/MissionManager.h"
 #include "engine/render/Screen.h"
 #include "engine/store/SaveStore.h"
 #include "tests/support/SceneFixture.h"
@@ -45,6 +48,22 @@ TEST_F(AutoplayTest, PlaysALevelAndReportsIt) {
   EXPECT_EQ(reports[0].rfind("autoplay: level 1 slot 0 StandardStage steps 7 coins 0 -> ", 0), 0u)
       << reports[0];
   EXPECT_TRUE(errors.empty());
+}
+
+// With every blade owned the list runs over two pages. The mission's blade on the far one is slid
+// into reach and taken; before, the bot took the first blade it could reach instead.
+TEST_F(AutoplayTest, SlidesTheListToTheMissionsBladeRatherThanTakeOneInReach) {
+  ASSERT_TRUE(DataController::Instance()->MakeAllItemsOwned(true));
+  for (int i = 0; i < 1000 && !GameManager::Instance()->SceneEquals(SceneName::StageSelect); ++i) scene.Step(kDt);
+  MissionManager* missions = MissionManager::Instance();
+  MissionTarget* target = missions->nowMissionTarget();
+  ASSERT_NE(target, nullptr);
+  target->swordSet = missions->GetStandardScrollviewItems(ItemType::SwordSet, ItemOwnStatus::OnlyOwned).back();
+  bot::Autoplay autoplay(script, bot::DefaultStrategies(), {.levels = 1});
+  Play(autoplay, 8000);
+  ASSERT_EQ(autoplay.status(), bot::Autoplay::Status::Done) << (errors.empty() ? "" : errors[0]);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find(" matches 3 "), std::string::npos) << reports[0];
 }
 
 // Without a strategy for StageSelect nobody accepts the mission: the watchdog names the scene.
