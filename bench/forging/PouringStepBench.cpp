@@ -385,6 +385,7 @@ int Run() {
     if (blade->waterDetectors.size() == 100 && blade->WaterFilledPerone() >= kLiftAtFill) break;
   }
   const size_t streamSteps = pairing.oursSteps.size();
+  const size_t streamFrames = frames.size();
   finger.SetFrame(scene.time().frameCount + 1);
   finger.Release();
   for (int i = 0; i < 60; ++i) frame();  // the last drops land
@@ -411,6 +412,16 @@ int Run() {
     detectors.push_back(f.detectors);
     rest.push_back(f.total - f.physics - f.detectors);
   }
+  // The frames the 99th percentile is made of: the slowest twentieth while the drops stream.
+  std::vector<FrameSample> slowest(frames.begin(), frames.begin() + static_cast<long>(streamFrames));
+  std::sort(slowest.begin(), slowest.end(), [](const FrameSample& a, const FrameSample& b) { return a.total > b.total; });
+  slowest.resize(std::max<size_t>(1, slowest.size() / 20));
+  std::vector<double> slowTotal, slowPhysics, slowDetectors;
+  for (const FrameSample& f : slowest) {
+    slowTotal.push_back(f.total);
+    slowPhysics.push_back(f.physics);
+    slowDetectors.push_back(f.detectors);
+  }
   const PairFigures streaming = PairsOf(pairing, 0, streamSteps);
   const PairFigures atPeak = PairsOf(pairing, peakFirstStep, pairing.oursSteps.size());
   std::printf("pouring step: peak %d drops (%d frames of pouring, %zu physics steps paired), filled %.2f\n",
@@ -419,6 +430,11 @@ int Run() {
       "frame at the peak (median of %zu frames with >= 95%% of the peak): total %.3f ms = physics %.3f + "
       "detectors %.3f + rest %.3f; budget 3.3 ms\n",
       total.size(), Median(total), Median(physics), Median(detectors), Median(rest));
+  std::printf(
+      "slowest twentieth of the frames while the drops stream (%zu of %zu): median total %.3f ms = physics "
+      "%.3f + detectors %.3f + rest %.3f\n",
+      slowest.size(), streamFrames, Median(slowTotal), Median(slowPhysics), Median(slowDetectors),
+      Median(slowTotal) - Median(slowPhysics) - Median(slowDetectors));
   auto print = [](const char* when, const PairFigures& f) {
     std::printf(
         "physics + sweeps per step %s: ours %.3f ms, Bullet alone %.3f ms; ratio median %.3f (range "

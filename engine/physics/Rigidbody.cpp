@@ -92,8 +92,9 @@ void Rigidbody::ApplyDamping(float dt) {
 
 void Rigidbody::ApplyCcd() {
   const bool on = detection_ != CollisionDetectionMode::Discrete && innerRadius_ > 0.f;
-  // Sweep once a step moves the body by more than half its inner radius.
-  body_->setCcdMotionThreshold(on ? 0.5f * innerRadius_ : 0.f);
+  // Sweep once a step moves the body by more than its inner radius: slower, it cannot cross a
+  // surface between two steps without touching it on one of them.
+  body_->setCcdMotionThreshold(on ? innerRadius_ : 0.f);
   body_->setCcdSweptSphereRadius(on ? 0.8f * innerRadius_ : 0.f);
 }
 

@@ -147,6 +147,29 @@ TEST(Rigidbody, ContinuousDetectionStopsAFastSmallBodyAtAThinWall) {
   }
 }
 
+// A body sweeps only once a step moves it by more than its inner radius: slower, it cannot cross a
+// surface of no thickness between two steps without touching it on one. Speeds around that
+// threshold, each from starting points spread over one step's motion, never pass a quad.
+TEST(Rigidbody, ContinuousDetectionNeverPassesAFaceOfNoThicknessAroundTheSweepThreshold) {
+  constexpr float kRadius = 0.05f;
+  for (const float perStep : {0.5f, 0.9f, 1.0f, 1.1f, 1.5f, 3.f}) {
+    for (int phase = 0; phase < 8; ++phase) {
+      SCOPED_TRACE(::testing::Message() << perStep << " radii a step, phase " << phase);
+      PhysicsTestContext ctx;
+      GameObject* face = ctx.Mesh("face", {0, 0, 1}, QuadFacingMinusZ());
+      face->transform()->SetLocalScale(Vector3(4.f));
+      const float step = perStep * kRadius;
+      GameObject* ball = ctx.Ball("ball", {0, 0, -static_cast<float>(phase) * step / 8.f}, kRadius);
+      auto* rb = ball->GetComponent<Rigidbody>();
+      rb->SetUseGravity(false);
+      rb->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+      rb->SetVelocity({0, 0, step / testing::SceneHarness::kDt});
+      ctx.Frames(static_cast<int>(2.f / step) + 10);
+      EXPECT_LT(ball->transform()->position().z, 1.f);
+    }
+  }
+}
+
 TEST(Rigidbody, ScaledAndOffsetColliderKeepsTheObjectPose) {
   PhysicsTestContext ctx;
   ctx.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
