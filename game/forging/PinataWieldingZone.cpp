@@ -83,13 +83,8 @@ Routine PinataWieldingZone::PinataRoutine(Ref<PinataWieldingZone> self) {
   // Runs on the stage: the zone, the rig, the piñata and the blade are read again after every wait.
   PinataWieldingZone* zone = self.Get();
   zone->ConsistZone();
-  Ref<Blade> blade = LevelBlade(zone->stageManager.Get());
-  BladeAnimFormat* rig = zone->nowBladeAnimFormat.Get();
-  if (!blade || !rig || !rig->equipTr) {
-    Log::Error("pinata: the level has no blade or no rig to hold it; the step is skipped");
-    co_return;
-  }
-  blade->transform()->SetParent(rig->equipTr.Get(), true);
+  Ref<Blade> blade = HandBladeToRig(zone->stageManager.Get(), zone->nowBladeAnimFormat.Get(), "pinata");
+  if (!blade) co_return;
   co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
 
   zone = self.Get();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
 #include "game/flow/StageManager.h"
 #include "game/items/ResourceManager.h"
@@ -34,6 +35,16 @@ BladeAnimFormat* SpawnBladeRig(Transform* spawnTr) {
   rig->transform()->SetLocalPosition(Vector3(0.f));
   rig->transform()->SetLocalRotation(kIdentityRotation);
   return rig;
+}
+
+Blade* HandBladeToRig(const StageManager* stage, BladeAnimFormat* rig, const char* step) {
+  Blade* blade = LevelBlade(stage);
+  if (!blade || !rig || !rig->equipTr) {
+    Log::Error(step, ": the level has no blade or no rig to hold it; the step is skipped");
+    return nullptr;
+  }
+  blade->transform()->SetParent(rig->equipTr.Get(), true);
+  return blade;
 }
 
 Transform* BeginWielding(Component& step, Blade& blade, Ref<BladeAnimFormat> rig, WieldingSwipe& swipe,

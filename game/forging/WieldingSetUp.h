@@ -5,7 +5,8 @@
 // the rig settled and the prompt gone.
 //
 //   nowBladeAnimFormat = SpawnBladeRig(bladeAnimFormatSpawnTr.Get());
-//   ... the blade moved into the rig's equipTr ...
+//   Ref<Blade> blade = HandBladeToRig(stageManager.Get(), nowBladeAnimFormat.Get(), "wielding");
+//   co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
 //   bladeTipTr = BeginWielding(*this, *blade, nowBladeAnimFormat, swipe, &IdleRig, followRoutine);
 //   ... the step's frames ...
 //   EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);
@@ -25,6 +26,10 @@ Blade* LevelBlade(const StageManager* stage);
 
 // A copy of the resource registry's rig under `spawnTr`, at its origin; nullptr without a template.
 BladeAnimFormat* SpawnBladeRig(Transform* spawnTr);
+
+// The level's blade made a child of the rig's hand, keeping its place for the move into it; nullptr,
+// with an error line naming `step`, when there is no blade or no rig to hold it.
+Blade* HandBladeToRig(const StageManager* stage, BladeAnimFormat* rig, const char* step);
 
 // With the blade in the rig's hand: makes the blade tip, shows the swerve prompt, puts the finger
 // target at rest, starts the rig's follow as `step`'s routine (its handle in `follow`) and idles

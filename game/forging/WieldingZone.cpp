@@ -65,15 +65,10 @@ Routine WieldingZone::WieldingRoutine(Ref<WieldingZone> self) {
   // Runs on the stage: the zone, the rig and the blade are read again after every wait.
   WieldingZone* zone = self.Get();
   zone->ConsistZone();
-  Ref<Blade> blade = LevelBlade(zone->stageManager.Get());
-  BladeAnimFormat* rig = zone->nowBladeAnimFormat.Get();
-  if (!blade || !rig || !rig->equipTr) {
-    Log::Error("wielding: the level has no blade or no rig to hold it; the step is skipped");
-    co_return;
-  }
+  Ref<Blade> blade = HandBladeToRig(zone->stageManager.Get(), zone->nowBladeAnimFormat.Get(), "wielding");
+  if (!blade) co_return;
   if (CuttingManager* cutting = CuttingManager::Instance())
     if (SwipeCutter* cutter = cutting->mouseBehaviour.Get()) cutter->piecesReceiver = zone;
-  blade->transform()->SetParent(rig->equipTr.Get(), true);
   co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
 
   zone = self.Get();
