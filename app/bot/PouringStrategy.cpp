@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/ToolsParent.h"
+#include "game/forging/WaterDetector.h"
 #include "game/model/SwordSet.h"
 
 namespace hs::bot {
@@ -40,6 +41,27 @@ std::optional<MoldLook> Mold() {
   const Transform* t = look->transform();
   const Quaternion turn = AngleAxis(EulerAngles(t->rotation()).y, Vector3(0.f, 1.f, 0.f));
   return MoldLook{t->TransformPoint(local.center), turn, local.extents.x, local.extents.z};
+}
+
+// The bare spot of the blade's shape nearest to `from`, as the player sees the mold still empty
+// there; none once the metal covers every spot.
+std::optional<Vector3> NearestBareSpot(const Vector3& from) {
+  const StageManager* stage = StageManager::Instance();
+  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
+  const Blade* blade = sword ? sword->blade.Get() : nullptr;
+  if (!blade) return std::nullopt;
+  std::optional<Vector3> nearest;
+  float best = 0.f;
+  for (const Ref<WaterDetector>& spot : blade->waterDetectors) {
+    if (!spot || spot->IsDetected()) continue;
+    const Vector3 at = spot->transform()->position();
+    const float d = glm::length(Vector2(at.x - from.x, at.z - from.z));
+    if (!nearest || d < best) {
+      nearest = at;
+      best = d;
+    }
+  }
+  return nearest;
 }
 
 std::optional<Vector3> Bowl() {
@@ -74,14 +96,18 @@ void PouringStrategy::Play(BotContext& bot) {
     return;
   }
   ++heldFrames_;
-  // Where the bowl should be now: from the blade's base to its tip and back, swaying across it. The
-  // drops leave the lip a little towards -x of the world and fly on, so aim the lip's landing.
+  // Where the metal should land now: from the blade's base to its tip and back, swaying across it;
+  // after one such sweep, on the bare spot nearest to where it lands, still swaying a little.
   const float phase = static_cast<float>(heldFrames_) / kSweepFrames;
+  const float sway = std::sin(static_cast<float>(heldFrames_) / kSwayFrames * 6.2831855f);
   const float along = -std::cos(phase * 6.2831855f) * 0.85f;
-  const float across = std::sin(static_cast<float>(heldFrames_) / kSwayFrames * 6.2831855f) * 0.6f;
-  const Vector3 aim = mold->centre +
-                      mold->turn * Vector3(along * mold->halfLength, 0.f, across * mold->halfWidth) +
-                      Vector3(0.75f, 0.f, 0.f);
+  Vector3 landing = mold->centre + mold->turn * Vector3(along * mold->halfLength, 0.f, sway * 0.6f * mold->halfWidth);
+  if (phase > 1.f)
+    if (const std::optional<Vector3> bare = NearestBareSpot(lastLanding_))
+      landing = *bare + mold->turn * Vector3(0.f, 0.f, sway * 0.2f * mold->halfWidth);
+  lastLanding_ = landing;
+  // The drops leave the lip a little towards -x of the world and fly on, so aim the lip's landing.
+  const Vector3 aim = landing + Vector3(0.75f, 0.f, 0.f);
   const Vector3 local = glm::inverse(mold->turn) * (aim - bowlAtPress_);
   const Vector2 finger = pressedAt_ + Vector2(-local.z, local.x) * kPixelsPerUnit;
   const Vector2 onScreen = glm::clamp(
