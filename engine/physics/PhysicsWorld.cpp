@@ -427,8 +427,10 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     return;
   }
   if (GetIgnoreLayerCollision(layerA, layerB) == ignore) return;
-  for (auto [self, other] : {std::pair(layerA, layerB), std::pair(layerB, layerA)})
-    layerCollisions_[static_cast<size_t>(self)] ^= LayerBit(other);
+  for (auto [self, other] : {std::pair(layerA, layerB), std::pair(layerB, layerA)}) {
+    LayerMask& with = layerCollisions_[static_cast<size_t>(self)];
+    with = ignore ? with & ~LayerBit(other) : with | LayerBit(other);
+  }
   anyLayerIgnored_ = std::any_of(layerCollisions_.begin(), layerCollisions_.end(),
                                  [](LayerMask m) { return m != kAllLayers; });
   RefreshPairs(LayerBit(layerA) | LayerBit(layerB));

@@ -62,6 +62,15 @@ TEST(LayerCollision, TheRuleIsReadBothWaysAndOnlyForItsPair) {
   EXPECT_FALSE(ctx.world.GetIgnoreLayerCollision(kFloorLayer, kOtherLayer));
 }
 
+TEST(LayerCollision, ALayerCanIgnoreItself) {
+  BallOverFloor s;
+  s.floor->SetLayer(kBallLayer);
+  s.ctx.world.IgnoreLayerCollision(kBallLayer, kBallLayer);
+  EXPECT_TRUE(s.ctx.world.GetIgnoreLayerCollision(kBallLayer, kBallLayer));
+  s.ctx.Frames(60);
+  EXPECT_TRUE(s.FellThrough());
+}
+
 // Bullet keeps the pairs it has: a rule or a layer change must part what already touches, even
 // asleep, and a trigger already entered must hear its exit.
 TEST(LayerCollision, WhatAlreadyTouchesPartsWhenARuleOrALayerComesBetween) {
