@@ -101,7 +101,8 @@ void PouringStrategy::Play(BotContext& bot) {
   const float phase = static_cast<float>(heldFrames_) / kSweepFrames;
   const float sway = std::sin(static_cast<float>(heldFrames_) / kSwayFrames * 6.2831855f);
   const float along = -std::cos(phase * 6.2831855f) * 0.85f;
-  Vector3 landing = mold->centre + mold->turn * Vector3(along * mold->halfLength, 0.f, sway * 0.6f * mold->halfWidth);
+  Vector3 landing =
+      mold->centre + mold->turn * Vector3(along * mold->halfLength, 0.f, sway * 0.6f * mold->halfWidth);
   if (phase > 1.f)
     if (const std::optional<Vector3> bare = NearestBareSpot(lastLanding_))
       landing = *bare + mold->turn * Vector3(0.f, 0.f, sway * 0.2f * mold->halfWidth);

@@ -414,7 +414,8 @@ int Run() {
   }
   // The frames the 99th percentile is made of: the slowest twentieth while the drops stream.
   std::vector<FrameSample> slowest(frames.begin(), frames.begin() + static_cast<long>(streamFrames));
-  std::sort(slowest.begin(), slowest.end(), [](const FrameSample& a, const FrameSample& b) { return a.total > b.total; });
+  std::sort(slowest.begin(), slowest.end(),
+            [](const FrameSample& a, const FrameSample& b) { return a.total > b.total; });
   slowest.resize(std::max<size_t>(1, slowest.size() / 20));
   std::vector<double> slowTotal, slowPhysics, slowDetectors;
   for (const FrameSample& f : slowest) {

@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
       if (scene.time().frameCount % 30 != 0) continue;
       const long now = StatusKb("VmHWM");
       if (now - peak >= kPeakStepKb)
-        std::printf("soak: peak rose to %ld kB in level %d, %s, %zu objects\n", now, bot.completedLevels() + 1,
-                    WhereTheGameIs().c_str(), scene.objectCount());
+        std::printf("soak: peak rose to %ld kB in level %d, %s, %zu objects\n", now,
+                    bot.completedLevels() + 1, WhereTheGameIs().c_str(), scene.objectCount());
       peak = std::max(peak, now);
     }
     if (bot.status() != bot::Autoplay::Status::Done) exitCode = 1;

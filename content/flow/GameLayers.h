@@ -11,7 +11,7 @@
 namespace hs {
 class LayerManager;
 class PhysicsWorld;
-}
+}  // namespace hs
 
 namespace hs::content {
 

@@ -8,11 +8,11 @@
 
 #include "app/bot/Autoplay.h"
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
+#include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
-#include "engine/render/Screen.h"
-#include "engine/store/SaveStore.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestGameScene.h"
 
@@ -54,11 +54,13 @@ TEST_F(AutoplayTest, PlaysALevelAndReportsIt) {
 // into reach and taken; before, the bot took the first blade it could reach instead.
 TEST_F(AutoplayTest, SlidesTheListToTheMissionsBladeRatherThanTakeOneInReach) {
   ASSERT_TRUE(DataController::Instance()->MakeAllItemsOwned(true));
-  for (int i = 0; i < 1000 && !GameManager::Instance()->SceneEquals(SceneName::StageSelect); ++i) scene.Step(kDt);
+  for (int i = 0; i < 1000 && !GameManager::Instance()->SceneEquals(SceneName::StageSelect); ++i)
+    scene.Step(kDt);
   MissionManager* missions = MissionManager::Instance();
   MissionTarget* target = missions->nowMissionTarget();
   ASSERT_NE(target, nullptr);
-  target->swordSet = missions->GetStandardScrollviewItems(ItemType::SwordSet, ItemOwnStatus::OnlyOwned).back();
+  target->swordSet =
+      missions->GetStandardScrollviewItems(ItemType::SwordSet, ItemOwnStatus::OnlyOwned).back();
   bot::Autoplay autoplay(script, bot::DefaultStrategies(), {.levels = 1});
   Play(autoplay, 8000);
   ASSERT_EQ(autoplay.status(), bot::Autoplay::Status::Done) << (errors.empty() ? "" : errors[0]);

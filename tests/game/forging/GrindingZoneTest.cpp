@@ -146,8 +146,8 @@ TEST_F(GrindingTest, AKnockedOffLumpDropsPastTheBladeOntoTheMold) {
   const Vector3 at = lump->transform()->position();
   EXPECT_LT(at.y, over.min().y) << "held up by the blade";
   RaycastHit under;
-  ASSERT_TRUE(Physics::Raycast(Ray(at, {0.f, -1.f, 0.f}), under, kInfinity, ~LayerBit(lump->gameObject()->layer()),
-                               QueryTriggerInteraction::Ignore));
+  ASSERT_TRUE(Physics::Raycast(Ray(at, {0.f, -1.f, 0.f}), under, kInfinity,
+                               ~LayerBit(lump->gameObject()->layer()), QueryTriggerInteraction::Ignore));
   EXPECT_EQ(under.collider->gameObject(), stage->nowSwordSet->bladeMold->gameObject());
   EXPECT_LT(under.distance, 0.1f);
 }
