@@ -61,10 +61,11 @@ WaterDrop* BuildWaterDropTemplate(Transform* templates, const LayerManager& laye
   return drop;
 }
 
-// The camera draws the water-drop layer only, from the main camera's pose. The plane that
-// thresholds its picture lies flat in the scene, laid over the mold by the step, so the bowl and the
-// rig in front of it hide the liquid as they would the metal itself. It reaches well past the mold:
-// the stream above it is seen against the plane further back, and spills land around the mold.
+// The camera draws the water-drop layer only, from the main camera's pose, into a half-float target
+// that keeps the nearest drop's depth beside the field. The plane that thresholds its picture
+// draws the metal at that depth, so whatever stands in front of a drop hides it, in the mold or on
+// the bench. The plane only has to cover the view where drops show: laid over the mold by the step,
+// it reaches well past it, behind the stream above the mold and under the spills around it.
 WaterDropCombineSystem BuildWaterDropCombineSystem(Camera& mainCamera, const LayerManager& layers) {
   mainCamera.cullingMask &= ~layers.waterDropLayerMask;
   GameObject* cameraObject = NewGameObject("Water Drop Camera", mainCamera.transform());
@@ -88,6 +89,7 @@ WaterDropCombineSystem BuildWaterDropCombineSystem(Camera& mainCamera, const Lay
   auto* match = cameraObject->AddComponent<ScreenMatchedCamera>();
   match->display = planeRender;
   match->resolutionScale = 0.5f;
+  match->targetFormat = TextureFormat::Rgba16F;
   return {camera, planeRender};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pouring step's content: the water-drop template, the drops' parent under the pouring zone,
 // the water-drop combine system (a camera that draws only the water-drop layer into a screen-sized
-// target, and the plane in front of the main camera that shows it as molten metal), and the
+// target, and the plane that shows it as molten metal at the drops' depth), and the
 // colliders that catch the stream: the bench top, and the floor on the bottom layer where drops
 // that miss the bench are destroyed.
 

@@ -267,7 +267,8 @@ GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool sized = texture.pixels().size() == static_cast<size_t>(texture.width()) * texture.height() * 4;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  const GLint format = texture.format() == TextureFormat::Rgba16F ? GL_RGBA16F : GL_RGBA8;
+  glTexImage2D(GL_TEXTURE_2D, 0, format, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                sized ? texture.pixels().data() : nullptr);
   if (texture.isRenderTarget() && !gpu.fbo) {
     const int w = texture.width(), h = texture.height();
@@ -276,7 +277,7 @@ GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
     if (renderTargetSamples > 0) {
       glGenFramebuffers(1, &gpu.msaaFbo);
-      gpu.msaaColor = MakeRenderbuffer(GL_RGBA8, renderTargetSamples, w, h);
+      gpu.msaaColor = MakeRenderbuffer(static_cast<GLenum>(format), renderTargetSamples, w, h);
       gpu.msaaDepth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, renderTargetSamples, w, h);
       glBindFramebuffer(GL_FRAMEBUFFER, gpu.msaaFbo);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gpu.msaaColor);

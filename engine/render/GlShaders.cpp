@@ -223,23 +223,38 @@ void main() {
 )";
 
 // A water drop's disc adds a smooth bump of field, 1 at its centre and 0 at its rim; the sum of
-// overlapping discs is what the combine plane thresholds.
+// overlapping discs is what the combine plane thresholds. Alpha keeps one minus the window depth of
+// the nearest drop (a MAX blend over a target cleared to 0): perspective depths crowd near 1, where
+// a half float would keep them to a quarter of a unit at the bench's distance, and one minus them
+// lies near 0, where it is fine. The depth is of a ball of the disc's radius, at its front: the flat
+// disc through a resting drop's centre dips into the bench under it, and would lose the puddle's
+// near edge there.
 const char* kWaterDropFieldFragment = R"(
+in vec3 vWorldPos;
 in vec2 vUV;
 out vec4 fragColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uViewPos;
+uniform vec3 uBoundsMin;
+uniform vec3 uBoundsMax;
 uniform float _FieldStrength;
 void main() {
   vec2 q = vUV * 2.0 - 1.0;
   float r2 = dot(q, q);
   if (r2 >= 1.0) discard;
   float f = (1.0 - r2) * (1.0 - r2) * _FieldStrength;
-  fragColor = vec4(vec3(f), 1.0);
+  float radius = 0.5 * (uBoundsMax.x - uBoundsMin.x) * length(uModel[0].xyz);
+  vec3 front = vWorldPos + normalize(uViewPos - vWorldPos) * radius * sqrt(1.0 - r2);
+  vec4 clip = uViewProjection * vec4(front, 1.0);
+  fragColor = vec4(vec3(f), 0.5 - 0.5 * clip.z / clip.w);
 }
 )";
 
 // Reads the drops' summed field at this screen pixel and shows liquid where it passes the
-// threshold. The field's slope stands in for a surface normal, so merged drops shade as one
-// rounded pool: brighter where thick, a darker rim where it thins out, a moving glint.
+// threshold, at the nearest drop's depth there. The field's slope stands in for a surface normal,
+// so merged drops shade as one rounded pool: brighter where thick, a darker rim where it thins
+// out, a moving glint.
 const char* kWaterCombineFragment = R"(
 uniform sampler2D _MainTex;
 uniform int uHas_MainTex;
@@ -252,8 +267,20 @@ float Field(vec2 uv) {
   vec3 c = texture(_MainTex, uv).rgb;
   return max(c.r, max(c.g, c.b));
 }
+// The nearest of the four texels around uv, unfiltered: on a puddle's rim filtering would blend
+// a drop's depth with the empty texel beside it, as would a multisampled edge already resolved.
+// 1 where no drop drew.
+float NearestDepth(vec2 uv) {
+  ivec2 size = textureSize(_MainTex, 0);
+  ivec2 corner = ivec2(floor(uv * vec2(size) - 0.5));
+  float nearest = 0.0;
+  for (int y = 0; y <= 1; ++y)
+    for (int x = 0; x <= 1; ++x)
+      nearest = max(nearest, texelFetch(_MainTex, clamp(corner + ivec2(x, y), ivec2(0), size - 1), 0).a);
+  return 1.0 - nearest;
+}
 // The surface rounds off near the edge and is level inside, so the slope stops growing a little
-// above the threshold (and the 8-bit target's saturation never shows as a ridge).
+// above the threshold however high piled drops raise the field.
 float Height(vec2 uv) { return min(Field(uv), _Threshold + 0.3); }
 void main() {
   if (uHas_MainTex == 0) discard;
@@ -261,6 +288,9 @@ void main() {
   float f = Field(uv);
   float alpha = smoothstep(_Threshold - _EdgeSoftness, _Threshold + _EdgeSoftness, f);
   if (alpha <= 0.002) discard;
+  float depth = NearestDepth(uv);
+  if (depth >= 1.0) discard;
+  gl_FragDepth = depth;
   vec2 px = 2.0 / uViewportSize;
   float dx = Height(uv + vec2(px.x, 0.0)) - Height(uv - vec2(px.x, 0.0));
   float dy = Height(uv + vec2(0.0, px.y)) - Height(uv - vec2(0.0, px.y));

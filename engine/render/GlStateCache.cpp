@@ -40,6 +40,13 @@ void GlStateCache::SetBlend(BlendMode mode) {
     return;
   }
   glEnable(GL_BLEND);
+  // Colour adds unscaled: alpha is a value there, not a coverage (and GL_MAX takes no factors).
+  if (mode == BlendMode::AdditiveMaxAlpha) {
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
+    glBlendFunc(GL_ONE, GL_ONE);
+    return;
+  }
+  glBlendEquation(GL_FUNC_ADD);
   if (mode == BlendMode::Additive)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   else

@@ -23,8 +23,9 @@ void ScreenMatchedCamera::Match() {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * resolutionScale)));
   };
   const int width = scaled(Screen::width()), height = scaled(Screen::height());
-  if (!target_ || target_->width() != width || target_->height() != height)
-    target_ = Texture::CreateRenderTarget(width, height, gameObject()->name() + " target");
+  if (!target_ || target_->width() != width || target_->height() != height ||
+      target_->format() != targetFormat)
+    target_ = Texture::CreateRenderTarget(width, height, gameObject()->name() + " target", targetFormat);
   camera->targetTexture = target_;
   if (Renderer* shown = display.Get())
     if (const std::shared_ptr<Material> material = shown->sharedMaterial();

@@ -16,17 +16,18 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/render/Texture.h"
 
 namespace hs {
 
 class Renderer;
-class Texture;
 
 class ScreenMatchedCamera final : public ComponentT<ScreenMatchedCamera> {
  public:
   float resolutionScale = 0.5f;  // of the screen's width and height, at least one pixel each
   Ref<Renderer> display;         // gets the target on its shared material
   std::string textureProperty = "_MainTex";
+  TextureFormat targetFormat = TextureFormat::Rgba8;
 
   void OnEnable() override { Match(); }
   void LateUpdate() override { Match(); }

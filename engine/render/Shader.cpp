@@ -43,7 +43,7 @@ const std::array<Shader, 10>& BuiltIns() {
       Shader(ShaderKind::Particle, "Hearthsmith/Particle", BlendMode::Alpha, {{"_Color", Color::White()}}),
       Shader(ShaderKind::ParticleAdditive, "Hearthsmith/ParticleAdditive", BlendMode::Additive,
              {{"_Color", Color::White()}}),
-      Shader(ShaderKind::WaterDropField, "Hearthsmith/WaterDropField", BlendMode::Additive,
+      Shader(ShaderKind::WaterDropField, "Hearthsmith/WaterDropField", BlendMode::AdditiveMaxAlpha,
              {{"_FieldStrength", 1.f}}),
       Shader(ShaderKind::WaterCombine, "Hearthsmith/WaterCombine", BlendMode::Alpha,
              {{"_Color", Color::Hex(0xd9480f)},

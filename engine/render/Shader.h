@@ -26,13 +26,16 @@ enum class ShaderKind {
   Particle,      // _MainTex x vertex colour, alpha blended
   ParticleAdditive,
   // The water-drop combine pair. A drop draws a soft disc that adds its _FieldStrength into a
-  // render target; the combine plane reads that target at its own screen pixel (_MainTex) and
-  // shows molten liquid where the summed field passes _Threshold, so touching drops merge.
-  WaterDropField,  // additive, unlit, both faces
+  // render target and keeps its nearest drop's depth in alpha; the combine plane reads that target
+  // at its own screen pixel (_MainTex) and shows molten liquid at that depth where the summed field
+  // passes _Threshold, so touching drops merge.
+  WaterDropField,  // additive with the largest alpha kept, unlit, both faces; wants a half-float target
   WaterCombine,    // alpha blended: _MainTex, _Color (deep), _TopColor (thick), _Threshold, _EdgeSoftness
 };
 
-enum class BlendMode { Opaque, Alpha, Additive };
+// AdditiveMaxAlpha adds colour and keeps the largest alpha drawn at a pixel, so alpha can carry a
+// value to pick by (the water-drop field keeps its nearest drop there) rather than a coverage.
+enum class BlendMode { Opaque, Alpha, Additive, AdditiveMaxAlpha };
 
 class Texture;
 

@@ -1,7 +1,8 @@
 #pragma once
 // A 2D RGBA8 image. The pixels live on the CPU; the GL backend uploads them on first use and again
 // after MarkChanged, so textures can be made and read in headless runs. Render targets are
-// textures too: the backend renders into them and the canvas shows them.
+// textures too: the backend renders into them and the canvas shows them. A render target may keep
+// half floats on the GPU (values past 1, fine steps near 0); its CPU copy and read-backs stay RGBA8.
 
 #include <atomic>
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include "engine/core/Assert.h"
 
 namespace hs {
+
+enum class TextureFormat { Rgba8, Rgba16F };
 
 class Texture {
  public:
@@ -33,12 +36,14 @@ class Texture {
   }
   // A texture a camera renders into (its pixels start black and stay on the GPU). The black CPU
   // copy is made only when something reads it.
-  static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {}) {
+  static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {},
+                                                     TextureFormat format = TextureFormat::Rgba8) {
     auto texture = CreateDeferred(
         width, height,
         [width, height] { return std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0); },
         std::move(name));
     texture->SetRenderTarget(true);
+    texture->format_ = format;
     return texture;
   }
 
@@ -72,6 +77,8 @@ class Texture {
 
   bool isRenderTarget() const { return isRenderTarget_; }
   void SetRenderTarget(bool value) { isRenderTarget_ = value; }
+  // What the GPU copy keeps; Rgba8 unless made as a half-float render target.
+  TextureFormat format() const { return format_; }
   bool linearFilter = true;
 
  private:
@@ -95,6 +102,7 @@ class Texture {
   uint64_t id_ = NextId();
   uint64_t version_ = 1;
   bool isRenderTarget_ = false;
+  TextureFormat format_ = TextureFormat::Rgba8;
 };
 
 }  // namespace hs

@@ -56,7 +56,8 @@ void PouringZone::LayCombinePlaneOver(const Bounds& mold) {
   const StageManager* stage = stageManager.Get();
   Renderer* plane = stage ? stage->waterDropCombinePlaneRender.Get() : nullptr;
   if (!plane) return;
-  // Just above the mold's top face, so the liquid never fights it where it spills over the rim.
+  // The metal takes the drops' depth, not the plane's; level with the mold's top, the plane covers
+  // the view behind the stream and around the mold where spills land.
   const Vector3 centre = mold.center;
   plane->transform()->SetPositionAndRotation({centre.x, mold.max().y + 0.02f, centre.z}, kIdentityRotation);
 }

@@ -3,7 +3,10 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenMatchedCamera.h"
 
 namespace hs {
 namespace {
@@ -59,6 +62,31 @@ TEST_F(CameraTest, RenderTargetSetsThePixelSize) {
   EXPECT_EQ(camera->pixelHeight(), 128);
   EXPECT_FLOAT_EQ(camera->aspect(), 2.f);
   EXPECT_TRUE(camera->targetTexture->isRenderTarget());
+}
+
+// The water-drop camera's depths are compared with the main camera's, so it takes the main
+// camera's clip planes; its target keeps the format asked for, even when asked after the first match.
+TEST_F(CameraTest, ScreenMatchedCameraSharesTheClipPlanesAndMakesItsTargetAsAsked) {
+  camera->nearClipPlane = 0.3f;
+  camera->farClipPlane = 150.f;
+  GameObject* display = scene.CreateGameObject("Display");
+  auto* shown = display->AddComponent<MeshRenderer>();
+  shown->SetSharedMaterial(Material::Create(ShaderKind::WaterCombine));
+  GameObject* o = scene.CreateGameObject("Drop Camera", camera->transform());
+  auto* matched = o->AddComponent<Camera>();
+  auto* match = o->AddComponent<ScreenMatchedCamera>();
+  match->display = shown;
+  match->targetFormat = TextureFormat::Rgba16F;
+  scene.Step(0.02f);
+
+  EXPECT_FLOAT_EQ(matched->fieldOfView, 40.f);
+  EXPECT_FLOAT_EQ(matched->nearClipPlane, 0.3f);
+  EXPECT_FLOAT_EQ(matched->farClipPlane, 150.f);
+  ASSERT_TRUE(match->target());
+  EXPECT_EQ(match->target()->format(), TextureFormat::Rgba16F);
+  EXPECT_EQ(match->target()->width(), 270);
+  EXPECT_EQ(matched->targetTexture, match->target());
+  EXPECT_EQ(shown->sharedMaterial()->GetTexture("_MainTex"), match->target());
 }
 
 TEST_F(CameraTest, MainIsTheEnabledCameraNamedMainCamera) {

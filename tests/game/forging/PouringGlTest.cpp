@@ -13,6 +13,7 @@
 #include "app/bot/Autoplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -86,7 +87,8 @@ class PouringGlTest : public testing::OffscreenGameTest {
     return false;
   }
   // Where the liquid shows (the combine plane changes the picture), and how much of it lies on the
-  // bowl and its rig (hiding them changes the picture there too).
+  // bowl and its rig (hiding them changes the picture there too) away from the lip, where the
+  // stream leaves over the rim in front of it.
   struct LiquidLook {
     int shown = 0;
     int overTheRig = 0;
@@ -109,11 +111,19 @@ class PouringGlTest : public testing::OffscreenGameTest {
     bare.push_back(plane);
     const std::vector<uint8_t> noRig = Redraw(bare);
     for (MeshRenderer* r : casters) r->castShadows = true;
+    // The widest spawned drop's disc across, around the lip, on the screen.
+    const Camera* camera = Camera::main();
+    const Vector3 lipAt = stage->nowOreBowlInfo->bowlWaterGizmo->position();
+    const Vector3 lip = camera->WorldToScreenPoint(lipAt);
+    const Vector3 lipEdge = camera->WorldToScreenPoint(lipAt + camera->transform()->right() * 0.22f);
+    const float lipRadius2 = glm::dot(Vector2(lipEdge - lip), Vector2(lipEdge - lip));
     LiquidLook look;
     for (size_t i = 0; i < all.size() / 4; ++i) {
       if (!Differs(all, dry, i)) continue;
       ++look.shown;
-      look.overTheRig += Differs(dry, noRig, i);
+      const Vector2 fromLip =
+          Vector2(static_cast<float>(i % kWidth), static_cast<float>(i / kWidth)) - Vector2(lip);
+      look.overTheRig += Differs(dry, noRig, i) && glm::dot(fromLip, fromLip) > lipRadius2;
     }
     return look;
   }
