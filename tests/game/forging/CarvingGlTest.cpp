@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 
-#include "app/bot/Autoplay.h"
 #include "engine/core/Random.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -23,7 +21,7 @@
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/SimpleGaugeBar.h"
 #include "game/ui/UIManager.h"
-#include "tests/game/forging/OffscreenGameTest.h"
+#include "tests/game/forging/AutoplayedGlTest.h"
 
 // Mesa keeps a few allocations until its driver unloads, after the leak check has run.
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
@@ -33,28 +31,9 @@ namespace {
 
 constexpr Color kCutLine = Color::Hex(0xff7a2a);
 
-class CarvingGlTest : public testing::OffscreenGameTest {
+class CarvingGlTest : public testing::AutoplayedGlTest {
  protected:
-  CarvingGlTest() : OffscreenGameTest(1, true) {}
-  void SetUp() override {
-    OffscreenGameTest::SetUp();
-    if (IsSkipped()) return;
-    bot = std::make_unique<bot::Autoplay>(script, bot::DefaultStrategies(), bot::Autoplay::Limits{});
-  }
-  void TearDown() override {
-    bot.reset();
-    OffscreenGameTest::TearDown();
-  }
-
-  // Plays until `done` holds, at most `limit` frames.
-  bool PlayUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      bot->Think(*scene);
-      scene->Step(kDt);
-    }
-    return done();
-  }
+  CarvingGlTest() : AutoplayedGlTest(1, true) {}
   // Pixels near `colour` over the mold (the middle of the screen, below the gauge and above the
   // hint), where nothing else on the table is that colour.
   int CountOverTheMold(Color colour) const {
@@ -69,7 +48,6 @@ class CarvingGlTest : public testing::OffscreenGameTest {
     return near;
   }
 
-  std::unique_ptr<bot::Autoplay> bot;
 };
 
 TEST_F(CarvingGlTest, HalfWayAndDone) {

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/bot/Autoplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -28,33 +26,14 @@
 #include "game/model/OreBowlInfo.h"
 #include "game/model/OreBowlLiquid.h"
 #include "game/model/SwordSet.h"
-#include "tests/game/forging/OffscreenGameTest.h"
+#include "tests/game/forging/AutoplayedGlTest.h"
 
 namespace hs {
 namespace {
 
-class PouringGlTest : public testing::OffscreenGameTest {
+class PouringGlTest : public testing::AutoplayedGlTest {
  protected:
-  PouringGlTest() : OffscreenGameTest(1, false) {}
-  void SetUp() override {
-    OffscreenGameTest::SetUp();
-    if (IsSkipped()) return;
-    bot = std::make_unique<bot::Autoplay>(script, bot::DefaultStrategies(), bot::Autoplay::Limits{});
-  }
-  void TearDown() override {
-    bot.reset();
-    OffscreenGameTest::TearDown();
-  }
-
-  // Plays until `done` holds, at most `limit` frames.
-  bool PlayUntil(const std::function<bool()>& done, int limit = 4000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      bot->Think(*scene);
-      scene->Step(kDt);
-    }
-    return done();
-  }
+  PouringGlTest() : AutoplayedGlTest(1, false) {}
   bool InStep(StepName step) const {
     return GameManager::Instance()->SceneEquals(SceneName::InGame) &&
            StageManager::Instance()->NowStepName() == step;
@@ -128,7 +107,6 @@ class PouringGlTest : public testing::OffscreenGameTest {
     return look;
   }
 
-  std::unique_ptr<bot::Autoplay> bot;
 };
 
 TEST_F(PouringGlTest, MeltingAndPouring) {
