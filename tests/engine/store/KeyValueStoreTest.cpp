@@ -16,16 +16,10 @@ namespace {
 
 using testing::HeldLock;
 using testing::RawSql;
-using testing::TempDirTest;
+using testing::StoreFileTest;
 
-class KeyValueStoreTest : public TempDirTest {
+class KeyValueStoreTest : public StoreFileTest {
  protected:
-  std::unique_ptr<KeyValueStore> OpenStore() {
-    Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(file());
-    EXPECT_TRUE(opened.ok()) << opened.error();
-    return opened ? std::move(*opened) : nullptr;
-  }
-  std::filesystem::path file() const { return dir / "save.sqlite3"; }
   std::vector<std::filesystem::path> AsideFiles() const { return testing::AsideFiles(dir); }
 };
 

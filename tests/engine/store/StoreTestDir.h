@@ -1,11 +1,14 @@
 #pragma once
-// A fresh temporary folder per test, removed afterwards.
+// A fresh temporary folder per test, removed afterwards; and one with a save file in it.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/store/KeyValueStore.h"
 
 namespace hs::testing {
 
@@ -19,6 +22,17 @@ class TempDirTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   std::filesystem::path dir;
+};
+
+class StoreFileTest : public TempDirTest {
+ protected:
+  std::filesystem::path file() const { return dir / "save.sqlite3"; }
+  // The store on file(); null, with the test failed, when it cannot be opened.
+  std::unique_ptr<KeyValueStore> OpenStore() {
+    Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(file());
+    EXPECT_TRUE(opened.ok()) << opened.error();
+    return opened ? std::move(*opened) : nullptr;
+  }
 };
 
 }  // namespace hs::testing

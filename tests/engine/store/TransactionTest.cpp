@@ -16,17 +16,9 @@ namespace hs {
 namespace {
 
 using testing::HeldLock;
-using testing::TempDirTest;
+using testing::StoreFileTest;
 
-class TransactionTest : public TempDirTest {
- protected:
-  std::unique_ptr<KeyValueStore> OpenStore() {
-    Result<std::unique_ptr<KeyValueStore>> opened = KeyValueStore::Open(file());
-    EXPECT_TRUE(opened.ok()) << opened.error();
-    return opened ? std::move(*opened) : nullptr;
-  }
-  std::filesystem::path file() const { return dir / "save.sqlite3"; }
-};
+using TransactionTest = StoreFileTest;
 
 // SQLite stores NaN as NULL, which the table refuses: a write that fails on any store.
 constexpr float kUnstorable = std::numeric_limits<float>::quiet_NaN();
