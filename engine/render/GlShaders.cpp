@@ -252,7 +252,7 @@ void main() {
 )";
 
 // Reads the drops' summed field at this screen pixel and shows liquid where it passes the
-// threshold, at the nearest drop's depth there. The field's slope stands in for a surface normal,
+// threshold, at the nearest drop's depth there (at the plane's own with _DropDepth 0). The field's slope stands in for a surface normal,
 // so merged drops shade as one rounded pool: brighter where thick, a darker rim where it thins
 // out, a moving glint.
 const char* kWaterCombineFragment = R"(
@@ -262,6 +262,7 @@ uniform vec4 _Color;
 uniform vec4 _TopColor;
 uniform float _Threshold;
 uniform float _EdgeSoftness;
+uniform float _DropDepth;
 uniform vec2 uViewportSize;
 float Field(vec2 uv) {
   vec3 c = texture(_MainTex, uv).rgb;
@@ -290,7 +291,7 @@ void main() {
   if (alpha <= 0.002) discard;
   float depth = NearestDepth(uv);
   if (depth >= 1.0) discard;
-  gl_FragDepth = depth;
+  gl_FragDepth = _DropDepth > 0.5 ? depth : gl_FragCoord.z;
   vec2 px = 2.0 / uViewportSize;
   float dx = Height(uv + vec2(px.x, 0.0)) - Height(uv - vec2(px.x, 0.0));
   float dy = Height(uv + vec2(0.0, px.y)) - Height(uv - vec2(0.0, px.y));

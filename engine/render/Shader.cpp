@@ -49,7 +49,8 @@ const std::array<Shader, 10>& BuiltIns() {
              {{"_Color", Color::Hex(0xd9480f)},
               {"_TopColor", Color::Hex(0xffd36b)},
               {"_Threshold", 0.5f},
-              {"_EdgeSoftness", 0.06f}}),
+              {"_EdgeSoftness", 0.06f},
+              {"_DropDepth", 1.f}}),
   };
   return shaders;
 }

@@ -30,7 +30,9 @@ enum class ShaderKind {
   // at its own screen pixel (_MainTex) and shows molten liquid at that depth where the summed field
   // passes _Threshold, so touching drops merge.
   WaterDropField,  // additive with the largest alpha kept, unlit, both faces; wants a half-float target
-  WaterCombine,    // alpha blended: _MainTex, _Color (deep), _TopColor (thick), _Threshold, _EdgeSoftness
+  // alpha blended: _MainTex, _Color (deep), _TopColor (thick), _Threshold, _EdgeSoftness, and
+  // _DropDepth (1: the drops' depth, 0: the plane's)
+  WaterCombine,
 };
 
 // AdditiveMaxAlpha adds colour and keeps the largest alpha drawn at a pixel, so alpha can carry a

@@ -62,6 +62,13 @@ void PouringZone::LayCombinePlaneOver(const Bounds& mold) {
   plane->transform()->SetPositionAndRotation({centre.x, mold.max().y + 0.02f, centre.z}, kIdentityRotation);
 }
 
+void PouringZone::SetMetalAtDropDepth(bool on) {
+  const StageManager* stage = stageManager.Get();
+  const Renderer* plane = stage ? stage->waterDropCombinePlaneRender.Get() : nullptr;
+  if (const std::shared_ptr<Material> material = plane ? plane->sharedMaterial() : nullptr)
+    material->SetFloat("_DropDepth", on ? 1.f : 0.f);
+}
+
 void PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
   const WaterDrop* original = waterDropTemplate.Get();
   const Transform* lip = bowl.bowlWaterGizmo.Get();
@@ -97,6 +104,7 @@ Routine PouringZone::StepRoutine() {
   SetPrompt(true);
   SetWaterDropCombineSystem(true);
   LayCombinePlaneOver(moldRend->bounds());
+  SetMetalAtDropDepth(true);
   Vector3 toolsParentInitialPos = moldRend->transform()->position();
   toolsParentInitialPos.y = HeightMax();
   oreBowlInfo->MakeOreBowlMode(OreBowlInfo::BowlMode::InPouringZone);
@@ -180,6 +188,7 @@ Routine PouringZone::StepRoutine() {
   // 4. Gather: every drop flies to a random detector on the blade.
   zone = self.Get();
   if (!zone || !blade) co_return;
+  zone->SetMetalAtDropDepth(false);
   if (Transform* parent = zone->waterDropParent.Get()) {
     const auto& detectors = blade->waterDetectors;
     for (int i = 0; i < parent->childCount() && !detectors.empty(); ++i) {

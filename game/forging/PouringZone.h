@@ -62,6 +62,10 @@ class PouringZone final : public ComponentT<PouringZone> {
  private:
   // The combine plane level with the mold's top and centred over it.
   void LayCombinePlaneOver(const Bounds& mold);
+  // Whether the metal is depth-tested where its drops lie (while they pour) or at the combine plane,
+  // over the mold (while they gather into it: on their straight flight they would pass through its
+  // walls and vanish in them).
+  void SetMetalAtDropDepth(bool on);
   // One drop from the template at the lip of the bowl, kicked away from the lip.
   void SpawnWaterDrop(const OreBowlInfo& bowl);
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "game/forging/PouringZone.h"
 #include "game/forging/ToolsParent.h"
+#include "game/forging/WaterDrop.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/SwordSet.h"
@@ -78,12 +79,22 @@ TEST_F(PouringStepTest, TheBotFillsTheMoldAndTheBladeComesOutHotInItsMetalColour
   bot::PouringStrategy strategy;
   strategy.Begin();
   bot::BotContext context{scene, finger};
-  int frames = 0;
+  // The metal takes the drops' depth while they pour and the plane's once they gather.
+  const auto metalAtDropDepth = [&] {
+    return stage->waterDropCombinePlaneRender->sharedMaterial()->GetFloat("_DropDepth") > 0.5f;
+  };
+  int frames = 0, pouredAtDropDepth = 0, gatheredAtDropDepth = 0;
   for (; step.IsRunning() && frames < 60 * 60; ++frames) {
     finger.SetFrame(nextFrame());
     if (frames < 60 * 40) strategy.Play(context);
     Frames(1);
+    const bool gathering =
+        Drops() > 0 &&
+        zone->waterDropParent->GetChild(0)->GetComponent<WaterDrop>()->nowMoveRoutine.IsRunning();
+    (gathering ? gatheredAtDropDepth : pouredAtDropDepth) += Drops() > 0 && metalAtDropDepth();
   }
+  EXPECT_GT(pouredAtDropDepth, 0);
+  EXPECT_EQ(gatheredAtDropDepth, 0);
   ASSERT_FALSE(step.IsRunning()) << "the mold never filled: "
                                  << stage->nowSwordSet->blade->WaterFilledPerone();
   EXPECT_TRUE(log.Contains("ㅇㅓ디냐 5"));

@@ -145,13 +145,17 @@ class MoltenMetalDepthGlTest : public ::testing::Test {
 struct OreCase {
   const char* name;
   Vector3 puddle;
+  float dropDepth;  // the plane's _DropDepth
   bool shownOverTheOre;
 };
 
+// At the plane's depth (while the drops gather), all the metal shows over the lower lump.
 TEST_F(MoltenMetalDepthGlTest, TheOreHidesMetalBehindItAndNotMetalInFrontOfIt) {
-  for (const OreCase& c : {OreCase{"behind the lump", {-0.8f, 0.f, 0.42f}, false},
-                           OreCase{"in front of the lump", {-0.8f, 0.f, -0.3f}, true}}) {
+  for (const OreCase& c : {OreCase{"behind the lump", {-0.8f, 0.f, 0.42f}, 1.f, false},
+                           OreCase{"in front of the lump", {-0.8f, 0.f, -0.3f}, 1.f, true},
+                           OreCase{"behind the lump, at the plane", {-0.8f, 0.f, 0.42f}, 0.f, true}}) {
     SCOPED_TRACE(c.name);
+    plane->sharedMaterial()->SetFloat("_DropDepth", c.dropDepth);
     GameObject* puddle = AddPuddle(c.puddle);
     const std::vector<uint8_t> all = Draw({}), dry = Draw({plane});
     const std::vector<bool> orePixels = Changed(dry, Draw({plane, ore}));
