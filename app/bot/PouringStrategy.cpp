@@ -31,10 +31,14 @@ struct MoldLook {
   float halfWidth;
 };
 
-std::optional<MoldLook> Mold() {
+const Blade* LevelBlade() {
   const StageManager* stage = StageManager::Instance();
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  const Blade* blade = sword ? sword->blade.Get() : nullptr;
+  return sword ? sword->blade.Get() : nullptr;
+}
+
+std::optional<MoldLook> Mold() {
+  const Blade* blade = LevelBlade();
   const MeshRenderer* look = blade ? blade->meshRend.Get() : nullptr;
   if (!look || !look->drawnMesh()) return std::nullopt;
   const Bounds local = look->drawnMesh()->bounds();
@@ -46,9 +50,7 @@ std::optional<MoldLook> Mold() {
 // The bare spot of the blade's shape nearest to `from`, as the player sees the mold still empty
 // there; none once the metal covers every spot.
 std::optional<Vector3> NearestBareSpot(const Vector3& from) {
-  const StageManager* stage = StageManager::Instance();
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  const Blade* blade = sword ? sword->blade.Get() : nullptr;
+  const Blade* blade = LevelBlade();
   if (!blade) return std::nullopt;
   std::optional<Vector3> nearest;
   float best = 0.f;

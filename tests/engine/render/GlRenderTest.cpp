@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/GlBackend.h"
@@ -12,24 +11,17 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
+#include "tests/support/OffscreenGlScene.h"
 
 namespace hs {
 namespace {
 
-class GlRenderTest : public ::testing::Test {
+class GlRenderTest : public testing::OffscreenGlScene {
  protected:
+  GlRenderTest() : OffscreenGlScene(64, 96) {}
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    window = Window::Open({.width = 64, .height = 96}, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); pixel checks skipped";
-    backend = std::make_unique<GlBackend>();
-    errorSink = Log::AddSink([this](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) errors.emplace_back(text);
-    });
-    scene = std::make_unique<Scene>();
-    scene->System<RenderSystem>().SetBackend(backend.get());
+    OffscreenGlScene::SetUp();
+    if (!window) return;
     GameObject* cam = scene->CreateGameObject("Main Camera");
     cam->transform()->SetPosition({0, 0, -5});
     camera = cam->AddComponent<Camera>();
@@ -38,23 +30,12 @@ class GlRenderTest : public ::testing::Test {
     sun->transform()->SetRotation(LookRotation({0.2f, -0.3f, 1.f}));
     sun->AddComponent<Light>();
   }
-  void TearDown() override {
-    if (window) Log::RemoveSink(errorSink);
-    scene.reset();
-    backend.reset();
-    window.reset();
-  }
   std::array<int, 3> PixelAt(const std::vector<uint8_t>& pixels, int width, int x, int y) {
     const size_t i = (static_cast<size_t>(y) * width + x) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
 
-  std::unique_ptr<Window> window;
-  std::unique_ptr<GlBackend> backend;
-  std::unique_ptr<Scene> scene;
   Camera* camera = nullptr;
-  std::vector<std::string> errors;
-  int errorSink = 0;
 };
 
 TEST_F(GlRenderTest, ClearColourAndALitObjectLandWhereExpected) {

@@ -11,18 +11,16 @@
 
 #include "content/forging/PouringBuild.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "game/flow/LayerManager.h"
+#include "tests/support/OffscreenGlScene.h"
 
 namespace hs {
 namespace {
@@ -33,21 +31,13 @@ constexpr float kMoldTop = 0.5f;  // the plane's height; the lump's top is lower
 constexpr Vector3 kOreCentre{-0.8f, 0.18f, 0.f};
 constexpr Vector3 kOreSize{0.5f, 0.36f, 0.4f};
 
-class MoltenMetalDepthGlTest : public ::testing::Test {
+class MoltenMetalDepthGlTest : public testing::OffscreenGlScene {
  protected:
+  MoltenMetalDepthGlTest() : OffscreenGlScene(kWidth, kHeight) {}
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    // The game's multisampling, on the screen and on render targets alike.
-    window = Window::Open({.width = kWidth, .height = kHeight}, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); pixel checks skipped";
-    backend = std::make_unique<GlBackend>();
-    errorSink = Log::AddSink([this](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) errors.emplace_back(text);
-    });
-    scene = std::make_unique<Scene>();
-    scene->System<RenderSystem>().SetBackend(backend.get());
-
+    // The window keeps the game's multisampling, on the screen and on render targets alike.
+    OffscreenGlScene::SetUp();
+    if (!window) return;
     GameObject* cameraObject = scene->CreateGameObject("Main Camera");
     cameraObject->transform()->SetPosition({0.f, 4.6f, -5.4f});  // the bench view
     cameraObject->transform()->SetLocalEulerAngles({36.f, 0.f, 0.f});
@@ -68,12 +58,6 @@ class MoltenMetalDepthGlTest : public ::testing::Test {
     bench = AddBox("Bench", {0.f, -0.2f, 1.f}, {6.f, 0.4f, 5.f}, Color(0.45f, 0.3f, 0.2f));
     ore = AddBox("Ore", kOreCentre, kOreSize, Color(0.5f, 0.5f, 0.55f));
     ore->castShadows = false;  // so hiding it changes only the pixels it covers
-  }
-  void TearDown() override {
-    if (window) Log::RemoveSink(errorSink);
-    scene.reset();
-    backend.reset();
-    window.reset();
   }
 
   MeshRenderer* AddBox(const char* name, Vector3 centre, Vector3 size, Color color) {
@@ -131,15 +115,10 @@ class MoltenMetalDepthGlTest : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<Window> window;
-  std::unique_ptr<GlBackend> backend;
-  std::unique_ptr<Scene> scene;
   Camera* camera = nullptr;
   MeshRenderer* plane = nullptr;
   MeshRenderer* bench = nullptr;
   MeshRenderer* ore = nullptr;
-  std::vector<std::string> errors;
-  int errorSink = 0;
 };
 
 struct OreCase {
