@@ -104,6 +104,10 @@ class Scene {
     systems_.insert(at, std::move(system));
     return added;
   }
+  // Memo for lookups that stand for "the one live T of this scene" (the game's singletons): a slot
+  // per type that lives and dies with the scene, so another scene made active finds its own.
+  Ref<Object>& LookupSlot(std::type_index type) { return lookupSlots_[type]; }
+
   template <class S>
   S* FindSystem() const {
     for (auto& s : systems_)
@@ -181,6 +185,7 @@ class Scene {
   mutable std::unordered_map<std::type_index, TypeList> typeLists_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<ObjectId> destroyQueue_;
+  std::unordered_map<std::type_index, Ref<Object>> lookupSlots_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;  // by render order, then creation
   std::vector<SceneSystem*> frameSystems_;             // this frame's, in that order
   // Slots in behaviours_ of the components whose class overrides each hook, made at a frame's

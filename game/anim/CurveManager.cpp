@@ -4,10 +4,7 @@
 
 namespace hs {
 
-CurveManager* CurveManager::Instance() {
-  static Ref<CurveManager> cache;
-  return FindSingleton(cache);
-}
+CurveManager* CurveManager::Instance() { return FindSingleton<CurveManager>(); }
 
 const CurvPlan* CurveManager::GetCurvPlan(CurvName curvName) const {
   for (const CurvPlan& plan : curvPlans)

@@ -1,14 +1,15 @@
 #pragma once
-// Lookup behind every manager's Instance(): the live instance is found once and cached.
+// Lookup behind every manager's Instance(): the live instance of the active scene, found once and
+// kept in that scene's lookup slot.
 //
-//   CurveManager* CurveManager::Instance() {
-//     static Ref<CurveManager> cache;
-//     return FindSingleton(cache);
-//   }
+//   CurveManager* CurveManager::Instance() { return FindSingleton<CurveManager>(); }
 //
-// The cache is a weak reference, so a manager destroyed with its scene is looked up again in the
-// next one. With no live instance the lookup logs an error and returns nullptr; the caller then
-// does nothing, as game logic does with bad data.
+// The slot belongs to the scene and holds a weak reference, so a manager destroyed is looked up
+// again, and another scene made active answers with its own manager. With no live instance the
+// lookup logs its line (none when `missingLine` is null) and returns nullptr; the caller then does
+// nothing, as game logic does with bad data.
+
+#include <typeindex>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -16,16 +17,22 @@
 
 namespace hs {
 
+struct SingletonLookup {
+  bool includeInactive = false;
+  const char* missingLine = "싱글톤 예외발생";
+};
+
 template <class T>
-T* FindSingleton(Ref<T>& cache) {
-  if (T* live = cache.Get()) return live;
+T* FindSingleton(const SingletonLookup& how = {}) {
   Scene* scene = Scene::Active();
-  T* found = scene ? scene->template FindObjectOfType<T>() : nullptr;
-  if (!found) {
-    Log::Error("싱글톤 예외발생");
-    return nullptr;
+  T* found = nullptr;
+  if (scene) {
+    Ref<Object>& slot = scene->LookupSlot(std::type_index(typeid(T)));
+    if (Object* live = slot.Get()) return static_cast<T*>(live);
+    found = scene->template FindObjectOfType<T>(how.includeInactive);
+    if (found) slot = found;
   }
-  cache = found;
+  if (!found && how.missingLine) Log::Error(how.missingLine);
   return found;
 }
 

@@ -52,10 +52,7 @@ void ParticlePlan::ParticlePlay(bool useDestroy, float destroyDelaySec) const {
       manager->DestroyAfter(effect, destroyDelaySec);
 }
 
-ParticleManager* ParticleManager::Instance() {
-  static Ref<ParticleManager> cache;
-  return FindSingleton(cache);
-}
+ParticleManager* ParticleManager::Instance() { return FindSingleton<ParticleManager>(); }
 
 ParticlePlan* ParticleManager::GetParticle(ParticleTypeName particleTypeName) {
   for (ParticlePlan& plan : particlePlans)

@@ -2,17 +2,14 @@
 
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Scene.h"
+#include "game/common/Singleton.h"
 #include "game/items/SaveKeys.h"
 
 namespace hs {
 
 SoundManager* SoundManager::Instance() {
-  static Ref<SoundManager> cache;
-  if (SoundManager* live = cache.Get()) return live;
-  Scene* scene = Scene::Active();
-  SoundManager* found = scene ? scene->FindObjectOfType<SoundManager>() : nullptr;
-  if (found) cache = found;
-  return found;
+  // A scene without sound is no fault: the game plays silent.
+  return FindSingleton<SoundManager>({.missingLine = nullptr});
 }
 
 AudioSystem* SoundManager::Audio() const {

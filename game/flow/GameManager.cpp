@@ -22,10 +22,7 @@
 
 namespace hs {
 
-GameManager* GameManager::Instance() {
-  static Ref<GameManager> cache;
-  return FindSingleton(cache);
-}
+GameManager* GameManager::Instance() { return FindSingleton<GameManager>(); }
 
 void GameManager::Awake() {
   Application::SetTargetFrameRate(300);

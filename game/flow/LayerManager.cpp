@@ -4,9 +4,6 @@
 
 namespace hs {
 
-LayerManager* LayerManager::Instance() {
-  static Ref<LayerManager> cache;
-  return FindSingleton(cache);
-}
+LayerManager* LayerManager::Instance() { return FindSingleton<LayerManager>(); }
 
 }  // namespace hs

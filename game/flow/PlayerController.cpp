@@ -5,10 +5,7 @@
 
 namespace hs {
 
-PlayerController* PlayerController::Instance() {
-  static Ref<PlayerController> cache;
-  return FindSingleton(cache);
-}
+PlayerController* PlayerController::Instance() { return FindSingleton<PlayerController>(); }
 
 void PlayerController::Awake() { stageManager = StageManager::Instance(); }
 

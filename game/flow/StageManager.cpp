@@ -33,10 +33,7 @@
 
 namespace hs {
 
-StageManager* StageManager::Instance() {
-  static Ref<StageManager> cache;
-  return FindSingleton(cache);
-}
+StageManager* StageManager::Instance() { return FindSingleton<StageManager>(); }
 
 void StageManager::Awake() {
   playerController = PlayerController::Instance();

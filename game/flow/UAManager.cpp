@@ -6,10 +6,7 @@
 
 namespace hs {
 
-UAManager* UAManager::Instance() {
-  static Ref<UAManager> cache;
-  return FindSingleton(cache);
-}
+UAManager* UAManager::Instance() { return FindSingleton<UAManager>(); }
 
 void UAManager::Awake() {
   targetUAMode = UAMode::RealBuildMode;

@@ -2,21 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/common/Singleton.h"
 
 namespace hs {
 
 CuttingManager* CuttingManager::Instance() {
-  // The usual cached lookup, with this manager's own line instead of the shared one.
-  static Ref<CuttingManager> cache;
-  if (CuttingManager* live = cache.Get()) return live;
-  Scene* scene = Scene::Active();
-  CuttingManager* found = scene ? scene->FindObjectOfType<CuttingManager>() : nullptr;
-  if (!found) {
-    Log::Error("?????? ????????");
-    return nullptr;
-  }
-  cache = found;
-  return found;
+  return FindSingleton<CuttingManager>({.missingLine = "?????? ????????"});
 }
 
 SwipeCutter* CuttingManager::Behaviour() const {

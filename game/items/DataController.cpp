@@ -33,10 +33,7 @@ std::uint64_t FailedWrites() { return SaveStore::Get().FailedWriteCount(); }
 
 }  // namespace
 
-DataController* DataController::Instance() {
-  static Ref<DataController> cache;
-  return FindSingleton(cache);
-}
+DataController* DataController::Instance() { return FindSingleton<DataController>(); }
 
 int DataController::LevelSlotCount() {
   const LevelProgressBar* bar = HudLevelProgressBar();

@@ -55,10 +55,7 @@ ItemData* MissionTarget::Item(ItemType type) const {
   return nullptr;
 }
 
-MissionManager* MissionManager::Instance() {
-  static Ref<MissionManager> cache;
-  return FindSingleton(cache);
-}
+MissionManager* MissionManager::Instance() { return FindSingleton<MissionManager>(); }
 
 void MissionManager::ReselectMissionByLevelProgressIndex() {
   DataController* data = DataController::Instance();

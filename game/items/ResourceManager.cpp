@@ -2,17 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/common/Singleton.h"
 #include "game/items/CatalogueEntry.h"
 
 namespace hs {
 
 ResourceManager* ResourceManager::Instance() {
-  static Ref<ResourceManager> cache;
-  if (ResourceManager* live = cache.Get()) return live;
-  Scene* scene = Scene::Active();
-  cache = scene ? scene->FindObjectOfType<ResourceManager>() : nullptr;
-  if (!cache) Log::Error("??? ????");
-  return cache.Get();
+  return FindSingleton<ResourceManager>({.missingLine = "??? ????"});
 }
 
 void ResourceManager::Awake() {

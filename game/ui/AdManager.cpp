@@ -7,10 +7,7 @@
 
 namespace hs {
 
-AdManager* AdManager::Instance() {
-  static Ref<AdManager> cache;
-  return FindSingleton(cache);
-}
+AdManager* AdManager::Instance() { return FindSingleton<AdManager>(); }
 
 void AdManager::ShowRewardedVideo(RVTypeName kind, ItemBtn* button) {
   Log::Debug("rewarded video ", ToString(kind), " granted at once");

@@ -11,10 +11,7 @@
 
 namespace hs {
 
-AfterPopUpManager* AfterPopUpManager::Instance() {
-  static Ref<AfterPopUpManager> cache;
-  return FindSingleton(cache);
-}
+AfterPopUpManager* AfterPopUpManager::Instance() { return FindSingleton<AfterPopUpManager>(); }
 
 ItemData* AfterPopUpManager::LevelClearRewardFor(LevelType levelType) {
   if (levelType != LevelType::StandardStage) return nullptr;

@@ -9,10 +9,7 @@
 
 namespace hs {
 
-ComplimentManager* ComplimentManager::Instance() {
-  static Ref<ComplimentManager> cache;
-  return FindSingleton(cache);
-}
+ComplimentManager* ComplimentManager::Instance() { return FindSingleton<ComplimentManager>(); }
 
 GameObject* ComplimentManager::PlayRandomComplimentRandomRot() {
   const auto name =

@@ -1,6 +1,7 @@
 #include "game/ui/LevelProgressBar.h"
 
 #include "engine/core/Scene.h"
+#include "game/common/Singleton.h"
 
 namespace hs {
 
@@ -46,11 +47,7 @@ LevelProgressPlan* LevelProgressBar::nowLevelProgressPlan() {
 }
 
 LevelProgressBar* HudLevelProgressBar() {
-  static Ref<LevelProgressBar> cache;
-  if (LevelProgressBar* live = cache.Get()) return live;
-  Scene* scene = Scene::Active();
-  cache = scene ? scene->FindObjectOfType<LevelProgressBar>(true) : nullptr;
-  return cache.Get();
+  return FindSingleton<LevelProgressBar>({.includeInactive = true, .missingLine = nullptr});
 }
 
 }  // namespace hs

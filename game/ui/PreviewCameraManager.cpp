@@ -86,10 +86,7 @@ void PreviewCamera::LateUpdate() {
   if (Camera* camera = GetComponent<Camera>()) camera->SetEnabled(IsShown());
 }
 
-PreviewCameraManager* PreviewCameraManager::Instance() {
-  static Ref<PreviewCameraManager> cache;
-  return FindSingleton(cache);
-}
+PreviewCameraManager* PreviewCameraManager::Instance() { return FindSingleton<PreviewCameraManager>(); }
 
 GameObject* PreviewCameraManager::CreatePreviewObj(const GameObject* object, Transform* spawnTr,
                                                    Vector3 localPosition, Quaternion localRotation) {

@@ -7,10 +7,7 @@
 
 namespace hs {
 
-TutorialManager* TutorialManager::Instance() {
-  static Ref<TutorialManager> cache;
-  return FindSingleton(cache);
-}
+TutorialManager* TutorialManager::Instance() { return FindSingleton<TutorialManager>(); }
 
 TutorialPlan* TutorialManager::GetTutorialPlan(TutorialMent ment) {
   for (TutorialPlan& plan : tutorialPlans)

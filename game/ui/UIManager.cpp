@@ -10,10 +10,7 @@
 
 namespace hs {
 
-UIManager* UIManager::Instance() {
-  static Ref<UIManager> cache;
-  return FindSingleton(cache);
-}
+UIManager* UIManager::Instance() { return FindSingleton<UIManager>(); }
 
 void UIManager::Start() {
   if (Image* banner = adBannerPanel.Get())
