@@ -12,3 +12,10 @@
       std::abort();                                                                                        \
     }                                                                                                      \
   } while (false)
+
+// Checks that cost something on a hot path (every reference dereference): on in debug builds only.
+#ifdef NDEBUG
+#define HS_DEBUG_ASSERT(condition, message) ((void)0)
+#else
+#define HS_DEBUG_ASSERT(condition, message) HS_ASSERT(condition, message)
+#endif

@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Assert.h"
+
 namespace hs {
 
 struct ObjectId {
@@ -61,8 +63,17 @@ class Ref {
 
   // The target, or nullptr once it is destroyed.
   T* Get() const { return static_cast<T*>(ObjectRegistry::Find(id_)); }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Dereferencing an empty reference is a programmer error; test with `if (ref)` where it may be.
+  T* operator->() const {
+    T* target = Get();
+    HS_DEBUG_ASSERT(target, "dereferenced an empty Ref");
+    return target;
+  }
+  T& operator*() const {
+    T* target = Get();
+    HS_DEBUG_ASSERT(target, "dereferenced an empty Ref");
+    return *target;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   explicit operator T*() const { return Get(); }
 
