@@ -24,7 +24,7 @@
 #include "app/bot/Finger.h"
 #include "app/bot/Strategy.h"
 #include "game/flow/SceneName.h"
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 #include "game/items/ItemData.h"
 #include "game/items/LevelType.h"
 

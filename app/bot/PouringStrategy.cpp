@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/ToolsParent.h"
-#include "game/forging/WaterDetector.h"
+#include "game/model/WaterDetector.h"
 #include "game/model/SwordSet.h"
 
 namespace hs::bot {

@@ -17,7 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/RenderSystem.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeHandle.h"

@@ -4,7 +4,7 @@
 #include "game/anim/TamsoAnim.h"
 #include "game/anim/TamsoAnimParent.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SimpleUISystem.h"
+#include "game/ui/SimpleUISystem.h"
 #include "game/flow/StageManager.h"
 #include "game/items/MissionManager.h"
 #include "game/ui/AfterPopUpManager.h"

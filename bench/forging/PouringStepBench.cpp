@@ -37,10 +37,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/PouringZone.h"
-#include "game/forging/WaterDetector.h"
+#include "game/model/WaterDetector.h"
 #include "game/model/BladeCuttingPart.h"
 #include "game/model/SwordSet.h"
 

@@ -21,7 +21,7 @@
 #include "engine/core/Result.h"
 #include "engine/core/Scene.h"
 #include "game/flow/SceneName.h"
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 
 namespace hs {
 class GameManager;

@@ -1,7 +1,7 @@
 #include "content/flow/GameLayers.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 
 namespace hs::content {
 

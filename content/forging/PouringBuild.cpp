@@ -10,7 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenMatchedCamera.h"
 #include "game/anim/StaticMethod.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/PouringZone.h"
 #include "game/forging/WaterDrop.h"

@@ -5,7 +5,7 @@
 #include "content/ui/PopUpKit.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "game/flow/SimpleUISystem.h"
+#include "game/ui/SimpleUISystem.h"
 #include "game/ui/AdManager.h"
 #include "game/ui/AfterPopUpManager.h"
 #include "game/ui/PreviewCameraManager.h"

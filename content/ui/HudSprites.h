@@ -8,7 +8,7 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/math/Color.h"
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 #include "game/ui/ComplimentManager.h"
 
 namespace hs::content::HudSprites {

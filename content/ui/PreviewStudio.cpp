@@ -7,7 +7,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/ui/PreviewCameraManager.h"
 
 namespace hs::content {

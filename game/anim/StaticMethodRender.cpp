@@ -89,13 +89,4 @@ Vector3 GetRenderCenterPos(const std::vector<Renderer*>& renderers) {
   return any ? box.center : Vector3(0.f);
 }
 
-std::vector<std::shared_ptr<Material>> GetLightObjectMaterials(Renderer* renderer) {
-  std::vector<std::shared_ptr<Material>> out;
-  if (!renderer) return out;
-  for (const auto& material : renderer->materials())
-    if (material && material->HasProperty("_LightObject") && hs::TamsoToon(material).IsLightObject())
-      out.push_back(material);
-  return out;
-}
-
 }  // namespace hs::StaticMethod

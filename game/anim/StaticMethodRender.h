@@ -1,6 +1,6 @@
 #pragma once
 // The shared rendering helpers: moving an object's drawing onto a child and back, copying a
-// render target into a plain texture, and finding a renderer's light-object materials.
+// render target into a plain texture,.
 //
 //   MeshRenderer* graphic = StaticMethod::ExtractGraphicAsChild(blade->transform());
 //   ...                                                   // scale or turn the child alone
@@ -13,7 +13,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/model/TamsoToon.h"
 
 namespace hs::StaticMethod {
 
@@ -28,13 +27,8 @@ MeshRenderer* RestoreGraphicAsSelf(Transform* tr);
 // A new opaque texture of the render target's size holding what it last showed, read from the
 // active renderer; the render target becomes the active one and stays so. Null for no target.
 std::shared_ptr<Texture> ToTexture(const std::shared_ptr<Texture>& renderTarget);
-inline hs::TamsoToon TamsoToon(std::shared_ptr<Material> material) {
-  return hs::TamsoToon(std::move(material));
-}
 // The centre of the smallest axis-aligned box holding every renderer's world bounds; the origin for
 // an empty list. Null entries are skipped.
 Vector3 GetRenderCenterPos(const std::vector<Renderer*>& renderers);
-// The renderer's own material instances that have "_LightObject" and are marked as light objects.
-std::vector<std::shared_ptr<Material>> GetLightObjectMaterials(Renderer* renderer);
 
 }  // namespace hs::StaticMethod

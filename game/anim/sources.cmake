@@ -15,5 +15,4 @@ list(APPEND HS_GAME_SOURCES
   anim/TamsoAnimPlan.cpp
   anim/TamsoAnim.cpp
   anim/TamsoAnimParent.cpp
-  anim/StandardPanel.cpp
-  anim/StaticMethodItems.cpp)
+  anim/StandardPanel.cpp)

@@ -20,7 +20,7 @@
 #include "engine/render/Light.h"
 #include "game/flow/SceneName.h"
 #include "game/flow/ScenePlan.h"
-#include "game/flow/VisibilitySet.h"
+#include "game/ui/VisibilitySet.h"
 
 namespace hs {
 

@@ -22,7 +22,7 @@
 #include "engine/core/Routine.h"
 #include "game/flow/MapName.h"
 #include "game/flow/StepPlan.h"
-#include "game/flow/VisibilitySet.h"
+#include "game/ui/VisibilitySet.h"
 #include "game/items/ItemData.h"
 #include "game/items/LevelType.h"
 #include "game/model/SwordSet.h"

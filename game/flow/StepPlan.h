@@ -3,7 +3,7 @@
 // creates for each level.
 
 #include "game/flow/PlanBase.h"
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 
 namespace hs {
 

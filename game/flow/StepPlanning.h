@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 #include "game/items/LevelType.h"
 
 namespace hs {

@@ -5,7 +5,7 @@
 //   SetStepCamera(stage, StepName::Sorting, 1);
 //   SetTutorial(TutorialMent::DragToSort, true);
 
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/ui/TutorialManager.h"
 

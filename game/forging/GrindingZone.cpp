@@ -13,7 +13,7 @@
 #include "engine/services/Platform.h"
 #include "game/anim/StaticMethod.h"
 #include "game/effects/ActionLoop.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/ToolsParent.h"

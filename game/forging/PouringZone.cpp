@@ -19,7 +19,7 @@
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingZone.h"
 #include "game/forging/ToolsParent.h"
-#include "game/forging/WaterDetector.h"
+#include "game/model/WaterDetector.h"
 #include "game/forging/WaterDrop.h"
 #include "game/model/BladeDirtyObject.h"
 #include "game/model/Ore.h"

@@ -19,7 +19,7 @@
 #include "game/anim/StaticMethod.h"
 #include "game/effects/ParticleManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/ForgingHelpers.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 
 namespace hs {
 namespace {

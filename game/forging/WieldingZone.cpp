@@ -16,7 +16,7 @@
 #include "game/effects/ParticleManager.h"
 #include "game/effects/SoundManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/CuttingManager.h"
 #include "game/forging/Dummy.h"

@@ -19,6 +19,5 @@ list(APPEND HS_GAME_SOURCES
   forging/Pinata.cpp
   forging/PinataWieldingZone.cpp
   forging/BladeCoatingZone.cpp
-  forging/WaterDetector.cpp
   forging/CuttingManager.cpp
   forging/WaterDrop.cpp)

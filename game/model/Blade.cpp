@@ -18,7 +18,7 @@
 #include "game/effects/ParticleManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
-#include "game/forging/WaterDetector.h"
+#include "game/model/WaterDetector.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeAura.h"
 #include "game/model/BladeDirtyObject.h"

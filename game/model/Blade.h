@@ -19,7 +19,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 
 namespace hs {
 

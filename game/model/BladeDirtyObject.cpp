@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "game/anim/StaticMethod.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/flow/StageManager.h"
 #include "game/model/TamsoMetal.h"
 

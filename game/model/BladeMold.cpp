@@ -5,7 +5,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 
 namespace hs {
 

@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "game/anim/CurveManager.h"
 #include "game/anim/StaticMethod.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/model/TamsoMetal.h"
 
 namespace hs {

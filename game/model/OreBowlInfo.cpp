@@ -5,7 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/anim/StaticMethod.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/model/OreBowlLiquid.h"
 
 namespace hs {

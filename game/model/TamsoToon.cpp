@@ -19,4 +19,13 @@ Routine TamsoToon::EmissionRoutine(std::shared_ptr<Material> mat, AnimationCurve
   }
 }
 
+std::vector<std::shared_ptr<Material>> StaticMethod::GetLightObjectMaterials(Renderer* renderer) {
+  std::vector<std::shared_ptr<Material>> out;
+  if (!renderer) return out;
+  for (const auto& material : renderer->materials())
+    if (material && material->HasProperty("_LightObject") && hs::TamsoToon(material).IsLightObject())
+      out.push_back(material);
+  return out;
+}
+
 }  // namespace hs

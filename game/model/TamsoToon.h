@@ -10,10 +10,12 @@
 // A wrapper over no material reads zero / false and ignores writes.
 
 #include <memory>
+#include <vector>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace hs {
 
@@ -62,5 +64,14 @@ class TamsoToon {
     if (thisMat) thisMat->SetInt(name, value);
   }
 };
+
+namespace StaticMethod {
+// The shared helpers' spelling of the toon wrapper (its home is the material model).
+inline hs::TamsoToon TamsoToon(std::shared_ptr<Material> material) {
+  return hs::TamsoToon(std::move(material));
+}
+// The renderer's own material instances that have "_LightObject" and are marked as light objects.
+std::vector<std::shared_ptr<Material>> GetLightObjectMaterials(Renderer* renderer);
+}  // namespace StaticMethod
 
 }  // namespace hs

@@ -1,4 +1,6 @@
 list(APPEND HS_GAME_SOURCES
+  model/StaticMethodItems.cpp
+  model/WaterDetector.cpp
   model/TamsoMetal.cpp
   model/TamsoToon.cpp
   model/OutlineRoll.cpp

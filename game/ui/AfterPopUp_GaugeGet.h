@@ -12,7 +12,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/flow/SimpleUISystem.h"
+#include "game/ui/SimpleUISystem.h"
 #include "game/items/ItemData.h"
 #include "game/ui/SimpleGaugeBar.h"
 

@@ -15,7 +15,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/flow/SimpleUISystem.h"
+#include "game/ui/SimpleUISystem.h"
 #include "game/items/ItemData.h"
 #include "game/ui/GiftBoxBtn.h"
 

@@ -11,7 +11,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/flow/SimpleUISystem.h"
+#include "game/ui/SimpleUISystem.h"
 #include "game/items/ItemData.h"
 
 namespace hs {

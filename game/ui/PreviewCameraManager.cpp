@@ -8,7 +8,7 @@
 #include "game/anim/StaticMethod.h"
 #include "game/common/Singleton.h"
 #include "game/effects/ParticleManager.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/items/CatalogueEntry.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"

@@ -14,7 +14,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 
 namespace hs {
 

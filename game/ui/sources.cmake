@@ -1,4 +1,6 @@
 list(APPEND HS_GAME_SOURCES
+  ui/VisibilitySet.cpp
+  ui/SimpleUISystem.cpp
   ui/UIManager.cpp
   ui/LevelProgressBar.cpp
   ui/AfterPopUpManager.cpp

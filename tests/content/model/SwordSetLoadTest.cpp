@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeHandle.h"

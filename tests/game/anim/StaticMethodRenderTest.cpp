@@ -5,6 +5,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/RenderSystem.h"
 #include "game/anim/StaticMethodRender.h"
+#include "game/model/TamsoToon.h"
 
 namespace hs {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/flow/SimpleUISystem.h"
+#include "game/ui/SimpleUISystem.h"
 #include "game/flow/StepPlan.h"
 #include "game/flow/UAManager.h"
 #include "tests/support/SceneFixture.h"

@@ -19,7 +19,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "tests/support/OffscreenGlScene.h"
 
 namespace hs {

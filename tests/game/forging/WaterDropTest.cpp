@@ -6,7 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/forging/WaterDetector.h"
+#include "game/model/WaterDetector.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "tests/game/forging/PouringFixture.h"

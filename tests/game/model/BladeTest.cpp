@@ -11,7 +11,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/StageManager.h"
-#include "game/forging/WaterDetector.h"
+#include "game/model/WaterDetector.h"
 #include "game/model/BladeDirtyObject.h"
 #include "game/model/BladeHandle.h"
 #include "tests/game/model/ModelFixture.h"

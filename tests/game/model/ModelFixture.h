@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/SwordSet.h"

@@ -1,7 +1,7 @@
 // The items the pop-ups show, built under the preview studio's spawn points.
 #include "engine/math/Rotation.h"
 #include "game/anim/StaticMethod.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 #include "game/items/CatalogueEntry.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeHandle.h"

@@ -1,4 +1,4 @@
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 
 #include "game/common/Singleton.h"
 

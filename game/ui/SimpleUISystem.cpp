@@ -1,4 +1,4 @@
-#include "game/flow/SimpleUISystem.h"
+#include "game/ui/SimpleUISystem.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/flow/VisibilitySet.h"
+#include "game/ui/VisibilitySet.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/anim/StaticMethodItems.h"
+#include "game/model/StaticMethodItems.h"
 
 #include "engine/core/GameObject.h"
 

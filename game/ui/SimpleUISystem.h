@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/flow/VisibilitySet.h"
+#include "game/ui/VisibilitySet.h"
 
 namespace hs {
 

@@ -1,4 +1,4 @@
-#include "game/forging/WaterDetector.h"
+#include "game/model/WaterDetector.h"
 
 #include <optional>
 
@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/flow/LayerManager.h"
+#include "game/common/LayerManager.h"
 
 namespace hs {
 namespace {

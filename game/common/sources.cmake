@@ -1,0 +1,2 @@
+list(APPEND HS_GAME_SOURCES
+  common/LayerManager.cpp)
