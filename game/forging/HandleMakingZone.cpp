@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
 #include "game/flow/StageManager.h"
+#include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeHandle.h"
@@ -36,6 +37,7 @@ void HandleMakingZone::InitializeZone() {}
 
 Routine HandleMakingZone::StepRoutine(LevelType levelType) {
   // The routine is the zone's own, so `this` holds at every resume; the stage and blade may not.
+  PutToolsAway(true);
   if (const StageManager* stage = stageManager.Get()) {
     const StepPlan* previous = stage->GetNextStepPlan(-1);
     // Grinding ends by cooling the blade; anything else leaves it hot from the pour.
@@ -97,12 +99,21 @@ Routine HandleMakingZone::WhenHandleMakingOverRoutine() {
   if (StageManager* stage = stageManager.Get())
     if (StepPlan* plan = stage->GetStepPlan(StepName::HandleMaking)) plan->nowCameraIndex = 1;
   SetTutorial(TutorialMent::ChooseYourHandle, false);
+  PutToolsAway(false);
   PlayParticleAtBlade(ParticleTypeName::CompleteSword_Gather);
   const StageManager* stage = stageManager.Get();
   if (SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr)
     co_await sword->SwordCompletedPerformanceRoutine();
   PlayParticleAtBlade(ParticleTypeName::CompleteSword);
   co_await WaitSeconds(1.f);
+}
+
+void HandleMakingZone::PutToolsAway(bool placeAtZone) {
+  StageManager* stage = stageManager.Get();
+  ToolsParent* rig = stage ? stage->nowToolsParent.Get() : nullptr;
+  if (!rig) return;
+  rig->MakeToolInfo(ToolName::None, true);
+  if (placeAtZone) rig->SetTargetPos(transform()->position(), false);
 }
 
 void HandleMakingZone::PlayParticleAtBlade(ParticleTypeName particleTypeName) {

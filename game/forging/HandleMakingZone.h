@@ -43,6 +43,8 @@ class HandleMakingZone final : public ComponentT<HandleMakingZone> {
  private:
   // The standard stage's choice: the handle list opened until Next.
   Routine ChooseHandleRoutine();
+  // Every tool shrinks away; at the step's start the rig is also set down at the zone at once.
+  void PutToolsAway(bool placeAtZone);
   void PlayParticleAtBlade(ParticleTypeName particleTypeName);
 };
 

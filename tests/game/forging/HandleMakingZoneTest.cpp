@@ -6,6 +6,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/math/Rotation.h"
 #include "game/forging/HandleMakingZone.h"
+#include "game/forging/ToolsParent.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeHandle.h"
@@ -90,6 +91,22 @@ TEST_F(HandleMakingTest, CoolsTheBladeOnlyWhenGrindingDidNotComeBefore) {
     EXPECT_FLOAT_EQ(blade()->MetalHeatingPerone(), c.heatAfter);
     ASSERT_TRUE(RunToEnd(step, kStepFrameLimit));
   }
+}
+
+TEST_F(HandleMakingTest, PutsTheToolRigAwayAtTheZone) {
+  BuildLevel(LevelType::SpecialStage);
+  ToolsParent* rig = stage->nowToolsParent.Get();
+  ASSERT_NE(rig, nullptr);
+  rig->MakeToolInfo(ToolName::Grinder, false);  // as grinding leaves it
+  const RoutineHandle step = StartStep(LevelType::SpecialStage, kAfterGrinding);
+  EXPECT_EQ(rig->nowToolInfo.Get(), nullptr);
+  EXPECT_NEAR(glm::length(rig->transform()->position() - zone()->transform()->position()), 0.f, 1e-4f)
+      << "set down at once";
+  rig->MakeToolInfo(ToolName::Laser, false);  // a tool shown meanwhile is put away by the close
+  ASSERT_TRUE(RunToEnd(step, kStepFrameLimit));
+  EXPECT_EQ(rig->nowToolInfo.Get(), nullptr);
+  for (const Ref<ToolInfo>& tool : rig->toolInfos)
+    EXPECT_NEAR(tool->transform()->localScale().x, 0.f, 1e-4f) << ToString(tool->toolName);
 }
 
 // A standard stage with the game's own handle list, as the level build fills it.
