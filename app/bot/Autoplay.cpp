@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
+#include "game/forging/StepZone.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
@@ -74,16 +75,10 @@ StrategyBook DefaultStrategies() {
   StrategyBook book;
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
   book.scenes[SceneName::LevelClearAfter] = std::make_unique<AfterPopUpStrategy>();
-  book.steps[StepName::SwordSelect] = std::make_unique<SwordSelectStrategy>();
-  book.steps[StepName::Carving] = std::make_unique<CarvingStrategy>();
-  book.steps[StepName::Wielding] = std::make_unique<WieldingStrategy>();
-  book.steps[StepName::PinataWielding] = std::make_unique<WieldingStrategy>();
-  book.steps[StepName::Sorting] = std::make_unique<SortingStrategy>();
-  book.steps[StepName::Melting] = std::make_unique<MeltingStrategy>();
-  book.steps[StepName::Pouring] = std::make_unique<PouringStrategy>();
-  book.steps[StepName::Grinding] = std::make_unique<GrindingStrategy>();
-  book.steps[StepName::HandleMaking] = std::make_unique<HandleMakingStrategy>();
-  book.steps[StepName::BladeCoating] = std::make_unique<BladeCoatingStrategy>();
+  // Every step's strategy is named after it: <Step>Strategy.
+#define HS_STEP_STRATEGY(step, Zone) book.steps[StepName::step] = std::make_unique<step##Strategy>();
+  HS_STEP_ZONES(HS_STEP_STRATEGY)
+#undef HS_STEP_STRATEGY
   return book;
 }
 

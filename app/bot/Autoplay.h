@@ -23,7 +23,7 @@
 
 #include "app/bot/Finger.h"
 #include "app/bot/Strategy.h"
-#include "game/flow/SceneName.h"
+#include "game/common/SceneName.h"
 #include "game/common/StepName.h"
 #include "game/items/ItemData.h"
 #include "game/items/LevelType.h"

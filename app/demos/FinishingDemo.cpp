@@ -99,7 +99,7 @@ int RunGrindingDemo(const Options& options) {
   FinishingDemo demo;
   if (!Prepare(demo, options, LevelType::StandardStage, StepName::Grinding)) return 1;
   GrindingZone* zone = demo.stage->GrindingZone();
-  zone->StartRoutine(zone->StepRoutine());
+  zone->StartRoutine(zone->StepRoutine({}));
   demo.script = [&demo](uint64_t frame, Vector2 screen) {
     constexpr uint64_t kDown = 70;
     const uint64_t next = demo.scene.time().frameCount + 1;
@@ -117,7 +117,7 @@ int RunHandleDemo(const Options& options) {
   FinishingDemo demo;
   if (!Prepare(demo, options, LevelType::SpecialStage, StepName::HandleMaking)) return 1;
   HandleMakingZone* zone = demo.stage->HandleMakingZone();
-  zone->StartRoutine(zone->StepRoutine(LevelType::SpecialStage));
+  zone->StartRoutine(zone->StepRoutine({.levelType = LevelType::SpecialStage}));
   demo.script = [](uint64_t, Vector2) {};
   return Run(demo, options);
 }
@@ -128,7 +128,7 @@ int RunCoatingDemo(const Options& options) {
   if (!Prepare(demo, options, LevelType::StandardStage, StepName::BladeCoating)) return 1;
   BladeCoatingZone* zone = demo.stage->BladeCoatingZone();
   zone->InitializeZone();
-  zone->StartRoutine(zone->StepRoutine());
+  zone->StartRoutine(zone->StepRoutine({}));
   demo.script = [&demo](uint64_t frame, Vector2 screen) {
     const uint64_t next = demo.scene.time().frameCount + 1;
     const Vector2 at(screen.x * 0.5f, screen.y * 0.4f);

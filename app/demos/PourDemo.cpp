@@ -58,7 +58,7 @@ int RunPourDemo(const Options& options) {
   // Carved out, as the carving step leaves it.
   if (BladeCuttingPart* part = stage->nowSwordSet->bladeCuttingPart.Get())
     part->gameObject()->SetActive(false);
-  stage->StartRoutine(stage->PouringZone()->StepRoutine());
+  stage->StartRoutine(stage->PouringZone()->StepRoutine({}));
   bot::Finger finger(script);
   bot::PouringStrategy strategy;
   strategy.Begin();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/SceneName.h"
+#include "game/common/SceneName.h"
 
 namespace hs::tour {
 

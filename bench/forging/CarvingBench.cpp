@@ -32,7 +32,7 @@ struct CarvingScene {
       scene.Step(kDt);
     StageManager* stage = StageManager::Instance();
     zone = stage->CarvingZone();
-    stage->StartRoutine(zone->StepRoutine());
+    stage->StartRoutine(zone->StepRoutine({}));
     for (int i = 0; i < 60; ++i) scene.Step(kDt);  // past the step's first second
   }
   // Keeps the cut from completing, so every measured frame is a cutting frame.

@@ -48,7 +48,7 @@ void BM_GrindingFrame(benchmark::State& state) {
   for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects) lump->grindingHpRange = {1e9f, 1e9f};
   for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects) lump->nowGrindingHP = 1e9f;
   GrindingZone* zone = stage->GrindingZone();
-  zone->StartRoutine(zone->StepRoutine());
+  zone->StartRoutine(zone->StepRoutine({}));
   for (int i = 0; i < 60; ++i) scene.Step(kDt);  // the blade slides under the grinder
 
   const Vector2 centre(Screen::width() * 0.5f, Screen::height() * 0.5f);

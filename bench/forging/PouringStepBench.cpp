@@ -36,13 +36,13 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/SaveStore.h"
-#include "game/flow/GameManager.h"
 #include "game/common/LayerManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/PouringZone.h"
-#include "game/model/WaterDetector.h"
 #include "game/model/BladeCuttingPart.h"
 #include "game/model/SwordSet.h"
+#include "game/model/WaterDetector.h"
 
 namespace hs {
 namespace {
@@ -345,7 +345,7 @@ int Run() {
   if (BladeCuttingPart* part = stage->nowSwordSet->bladeCuttingPart.Get())
     part->gameObject()->SetActive(false);
   PouringZone* zone = stage->PouringZone();
-  const RoutineHandle step = stage->StartRoutine(zone->StepRoutine());
+  const RoutineHandle step = stage->StartRoutine(zone->StepRoutine({}));
   Blade* blade = stage->nowSwordSet->blade.Get();
 
   Pairing pairing;

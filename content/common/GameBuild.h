@@ -20,7 +20,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/core/Scene.h"
-#include "game/flow/SceneName.h"
+#include "game/common/SceneName.h"
 #include "game/common/StepName.h"
 
 namespace hs {

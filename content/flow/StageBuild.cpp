@@ -11,16 +11,7 @@
 #include "game/anim/StandardPanel.h"
 #include "game/flow/PlayerController.h"
 #include "game/flow/StageManager.h"
-#include "game/forging/BladeCoatingZone.h"
-#include "game/forging/CarvingZone.h"
-#include "game/forging/GrindingZone.h"
-#include "game/forging/HandleMakingZone.h"
-#include "game/forging/MeltingZone.h"
-#include "game/forging/PinataWieldingZone.h"
-#include "game/forging/PouringZone.h"
-#include "game/forging/SortingZone.h"
-#include "game/forging/SwordSelectZone.h"
-#include "game/forging/WieldingZone.h"
+#include "game/forging/StepZones.h"
 #include "game/ui/UIManager.h"
 
 namespace hs::content {
@@ -127,27 +118,26 @@ std::vector<StepContent> Steps() {
   };
 }
 
-// The step's zone: its component on the root, and the props only this step uses.
+// The props only a step's zone uses, bound to its fields; most have none here (wielding's and the
+// piñata's come with the forging content).
+template <class Zone>
+void BuildZoneProps(Zone&) {}
+void BuildZoneProps(CarvingZone& zone) {
+  Transform* spawn = NewGameObject("Sword Set Spawn", zone.transform())->transform();
+  spawn->SetLocalEulerAngles({0.f, -90.f, 0.f});  // the sword set's +x, its tip, points away
+  zone.swordSetSpawnTr = spawn;
+}
+void BuildZoneProps(SortingZone& zone) { BuildSortingZoneProps(zone); }
+void BuildZoneProps(MeltingZone& zone) { BuildMeltingZoneProps(zone); }
+
+// The step's zone: its component on the root, and its props.
 GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
   GameObject* zone = NewGameObject(std::string("Zone : ") + ToString(step), templates);
-  Transform* z = zone->transform();
   switch (step) {
-    case StepName::SwordSelect: zone->AddComponent<SwordSelectZone>(); break;
-    case StepName::Carving: {
-      Transform* spawn = NewGameObject("Sword Set Spawn", z)->transform();
-      spawn->SetLocalEulerAngles({0.f, -90.f, 0.f});  // the sword set's +x, its tip, points away
-      zone->AddComponent<CarvingZone>()->swordSetSpawnTr = spawn;
-      break;
-    }
-    case StepName::Sorting: BuildSortingZoneProps(*zone->AddComponent<SortingZone>()); break;
-    case StepName::Melting: BuildMeltingZoneProps(*zone->AddComponent<MeltingZone>()); break;
-    case StepName::Pouring: zone->AddComponent<PouringZone>(); break;
-    case StepName::Grinding: zone->AddComponent<GrindingZone>(); break;
-    case StepName::HandleMaking: zone->AddComponent<HandleMakingZone>(); break;
-    // Their props, dummies and piñatas come with the forging content.
-    case StepName::Wielding: zone->AddComponent<WieldingZone>(); break;
-    case StepName::PinataWielding: zone->AddComponent<PinataWieldingZone>(); break;
-    case StepName::BladeCoating: zone->AddComponent<BladeCoatingZone>(); break;
+#define HS_BUILD_ZONE(stepName, Zone) \
+  case StepName::stepName: BuildZoneProps(*zone->AddComponent<Zone>()); break;
+    HS_STEP_ZONES(HS_BUILD_ZONE)
+#undef HS_BUILD_ZONE
   }
   return zone;
 }

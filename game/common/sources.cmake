@@ -1,2 +1,3 @@
 list(APPEND HS_GAME_SOURCES
-  common/LayerManager.cpp)
+  common/LayerManager.cpp
+  common/GameFlow.cpp)

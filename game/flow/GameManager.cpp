@@ -229,34 +229,6 @@ void GameManager::FollowCameraAndLight() {
   }
 }
 
-void GameManager::CameraShake(float shakeRadius, float shakeSec) {
-  StopRoutine(nowCameraShakingRoutine);
-  nowCameraShakingRoutine = StartRoutine(CameraShakeRoutine(shakeRadius, shakeSec));
-}
-
-Routine GameManager::CameraShakeRoutine(float shakeRadius, float shakeSec) {
-  float elapsed = 0.f;
-  for (;;) {
-    elapsed += Time::deltaTime();
-    cameraShakeOffset = shakeRadius * Random::onUnitSphere();
-    if (elapsed / shakeSec > 1.f) break;
-    co_await NextFrame();
-  }
-  // Ease back to rest over 0.1 s, starting in this same frame.
-  constexpr float kReturnSeconds = 0.1f;
-  elapsed = 0.f;
-  for (;;) {
-    elapsed += Time::deltaTime();
-    const float p = elapsed / kReturnSeconds;
-    cameraShakeOffset -= cameraShakeOffset * Clamp01(p);
-    if (p > 1.f) {
-      cameraShakeOffset = Vector3(0.f);
-      co_return;
-    }
-    co_await NextFrame();
-  }
-}
-
 Routine GameManager::AwaitMouseButtonDownRoutine() {
   while (!Input::GetMouseButtonDown(0)) co_await NextFrame();
 }

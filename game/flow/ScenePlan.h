@@ -1,8 +1,8 @@
 #pragma once
 // One plan per scene of the main cycle, placed as a direct child of the GameManager.
 
+#include "game/common/SceneName.h"
 #include "game/flow/PlanBase.h"
-#include "game/flow/SceneName.h"
 
 namespace hs {
 

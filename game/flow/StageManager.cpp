@@ -11,21 +11,12 @@
 #include "game/effects/ParticleManager.h"
 #include "game/flow/PlayerController.h"
 #include "game/flow/StepPlanning.h"
-#include "game/forging/BladeCoatingZone.h"
-#include "game/forging/CarvingZone.h"
 #include "game/forging/CuttingManager.h"
-#include "game/forging/GrindingZone.h"
-#include "game/forging/HandleMakingZone.h"
-#include "game/forging/MeltingZone.h"
-#include "game/forging/PinataWieldingZone.h"
-#include "game/forging/PouringZone.h"
-#include "game/forging/SortingZone.h"
-#include "game/forging/SwordSelectZone.h"
 #include "game/forging/ToolsParent.h"
-#include "game/forging/WieldingZone.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/ui/ComplimentManager.h"
 #include "game/ui/ItemScrollView.h"
@@ -108,35 +99,41 @@ StepPlan* StageManager::GetNextStepPlan(int i) const {
   return GetStepPlan(nowSelectedStepNames[static_cast<size_t>(index)]);
 }
 
+std::optional<StepName> StageManager::StepNameAt(int offset) const {
+  const StepPlan* plan = GetNextStepPlan(offset);
+  return plan ? std::optional<StepName>(plan->stepName) : std::nullopt;
+}
+
+void StageManager::SetStepCameraIndex(StepName stepName, int index) const {
+  if (StepPlan* plan = GetStepPlan(stepName)) plan->nowCameraIndex = index;
+}
+
+void StageManager::ChangeAnswerOre(Ore* ore) {
+  hs::SortingZone* sorting = SortingZone();
+  if (!sorting) return;
+  // The pieces of the earlier choice go; the new ore's pieces drop from above the bowl.
+  std::vector<Ref<Ore>>& ores = sorting->nowOres;
+  for (size_t i = ores.size(); i-- > 0;) {
+    Ore* piece = ores[i].Get();
+    if (piece && !piece->isAnswer) continue;
+    ores.erase(ores.begin() + static_cast<long>(i));
+    if (piece) Destroy(piece->gameObject());
+  }
+  constexpr int kOrePiecesPerChoice = 6;
+  constexpr Vector3 kOreSpawnLift{0.f, 2.f, 0.f};
+  const OreBowlInfo* oreBowl = nowOreBowlInfo.Get();
+  const Vector3 bowl = oreBowl ? oreBowl->transform()->position() : sorting->transform()->position();
+  sorting->OreSpawn(ore, true, kOrePiecesPerChoice, bowl + kOreSpawnLift);
+}
+
 StepName StageManager::NowStepName() const {
   const StepPlan* now = nowStepPlan.Get();
   return now ? now->stepName : StepName::SwordSelect;
 }
 
-template <class Zone>
-Zone* StageManager::ZoneOf(StepName stepName) const {
+GameObject* StageManager::StepZoneObject(StepName stepName) const {
   const StepPlan* plan = GetStepPlan(stepName);
-  const GameObject* zone = plan ? plan->nowZoneObj.Get() : nullptr;
-  return zone ? zone->GetComponent<Zone>() : nullptr;
-}
-
-hs::SwordSelectZone* StageManager::SwordSelectZone() const {
-  return ZoneOf<hs::SwordSelectZone>(StepName::SwordSelect);
-}
-hs::CarvingZone* StageManager::CarvingZone() const { return ZoneOf<hs::CarvingZone>(StepName::Carving); }
-hs::SortingZone* StageManager::SortingZone() const { return ZoneOf<hs::SortingZone>(StepName::Sorting); }
-hs::MeltingZone* StageManager::MeltingZone() const { return ZoneOf<hs::MeltingZone>(StepName::Melting); }
-hs::PouringZone* StageManager::PouringZone() const { return ZoneOf<hs::PouringZone>(StepName::Pouring); }
-hs::GrindingZone* StageManager::GrindingZone() const { return ZoneOf<hs::GrindingZone>(StepName::Grinding); }
-hs::HandleMakingZone* StageManager::HandleMakingZone() const {
-  return ZoneOf<hs::HandleMakingZone>(StepName::HandleMaking);
-}
-hs::WieldingZone* StageManager::WieldingZone() const { return ZoneOf<hs::WieldingZone>(StepName::Wielding); }
-hs::PinataWieldingZone* StageManager::PinataWieldingZone() const {
-  return ZoneOf<hs::PinataWieldingZone>(StepName::PinataWielding);
-}
-hs::BladeCoatingZone* StageManager::BladeCoatingZone() const {
-  return ZoneOf<hs::BladeCoatingZone>(StepName::BladeCoating);
+  return plan ? plan->nowZoneObj.Get() : nullptr;
 }
 
 void StageManager::MakeStepPlan(StepName stepName) {
@@ -266,39 +263,9 @@ Routine StageManager::ClearPerformanceRoutine() {
 }
 
 std::optional<Routine> StageManager::GetStandardStepRoutine(LevelType levelType, StepName stepName) const {
-  switch (stepName) {
-    case StepName::Carving:
-      if (auto* zone = CarvingZone()) return zone->StepRoutine();
-      break;
-    case StepName::Sorting:
-      if (auto* zone = SortingZone()) return zone->StepRoutine(levelType);
-      break;
-    case StepName::Melting:
-      if (auto* zone = MeltingZone()) return zone->StepRoutine(levelType);
-      break;
-    case StepName::Pouring:
-      if (auto* zone = PouringZone()) return zone->StepRoutine();
-      break;
-    case StepName::Grinding:
-      if (auto* zone = GrindingZone()) return zone->StepRoutine();
-      break;
-    case StepName::HandleMaking:
-      if (auto* zone = HandleMakingZone()) return zone->StepRoutine(levelType);
-      break;
-    case StepName::Wielding:
-      if (auto* zone = WieldingZone()) return zone->StepRoutine();
-      break;
-    case StepName::PinataWielding:
-      if (auto* zone = PinataWieldingZone()) return zone->StepRoutine();
-      break;
-    case StepName::SwordSelect:
-      if (auto* zone = SwordSelectZone()) return zone->StepRoutine(levelType);
-      break;
-    case StepName::BladeCoating:
-      if (auto* zone = BladeCoatingZone()) return zone->StepRoutine();
-      break;
-  }
-  return std::nullopt;
+  StepZone* zone = ZoneOfStep(stepName);
+  if (!zone) return std::nullopt;
+  return zone->StepRoutine(StepContext{.levelType = levelType});
 }
 
 void StageManager::MakeSwordSet(const SwordSet* swordSet) {
@@ -369,16 +336,8 @@ void StageManager::SetMapOnlyOne(MapName mapName) {
 }
 
 void StageManager::InitializeZones() {
-  if (auto* zone = SwordSelectZone()) zone->InitializeZone();
-  if (auto* zone = CarvingZone()) zone->InitializeZone();
-  if (auto* zone = SortingZone()) zone->InitializeZone();
-  if (auto* zone = MeltingZone()) zone->InitializeZone();
-  if (auto* zone = PouringZone()) zone->InitializeZone();
-  if (auto* zone = GrindingZone()) zone->InitializeZone();
-  if (auto* zone = HandleMakingZone()) zone->InitializeZone();
-  if (auto* zone = WieldingZone()) zone->InitializeZone();
-  if (auto* zone = PinataWieldingZone()) zone->InitializeZone();
-  if (auto* zone = BladeCoatingZone()) zone->InitializeZone();
+  for (StepName step : EnumValues<StepName>())
+    if (StepZone* zone = ZoneOfStep(step)) zone->InitializeZone();
 }
 
 LevelType StageManager::NowSlotLevelType() const {

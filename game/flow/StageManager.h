@@ -22,34 +22,26 @@
 #include "engine/core/Routine.h"
 #include "game/flow/MapName.h"
 #include "game/flow/StepPlan.h"
-#include "game/ui/VisibilitySet.h"
+#include "game/forging/StepZones.h"
 #include "game/items/ItemData.h"
 #include "game/items/LevelType.h"
+#include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
+#include "game/ui/VisibilitySet.h"
 
 namespace hs {
 
-class BladeCoatingZone;
 class Camera;
-class CarvingZone;
-class GrindingZone;
-class HandleMakingZone;
 class MissionManager;
 struct MissionTarget;
-class MeltingZone;
 class OreBowlInfo;
-class PinataWieldingZone;
 class PlayerController;
-class PouringZone;
 class Renderer;
 class ResourceManager;
-class SortingZone;
-class SwordSelectZone;
 class ToolsParent;
 class UIManager;
-class WieldingZone;
 
-class StageManager final : public ComponentT<StageManager> {
+class StageManager final : public ComponentT<StageManager, LevelStage> {
  public:
   static StageManager* Instance();
 
@@ -57,27 +49,16 @@ class StageManager final : public ComponentT<StageManager> {
   Ref<PlayerController> playerController;
   Ref<ResourceManager> resourceManager;
   Ref<UIManager> uiManager;
-  // Content.
+  // Content (and the containers, the bowl's spots, the swipe gain and the drop combine system, in
+  // LevelStage).
   std::vector<MapPlan> mapPlans;
-  float swipeSensitivity = 1.f;          // read by the swiping steps
-  Ref<Transform> notImprotantEnv;        // leftovers of a level
-  Ref<Transform> stageEnv;               // what a level makes and still needs
   Ref<GameObject> oreBowlInfoTemplate;   // the ore bowl, copied for every level
-  Ref<Transform> oreBowlSortingTr;       // where the bowl tips the ore out onto the plate (and how)
-  Ref<Transform> oreBowlMeltingTr;       // where it stands over the brazier
   std::vector<Ref<StepPlan>> stepPlans;  // one per StepName
-  // The water-drop combine system the pouring step switches on: the camera that draws only the
-  // drops into its target, and the plane that shows that picture as one liquid surface.
-  Ref<Camera> waterDropCamera;
-  Ref<Renderer> waterDropCombinePlaneRender;
   Ref<ToolsParent> toolsParentTemplate;  // the tool rig each level copies
   // Where the clear burst plays, in world units, and its size.
   Vector3 clearParticlePosition{0.f, 9.25f, 33.56f};
   float clearParticleScale = 1.4108f;
-  // The level.
-  Ref<SwordSet> nowSwordSet;
-  Ref<ToolsParent> nowToolsParent;
-  Ref<OreBowlInfo> nowOreBowlInfo;
+  // The level (and its sword set, tool rig and bowl, in LevelStage).
   std::vector<StepName> nowSelectedStepNames;
   Ref<StepPlan> nowStepPlan;
 
@@ -89,18 +70,18 @@ class StageManager final : public ComponentT<StageManager> {
   // nullptr outside the list.
   StepPlan* GetNextStepPlan(int i) const;
   StepName NowStepName() const;  // SwordSelect before the first step of a level
+  std::optional<StepName> StepNameAt(int offset) const override;
+  void SetStepCameraIndex(StepName stepName, int index) const override;
+  void ChangeAnswerOre(Ore* ore) override;
+  GameObject* StepZoneObject(StepName stepName) const override;
 
-  // The zones of the current level, nullptr when the plan or its zone is missing.
-  hs::SwordSelectZone* SwordSelectZone() const;
-  hs::CarvingZone* CarvingZone() const;
-  hs::SortingZone* SortingZone() const;
-  hs::MeltingZone* MeltingZone() const;
-  hs::PouringZone* PouringZone() const;
-  hs::GrindingZone* GrindingZone() const;
-  hs::HandleMakingZone* HandleMakingZone() const;
-  hs::WieldingZone* WieldingZone() const;
-  hs::PinataWieldingZone* PinataWieldingZone() const;
-  hs::BladeCoatingZone* BladeCoatingZone() const;
+  // The zones of the current level, nullptr when the plan or its zone is missing:
+  // SwordSelectZone(), CarvingZone(), ... one per line of HS_STEP_ZONES.
+#define HS_STAGE_ZONE_ACCESSOR(step, Zone) \
+  hs::Zone* Zone() const { return ZoneOf<hs::Zone>(StepName::step); }
+  HS_STEP_ZONES(HS_STAGE_ZONE_ACCESSOR)
+#undef HS_STAGE_ZONE_ACCESSOR
+  StepZone* ZoneOfStep(StepName stepName) const { return ZoneOf<StepZone>(stepName); }
 
   void MakeStepPlan(StepName stepName);
   // Shows the listed objects and hides every other step object.
@@ -117,7 +98,7 @@ class StageManager final : public ComponentT<StageManager> {
   std::optional<Routine> GetStandardStepRoutine(LevelType levelType, StepName stepName) const;
   // Replaces the working sword set with a copy of `swordSet` on the carving zone's spawn point; on a
   // standard stage its answer line is hidden.
-  void MakeSwordSet(const SwordSet* swordSet);
+  void MakeSwordSet(const SwordSet* swordSet) override;
   // Wood for standard levels, rock for special, gold for bonus (wood for anything else).
   void ChangeMap(LevelType levelType);
   void SetMapOnlyOne(MapName mapName);
@@ -130,15 +111,12 @@ class StageManager final : public ComponentT<StageManager> {
   static void MoveItemBeforeFirstNotOwnedItem(ItemDataList& itemDatas, ItemData* itemDataToMove);
 
   void VisitRefs(RefVisitor& v) override {
-    v(playerController, resourceManager, uiManager, mapPlans, notImprotantEnv, stageEnv, oreBowlInfoTemplate,
-      oreBowlSortingTr, oreBowlMeltingTr, stepPlans, waterDropCamera, waterDropCombinePlaneRender,
-      toolsParentTemplate, nowSwordSet, nowToolsParent, nowOreBowlInfo, nowStepPlan, allSceneObjects_,
-      preparingSwordSet_);
+    LevelStage::VisitRefs(v);
+    v(playerController, resourceManager, uiManager, mapPlans, oreBowlInfoTemplate, stepPlans,
+      toolsParentTemplate, nowStepPlan, allSceneObjects_, preparingSwordSet_);
   }
 
  private:
-  template <class Zone>
-  Zone* ZoneOf(StepName stepName) const;
   // The sword-set, ore and handle lists of the level: owned items first, the mission's item in
   // front of the first one not owned.
   void InitializeItemScrollViews(const MissionManager& missions, const MissionTarget& target);

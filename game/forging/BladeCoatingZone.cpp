@@ -14,10 +14,10 @@
 #include "game/anim/CurveManager.h"
 #include "game/anim/StaticMethod.h"
 #include "game/anim/TamsoTransform.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/StageManager.h"
+#include "game/common/GameFlow.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAura.h"
+#include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/TutorialManager.h"
 
@@ -42,7 +42,7 @@ float EaseInOut(float t) {
 
 }  // namespace
 
-void BladeCoatingZone::Awake() { stageManager = StageManager::Instance(); }
+void BladeCoatingZone::Awake() { stageManager = LevelStage::Instance(); }
 
 void BladeCoatingZone::InitializeZone() {
   DippingEffect(false);
@@ -67,18 +67,18 @@ void BladeCoatingZone::CameraShake(bool b) {
 
 Routine BladeCoatingZone::CameraShakeRoutine() {
   for (;;) {
-    if (GameManager* game = GameManager::Instance()) game->CameraShake(kTrembleRadius, kTrembleSeconds);
+    if (GameFlow* game = GameFlow::Instance()) game->CameraShake(kTrembleRadius, kTrembleSeconds);
     co_await NextFrame();
   }
 }
 
 void BladeCoatingZone::SetCameraIndex(int index) const {
-  const StageManager* stage = stageManager.Get();
-  if (StepPlan* plan = stage ? stage->nowStepPlan.Get() : nullptr) plan->nowCameraIndex = index;
+  const LevelStage* stage = stageManager.Get();
+  if (stage) stage->SetStepCameraIndex(StepName::BladeCoating, index);
 }
 
 std::optional<BladeCoatingZone::DipPath> BladeCoatingZone::HangBladeOverPot() const {
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   Blade* blade = sword ? sword->blade.Get() : nullptr;
   const Transform* handlePoint = blade ? blade->bladeHandlePoint.Get() : nullptr;
@@ -100,7 +100,7 @@ std::optional<BladeCoatingZone::DipPath> BladeCoatingZone::HangBladeOverPot() co
   return path;
 }
 
-Routine BladeCoatingZone::StepRoutine() {
+Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
   // The routine is the zone's own, so `this` holds at every resume; the blade is re-read after waits.
   const std::optional<DipPath> path = HangBladeOverPot();
   if (!path) co_return;

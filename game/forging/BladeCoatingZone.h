@@ -14,14 +14,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
+#include "game/forging/StepZone.h"
 
 namespace hs {
 
 class Blade;
 class ParticleSystem;
-class StageManager;
+class LevelStage;
 
-class BladeCoatingZone final : public ComponentT<BladeCoatingZone> {
+class BladeCoatingZone final : public ComponentT<BladeCoatingZone, StepZone> {
  public:
   static constexpr float kDippingSeconds = 2.5f;  // held time, cumulative
   static constexpr float kBoilRateDipping = 50.f;
@@ -33,7 +34,7 @@ class BladeCoatingZone final : public ComponentT<BladeCoatingZone> {
   static constexpr float kMoveSeconds = 1.f;
   static constexpr float kAuraAlpha = 0.25f;
 
-  Ref<StageManager> stageManager;  // taken at creation
+  Ref<LevelStage> stageManager;  // taken at creation
   RoutineHandle nowCameraShakeRoutine;
   // Content.
   Ref<Transform> chacholTr;  // the fire under the pot
@@ -43,13 +44,13 @@ class BladeCoatingZone final : public ComponentT<BladeCoatingZone> {
   Ref<ParticleSystem> boilParticle;
 
   void Awake() override;
-  void InitializeZone();
-  void ConsistZone() {}
+  void InitializeZone() override;
   // Boiling hard and steaming while the blade is under, bubbling quietly otherwise.
   void DippingEffect(bool b);
   // Stops the running tremble; with b starts one that shakes the camera every frame.
   void CameraShake(bool b);
-  Routine StepRoutine();
+  StepName stepName() const override { return StepName::BladeCoating; }
+  Routine StepRoutine(StepContext context) override;
 
   void VisitRefs(RefVisitor& v) override {
     v(stageManager, nowCameraShakeRoutine, chacholTr, dippingTr, takeOutTr, steamParticle, boilParticle);

@@ -11,10 +11,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Platform.h"
 #include "game/effects/ActionLoop.h"
-#include "game/flow/StageManager.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeCuttingPart.h"
+#include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/SimpleGaugeBar.h"
 #include "game/ui/TutorialManager.h"
@@ -42,7 +42,7 @@ Vector3 AtHeight(Vector3 p, float y) {
 
 void CarvingZone::Awake() {
   uiManager = UIManager::Instance();
-  stageManager = StageManager::Instance();
+  stageManager = LevelStage::Instance();
 }
 
 void CarvingZone::InitializeZone() {
@@ -56,7 +56,7 @@ SimpleGaugeBar* CarvingZone::DrawingGauge() const {
 }
 
 LineRenderer* CarvingZone::MakeUserLineOnMold() const {
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   GameObject* object = NewGameObject("User Line On Mold", sword ? sword->transform() : nullptr);
   object->SetActive(false);
@@ -86,12 +86,12 @@ void CarvingZone::StopParticles() const {
   if (ParticleSystem* sparks = sparkParticle.Get()) sparks->Stop();
 }
 
-Routine CarvingZone::StepRoutine() { return CarvingRoutine(Ref<CarvingZone>(this)); }
+Routine CarvingZone::StepRoutine(StepContext /*context*/) { return CarvingRoutine(Ref<CarvingZone>(this)); }
 
 Routine CarvingZone::CarvingRoutine(Ref<CarvingZone> self) {
   // Runs on the stage, so the zone, the rig and the lines are re-read after every wait.
   CarvingZone* zone = self.Get();
-  const StageManager* stage = zone->stageManager.Get();
+  const LevelStage* stage = zone->stageManager.Get();
   ToolsParent* rig = stage ? stage->nowToolsParent.Get() : nullptr;
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   LineRenderer* answer = sword ? sword->LineRendOnMold_answer() : nullptr;
@@ -152,7 +152,7 @@ Routine CarvingZone::CarvingRoutine(Ref<CarvingZone> self) {
     r->SetTargetPos(AtHeight(r->transform()->position(), kRigAwayHeight), true);
     r->MakeToolInfo(ToolName::None, true);
   }
-  if (const StageManager* s = zone->stageManager.Get())
+  if (const LevelStage* s = zone->stageManager.Get())
     if (const SwordSet* sw = s->nowSwordSet.Get())
       if (BladeCuttingPart* part = sw->bladeCuttingPart.Get()) part->CastAway();
   Log::Debug("carving: the outline is cut, the cutting part is thrown out");

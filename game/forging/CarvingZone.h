@@ -19,17 +19,18 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathTypes.h"
+#include "game/forging/StepZone.h"
 
 namespace hs {
 
 class LineRenderer;
 class ParticleSystem;
 class SimpleGaugeBar;
-class StageManager;
+class LevelStage;
 class ToolsParent;
 class UIManager;
 
-class CarvingZone final : public ComponentT<CarvingZone> {
+class CarvingZone final : public ComponentT<CarvingZone, StepZone> {
  public:
   static constexpr float kHoldDelay = 0.3f;    // holding this long before the laser moves
   static constexpr float kCutTotalTime = 5.f;  // held travel that completes the cut
@@ -40,7 +41,7 @@ class CarvingZone final : public ComponentT<CarvingZone> {
 
   // Taken at creation.
   Ref<UIManager> uiManager;
-  Ref<StageManager> stageManager;
+  Ref<LevelStage> stageManager;
   // Content.
   Ref<Transform> swordSetSpawnTr;             // where the stage places each level's sword set
   Vector2 toolsParentHeightRange{0.5f, 2.f};  // x: HeightMin, y: HeightMax (where the laser starts)
@@ -63,8 +64,9 @@ class CarvingZone final : public ComponentT<CarvingZone> {
 
   void Awake() override;
   // Once per level, after every zone was re-created: the drawing gauge empty.
-  void InitializeZone();
-  Routine StepRoutine();
+  void InitializeZone() override;
+  StepName stepName() const override { return StepName::Carving; }
+  Routine StepRoutine(StepContext context) override;
   // The cut line: a child of the current sword set, world-space points, none yet; inactive until
   // the cutting begins.
   LineRenderer* MakeUserLineOnMold() const;

@@ -1,11 +1,11 @@
 #include "game/forging/ForgingHelpers.h"
 
-#include "game/flow/StageManager.h"
+#include "game/model/LevelStage.h"
 
 namespace hs {
 
-void SetStepCamera(StageManager* stage, StepName step, int index) {
-  if (StepPlan* plan = stage ? stage->GetStepPlan(step) : nullptr) plan->nowCameraIndex = index;
+void SetStepCamera(LevelStage* stage, StepName step, int index) {
+  if (stage) stage->SetStepCameraIndex(step, index);
 }
 
 void SetTutorial(TutorialMent ment, bool on) {

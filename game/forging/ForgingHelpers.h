@@ -11,10 +11,10 @@
 
 namespace hs {
 
-class StageManager;
+class LevelStage;
 
 // The plan of `step` shows its camera pose `index` (none for a missing plan).
-void SetStepCamera(StageManager* stage, StepName step, int index);
+void SetStepCamera(LevelStage* stage, StepName step, int index);
 void SetTutorial(TutorialMent ment, bool on);
 
 }  // namespace hs

@@ -12,13 +12,13 @@
 #include "engine/render/Screen.h"
 #include "engine/services/Platform.h"
 #include "game/anim/StaticMethod.h"
-#include "game/effects/ActionLoop.h"
 #include "game/common/LayerManager.h"
-#include "game/flow/StageManager.h"
+#include "game/effects/ActionLoop.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/ToolsParent.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeDirtyObject.h"
+#include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/TutorialManager.h"
 
@@ -32,7 +32,7 @@ void SetSwerveToSmooth(bool on) {
     tutorials->SetActiveTutorial(TutorialMent::SwerveToSmooth, on);
 }
 
-Blade* WorkingBlade(const StageManager* stage) {
+Blade* WorkingBlade(const LevelStage* stage) {
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   return sword ? sword->blade.Get() : nullptr;
 }
@@ -77,7 +77,7 @@ bool IsClean(const Blade& blade) { return blade.dirtyObjects.empty() || blade.Di
 Quaternion GrindingZone::RotMin() const { return AngleAxis(toolsParentRotRangeX.x, {1.f, 0.f, 0.f}); }
 Quaternion GrindingZone::RotMax() const { return AngleAxis(toolsParentRotRangeX.y, {1.f, 0.f, 0.f}); }
 
-void GrindingZone::Awake() { stageManager = StageManager::Instance(); }
+void GrindingZone::Awake() { stageManager = LevelStage::Instance(); }
 
 void GrindingZone::SettleLooseLumps(const Blade& blade) {
   const Collider* bladeCollider = blade.ThisCol();
@@ -97,7 +97,7 @@ ParticleSystem* GrindingZone::Sparks(const ToolsParent& rig) {
   return object ? object->GetComponent<ParticleSystem>() : nullptr;
 }
 
-Routine GrindingZone::StepRoutine() {
+Routine GrindingZone::StepRoutine(StepContext /*context*/) {
   // The routine is the zone's own, so `this` holds at every resume; rig and blade are re-read.
   const Ref<ToolsParent> rig = stageManager ? stageManager->nowToolsParent : Ref<ToolsParent>();
   const Ref<Blade> blade = WorkingBlade(stageManager.Get());

@@ -16,16 +16,17 @@
 #include "engine/math/MathTypes.h"
 #include "engine/physics/Layers.h"
 #include "game/forging/AnchoredDrag.h"
+#include "game/forging/StepZone.h"
 
 namespace hs {
 
 class Blade;
 class GameObject;
 class ParticleSystem;
-class StageManager;
+class LevelStage;
 class ToolsParent;
 
-class GrindingZone final : public ComponentT<GrindingZone> {
+class GrindingZone final : public ComponentT<GrindingZone, StepZone> {
  public:
   static constexpr float kBladeSparkRadius = 0.45f;  // the sparks show over any part of the blade
   static constexpr float kGrindRadius = 0.4f;        // what the disc wears down
@@ -36,7 +37,7 @@ class GrindingZone final : public ComponentT<GrindingZone> {
   // How far under a loose lump's centre the step's end looks for what it lies on.
   static constexpr float kLumpSupportReach = 0.1f;
 
-  Ref<StageManager> stageManager;  // taken at creation
+  Ref<LevelStage> stageManager;  // taken at creation
   AnchoredDrag drag;
   // Content.
   Vector2 toolsParentHeightRange{0.f, 1.f};  // rig height: x while grinding, y while hovering
@@ -49,8 +50,9 @@ class GrindingZone final : public ComponentT<GrindingZone> {
   Quaternion RotMax() const;
 
   void Awake() override;
-  void InitializeZone() {}
-  Routine StepRoutine();
+  void InitializeZone() override {}
+  StepName stepName() const override { return StepName::Grinding; }
+  Routine StepRoutine(StepContext context) override;
 
   // The step's last act: no loose lump is simulated past it. One lying on the bench or the mold
   // settles where it is; one on the blade, which stands up next and would leave it hanging in the

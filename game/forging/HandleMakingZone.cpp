@@ -4,11 +4,11 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
-#include "game/flow/StageManager.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeHandle.h"
+#include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/TutorialManager.h"
@@ -21,7 +21,7 @@ void SetTutorial(TutorialMent ment, bool on) {
   if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
 }
 
-Blade* WorkingBlade(const StageManager* stage) {
+Blade* WorkingBlade(const LevelStage* stage) {
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   return sword ? sword->blade.Get() : nullptr;
 }
@@ -30,18 +30,18 @@ Blade* WorkingBlade(const StageManager* stage) {
 
 void HandleMakingZone::Awake() {
   resourceManager = ResourceManager::Instance();
-  stageManager = StageManager::Instance();
+  stageManager = LevelStage::Instance();
 }
 
 void HandleMakingZone::InitializeZone() {}
 
-Routine HandleMakingZone::StepRoutine(LevelType levelType) {
+Routine HandleMakingZone::StepRoutine(StepContext context) {
+  const LevelType levelType = context.levelType;
   // The routine is the zone's own, so `this` holds at every resume; the stage and blade may not.
   PutToolsAway(true);
-  if (const StageManager* stage = stageManager.Get()) {
-    const StepPlan* previous = stage->GetNextStepPlan(-1);
+  if (const LevelStage* stage = stageManager.Get()) {
     // Grinding ends by cooling the blade; anything else leaves it hot from the pour.
-    if (!previous || previous->stepName != StepName::Grinding)
+    if (stage->StepNameAt(-1) != StepName::Grinding)
       if (Blade* blade = WorkingBlade(stage))
         co_await blade->SetBladeAndDirtyObjectsHeatingPerone(kCoolingSeconds);
   }
@@ -51,7 +51,7 @@ Routine HandleMakingZone::StepRoutine(LevelType levelType) {
   switch (levelType) {
     case LevelType::SpecialStage:
     case LevelType::BonusStage: {
-      const StageManager* stage = stageManager.Get();
+      const LevelStage* stage = stageManager.Get();
       const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
       EquipAuto(sword ? sword->PairedBladeHandle() : nullptr);
       co_await WaitSeconds(kAutoFitSeconds);
@@ -69,7 +69,7 @@ Routine HandleMakingZone::ChooseHandleRoutine() {
   if (!list) {
     // Without the list the player could never go on: fit the paired handle instead.
     Log::Error("handle making: there is no handle list; the paired handle is fitted");
-    const StageManager* stage = stageManager.Get();
+    const LevelStage* stage = stageManager.Get();
     const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
     EquipAuto(sword ? sword->PairedBladeHandle() : nullptr);
     co_await WaitSeconds(kAutoFitSeconds);
@@ -81,7 +81,7 @@ Routine HandleMakingZone::ChooseHandleRoutine() {
 }
 
 void HandleMakingZone::EquipAuto(const BladeHandle* bladeHandleTemplate) {
-  StageManager* stage = stageManager.Get();
+  LevelStage* stage = stageManager.Get();
   Blade* blade = WorkingBlade(stage);
   const Transform* point = blade ? blade->bladeHandlePoint.Get() : nullptr;
   if (!bladeHandleTemplate || !point) {
@@ -96,12 +96,11 @@ void HandleMakingZone::EquipAuto(const BladeHandle* bladeHandleTemplate) {
 }
 
 Routine HandleMakingZone::WhenHandleMakingOverRoutine() {
-  if (StageManager* stage = stageManager.Get())
-    if (StepPlan* plan = stage->GetStepPlan(StepName::HandleMaking)) plan->nowCameraIndex = 1;
+  if (LevelStage* stage = stageManager.Get()) stage->SetStepCameraIndex(StepName::HandleMaking, 1);
   SetTutorial(TutorialMent::ChooseYourHandle, false);
   PutToolsAway(false);
   PlayParticleAtBlade(ParticleTypeName::CompleteSword_Gather);
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   if (SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr)
     co_await sword->SwordCompletedPerformanceRoutine();
   PlayParticleAtBlade(ParticleTypeName::CompleteSword);
@@ -109,7 +108,7 @@ Routine HandleMakingZone::WhenHandleMakingOverRoutine() {
 }
 
 void HandleMakingZone::PutToolsAway(bool placeAtZone) {
-  StageManager* stage = stageManager.Get();
+  LevelStage* stage = stageManager.Get();
   ToolsParent* rig = stage ? stage->nowToolsParent.Get() : nullptr;
   if (!rig) return;
   rig->MakeToolInfo(ToolName::None, true);

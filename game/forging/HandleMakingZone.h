@@ -12,27 +12,29 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/effects/ParticleManager.h"
+#include "game/forging/StepZone.h"
 #include "game/items/LevelType.h"
 
 namespace hs {
 
 class BladeHandle;
 class ResourceManager;
-class StageManager;
+class LevelStage;
 
-class HandleMakingZone final : public ComponentT<HandleMakingZone> {
+class HandleMakingZone final : public ComponentT<HandleMakingZone, StepZone> {
  public:
   static constexpr float kHandleDropBelow = 4.f;  // an auto-fitted handle rises this far into place
   static constexpr float kAutoFitSeconds = 1.f;
   static constexpr float kCoolingSeconds = 1.5f;
 
   Ref<ResourceManager> resourceManager;  // taken at creation
-  Ref<StageManager> stageManager;
+  Ref<LevelStage> stageManager;
 
   void Awake() override;
   // Once per level, after every zone was re-created.
-  void InitializeZone();
-  Routine StepRoutine(LevelType levelType);
+  void InitializeZone() override;
+  StepName stepName() const override { return StepName::HandleMaking; }
+  Routine StepRoutine(StepContext context) override;
   // Fits a copy of `bladeHandleTemplate` to the working blade, rising from below over a second.
   void EquipAuto(const BladeHandle* bladeHandleTemplate);
   // The gathering burst, the sword's glow-up and the completion burst.

@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/effects/ActionLoop.h"
-#include "game/flow/StageManager.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingZone.h"
+#include "game/model/LevelStage.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/OreBowlLiquid.h"
@@ -28,7 +28,7 @@ const std::vector<Ref<Ore>> kNoOres;
 
 }  // namespace
 
-void MeltingZone::Awake() { stageManager = StageManager::Instance(); }
+void MeltingZone::Awake() { stageManager = LevelStage::Instance(); }
 
 void MeltingZone::InitializeZone() {
   if (Chachol* brazier = chachol.Get()) brazier->InitializeChachol();
@@ -40,18 +40,18 @@ void MeltingZone::InitializeZone() {
 }
 
 const std::vector<Ref<Ore>>& MeltingZone::nowOres() const {
-  const StageManager* stage = stageManager.Get();
-  const SortingZone* sorting = stage ? stage->SortingZone() : nullptr;
+  const LevelStage* stage = stageManager.Get();
+  const SortingZone* sorting = stage ? stage->ZoneOf<SortingZone>(StepName::Sorting) : nullptr;
   return sorting ? sorting->nowOres : kNoOres;
 }
 
-Routine MeltingZone::StepRoutine(LevelType levelType) {
+Routine MeltingZone::StepRoutine(StepContext context) {
+  const LevelType levelType = context.levelType;
   const Ref<MeltingZone> self(this);
   if (!stageManager) co_return;
   if (SimpleGaugeBar* gauge = MeltingGauge()) gauge->StartGaugeRoutine();
-  const StepPlan* previous = stageManager->GetNextStepPlan(-1);
-  if (levelType == LevelType::StandardStage && (!previous || previous->stepName != StepName::Sorting))
-    if (SortingZone* sorting = stageManager->SortingZone()) {
+  if (levelType == LevelType::StandardStage && stageManager->StepNameAt(-1) != StepName::Sorting)
+    if (SortingZone* sorting = stageManager->ZoneOf<SortingZone>(StepName::Sorting)) {
       co_await sorting->AutoOreSpawnIfOreDontExist();
       if (!self || !stageManager) co_return;
     }

@@ -15,23 +15,25 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/forging/Chachol.h"
+#include "game/forging/StepZone.h"
 #include "game/items/LevelType.h"
 
 namespace hs {
 
 class Ore;
 class OreBowlInfo;
-class StageManager;
+class LevelStage;
 
-class MeltingZone final : public ComponentT<MeltingZone> {
+class MeltingZone final : public ComponentT<MeltingZone, StepZone> {
  public:
-  Ref<StageManager> stageManager;  // taken at creation
-  Ref<Chachol> chachol;            // content
+  Ref<LevelStage> stageManager;  // taken at creation
+  Ref<Chachol> chachol;          // content
 
   void Awake() override;
   // Once per level: the brazier calms down and the melting gauge starts at 0.
-  void InitializeZone();
-  Routine StepRoutine(LevelType levelType);
+  void InitializeZone() override;
+  StepName stepName() const override { return StepName::Melting; }
+  Routine StepRoutine(StepContext context) override;
   // Every piece glows up over 0.7 s, all together.
   Routine HeatingOre();
   // The melting phase, until 3 s were spent in the band.

@@ -7,16 +7,16 @@
 #include "engine/math/Rotation.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Platform.h"
+#include "game/common/GameFlow.h"
+#include "game/common/LayerManager.h"
 #include "game/effects/ParticleManager.h"
 #include "game/effects/SoundManager.h"
-#include "game/flow/GameManager.h"
-#include "game/common/LayerManager.h"
-#include "game/flow/StageManager.h"
 #include "game/forging/Pinata.h"
 #include "game/forging/WieldingSetUp.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
+#include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 
 namespace hs {
@@ -40,12 +40,12 @@ void PlayAt(ParticleTypeName type, Transform* parent, const Vector3& at, float s
 }
 
 void Shake(float radius, float seconds) {
-  if (GameManager* game = GameManager::Instance()) game->CameraShake(radius, seconds);
+  if (GameFlow* game = GameFlow::Instance()) game->CameraShake(radius, seconds);
 }
 
 }  // namespace
 
-void PinataWieldingZone::Awake() { stageManager = StageManager::Instance(); }
+void PinataWieldingZone::Awake() { stageManager = LevelStage::Instance(); }
 
 void PinataWieldingZone::InitializeZone() {
   if (Collider* plane = swipe.swipeCol.Get()) plane->SetEnabled(false);
@@ -57,7 +57,7 @@ void PinataWieldingZone::ConsistZone() {
   else
     Log::Error("pinata: the resource registry has no blade rig template");
   const ResourceManager* resources = ResourceManager::Instance();
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   const NationName nation = sword ? sword->nationName : NationName::None;
   const PinataPlan* plan = resources ? resources->GetPinataPlan(nation) : nullptr;
@@ -77,7 +77,9 @@ void PinataWieldingZone::ConsistZone() {
   if (Collider* plane = swipe.swipeCol.Get()) plane->SetEnabled(true);
 }
 
-Routine PinataWieldingZone::StepRoutine() { return PinataRoutine(Ref<PinataWieldingZone>(this)); }
+Routine PinataWieldingZone::StepRoutine(StepContext /*context*/) {
+  return PinataRoutine(Ref<PinataWieldingZone>(this));
+}
 
 Routine PinataWieldingZone::PinataRoutine(Ref<PinataWieldingZone> self) {
   // Runs on the stage: the zone, the rig, the piñata and the blade are read again after every wait.
@@ -113,7 +115,7 @@ bool PinataWieldingZone::SmashingFrame() {
     return true;
   }
   watchdog += Time::deltaTime();
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   if (swipe.FingerFrame(*tip, blade, stage ? stage->swipeSensitivity : 1.f, kHitThreshold, "pinata"))
     HitAlongSweep(*tip);
   return false;

@@ -13,21 +13,22 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
+#include "game/forging/StepZone.h"
 #include "game/forging/WieldingSwipe.h"
 
 namespace hs {
 
 class BladeAnimFormat;
 class Pinata;
-class StageManager;
+class LevelStage;
 
-class PinataWieldingZone final : public ComponentT<PinataWieldingZone> {
+class PinataWieldingZone final : public ComponentT<PinataWieldingZone, StepZone> {
  public:
   static constexpr float kHitThreshold = 2.f;  // tip travel before a ray is cast
   static constexpr int kHitLimit = 60;
   static constexpr float kWatchdogSeconds = 10.f;
 
-  Ref<StageManager> stageManager;  // taken at creation
+  Ref<LevelStage> stageManager;  // taken at creation
   Ref<Transform> bladeAnimFormatSpawnTr;
   Ref<Transform> pinataSpawnTr;
   WieldingSwipe swipe;  // swipeCol, pinataTrailTemplate, the finger and tip targets, the touch's start
@@ -40,9 +41,10 @@ class PinataWieldingZone final : public ComponentT<PinataWieldingZone> {
 
   void Awake() override;
   // Once per level, after every zone was re-created.
-  void InitializeZone();
-  void ConsistZone();
-  Routine StepRoutine();
+  void InitializeZone() override;
+  void ConsistZone() override;
+  StepName stepName() const override { return StepName::PinataWielding; }
+  Routine StepRoutine(StepContext context) override;
   Routine PinataWieldingClearRoutine();
   // The rig at rest in this step's pose, playing its idle (on), or still (off).
   static void IdleRig(BladeAnimFormat& rig, bool b);

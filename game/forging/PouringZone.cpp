@@ -15,16 +15,19 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
 #include "game/effects/ActionLoop.h"
-#include "game/flow/StageManager.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingZone.h"
 #include "game/forging/ToolsParent.h"
-#include "game/model/WaterDetector.h"
 #include "game/forging/WaterDrop.h"
+#include "game/model/Blade.h"
 #include "game/model/BladeDirtyObject.h"
+#include "game/model/BladeMold.h"
+#include "game/model/LevelStage.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/OreBowlLiquid.h"
+#include "game/model/SwordSet.h"
+#include "game/model/WaterDetector.h"
 
 namespace hs {
 namespace {
@@ -40,12 +43,12 @@ void SetPouring(OreBowlInfo& bowl, bool on) {
 Quaternion PouringZone::RotMax() { return Euler(-4.938f, 31.561f, 53.437f); }
 Quaternion PouringZone::RotMin() { return kIdentityRotation; }
 
-void PouringZone::Awake() { stageManager = StageManager::Instance(); }
+void PouringZone::Awake() { stageManager = LevelStage::Instance(); }
 
 void PouringZone::InitializeZone() { SetWaterDropCombineSystem(false); }
 
 void PouringZone::SetWaterDropCombineSystem(bool on) {
-  if (const StageManager* stage = stageManager.Get()) {
+  if (const LevelStage* stage = stageManager.Get()) {
     if (Camera* camera = stage->waterDropCamera.Get()) camera->SetEnabled(on);
     if (Renderer* plane = stage->waterDropCombinePlaneRender.Get()) plane->SetEnabled(on);
   }
@@ -53,7 +56,7 @@ void PouringZone::SetWaterDropCombineSystem(bool on) {
 }
 
 void PouringZone::LayCombinePlaneOver(const Bounds& mold) {
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   Renderer* plane = stage ? stage->waterDropCombinePlaneRender.Get() : nullptr;
   if (!plane) return;
   // The metal takes the drops' depth, not the plane's; level with the mold's top, the plane covers
@@ -63,7 +66,7 @@ void PouringZone::LayCombinePlaneOver(const Bounds& mold) {
 }
 
 void PouringZone::SetMetalAtDropDepth(bool on) {
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   const Renderer* plane = stage ? stage->waterDropCombinePlaneRender.Get() : nullptr;
   if (const std::shared_ptr<Material> material = plane ? plane->sharedMaterial() : nullptr)
     material->SetFloat("_DropDepth", on ? 1.f : 0.f);
@@ -81,9 +84,9 @@ void PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
   drop->InitializeWaterDrop();
 }
 
-Routine PouringZone::StepRoutine() {
+Routine PouringZone::StepRoutine(StepContext /*context*/) {
   const Ref<PouringZone> self(this);
-  const Ref<StageManager> stage = stageManager;
+  const Ref<LevelStage> stage = stageManager;
   const Ref<SwordSet> swordSet = stage ? stage->nowSwordSet : nullptr;
   const Ref<Blade> blade = swordSet ? swordSet->blade : nullptr;
   const Ref<OreBowlInfo> oreBowlInfo = stage ? stage->nowOreBowlInfo : nullptr;
@@ -96,8 +99,7 @@ Routine PouringZone::StepRoutine() {
   }
 
   // 1. The blade's detector field and lumps, the combine system, the bowl over the mold.
-  const StepPlan* next = stage->GetNextStepPlan(1);
-  const bool isNextStepPlanGrinding = next && next->stepName == StepName::Grinding;
+  const bool isNextStepPlanGrinding = stage->StepNameAt(1) == StepName::Grinding;
   blade->MakeDirtyObjects(kDirtyObjectCount);
   blade->MakeWaterDetectors(kWaterDetectorCount);
   if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(true);
@@ -108,7 +110,7 @@ Routine PouringZone::StepRoutine() {
   Vector3 toolsParentInitialPos = moldRend->transform()->position();
   toolsParentInitialPos.y = HeightMax();
   oreBowlInfo->MakeOreBowlMode(OreBowlInfo::BowlMode::InPouringZone);
-  if (hs::SortingZone* sorting = stage->SortingZone())
+  if (SortingZone* sorting = stage->ZoneOf<SortingZone>(StepName::Sorting))
     co_await sorting->MoveOreBowlRoutine(toolsParentInitialPos, kIdentityRotation, 1.f, CurvName::EaseOut);
   PouringZone* zone = self.Get();
   if (!zone || !oreBowlInfo || !toolsParent || !blade) co_return;

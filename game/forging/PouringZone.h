@@ -21,15 +21,16 @@
 #include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
 #include "game/forging/AnchoredDrag.h"
+#include "game/forging/StepZone.h"
 
 namespace hs {
 
 struct Bounds;
 class OreBowlInfo;
-class StageManager;
+class LevelStage;
 class WaterDrop;
 
-class PouringZone final : public ComponentT<PouringZone> {
+class PouringZone final : public ComponentT<PouringZone, StepZone> {
  public:
   static constexpr float kDragWorldPerPixel = 0.0085f;
   static constexpr float kForgiveBoundaryLength = 1.5f;
@@ -37,8 +38,8 @@ class PouringZone final : public ComponentT<PouringZone> {
   static constexpr int kDirtyObjectCount = 150;
   static constexpr int kDropsPerFrame = 3;
 
-  Ref<StageManager> stageManager;  // taken at creation
-  AnchoredDrag drag;               // previousToolsParentPos, previousMousePos
+  Ref<LevelStage> stageManager;  // taken at creation
+  AnchoredDrag drag;             // previousToolsParentPos, previousMousePos
   // Content.
   Vector2 toolsParentHeightRange{0.8f, 1.6f};  // x: height while pouring, y: while not
   Ref<Transform> waterDropParent;
@@ -52,10 +53,11 @@ class PouringZone final : public ComponentT<PouringZone> {
 
   void Awake() override;
   // Once per level, after every zone was re-created: the combine system off.
-  void InitializeZone();
+  void InitializeZone() override;
   // The stage's water-drop camera and combine plane on or off; off also destroys every drop.
   void SetWaterDropCombineSystem(bool on);
-  Routine StepRoutine();
+  StepName stepName() const override { return StepName::Pouring; }
+  Routine StepRoutine(StepContext context) override;
 
   void VisitRefs(RefVisitor& v) override { v(stageManager, waterDropParent, waterDropTemplate); }
 

@@ -17,15 +17,15 @@
 #include "engine/services/Platform.h"
 #include "game/anim/CurveManager.h"
 #include "game/anim/StaticMethod.h"
-#include "game/effects/ParticleManager.h"
-#include "game/flow/GameManager.h"
+#include "game/common/GameFlow.h"
 #include "game/common/LayerManager.h"
-#include "game/flow/StageManager.h"
+#include "game/effects/ParticleManager.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingDisplayer.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/model/LevelStage.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/SwordSet.h"
@@ -60,7 +60,7 @@ Vector3 InsideUnitSphere() {
 }  // namespace
 
 void SortingZone::Awake() {
-  stageManager = StageManager::Instance();
+  stageManager = LevelStage::Instance();
   if (const LayerManager* layers = LayerManager::Instance(); layers && sortingPlate)
     StaticMethod::SetLayerFromMask(sortingPlate->gameObject(), layers->sortingMousePlaneLayerMask);
 }
@@ -70,7 +70,7 @@ void SortingZone::InitializeZone() {
 }
 
 Vector3 SortingZone::SpawnPoint() const {
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   const OreBowlInfo* bowl = stage ? stage->nowOreBowlInfo.Get() : nullptr;
   return (bowl ? bowl->transform()->position() : transform()->position()) + Vector3(0.f, 2.f, 0.f);
 }
@@ -87,10 +87,11 @@ float SortingZone::SideOf(const Ore& ore) const {
                : ore.transform()->localPosition().z;
 }
 
-Routine SortingZone::StepRoutine(LevelType levelType) {
+Routine SortingZone::StepRoutine(StepContext context) {
+  const LevelType levelType = context.levelType;
   const Ref<SortingZone> self(this);
   nowOres.clear();
-  StageManager* stage = stageManager.Get();
+  LevelStage* stage = stageManager.Get();
   if (!stage || !stage->nowOreBowlInfo) {
     Log::Error("sorting: the level has no ore bowl to sort into");
     co_return;
@@ -169,7 +170,7 @@ Routine SortingZone::ChooseAnswerOreRoutine(LevelType levelType) {
 }
 
 bool SortingZone::SortingFrame(const Bounds& sortingPlateBounds) {
-  const GameManager* game = GameManager::Instance();
+  const GameFlow* game = GameFlow::Instance();
   const Camera* camera = game ? game->mainCamera.Get() : nullptr;
   const LayerManager* layers = LayerManager::Instance();
   switch (Input::pointerPhase()) {
@@ -199,7 +200,7 @@ bool SortingZone::SortingFrame(const Bounds& sortingPlateBounds) {
 
 void SortingZone::DragSelectedOre(const Bounds& sortingPlateBounds) {
   Ore* ore = selectedOre_.Get();
-  const GameManager* game = GameManager::Instance();
+  const GameFlow* game = GameFlow::Instance();
   const Camera* camera = game ? game->mainCamera.Get() : nullptr;
   const LayerManager* layers = LayerManager::Instance();
   if (!ore || !camera || !layers) return;
@@ -261,7 +262,7 @@ void SortingZone::ReturnStrayOres(const Bounds& sortingPlateBounds) {
 }
 
 int SortingZone::SendOresAway() {
-  StageManager* stage = stageManager.Get();
+  LevelStage* stage = stageManager.Get();
   OreBowlInfo* bowl = stage ? stage->nowOreBowlInfo.Get() : nullptr;
   Transform* leftovers = stage ? stage->notImprotantEnv.Get() : nullptr;
   for (size_t i = nowOres.size(); i-- > 0;) {
@@ -296,7 +297,7 @@ Routine SortingZone::OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spa
   const Ref<SortingZone> self(this);
   for (int i = 0; i < spawnCount; ++i) {
     const Ore* original = oreToSpawn.Get();
-    const StageManager* stage = stageManager.Get();
+    const LevelStage* stage = stageManager.Get();
     OreBowlInfo* bowl = stage ? stage->nowOreBowlInfo.Get() : nullptr;
     if (!original) {
       Log::Error("sorting: no ore template to spawn pieces from");

@@ -17,6 +17,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "game/anim/CurvName.h"
+#include "game/forging/StepZone.h"
 #include "game/items/LevelType.h"
 
 namespace hs {
@@ -24,14 +25,14 @@ namespace hs {
 class LineRenderer;
 class Ore;
 class SortingDisplayer;
-class StageManager;
+class LevelStage;
 
-class SortingZone final : public ComponentT<SortingZone> {
+class SortingZone final : public ComponentT<SortingZone, StepZone> {
  public:
   static constexpr float kSpawnScaleMin = 1.6f;  // a piece's uniform scale is drawn between these
   static constexpr float kSpawnScaleMax = 2.f;
 
-  Ref<StageManager> stageManager;  // taken at creation
+  Ref<LevelStage> stageManager;  // taken at creation
   // Content.
   Ref<Transform> sortingPlate;  // its renderer's world bounds are the sorting area
   Ref<LineRenderer> sortingLine;
@@ -45,8 +46,9 @@ class SortingZone final : public ComponentT<SortingZone> {
   // The plate goes on the sorting-plane layer.
   void Awake() override;
   // Once per level, after every zone was re-created: the dividing line is hidden.
-  void InitializeZone();
-  Routine StepRoutine(LevelType levelType);
+  void InitializeZone() override;
+  StepName stepName() const override { return StepName::Sorting; }
+  Routine StepRoutine(StepContext context) override;
 
   // Replaces a running spawn with a new one: the ore list's pick during the step, after it removed
   // the answer pieces of an earlier pick from nowOres.

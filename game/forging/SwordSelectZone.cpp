@@ -1,8 +1,8 @@
 #include "game/forging/SwordSelectZone.h"
 
 #include "engine/core/Log.h"
-#include "game/flow/StageManager.h"
 #include "game/items/DataController.h"
+#include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/ItemScrollView.h"
 #include "game/ui/TutorialManager.h"
@@ -29,7 +29,8 @@ ItemScrollView* BladeList() {
 
 }  // namespace
 
-Routine SwordSelectZone::StepRoutine(LevelType levelType) {
+Routine SwordSelectZone::StepRoutine(StepContext context) {
+  const LevelType levelType = context.levelType;
   // Nothing of this zone is read after the wait, so its going away mid-step changes nothing.
   if (levelType == LevelType::StandardStage) {
     ItemScrollView* list = BladeList();
@@ -45,7 +46,7 @@ Routine SwordSelectZone::StepRoutine(LevelType levelType) {
     }
   }
   AllPromptsOff();
-  const StageManager* stage = StageManager::Instance();
+  const LevelStage* stage = LevelStage::Instance();
   if (const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr)
     Log::Debug("sword select: forging ", sword->swordSetNameForUser);
 }

@@ -9,15 +9,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/forging/StepZone.h"
 #include "game/items/LevelType.h"
 
 namespace hs {
 
-class SwordSelectZone final : public ComponentT<SwordSelectZone> {
+class SwordSelectZone final : public ComponentT<SwordSelectZone, StepZone> {
  public:
   // Once per level, after every zone was re-created; nothing to reset.
-  void InitializeZone() {}
-  Routine StepRoutine(LevelType levelType);
+  void InitializeZone() override {}
+  StepName stepName() const override { return StepName::SwordSelect; }
+  Routine StepRoutine(StepContext context) override;
 };
 
 }  // namespace hs

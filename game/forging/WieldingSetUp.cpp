@@ -4,10 +4,10 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
-#include "game/flow/StageManager.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
+#include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/TutorialManager.h"
 
@@ -21,7 +21,7 @@ void SetSwervePrompt(bool on) {
 
 }  // namespace
 
-Blade* LevelBlade(const StageManager* stage) {
+Blade* LevelBlade(const LevelStage* stage) {
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   return sword ? sword->blade.Get() : nullptr;
 }
@@ -37,7 +37,7 @@ BladeAnimFormat* SpawnBladeRig(Transform* spawnTr) {
   return rig;
 }
 
-Blade* HandBladeToRig(const StageManager* stage, BladeAnimFormat* rig, const char* step) {
+Blade* HandBladeToRig(const LevelStage* stage, BladeAnimFormat* rig, const char* step) {
   Blade* blade = LevelBlade(stage);
   if (!blade || !rig || !rig->equipTr) {
     Log::Error(step, ": the level has no blade or no rig to hold it; the step is skipped");

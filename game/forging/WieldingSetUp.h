@@ -19,17 +19,17 @@ namespace hs {
 
 class Blade;
 class BladeAnimFormat;
-class StageManager;
+class LevelStage;
 
 // The blade of the level's sword set; nullptr without a stage, a sword set or a blade.
-Blade* LevelBlade(const StageManager* stage);
+Blade* LevelBlade(const LevelStage* stage);
 
 // A copy of the resource registry's rig under `spawnTr`, at its origin; nullptr without a template.
 BladeAnimFormat* SpawnBladeRig(Transform* spawnTr);
 
 // The level's blade made a child of the rig's hand, keeping its place for the move into it; nullptr,
 // with an error line naming `step`, when there is no blade or no rig to hold it.
-Blade* HandBladeToRig(const StageManager* stage, BladeAnimFormat* rig, const char* step);
+Blade* HandBladeToRig(const LevelStage* stage, BladeAnimFormat* rig, const char* step);
 
 // With the blade in the rig's hand: makes the blade tip, shows the swerve prompt, puts the finger
 // target at rest, starts the rig's follow as `step`'s routine (its handle in `follow`) and idles

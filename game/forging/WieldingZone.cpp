@@ -13,17 +13,17 @@
 #include "engine/services/Platform.h"
 #include "game/anim/StaticMethod.h"
 #include "game/anim/TamsoTransform.h"
+#include "game/common/GameFlow.h"
+#include "game/common/LayerManager.h"
 #include "game/effects/ParticleManager.h"
 #include "game/effects/SoundManager.h"
-#include "game/flow/GameManager.h"
-#include "game/common/LayerManager.h"
-#include "game/flow/StageManager.h"
 #include "game/forging/CuttingManager.h"
 #include "game/forging/Dummy.h"
 #include "game/forging/WieldingSetUp.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
+#include "game/model/LevelStage.h"
 #include "game/ui/TutorialManager.h"
 
 namespace hs {
@@ -43,7 +43,7 @@ CuttableTarget* CuttableOn(GameObject* hitObject) {
 
 }  // namespace
 
-void WieldingZone::Awake() { stageManager = StageManager::Instance(); }
+void WieldingZone::Awake() { stageManager = LevelStage::Instance(); }
 
 void WieldingZone::InitializeZone() {
   nowCreatedObjs.clear();
@@ -59,7 +59,9 @@ void WieldingZone::ConsistZone() {
   nowBladeAnimFormat = rig;
 }
 
-Routine WieldingZone::StepRoutine() { return WieldingRoutine(Ref<WieldingZone>(this)); }
+Routine WieldingZone::StepRoutine(StepContext /*context*/) {
+  return WieldingRoutine(Ref<WieldingZone>(this));
+}
 
 Routine WieldingZone::WieldingRoutine(Ref<WieldingZone> self) {
   // Runs on the stage: the zone, the rig and the blade are read again after every wait.
@@ -93,7 +95,7 @@ bool WieldingZone::WieldingFrame() {
     EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);
     return true;
   }
-  const StageManager* stage = stageManager.Get();
+  const LevelStage* stage = stageManager.Get();
   if (swipe.FingerFrame(*tip, blade, stage ? stage->swipeSensitivity : 1.f, kCutThreshold, "wielding"))
     CutAlongSweep(*tip);
   return false;
@@ -109,7 +111,7 @@ void WieldingZone::CutAlongSweep(Transform& tip) {
     GameObject* hitObject = hit.gameObject();
     CuttableTarget* target = hitObject ? CuttableOn(hitObject) : nullptr;
     if (!target) continue;
-    if (GameManager* game = GameManager::Instance()) game->CameraShake(0.1f, 0.15f);
+    if (GameFlow* game = GameFlow::Instance()) game->CameraShake(0.1f, 0.15f);
     Haptics::SelectionTick();
     if (ParticleManager* particles = ParticleManager::Instance())
       particles->PlaySwordParticle(transform(), hit.point, streak);

@@ -17,14 +17,15 @@
 #include "engine/core/Routine.h"
 #include "engine/cutting/CutPiecesReceiver.h"
 #include "engine/math/MathTypes.h"
+#include "game/forging/StepZone.h"
 #include "game/forging/WieldingSwipe.h"
 
 namespace hs {
 
 class BladeAnimFormat;
-class StageManager;
+class LevelStage;
 
-class WieldingZone final : public ComponentT<WieldingZone>, public CutPiecesReceiver {
+class WieldingZone final : public ComponentT<WieldingZone, StepZone>, public CutPiecesReceiver {
  public:
   static constexpr float kCutThreshold = 1.6f;  // tip travel before a ray is cast
   static constexpr int kDummyCount = 5;
@@ -32,7 +33,7 @@ class WieldingZone final : public ComponentT<WieldingZone>, public CutPiecesRece
   static constexpr float kDummyTravelTime = 0.5f;
   static constexpr float kPauseAfterCut = 1.f;
 
-  Ref<StageManager> stageManager;  // taken at creation
+  Ref<LevelStage> stageManager;  // taken at creation
   Ref<Transform> bladeAnimFormatSpawnTr;
   Ref<Transform> dummySpawnTr;
   WieldingSwipe swipe;  // swipeCol, pinataTrailTemplate, the finger and tip targets, the touch's start
@@ -45,9 +46,10 @@ class WieldingZone final : public ComponentT<WieldingZone>, public CutPiecesRece
 
   void Awake() override;
   // Once per level, after every zone was re-created.
-  void InitializeZone();
-  void ConsistZone();
-  Routine StepRoutine();
+  void InitializeZone() override;
+  void ConsistZone() override;
+  StepName stepName() const override { return StepName::Wielding; }
+  Routine StepRoutine(StepContext context) override;
   Routine MoveDummyRoutine();
   // The rig at rest in this step's pose, playing its idle (on), or still (off).
   static void IdleRig(BladeAnimFormat& rig, bool b);

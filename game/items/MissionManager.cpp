@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/anim/StaticMethod.h"
+#include "game/common/GameFlow.h"
 #include "game/common/Singleton.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/StepPlanning.h"
 #include "game/items/DataController.h"
 #include "game/items/ItemHelper.h"
@@ -202,12 +202,12 @@ void MissionManager::OnClickedMissionDeny() {
   if (DataController* data = DataController::Instance())
     data->SetLevelProgressIndex_LOCAL(data->LevelProgressIndex_LOCAL() + 1);
   ReselectMissionByLevelProgressIndex();
-  if (GameManager* game = GameManager::Instance()) game->MakeScene(SceneName::Initialize);
+  if (GameFlow* game = GameFlow::Instance()) game->MakeScene(SceneName::Initialize);
 }
 
 void MissionManager::StartLevel() {
   SetOnWithInitializePopUp(false);
-  if (GameManager* game = GameManager::Instance()) game->MakeScene(SceneName::InGame);
+  if (GameFlow* game = GameFlow::Instance()) game->MakeScene(SceneName::InGame);
 }
 
 }  // namespace hs

@@ -15,15 +15,15 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
+#include "game/common/GameFlow.h"
 #include "game/effects/ParticleManager.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/StageManager.h"
-#include "game/model/WaterDetector.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeAura.h"
 #include "game/model/BladeDirtyObject.h"
 #include "game/model/BladeHandle.h"
+#include "game/model/LevelStage.h"
 #include "game/model/TamsoMetal.h"
+#include "game/model/WaterDetector.h"
 
 namespace hs {
 namespace {
@@ -304,7 +304,7 @@ void Blade::EquipBladeHandleOnHere(BladeHandle* bladeHandle, float totalTime) {
   BladeHandle* previous = equippedBladeHandle.Get();
   if (previous && previous != bladeHandle) {
     previous->gameObject()->SetActive(false);
-    if (StageManager* stage = StageManager::Instance())
+    if (LevelStage* stage = LevelStage::Instance())
       previous->transform()->SetParent(stage->notImprotantEnv.Get(), true);
   }
   if (Transform* point = bladeHandlePoint.Get()) point->SetLocalPosition(kHandlePointLocalPosition);
@@ -324,7 +324,7 @@ Routine Blade::EquipCompleteRoutine(float delay) {
     if (const ParticlePlan* spark = particles->GetParticle(ParticleTypeName::sparkParticle))
       if (const Transform* point = blade->bladeHandlePoint.Get())
         spark->ParticleInstantiatePlay(blade->transform(), point->position());
-  if (GameManager* game = GameManager::Instance()) game->CameraShake(0.04f, 0.08f);
+  if (GameFlow* game = GameFlow::Instance()) game->CameraShake(0.04f, 0.08f);
 }
 
 }  // namespace hs

@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "game/anim/StaticMethod.h"
 #include "game/common/LayerManager.h"
-#include "game/flow/StageManager.h"
+#include "game/model/LevelStage.h"
 #include "game/model/TamsoMetal.h"
 
 namespace hs {
@@ -50,8 +50,7 @@ void BladeDirtyObject::InitializeBladeDirtyObj() {
 void BladeDirtyObject::CastAway() {
   if (isCastAway) return;
   isCastAway = true;
-  if (StageManager* stage = StageManager::Instance())
-    transform()->SetParent(stage->notImprotantEnv.Get(), true);
+  if (LevelStage* stage = LevelStage::Instance()) transform()->SetParent(stage->notImprotantEnv.Get(), true);
   if (LayerManager* layers = LayerManager::Instance())
     StaticMethod::SetLayerFromMask(gameObject(), static_cast<int>(layers->collidedWithBottomLayerMask));
   if (BoxCollider* col = ThisCol()) col->SetIsTrigger(false);

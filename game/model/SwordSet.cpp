@@ -8,7 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
-#include "game/flow/GameManager.h"
+#include "game/common/GameFlow.h"
 #include "game/common/LayerManager.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
@@ -197,7 +197,7 @@ void SwordSet::InitializeSwordSet() {
 Routine SwordSet::SwordCompletedPerformanceRoutine() {
   // The handle-making step may await this nested in its own routine: re-read after each wait.
   const Ref<SwordSet> self(this);
-  if (GameManager* game = GameManager::Instance()) game->CameraShake(0.03f, 1.f);
+  if (GameFlow* game = GameFlow::Instance()) game->CameraShake(0.03f, 1.f);
   constexpr float kTotalTime = 1.5f;
   float elapsed = 0.f;
   while (SwordSet* swordSet = self.Get()) {

@@ -1,4 +1,5 @@
 list(APPEND HS_GAME_SOURCES
+  model/LevelStage.cpp
   model/StaticMethodItems.cpp
   model/WaterDetector.cpp
   model/TamsoMetal.cpp

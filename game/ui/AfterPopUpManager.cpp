@@ -4,8 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/anim/TamsoAnimParent.h"
 #include "game/common/Singleton.h"
-#include "game/flow/StageManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/model/LevelStage.h"
+#include "game/model/SwordSet.h"
 #include "game/ui/SimpleProgressBar.h"
 #include "game/ui/UIManager.h"
 
@@ -50,7 +51,7 @@ Routine AfterPopUpManager::TotalAfterPopUpRoutine(int levelProgressIndex) {
       if (auto* anims = panel->GetComponent<TamsoAnimParent>()) anims->SetStartStatusAllChildren();
 
   if (AfterPopUp_SwordComparison* comparison = afterPopUp_SwordComparison.Get()) {
-    const StageManager* stage = StageManager::Instance();
+    const LevelStage* stage = LevelStage::Instance();
     const MissionManager* missions = MissionManager::Instance();
     const MissionTarget* mission = missions ? missions->nowMissionTarget() : nullptr;
     comparison->InitializePanel(stage ? stage->nowSwordSet.Get() : nullptr,

@@ -6,12 +6,11 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "game/anim/StaticMethod.h"
-#include "game/flow/StageManager.h"
-#include "game/forging/SortingZone.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeHandle.h"
+#include "game/model/LevelStage.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/SwordSet.h"
@@ -22,8 +21,6 @@
 namespace hs {
 namespace {
 
-constexpr int kOrePiecesPerChoice = 6;
-constexpr Vector3 kOreSpawnLift{0.f, 2.f, 0.f};
 constexpr float kHandleDropBelow = 4.f;  // a new handle rises this far into the blade's socket
 constexpr float kHandleFitSeconds = 0.4f;
 
@@ -33,8 +30,8 @@ void SetTutorial(TutorialMent ment, bool on) {
 
 }  // namespace
 
-StageManager* ItemScrollView::Stage() {
-  if (!stageManager) stageManager = StageManager::Instance();
+LevelStage* ItemScrollView::Stage() {
+  if (!stageManager) stageManager = LevelStage::Instance();
   return stageManager.Get();
 }
 
@@ -152,26 +149,15 @@ void ItemScrollView::ApplySelection(const ItemData& item) {
 }
 
 void ItemScrollView::ApplyOre(const ItemData& item) {
-  StageManager* stage = Stage();
+  LevelStage* stage = Stage();
   if (!stage) return;
   if (SwordSet* sword = stage->nowSwordSet.Get()) sword->pairedOreUniqueIndex = item.uniqueIndex;
-  SortingZone* sorting = stage->SortingZone();
-  if (!sorting) return;
-  std::vector<Ref<Ore>>& ores = sorting->nowOres;
-  for (size_t i = ores.size(); i-- > 0;) {
-    Ore* ore = ores[i].Get();
-    if (ore && !ore->isAnswer) continue;
-    ores.erase(ores.begin() + static_cast<long>(i));
-    if (ore) Destroy(ore->gameObject());
-  }
-  const OreBowlInfo* oreBowl = stage->nowOreBowlInfo.Get();
-  const Vector3 bowl = oreBowl ? oreBowl->transform()->position() : sorting->transform()->position();
-  sorting->OreSpawn(item.GetComponent<Ore>(), true, kOrePiecesPerChoice, bowl + kOreSpawnLift);
+  stage->ChangeAnswerOre(item.GetComponent<Ore>());
 }
 
 void ItemScrollView::ApplyBladeHandle(const ItemData& item) {
   SetTutorial(TutorialMent::ChooseYourHandle, false);
-  StageManager* stage = Stage();
+  LevelStage* stage = Stage();
   SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   if (!sword) return;
   sword->pairedBladeHandleUniqueIndex = item.uniqueIndex;
@@ -190,7 +176,7 @@ void ItemScrollView::ApplyBladeHandle(const ItemData& item) {
 }
 
 void ItemScrollView::ApplySwordSet(const ItemData& item) {
-  if (StageManager* stage = Stage()) stage->MakeSwordSet(item.GetComponent<SwordSet>());
+  if (LevelStage* stage = Stage()) stage->MakeSwordSet(item.GetComponent<SwordSet>());
   const DataController* data = DataController::Instance();
   if (data && data->StagePlayCount_LOCAL() == 0) {
     SetTutorial(TutorialMent::ChooseYourBladeFinger1, false);

@@ -24,13 +24,13 @@
 namespace hs {
 
 class ItemBtn;
-class StageManager;
+class LevelStage;
 
 class ItemScrollView final : public ComponentT<ItemScrollView> {
  public:
   static constexpr float kStripMargin = 20.f;  // canvas units before the first button
 
-  Ref<StageManager> stageManager;  // taken on first use: the lists are made before the stage
+  Ref<LevelStage> stageManager;  // taken on first use: the lists are made before the stage
   // Content.
   Ref<ScrollRect> scrollRect;
   Ref<RectTransform> btnContent;  // the strip that holds the buttons
@@ -64,7 +64,7 @@ class ItemScrollView final : public ComponentT<ItemScrollView> {
   }
 
  private:
-  StageManager* Stage();
+  LevelStage* Stage();
   void ReArrangeBtns(const std::vector<Ref<ItemBtn>>& buttons, int padding);
   void ApplySelection(const ItemData& item);
   void ApplyOre(const ItemData& item);

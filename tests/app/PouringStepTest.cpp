@@ -30,7 +30,7 @@ class PouringStepTest : public GameTest {
     stage = StageManager::Instance();
     zone = stage->PouringZone();
     ASSERT_TRUE(zone);
-    step = stage->StartRoutine(zone->StepRoutine());
+    step = stage->StartRoutine(zone->StepRoutine({}));
     Frames(55);  // the bowl swings over the mold for a second
   }
   int Drops() const { return zone->waterDropParent->childCount(); }

@@ -53,7 +53,7 @@ class WieldingStepTest : public GameTest, public ::testing::WithParamInterface<P
 
 TEST_P(WieldingStepTest, TheBotCutsEveryDummy) {
   WieldingZone* zone = stage->WieldingZone();
-  const float took = PlayStep(stage->StartRoutine(zone->StepRoutine()), 60.f);
+  const float took = PlayStep(stage->StartRoutine(zone->StepRoutine({})), 60.f);
   int dead = 0;
   for (const Transform* d : zone->dummySpawnTr->children())
     if (const Dummy* dummy = d->gameObject()->GetComponent<Dummy>()) dead += dummy->isDead;
@@ -68,7 +68,7 @@ TEST_P(WieldingStepTest, TheBotCutsEveryDummy) {
 TEST_P(WieldingStepTest, TheBotSmashesThePinata) {
   stage->nowSwordSet->nationName = NationName::Turkey;
   PinataWieldingZone* zone = stage->PinataWieldingZone();
-  PlayStep(stage->StartRoutine(zone->StepRoutine()), 30.f);
+  PlayStep(stage->StartRoutine(zone->StepRoutine({})), 30.f);
   // Most passes through the body hit; the ten seconds end the step before the sixtieth hit.
   EXPECT_GE(zone->nowWieldingCount, PinataWieldingZone::kHitLimit / 2);
 }

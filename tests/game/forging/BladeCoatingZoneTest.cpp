@@ -25,7 +25,7 @@ class BladeCoatingTest : public testing::ForgingTest {
     blade()->SetMetalColor(Color(0.2f, 0.6f, 0.9f, 1.f));
     zone = stage->BladeCoatingZone();
     zone->InitializeZone();
-    step = zone->StartRoutine(zone->StepRoutine());
+    step = zone->StartRoutine(zone->StepRoutine({}));
     Frames(kSwingFrames);
     hanging = blade()->transform()->position();
   }

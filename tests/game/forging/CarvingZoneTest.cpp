@@ -39,7 +39,7 @@ class CarvingTest : public testing::GameTest {
     gauge->gameObject()->SetActive(true);  // the step's page, as the level shows it
     holdToCut = TutorialManager::Instance()->GetTutorialPlan(TutorialMent::HoldToCut)->tutorialAnim.Get();
     ticksAtStart = Haptics::tickCount();
-    routine = stage->StartRoutine(zone->StepRoutine());
+    routine = stage->StartRoutine(zone->StepRoutine({}));
     Frames(kStartFrames);
   }
 

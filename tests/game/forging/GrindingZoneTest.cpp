@@ -34,7 +34,7 @@ class GrindingTest : public testing::ForgingTest {
     blade()->bladeDirtyObjsParent->gameObject()->SetActive(true);
     blade()->SetMetalHeatingPerone(1.f);
     GrindingZone* zone = stage->GrindingZone();
-    step = zone->StartRoutine(zone->StepRoutine());
+    step = zone->StartRoutine(zone->StepRoutine({}));
     Frames(kMoveInFrames);
   }
 

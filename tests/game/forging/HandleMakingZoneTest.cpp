@@ -42,7 +42,7 @@ class HandleMakingTest : public testing::ForgingTest {
 
   RoutineHandle StartStep(LevelType levelType, const std::vector<StepName>& list) {
     EnterStep(StepName::HandleMaking, list);
-    return zone()->StartRoutine(zone()->StepRoutine(levelType));
+    return zone()->StartRoutine(zone()->StepRoutine({.levelType = levelType}));
   }
 };
 

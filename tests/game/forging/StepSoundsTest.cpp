@@ -48,7 +48,7 @@ class StepSoundsTest : public testing::ForgingTest {
         EnterStep(c.step, {StepName::SwordSelect, StepName::Carving, StepName::Melting});
         CarvingZone* carving = stage->CarvingZone();
         zone = carving;
-        routine = stage->StartRoutine(carving->StepRoutine());  // the stage runs this one
+        routine = stage->StartRoutine(carving->StepRoutine({}));  // the stage runs this one
         break;
       }
       case StepName::Melting: {
@@ -56,7 +56,7 @@ class StepSoundsTest : public testing::ForgingTest {
         EnterStep(c.step, {StepName::Sorting, StepName::Melting, StepName::Pouring});
         MeltingZone* melting = stage->MeltingZone();
         zone = melting;
-        routine = melting->StartRoutine(melting->StepRoutine(LevelType::StandardStage));
+        routine = melting->StartRoutine(melting->StepRoutine({.levelType = LevelType::StandardStage}));
         break;
       }
       case StepName::Pouring: {
@@ -65,7 +65,7 @@ class StepSoundsTest : public testing::ForgingTest {
           part->gameObject()->SetActive(false);  // carving threw it out of the mold
         PouringZone* pouring = stage->PouringZone();
         zone = pouring;
-        routine = pouring->StartRoutine(pouring->StepRoutine());
+        routine = pouring->StartRoutine(pouring->StepRoutine({}));
         break;
       }
       case StepName::Grinding: {
@@ -75,7 +75,7 @@ class StepSoundsTest : public testing::ForgingTest {
         blade()->SetMetalHeatingPerone(1.f);
         GrindingZone* grinding = stage->GrindingZone();
         zone = grinding;
-        routine = grinding->StartRoutine(grinding->StepRoutine());
+        routine = grinding->StartRoutine(grinding->StepRoutine({}));
         break;
       }
       default: FAIL() << "no sound loop in " << ToString(c.step);

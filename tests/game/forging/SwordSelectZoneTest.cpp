@@ -64,7 +64,8 @@ TEST_P(SwordSelectTest, OpensTheListWhereTheStageLetsThePlayerChoose) {
   SCOPED_TRACE(c.what);
   DataController::Instance()->SetStagePlayCount_LOCAL(c.playCount);
   StageManager* stage = StageManager::Instance();
-  const RoutineHandle step = stage->StartRoutine(stage->SwordSelectZone()->StepRoutine(c.levelType));
+  const RoutineHandle step =
+      stage->StartRoutine(stage->SwordSelectZone()->StepRoutine({.levelType = c.levelType}));
   EXPECT_EQ(step.IsRunning(), c.waits);  // special and bonus stages end on the first run
   EXPECT_EQ(list->blackPanel->isOn, c.waits);
   EXPECT_FALSE(list->nextBtn->isOn);  // Next shows only after a pick

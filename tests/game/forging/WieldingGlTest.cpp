@@ -87,7 +87,7 @@ class WieldingGlTest : public testing::OffscreenGameTest {
 TEST_F(WieldingGlTest, ADummyJustCutWithItsPiecesFlying) {
   LookAtStep(StepName::Wielding);
   const Ref<WieldingZone> zone = stage->WieldingZone();
-  stage->StartRoutine(zone->StepRoutine());
+  stage->StartRoutine(zone->StepRoutine({}));
   ASSERT_TRUE(PlayUntil([&] { return zone && !zone->nowCreatedObjs.empty(); }));
   Play(3);
   Capture("wielding_cut");
@@ -103,7 +103,7 @@ TEST_F(WieldingGlTest, ThePinataMidHitAndBreaking) {
   LookAtStep(StepName::PinataWielding);
   stage->nowSwordSet->nationName = NationName::France;
   const Ref<PinataWieldingZone> zone = stage->PinataWieldingZone();
-  stage->StartRoutine(zone->StepRoutine());
+  stage->StartRoutine(zone->StepRoutine({}));
   ASSERT_TRUE(PlayUntil([&] { return zone && zone->nowWieldingCount >= 3; }));
   Play(2);
   Capture("pinata_hit");

@@ -82,7 +82,7 @@ class WieldingTest : public SweepTest, public ::testing::WithParamInterface<Dumm
     ASSERT_TRUE(RunUntil(SceneName::StageSelect));
     stage = StageManager::Instance();
     zone = stage->WieldingZone();
-    routine = stage->StartRoutine(zone->StepRoutine());
+    routine = stage->StartRoutine(zone->StepRoutine({}));
     Frames(90);  // the sword in the rig's hand and the first dummy arrived
     Freeze(zone->nowBladeAnimFormat.Get(), *zone, zone->followRoutine);
     dummy = zone->dummySpawnTr->children().front()->gameObject()->GetComponent<Dummy>();
@@ -198,7 +198,7 @@ class PinataTest : public SweepTest {
     stage = StageManager::Instance();
     stage->nowSwordSet->nationName = NationName::Japan;
     zone = stage->PinataWieldingZone();
-    routine = stage->StartRoutine(zone->StepRoutine());
+    routine = stage->StartRoutine(zone->StepRoutine({}));
     Frames(60);  // the sword in the rig's hand
     Freeze(zone->nowBladeAnimFormat.Get(), *zone, zone->followRoutine);
     pinata = zone->nowPinata.Get();
