@@ -34,7 +34,7 @@ std::string UsageText() {
          "  --autoplay           the player bot plays the game, headless or in the window\n"
          "  --gestures FILE      with --autoplay: the steps FILE names are played by its fixed gestures\n"
          "                       (lines: STEP SECONDS press|move|release X Y, X Y from 0 0 top left\n"
-         "                       to 1 1 bottom right; see docs/gestures.md)\n"
+         "                       to 1 1 bottom right; see app/bot/GestureScript.h)\n"
          "  --levels N           with --autoplay: stop after N completed levels, one line each;\n"
          "                       with --tour: tour only the first N of its levels\n"
          "  --record FILE        write a replay of this play (docs/replays.md)\n"
