@@ -33,9 +33,10 @@ AutoplayRun::AutoplayRun(ScriptedInput& script, const Options& options, const Ge
   std::set<StepName> played;
   for (const auto& entry : gestures) played.insert(entry.first);
   autoplay_.stepEnded = [played](StepName step, float seconds) {
-    if (played.contains(step))
-      std::printf("autoplay: step %s played by gestures in %.1f s\n", ToString(step),
-                  static_cast<double>(seconds));
+    if (!played.contains(step)) return;
+    std::printf("autoplay: step %s played by gestures in %.1f s\n", ToString(step),
+                static_cast<double>(seconds));
+    std::fflush(stdout);  // in order with the level lines
   };
 }
 
