@@ -13,6 +13,11 @@ namespace hs {
 
 int RunGameHeadless(const Options& options) {
   ScriptedInput script;  // outlives the scene that reads it
+  const Result<bot::GestureScript> gestures = bot::LoadGestures(options);
+  if (!gestures) {
+    std::fprintf(stderr, "hearthsmith: %s\n", gestures.error().c_str());
+    return 2;
+  }
   if (!options.inputScript.empty()) {
     if (Result<void> loaded = LoadInputScript(options.inputScript, script); !loaded) {
       std::fprintf(stderr, "hearthsmith: %s\n", loaded.error().c_str());
@@ -34,7 +39,7 @@ int RunGameHeadless(const Options& options) {
   }
   const float dt = options.fixedDt.value_or(1.f / 60.f);
   if (options.autoplay) {
-    bot::AutoplayRun run(script, options);
+    bot::AutoplayRun run(script, options, *gestures);
     for (int i = 0; run.Frame(scene); ++i) scene.Step(play.BeginFrame(i, dt));
     const int code = run.Finish();
     if (Result<void> finished = play.Finish(); !finished) {

@@ -32,6 +32,9 @@ std::string UsageText() {
          "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
          "  --input-script FILE  pointer input by frame for a headless run (see app/InputScript.h)\n"
          "  --autoplay           the player bot plays the game, headless or in the window\n"
+         "  --gestures FILE      with --autoplay: the steps FILE names are played by its fixed gestures\n"
+         "                       (lines: STEP SECONDS press|move|release X Y, X Y from 0 0 top left\n"
+         "                       to 1 1 bottom right; see app/bot/GestureScript.h)\n"
          "  --levels N           with --autoplay: stop after N completed levels, one line each;\n"
          "                       with --tour: tour only the first N of its levels\n"
          "  --record FILE        write a replay of this play (docs/replays.md)\n"
@@ -105,6 +108,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       out.inputScript = v;
     } else if (a == "--autoplay") {
       out.autoplay = true;
+    } else if (a == "--gestures") {
+      if (!value(v) || v.empty()) return "--gestures needs a file name";
+      out.gestures = v;
     } else if (a == "--levels") {
       int n = 0;
       if (!value(v) || !ParseNumber(v, n) || n < 1) return "--levels needs a number of levels, 1 or more";
@@ -125,6 +131,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
     }
   }
   if (out.levels && !out.autoplay && out.tour.empty()) return "--levels needs --autoplay or --tour";
+  if (!out.gestures.empty() && !out.autoplay) return "--gestures needs --autoplay";
   if (!out.tour.empty() && (out.headless || out.autoplay || !out.inputScript.empty() || !out.replay.empty() ||
                             !out.record.empty() || !out.screenshot.empty() || out.frames ||
                             !out.demo.empty() || !out.command.empty()))

@@ -26,6 +26,7 @@ struct Options {
   std::filesystem::path inputScript;  // --input-script FILE: pointer input for a headless run
   bool autoplay = false;              // the player bot plays through the pointer input
   std::optional<int> levels;          // --levels N: the bot stops after N completed levels
+  std::filesystem::path gestures;     // --gestures FILE: fixed gestures for the steps it names
   std::filesystem::path record;       // --record FILE: write a replay of this play
   std::filesystem::path replay;       // --replay FILE: play a recorded play back
   std::filesystem::path tour;         // --tour DIR: pictures of every step and pop-up, offscreen

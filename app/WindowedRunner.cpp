@@ -101,6 +101,11 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
 }
 
 int RunGameWindowed(const Options& options) {
+  const Result<bot::GestureScript> gestures = bot::LoadGestures(options);
+  if (!gestures) {
+    std::fprintf(stderr, "hearthsmith: %s\n", gestures.error().c_str());
+    return 2;
+  }
   Result<std::unique_ptr<PlaySession>> session = PlaySession::Begin(options);
   if (!session) {
     std::fprintf(stderr, "hearthsmith: %s\n", session.error().c_str());
@@ -124,7 +129,7 @@ int RunGameWindowed(const Options& options) {
   if (options.autoplay) {
     Options untilDone = options;
     untilDone.frames.reset();  // the bot counts the frames against --frames itself
-    bot::AutoplayRun run(script, options);
+    bot::AutoplayRun run(script, options, *gestures);
     result = RunWindowed(scene, untilDone, session->get(), [&] { return run.Frame(scene); });
     if (result == 0) result = run.Finish();
   } else if (scripted) {

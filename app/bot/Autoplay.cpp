@@ -141,6 +141,7 @@ void Autoplay::Enter(const Where& now, uint64_t frame) {
     level_.reset();
     if (limits_.levels && completedLevels_ >= *limits_.levels) status_ = Status::Done;
   }
+  if (where_.step) stepEnded(*where_.step, whereSeconds_);
   where_ = now;
   whereSeconds_ = 0.f;
   finger_.Release();

@@ -55,6 +55,8 @@ class Autoplay {
   // Level lines and the watchdog's error go here (stdout and stderr in the binary).
   std::function<void(const std::string&)> report = [](const std::string&) {};
   std::function<void(const std::string&)> error = [](const std::string&) {};
+  // Told when a forging step is over, with the game time it lasted.
+  std::function<void(StepName, float)> stepEnded = [](StepName, float) {};
 
  private:
   struct Where {

@@ -1,11 +1,28 @@
 #include "app/bot/AutoplayRun.h"
 
 #include <cstdio>
+#include <set>
+
+#include "app/bot/GestureStrategy.h"
 
 namespace hs::bot {
+namespace {
 
-AutoplayRun::AutoplayRun(ScriptedInput& script, const Options& options)
-    : autoplay_(script, DefaultStrategies(), {.levels = options.levels}),
+StrategyBook WithGestures(const GestureScript& gestures) {
+  StrategyBook book = DefaultStrategies();
+  for (const auto& [step, lines] : gestures) book.steps[step] = std::make_unique<GestureStrategy>(lines);
+  return book;
+}
+
+}  // namespace
+
+Result<GestureScript> LoadGestures(const Options& options) {
+  if (options.gestures.empty()) return GestureScript{};
+  return LoadGestureScript(options.gestures);
+}
+
+AutoplayRun::AutoplayRun(ScriptedInput& script, const Options& options, const GestureScript& gestures)
+    : autoplay_(script, WithGestures(gestures), {.levels = options.levels}),
       levels_(options.levels),
       frameLimit_(options.frames) {
   autoplay_.report = [](const std::string& line) {
@@ -13,6 +30,14 @@ AutoplayRun::AutoplayRun(ScriptedInput& script, const Options& options)
     std::fflush(stdout);
   };
   autoplay_.error = [](const std::string& line) { std::fprintf(stderr, "hearthsmith: %s\n", line.c_str()); };
+  std::set<StepName> played;
+  for (const auto& entry : gestures) played.insert(entry.first);
+  autoplay_.stepEnded = [played](StepName step, float seconds) {
+    if (!played.contains(step)) return;
+    std::printf("autoplay: step %s played by gestures in %.1f s\n", ToString(step),
+                static_cast<double>(seconds));
+    std::fflush(stdout);  // in order with the level lines
+  };
 }
 
 bool AutoplayRun::Frame(const Scene& scene) {

@@ -32,7 +32,8 @@ TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
                        "--levels 2",
                        "--autoplay --levels 0",
                        "--autoplay --input-script taps.txt",
-                       "--autoplay --screenshot a.png"};
+                       "--autoplay --screenshot a.png",
+                       "--headless --gestures a.gestures"};
   for (const char* args : bad) {
     const CommandRun run = WithData(args);
     EXPECT_EQ(run.exitCode, 2) << args;
@@ -159,6 +160,16 @@ TEST_F(CliTest, ABadInputScriptIsRefusedByFileAndLine) {
   EXPECT_NE(
       WithData("--headless --frames 5 --input-script " + script.string()).output.find(":1: expected FRAME"),
       std::string::npos);
+}
+
+TEST_F(CliTest, ABadGestureFileIsRefusedByFileAndLine) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path gestures = dataDir / "swipes.gestures";
+  std::ofstream(gestures) << "# a swipe\nWielding 0 press 0.1 0.5\nWielding 0.4 swipe 0.9 0.5\n";
+  const CommandRun run = WithData("--headless --autoplay --levels 1 --gestures " + gestures.string());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find(gestures.string() + ":3: unknown action \"swipe\""), std::string::npos)
+      << run.output;
 }
 
 TEST_F(CliTest, SaveAndDevCommandsActOnTheDataDirectory) {
