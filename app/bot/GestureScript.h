@@ -17,7 +17,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/math/MathTypes.h"
-#include "game/flow/StepName.h"
+#include "game/common/StepName.h"
 
 namespace hs::bot {
 
