@@ -67,16 +67,6 @@ std::vector<AnimCurvPlan> PromptPlans() {
           Plan(Situation::After, {{Thing::LocalScale, bob, 0.f, 1.f / 1.2f}})};
 }
 
-// The largest size up to `size` at which the words stand on one line `width` units wide: a banner
-// that wraps reads as two prompts.
-float OneLineFontSize(const char* words, float width, float size) {
-  const Rect line{Vector2(0.f), Vector2(width, 1000.f)};
-  while (size > 20.f &&
-         LayoutText(Font::DefaultText(), words, {.fontSize = size, .wrap = false}, line).size.x > width)
-    size -= 2.f;
-  return size;
-}
-
 SimpleAnim* BuildPrompt(Transform* parent, const Prompt& prompt) {
   const Vector2 at = IsFingerPrompt(prompt.ment) ? kFingerPromptPosition : kWordPromptPosition;
   Image* ribbon = UiImage(ToString(prompt.ment), parent, "rounded", kPopUpCentre, at, {860, 150},
@@ -87,7 +77,9 @@ SimpleAnim* BuildPrompt(Transform* parent, const Prompt& prompt) {
   icon->raycastTarget = false;
   constexpr float kWordsWidth = 720.f;
   UiText("Words", ribbon->transform(), prompt.words, kPopUpCentre, {50, 0}, {kWordsWidth, 130},
-         OneLineFontSize(prompt.words, kWordsWidth, 62.f), TextAnchor::MiddleCenter, kPopUpGold);
+         // A banner that wraps reads as two prompts.
+         OneLineFontSize(Font::DefaultText(), prompt.words, kWordsWidth, 62.f, 36.f),
+         TextAnchor::MiddleCenter, kPopUpGold);
   auto* anim = ribbon->gameObject()->AddComponent<SimpleAnim>();
   anim->animCurvPlans = PromptPlans();
   anim->SetEndStatusAndBake();

@@ -14,6 +14,7 @@ list(APPEND HS_GAME_SOURCES
   ui/AdManager.cpp
   ui/MissionPopUp.cpp
   ui/ItemBtn.cpp
+  ui/LockedFeedback.cpp
   ui/ItemScrollView.cpp
   ui/SimpleProgressBarIcon.cpp
   ui/SimpleProgressBar.cpp
