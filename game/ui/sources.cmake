@@ -15,6 +15,7 @@ list(APPEND HS_GAME_SOURCES
   ui/MissionPopUp.cpp
   ui/ItemBtn.cpp
   ui/LockedFeedback.cpp
+  ui/OrderCard.cpp
   ui/ItemScrollView.cpp
   ui/SimpleProgressBarIcon.cpp
   ui/SimpleProgressBar.cpp
