@@ -25,7 +25,7 @@ constexpr Color kGreen = Color::Hex(0x59b36b);
 constexpr Vector2 kBottom(0.5f, 0.f), kTop(0.5f, 1.f), kCentre(0.5f, 0.5f), kLeft(0.f, 0.5f),
     kTopRight(1.f, 1.f);
 constexpr Vector2 kFrameSize(240.f, 330.f);
-constexpr float kNameStrip = 40.f;  // the bottom of a card, where its item's name stands
+constexpr float kNameStrip = 56.f;  // the bottom of a card, where its item's name stands in two lines
 constexpr float kSheetHeight = 540.f;
 constexpr float kSheetShownY = 24.f;
 constexpr float kSheetHiddenY = -kSheetHeight - 40.f;
@@ -140,9 +140,9 @@ GameObject* BuildBtnTemplate(ItemType type, Transform* templates, const ListSpri
   check->gameObject()->AddComponent<SimpleAnim>()->animCurvPlans = PopPlans(5.f);
   btn->checkImg = check;
 
-  Text* name = UiText("Name", t, "", kBottom, {0, 8 + kNameStrip / 2}, {kFrameSize.x - 24, kNameStrip}, 26,
+  Text* name = UiText("Name", t, "", kBottom, {0, 6 + kNameStrip / 2}, {kFrameSize.x - 20, kNameStrip}, 24,
                       TextAnchor::MiddleCenter, Color::Hex(0x5a3a26));
-  name->wrap = false;
+  name->lineSpacing = 0.9f;
   name->raycastTarget = false;
   btn->nameText = name;
 

@@ -40,11 +40,11 @@ Result<void> BuildOrderCard(GameBuild& build) {
 
   UiText("Title", c, "ORDER", kCentre, {0, 72}, {270, 36}, 26, TextAnchor::MiddleCenter, kGold)
       ->raycastTarget = false;
-  order->swordImg = Part("Sword", c, "white", {-70, -2}, {124, 124});
+  order->swordImg = Part("Sword", c, "white", {-70, -2}, {150, 150});
   // The handle's picture beside a swatch of the ore's colour: what the other two lists ask for.
-  Image* swatchRim = Part("Ore Rim", c, "circle", {34, -2}, {64, 64}, kCream);
-  order->oreSwatch = Part("Ore", swatchRim->transform(), "circle", {0, 0}, {52, 52});
-  order->handleImg = Part("Handle", c, "white", {100, -2}, {96, 96});
+  Image* swatchRim = Part("Ore Rim", c, "circle", {22, -2}, {60, 60}, kCream);
+  order->oreSwatch = Part("Ore", swatchRim->transform(), "circle", {0, 0}, {48, 48});
+  order->handleImg = Part("Handle", c, "white", {92, -2}, {124, 124});
   Text* name = UiText("Name", c, "", kCentre, {0, -72}, {270, 36}, order->nameMaxFontSize,
                       TextAnchor::MiddleCenter, kCream);
   name->wrap = false;

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "engine/canvas/Font.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/canvas/TextLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/anim/StaticMethod.h"
@@ -18,8 +15,6 @@
 
 namespace hs {
 namespace {
-
-constexpr float kNameMinFontSize = 16.f;
 
 void SetShown(const Ref<Image>& image, bool shown) {
   if (Image* i = image.Get()) i->gameObject()->SetActive(shown);
@@ -56,9 +51,6 @@ void ItemBtn::InitializeBtn(ItemData* item, bool rvDecided) {
   if (Text* name = nameText.Get()) {
     const CatalogueEntry* entry = item ? item->GetComponent<CatalogueEntry>() : nullptr;
     name->text = entry ? entry->displayName : "";
-    // Long names shrink to stay on the card's one line; buttons are fresh copies every level.
-    name->fontSize = OneLineFontSize(Font::DefaultText(), name->text, name->rectTransform()->rect().width(),
-                                     name->fontSize, kNameMinFontSize);
   }
   if (Image* frame = background.Get()) {
     frame->sprite = item && item->itemGrade == ItemGrade::Unique ? sprite_unique : sprite_normal;
@@ -164,7 +156,7 @@ std::string ItemBtn::LockedWords() const {
   if (nowBtnStatus == BtnStatus::CoinUnlockable) return "COSTS " + std::to_string(item->price) + " COINS";
   if (item->itemGrade == ItemGrade::Unique)
     return item->itemType == ItemType::SwordSet ? "FILL THE RARE GAUGE" : "FOUND IN GIFT BOXES";
-  if (item->itemType == ItemType::SwordSet) return "WON BY CLEARING LEVELS";
+  if (item->itemType == ItemType::SwordSet) return "WON AFTER A LEVEL";
   return "LOCKED";
 }
 

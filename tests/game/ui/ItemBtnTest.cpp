@@ -174,7 +174,7 @@ TEST_P(LockedTapTest, ShakesSoundsAndSaysWhatUnlocksIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, LockedTapTest,
-                         ::testing::Values(LockedCase{ItemType::SwordSet, 4, "WON BY CLEARING LEVELS"},
+                         ::testing::Values(LockedCase{ItemType::SwordSet, 4, "WON AFTER A LEVEL"},
                                            LockedCase{ItemType::SwordSet, 5, "FILL THE RARE GAUGE"},
                                            LockedCase{ItemType::Ore, 6, "FOUND IN GIFT BOXES"},
                                            LockedCase{ItemType::BladeHandle, 1, "COSTS 100 COINS"}),
@@ -194,10 +194,11 @@ TEST_F(ItemListTest, CardsNameTheirItemsAndTagTheOrdersOne) {
     for (const Ref<ItemBtn>& btn : List(type)->nowItemBtns) {
       const ItemData* item = btn->nowItemData.Get();
       EXPECT_EQ(btn->nameText->text, item->GetComponent<CatalogueEntry>()->displayName);
-      const Rect line = btn->nameText->rectTransform()->rect();
-      EXPECT_LE(LayoutText(Font::DefaultText(), btn->nameText->text, btn->nameText->settings(), line).size.x,
-                line.width())
-          << btn->nameText->text << " stays on its card";
+      const Rect box = btn->nameText->rectTransform()->rect();
+      const TextLayout layout =
+          LayoutText(Font::DefaultText(), btn->nameText->text, btn->nameText->settings(), box);
+      EXPECT_LE(layout.size.x, box.width()) << btn->nameText->text << " stays on its card";
+      EXPECT_LE(layout.size.y, box.height()) << btn->nameText->text << " stays on its card";
       const bool ordered = item == target->Item(type);
       EXPECT_EQ(Shown(btn->orderMark), ordered) << btn->nameText->text;
       tagged += ordered ? 1 : 0;
