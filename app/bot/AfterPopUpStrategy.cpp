@@ -16,6 +16,10 @@ constexpr int kWaitAfterTap = 12;
 // which also lets it finish popping in.
 constexpr float kReadingSeconds = 0.8f;
 
+// The comparison's two pages and their video offers: claiming more coins, skipping the mission.
+constexpr const char* kComparisonPages[] = {"Success", "Failed"};
+constexpr const char* kComparisonVideos[] = {"CLAIM", "SKIP LEVEL"};
+
 // The button `name` of the panel's group `group`, where a finger would reach it now.
 std::optional<Vector2> Reach(const Scene& scene, const Component* panel, const char* group,
                              const char* name) {
@@ -50,20 +54,24 @@ void AfterPopUpStrategy::Play(BotContext& bot) {
   const Component* gauge = after->afterPopUp_GaugeGet.Get();
   const AfterPopUp_GiftBox* gift = after->afterPopUp_GiftBox.Get();
 
+  // The comparison's offer is looked at every frame, so its decision ends with its page.
+  std::optional<Vector2> video;
+  int page = 0;
+  while (page < 2 && !(video = Reach(scene, comparison, kComparisonPages[page], kComparisonVideos[page])))
+    ++page;
+  if (!video)
+    takeComparisonVideo_.reset();
+  else if (!takeComparisonVideo_)
+    takeComparisonVideo_ = comparisonOffers_[page]++ % 2 == 0;
+
   std::optional<Vector2> at = Reach(scene, reward, "Continue", "CONTINUE");
   if (!at) at = Reach(scene, gauge, "Claim", "CLAIM");
   if (!at) at = Reach(scene, gauge, "Continue", "CONTINUE");
   if (!at) at = Reach(scene, gift, "More Keys", "+3 KEYS");
   if (!at) at = Reach(scene, gift, "All Open", "CONTINUE");
   if (!at) at = ClosedBox(scene, gift);
-  if (!at) {
-    const bool takeVideo = comparisonOffers_ % 2 == 0;
-    for (const auto& [group, video] : {std::pair{"Success", "CLAIM"}, std::pair{"Failed", "SKIP LEVEL"}})
-      if (!at && Reach(scene, comparison, group, video)) {
-        at = Reach(scene, comparison, group, takeVideo ? video : "No thanks");
-        if (at) ++comparisonOffers_;
-      }
-  }
+  if (!at && video)
+    at = *takeComparisonVideo_ ? video : Reach(scene, comparison, kComparisonPages[page], "No thanks");
   if (!at) {
     readingSeconds_ = 0.f;
     return;

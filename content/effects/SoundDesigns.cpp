@@ -145,6 +145,22 @@ SynthPatch SwordCut() {
   return p;
 }
 
+// A locked latch: two quick dull knocks, the second lower, like a bolt that will not give.
+SynthPatch LockedKnock() {
+  SynthPatch p = Patch(0.26f, 0.38f);
+  SynthLayer first = Tone(330.f, 1.f, SynthWave::Triangle);
+  first.frequencyEnd = 260.f;
+  first.length = 0.1f;
+  first.envelope = Struck(0.08f);
+  first.lowPass = 1400.f;
+  SynthLayer second = first;
+  second.start = 0.11f;
+  second.frequency = 250.f;
+  second.frequencyEnd = 190.f;
+  p.layers = {first, second};
+  return p;
+}
+
 }  // namespace
 
 SynthPatch SoundDesign(SoundName name) {
@@ -157,6 +173,7 @@ SynthPatch SoundDesign(SoundName name) {
     case SoundName::Grinder: return GrinderDrone();
     case SoundName::Swing: return SwordSwing();
     case SoundName::Cut: return SwordCut();
+    case SoundName::Locked: return LockedKnock();
   }
   return ButtonTock();
 }

@@ -53,7 +53,7 @@ struct StepContent {
   StepName step;
   Vector3 spawn;
   std::vector<Pose> cameras;  // the pouring step's are offsets from the mold (the follow adds it)
-  const char* hint;           // none: the step's own panel says it
+  const char* hint;           // none: the step's own panel says it; else in the words of its banner
   bool compliment;
 };
 
@@ -65,7 +65,7 @@ std::vector<StepContent> Steps() {
   return {
       // The blade list carries its own title where the hint would stand.
       {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, nullptr, false},
-      {StepName::Carving, kMoldSpot, {Looking({0.f, 7.6f, -3.9f}, moldTop)}, "Hold to carve the mold", true},
+      {StepName::Carving, kMoldSpot, {Looking({0.f, 7.6f, -3.9f}, moldTop)}, "Hold to cut the mold", true},
       {StepName::Sorting,
        kPlateSpot,
        // The bowl in the coals; the board with the bowl tipping on its right; the flight back.
@@ -81,13 +81,13 @@ std::vector<StepContent> Steps() {
       {StepName::Pouring,
        kMoldSpot,
        {{{0.f, 6.6f, -5.2f}, {50.f, 0.f, 0.f}}, {{0.f, 5.4f, -3.6f}, {56.f, 0.f, 0.f}}},
-       "Drag to pour the metal",
+       "Swipe to pour the metal",
        true},
       // From the blade's tip end: the grinder goes along +z for a drag to the right.
       {StepName::Grinding,
        kGrindingSpot,
        {Looking({6.2f, 6.8f, -0.2f}, moldTop)},
-       "Swipe to grind the blade",
+       "Swerve to smooth the blade",
        true},
       // The blade stands on its tip over the mold, its handle fitted from below at eye height. The
       // handle list carries its own title where the hint would stand.
@@ -108,12 +108,12 @@ std::vector<StepContent> Steps() {
       {StepName::Wielding,
        kDummySpot,
        {Looking(kDummySpot + Vector3(0.f, 3.6f, -10.5f), dummies)},
-       "Swipe to cut the dummies",
+       "Swerve to cut the dummies",
        false},
       {StepName::PinataWielding,
        kPinataSpot,
        {Looking(kPinataSpot + Vector3(0.f, 3.6f, -10.5f), kPinataSpot + Vector3(0.f, 1.4f, 0.f))},
-       "Swipe to smash the pinata",
+       "Swerve to cut the piñata open",
        false},
   };
 }

@@ -4,6 +4,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "content/ui/HudSprites.h"
+#include "content/ui/OrderCardBuild.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
@@ -224,6 +225,7 @@ Result<void> BuildHudDisplays(GameBuild& build) {
   build.stepObjects[StepName::Melting].push_back(ui->meltingGaugeBar->gameObject());
   ui->drawingGaugeBar->gameObject()->SetActive(false);
   ui->meltingGaugeBar->gameObject()->SetActive(false);
+  if (Result<void> card = BuildOrderCard(build); !card) return card;
 
   ui->complimentTemplate = BuildComplimentTemplate(build.templates);
   ui->complimentSpawnTr = UiElement("Compliments", hud, kCentre, {0, 360}, {10, 10})->transform();

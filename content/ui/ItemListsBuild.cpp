@@ -13,6 +13,7 @@
 #include "game/anim/SimpleRotating.h"
 #include "game/ui/ItemBtn.h"
 #include "game/ui/ItemScrollView.h"
+#include "game/ui/LockedFeedback.h"
 #include "game/ui/UIManager.h"
 
 namespace hs::content {
@@ -23,8 +24,9 @@ constexpr Color kSheet = Color::Hex(0x2a1c16, 0.92f);
 constexpr Color kGreen = Color::Hex(0x59b36b);
 constexpr Vector2 kBottom(0.5f, 0.f), kTop(0.5f, 1.f), kCentre(0.5f, 0.5f), kLeft(0.f, 0.5f),
     kTopRight(1.f, 1.f);
-constexpr Vector2 kFrameSize(240.f, 290.f);
-constexpr float kSheetHeight = 500.f;
+constexpr Vector2 kFrameSize(240.f, 330.f);
+constexpr float kNameStrip = 56.f;  // the bottom of a card, where its item's name stands in two lines
+constexpr float kSheetHeight = 540.f;
 constexpr float kSheetShownY = 24.f;
 constexpr float kSheetHiddenY = -kSheetHeight - 40.f;
 
@@ -121,12 +123,13 @@ GameObject* BuildBtnTemplate(ItemType type, Transform* templates, const ListSpri
   button->onClick.AddListener(btn, &ItemBtn::OnClickedBtn);
   Transform* t = root->transform();
 
-  Image* preview = UiImage("Preview", t, "white", kCentre, {0, 22}, {256, 256});
+  Image* preview = UiImage("Preview", t, "white", kCentre, {0, 22 + kNameStrip / 2}, {256, 256});
   preview->raycastTarget = false;
   preview->transform()->SetLocalScale(Vector3(0.8f));  // the picture's empty margin overlaps the frame
   btn->previewImg = preview;
 
-  Image* lock = UiImage("Lock", t, "circle", kCentre, {0, 30}, {112, 112}, Color::Hex(0x1d130e, 0.72f));
+  Image* lock = UiImage("Lock", t, "circle", kCentre, {0, 30 + kNameStrip / 2}, {112, 112},
+                        Color::Hex(0x1d130e, 0.72f));
   lock->raycastTarget = false;
   UiImage("Icon", lock->transform(), "lock", kCentre, {0, 4}, {64, 64}, kCream)->raycastTarget = false;
   btn->lockImg = lock;
@@ -137,7 +140,22 @@ GameObject* BuildBtnTemplate(ItemType type, Transform* templates, const ListSpri
   check->gameObject()->AddComponent<SimpleAnim>()->animCurvPlans = PopPlans(5.f);
   btn->checkImg = check;
 
-  Image* badge = UiImage("Price Badge", t, "white", kBottom, {0, 40}, {196, 64});
+  Text* name = UiText("Name", t, "", kBottom, {0, 6 + kNameStrip / 2}, {kFrameSize.x - 20, kNameStrip}, 24,
+                      TextAnchor::MiddleCenter, Color::Hex(0x5a3a26));
+  name->lineSpacing = 0.9f;
+  name->raycastTarget = false;
+  btn->nameText = name;
+
+  // The order's own item: a gold tag on the card's top-left corner.
+  Image* order = UiImage("Order Mark", t, "rounded", {0.f, 1.f}, {70, -30}, {124, 44}, Color::Hex(0xffc93c));
+  order->raycastTarget = false;
+  UiText("Label", order->transform(), "ORDER", kCentre, {0, 0}, {120, 44}, 26, TextAnchor::MiddleCenter,
+         Color::Hex(0x3a2a20))
+      ->raycastTarget = false;
+  order->gameObject()->SetActive(false);
+  btn->orderMark = order;
+
+  Image* badge = UiImage("Price Badge", t, "white", kBottom, {0, 40 + kNameStrip}, {196, 64});
   badge->sprite = sprites.badge;
   badge->raycastTarget = false;
   btn->buttonBackground = badge;
@@ -159,6 +177,18 @@ GameObject* BuildBtnTemplate(ItemType type, Transform* templates, const ListSpri
   rotating->persistantRotatingVec = {0.f, 0.f, -360.f};
   btn->rvImageParent = video;
   btn->loadingCircle = rotating;
+
+  // What a tap on the locked item says, over its lock.
+  auto* feedback = root->AddComponent<LockedFeedback>();
+  Image* note = UiImage("Locked Note", t, "rounded", kCentre, {0, 30 + kNameStrip / 2}, {228, 104},
+                        Color::Hex(0x1d130e, 0.9f));
+  note->raycastTarget = false;
+  Text* words = UiText("Words", note->transform(), "", kCentre, {0, 0}, {212, 96}, 28,
+                       TextAnchor::MiddleCenter, kCream);
+  words->raycastTarget = false;
+  note->gameObject()->SetActive(false);
+  feedback->note = note;
+  feedback->noteText = words;
   return root;
 }
 

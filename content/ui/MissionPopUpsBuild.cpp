@@ -34,9 +34,13 @@ GameObject* BuildWindow(Transform* panel, const char* title, bool byVideo, Missi
   popUp->rvImageParent = accept;
   if (byVideo) popUp->loadingCircle = Spinner(accept->transform(), {300 - 82, 0}, 64)->gameObject();
 
-  Button* deny = TextButton(holder, "No thanks", kNoThanksPosition + offset);
-  deny->gameObject()->SetName("No Thanks");
-  deny->onClick.AddListener(&missions, &MissionManager::OnClickedMissionDeny);
+  // Only the optional orders, special and bonus, may be turned down: a standard order is the
+  // level itself, and skipping it would move the level cycle on without a level played.
+  if (byVideo) {
+    Button* deny = TextButton(holder, "No thanks", kNoThanksPosition + offset);
+    deny->gameObject()->SetName("No Thanks");
+    deny->onClick.AddListener(&missions, &MissionManager::OnClickedMissionDeny);
+  }
   window->SetActive(true);
   return window;
 }

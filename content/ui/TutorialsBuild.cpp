@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipBuilder.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/TextLayout.h"
 #include "engine/core/Scene.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
@@ -74,7 +75,10 @@ SimpleAnim* BuildPrompt(Transform* parent, const Prompt& prompt) {
   Image* icon = UiImage("Icon", ribbon->transform(), "white", kPopUpCentre, {-350, 0}, {92, 92}, kPopUpGold);
   icon->sprite = HudSprites::Glyph(ToString(prompt.ment), prompt.glyph);
   icon->raycastTarget = false;
-  UiText("Words", ribbon->transform(), prompt.words, kPopUpCentre, {50, 0}, {720, 130}, 62,
+  constexpr float kWordsWidth = 720.f;
+  UiText("Words", ribbon->transform(), prompt.words, kPopUpCentre, {50, 0}, {kWordsWidth, 130},
+         // A banner that wraps reads as two prompts.
+         OneLineFontSize(Font::DefaultText(), prompt.words, kWordsWidth, 62.f, 36.f),
          TextAnchor::MiddleCenter, kPopUpGold);
   auto* anim = ribbon->gameObject()->AddComponent<SimpleAnim>();
   anim->animCurvPlans = PromptPlans();

@@ -151,4 +151,12 @@ TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSetting
   return layout;
 }
 
+float OneLineFontSize(const Font& font, std::string_view utf8, float width, float maxSize, float minSize) {
+  const Rect line{Vector2(0.f), Vector2(width, 0.f)};
+  float size = maxSize;
+  while (size > minSize && LayoutText(font, utf8, {.fontSize = size, .wrap = false}, line).size.x > width)
+    size -= 2.f;
+  return std::max(size, minSize);
+}
+
 }  // namespace hs

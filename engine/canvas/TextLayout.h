@@ -50,4 +50,8 @@ struct TextLayout {
 TextLayout LayoutText(const Font& font, std::string_view utf8, const TextSettings& settings,
                       const Rect& rect);
 
+// The largest size from `maxSize` down to `minSize`, in steps of 2, at which the text stands on
+// one line no wider than `width`; `minSize` when none does.
+float OneLineFontSize(const Font& font, std::string_view utf8, float width, float maxSize, float minSize);
+
 }  // namespace hs

@@ -17,6 +17,7 @@ enum class SoundName : int32_t {
   Grinder = 5,
   Swing = 6,
   Cut = 7,
+  Locked = 8,
 };
 
 template <>
@@ -24,7 +25,7 @@ struct EnumNames<SoundName> {
   static constexpr std::pair<SoundName, const char*> table[] = {
       {SoundName::Button, "Button"}, {SoundName::Coin, "Coin"}, {SoundName::Laser, "Laser"},
       {SoundName::Sizzle, "Sizzle"}, {SoundName::Pour, "Pour"}, {SoundName::Grinder, "Grinder"},
-      {SoundName::Swing, "Swing"},   {SoundName::Cut, "Cut"},
+      {SoundName::Swing, "Swing"},   {SoundName::Cut, "Cut"},   {SoundName::Locked, "Locked"},
   };
 };
 

@@ -15,6 +15,7 @@ void AdManager::ShowRewardedVideo(RVTypeName kind, ItemBtn* button) {
 }
 
 void AdManager::OnVideoSuccessEvent(RVTypeName kind, ItemBtn* button) {
+  ++successCounts_[Slot(kind)];
   switch (kind) {
     case RVTypeName::UnlockForThisLevel_Blade:
     case RVTypeName::UnlockForThisLevel_Ore:

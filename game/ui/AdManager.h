@@ -39,6 +39,9 @@ class AdManager final : public ComponentT<AdManager> {
   // The listeners of an after-level kind's success.
   CanvasEvent& OnVideoSuccess(RVTypeName kind) { return successEvents_[Slot(kind)]; }
 
+  // Videos of this kind granted so far, whoever asked (what a run's offers add up to).
+  int SuccessCount(RVTypeName kind) const { return successCounts_[Slot(kind)]; }
+
   void VisitRefs(RefVisitor& v) override {
     for (CanvasEvent& event : successEvents_) v(event);
   }
@@ -48,6 +51,7 @@ class AdManager final : public ComponentT<AdManager> {
   static size_t Slot(RVTypeName kind) { return static_cast<size_t>(kind) % kKindCount; }
 
   std::array<CanvasEvent, kKindCount> successEvents_;
+  std::array<int, kKindCount> successCounts_{};
 };
 
 }  // namespace hs

@@ -78,10 +78,9 @@ MissionTarget AfterPopUp_SwordComparison::MadeTarget() const {
   const SwordSet* set = nowSwordSet.Get();
   const ResourceManager* resources = ResourceManager::Instance();
   if (!set || !resources) return made;
-  // The working copy wears the fitted handle, lumps and aura of play; the preview dresses a clean
-  // copy of the catalogue's template instead.
-  if (const ItemData* item = ItemOf(set))
-    made.swordSet = resources->itemList_swordSet.GetItemData(item->uniqueIndex);
+  // The sword made in play: the preview copies its blade (the working copy's, with what play did
+  // to it) and dresses it in the chosen ore's colour and a fresh copy of the chosen handle.
+  made.swordSet = set->GetComponent<ItemData>();
   made.ore = resources->itemList_ore.GetItemData(set->pairedOreUniqueIndex);
   made.bladeHandle = resources->itemList_bladeHandle.GetItemData(set->pairedBladeHandleUniqueIndex);
   return made;

@@ -82,7 +82,8 @@ class AfterPopUp_SwordComparison final : public ComponentT<AfterPopUp_SwordCompa
 
  private:
   void ShowStep(PopUpStepName step);
-  // The made sword as a mission target: its catalogue sword set with the handle and ore chosen.
+  // The made sword as a mission target: the working sword set, whose blade is the one in play,
+  // with the catalogue handle and ore chosen.
   MissionTarget MadeTarget() const;
 };
 

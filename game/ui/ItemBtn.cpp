@@ -5,10 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/anim/StaticMethod.h"
+#include "game/items/CatalogueEntry.h"
 #include "game/items/DataController.h"
 #include "game/items/SaveKeys.h"
 #include "game/ui/AdManager.h"
 #include "game/ui/ItemScrollView.h"
+#include "game/ui/LockedFeedback.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
@@ -46,6 +48,10 @@ void ItemBtn::InitializeBtn(ItemData* item, bool rvDecided) {
   btnAvailable = true;
   isRVdecided = rvDecided;
   if (Text* price = priceText.Get()) price->text = std::to_string(item ? item->price : 0);
+  if (Text* name = nameText.Get()) {
+    const CatalogueEntry* entry = item ? item->GetComponent<CatalogueEntry>() : nullptr;
+    name->text = entry ? entry->displayName : "";
+  }
   if (Image* frame = background.Get()) {
     frame->sprite = item && item->itemGrade == ItemGrade::Unique ? sprite_unique : sprite_normal;
     frame->SetNativeSize();
@@ -58,6 +64,7 @@ void ItemBtn::InitializeBtn(ItemData* item, bool rvDecided) {
 void ItemBtn::Refresh() {
   if (Image* check = checkImg.Get()) StaticMethod::CustomSetActive(check->gameObject(), isSelected);
   const ItemData* item = nowItemData.Get();
+  if (Image* mark = orderMark.Get()) mark->gameObject()->SetActive(item && item->IsMissionIdentical());
   if (!item) return;
   BtnStatus status = BtnStatus::JustLocked;
   if (isRVdecided)
@@ -118,11 +125,18 @@ void ItemBtn::OnClickedBtn() {
     return;
   }
   switch (nowBtnStatus) {
-    case BtnStatus::JustLocked: Log::Debug("JustLocked 아무것도하지않겠음."); return;
+    case BtnStatus::JustLocked:
+      Log::Debug("JustLocked 아무것도하지않겠음.");
+      AnswerLockedTap();
+      return;
     case BtnStatus::CoinUnlockable: {
       const ItemData* item = nowItemData.Get();
       const DataController* data = DataController::Instance();
-      if (!item || !data || data->Coin_LOCAL() < item->price) return;
+      if (!item || !data) return;
+      if (data->Coin_LOCAL() < item->price) {
+        AnswerLockedTap();
+        return;
+      }
       UnlockIfPurchasable(item->price);
       SetBtnStatus(BtnStatus::Unlocked);
       return;
@@ -134,6 +148,20 @@ void ItemBtn::OnClickedBtn() {
       if (ItemScrollView* list = ParentItemScrollView()) list->SetSelectedBtn(this);
       return;
   }
+}
+
+std::string ItemBtn::LockedWords() const {
+  const ItemData* item = nowItemData.Get();
+  if (!item) return "LOCKED";
+  if (nowBtnStatus == BtnStatus::CoinUnlockable) return "COSTS " + std::to_string(item->price) + " COINS";
+  if (item->itemGrade == ItemGrade::Unique)
+    return item->itemType == ItemType::SwordSet ? "FILL THE RARE GAUGE" : "FOUND IN GIFT BOXES";
+  if (item->itemType == ItemType::SwordSet) return "WON AFTER A LEVEL";
+  return "LOCKED";
+}
+
+void ItemBtn::AnswerLockedTap() {
+  if (LockedFeedback* feedback = GetComponent<LockedFeedback>()) feedback->Play(LockedWords());
 }
 
 void ItemBtn::WhenSuccessRVBtn() {

@@ -8,10 +8,13 @@
 //   btn->OnClickedBtn();                     // what a tap does depends on the state
 //
 // A video unlock lives on the button only, so it lasts until the list is rebuilt for the next
-// level. Coin purchases are stored at once.
+// level. Coin purchases are stored at once. Each button also names its item and marks the one the
+// level's order asks for; a tap on a locked item is answered (LockedFeedback) with what would
+// unlock it.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/canvas/Image.h"
@@ -60,7 +63,9 @@ class ItemBtn final : public ComponentT<ItemBtn> {
   Ref<Image> rvImageParent;
   Ref<SimpleRotating> loadingCircle;  // shown while no video is ready
   std::vector<Ref<Text>> unlockMentTexts;
-  Ref<Text> priceText;  // may be absent
+  Ref<Text> priceText;   // may be absent
+  Ref<Text> nameText;    // the item's name; may be absent
+  Ref<Image> orderMark;  // shown on the item the order asks for; may be absent
   // State.
   bool isSelected = false;
   bool btnAvailable = false;  // clicks are taken once initialised
@@ -82,6 +87,9 @@ class ItemBtn final : public ComponentT<ItemBtn> {
   // Buys the item with `payment` coins when they cover it (stored at once) and refreshes.
   void UnlockIfPurchasable(int payment);
 
+  // What a tap on the locked item says: its price while coins fall short, else where it comes from.
+  std::string LockedWords() const;
+
   // Bound to the button.
   void OnClickedBtn();
   // The broker's report that this button's video was watched.
@@ -89,11 +97,12 @@ class ItemBtn final : public ComponentT<ItemBtn> {
 
   void VisitRefs(RefVisitor& v) override {
     v(previewImg, background, lockImg, checkImg, buttonBackground, coinAndPriceParent, rvImageParent,
-      loadingCircle, unlockMentTexts, priceText, nowItemData, rewardDisplayRoutine);
+      loadingCircle, unlockMentTexts, priceText, nameText, orderMark, nowItemData, rewardDisplayRoutine);
   }
 
  private:
   void ApplyRewardLook(bool ready);
+  void AnswerLockedTap();
   Routine RewardDisplayRoutine();
 };
 

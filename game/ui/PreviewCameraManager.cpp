@@ -46,11 +46,15 @@ void PlayTwinkle(GameObject* on) {
     effect->transform()->SetLocalScale(Vector3(kTwinkleScale));
 }
 
-// Fits the handle into the blade's socket at once. Fitting it the way play does would also shake
-// the game's camera, tick the haptics and throw sparks each time a pop-up opens.
+// What Blade::EquipBladeHandleOnHere(handle, 0) does to the blade and the handle, done here
+// instead of through it: that call also shakes the game's camera, ticks the haptics and throws
+// sparks a frame later, which a pop-up's preview must not do each time it opens. A copy of the
+// blade in play brings the handle it wore; the preview's own handle replaces it.
 void FitHandle(Blade* blade, BladeHandle* handle) {
   Transform* point = blade->bladeHandlePoint.Get();
   if (!handle || !point) return;
+  if (BladeHandle* worn = blade->equippedBladeHandle.Get(); worn && worn != handle)
+    DestroyImmediate(worn->gameObject());
   point->SetLocalPosition(Blade::kHandlePointLocalPosition);
   handle->transform()->SetParent(point, false);
   handle->transform()->SetLocalPosition(Vector3(0.f));

@@ -16,6 +16,8 @@ list(APPEND HS_GAME_SOURCES
   ui/AdManager.cpp
   ui/MissionPopUp.cpp
   ui/ItemBtn.cpp
+  ui/LockedFeedback.cpp
+  ui/OrderCard.cpp
   ui/ItemScrollView.cpp
   ui/SimpleProgressBarIcon.cpp
   ui/SimpleProgressBar.cpp

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -30,13 +32,15 @@ class GameHudTest : public testing::SceneFixture {
     for (int i = 0; i < limit && !game->SceneEquals(name); ++i) Frames(1);
     return game->SceneEquals(name);
   }
+  // The named element of the mission pop-up for `type`; nullptr when the pop-up has none.
+  static const Transform* MissionButton(const char* name, LevelType type = LevelType::StandardStage) {
+    const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(type);
+    const Transform* card = popUp ? popUp->missionPopUp->transform()->Find("Card") : nullptr;
+    return card ? card->Find(name) : nullptr;
+  }
   // Presses and releases on the centre of the named element of the shown mission pop-up.
-  void TapMissionButton(const char* name) {
-    const MissionPopUpData* popUp = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
-    ASSERT_NE(popUp, nullptr);
-    const Transform* card = popUp->missionPopUp->transform()->Find("Card");
-    ASSERT_NE(card, nullptr);
-    const Transform* button = card->Find(name);
+  void TapMissionButton(const char* name, LevelType type = LevelType::StandardStage) {
+    const Transform* button = MissionButton(name, type);
     ASSERT_NE(button, nullptr) << name;
     TapAt(button->gameObject()->GetComponent<RectTransform>()->screenRect().center());
   }
@@ -58,13 +62,37 @@ TEST_F(GameHudTest, TappingForgeStartsTheLevel) {
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 2");
 }
 
-TEST_F(GameHudTest, TappingNoThanksSkipsTheLevel) {
+// Only the optional orders can be turned down; the standard order is the level itself.
+TEST_F(GameHudTest, OnlySpecialAndBonusOrdersOfferNoThanks) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
-  for (int i = 0; i < 60; ++i) scene.Step(0.02f);
-  TapMissionButton("No Thanks");
-  EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
-  EXPECT_EQ(DataController::Instance()->LevelProgressIndex_LOCAL(), 1);
+  EXPECT_EQ(MissionButton("No Thanks", LevelType::StandardStage), nullptr);
+  EXPECT_NE(MissionButton("No Thanks", LevelType::SpecialStage), nullptr);
+  EXPECT_NE(MissionButton("No Thanks", LevelType::BonusStage), nullptr);
 }
+
+struct OptionalOrder {
+  int slot;  // of the content's level cycle
+  LevelType type;
+};
+
+class OptionalOrderTest : public GameHudTest, public ::testing::WithParamInterface<OptionalOrder> {};
+
+TEST_P(OptionalOrderTest, TappingNoThanksSkipsTheLevel) {
+  const OptionalOrder order = GetParam();
+  DataController::Instance()->SetLevelProgressIndex_LOCAL(order.slot);
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  ASSERT_EQ(MissionManager::Instance()->nowMissionLevelType, order.type);
+  for (int i = 0; i < 60; ++i) scene.Step(0.02f);
+  TapMissionButton("No Thanks", order.type);
+  EXPECT_TRUE(game->SceneEquals(SceneName::Initialize));
+  EXPECT_EQ(DataController::Instance()->LevelProgressIndex_LOCAL(), order.slot + 1);
+  EXPECT_EQ(DataController::Instance()->StagePlayCount_LOCAL(), 0) << "a skip plays no level";
+}
+
+INSTANTIATE_TEST_SUITE_P(SpecialAndBonus, OptionalOrderTest,
+                         ::testing::Values(OptionalOrder{4, LevelType::SpecialStage},
+                                           OptionalOrder{7, LevelType::BonusStage}),
+                         [](const auto& info) { return std::string(ToString(info.param.type)); });
 
 TEST_F(GameHudTest, TheFadeBlocksTapsUntilItEnds) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));

@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
+#include "game/ui/AdManager.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestGameScene.h"
 
@@ -66,6 +67,19 @@ TEST_F(AutoplayTest, SlidesTheListToTheMissionsBladeRatherThanTakeOneInReach) {
   ASSERT_EQ(autoplay.status(), bot::Autoplay::Status::Done) << (errors.empty() ? "" : errors[0]);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find(" matches 3 "), std::string::npos) << reports[0];
+}
+
+// Ten levels take every kind of rewarded video the game offers at least once: the item lists'
+// unlocks, the special and bonus orders, the gauge's claim, the gift boxes' keys and both of the
+// comparison's offers (it takes every other one, so the first success and a failure both get it).
+TEST_F(AutoplayTest, TenLevelsTakeEveryKindOfRewardedVideo) {
+  bot::Autoplay autoplay(script, bot::DefaultStrategies(), {.levels = 10});
+  Play(autoplay, 60000);
+  ASSERT_EQ(autoplay.status(), bot::Autoplay::Status::Done) << (errors.empty() ? "" : errors[0]);
+  const AdManager* ads = AdManager::Instance();
+  ASSERT_NE(ads, nullptr);
+  for (RVTypeName kind : EnumValues<RVTypeName>())
+    EXPECT_GT(ads->SuccessCount(kind), 0) << ToString(kind) << " never taken";
 }
 
 // Without a strategy for StageSelect nobody accepts the mission: the watchdog names the scene.

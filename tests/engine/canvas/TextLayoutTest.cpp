@@ -109,5 +109,31 @@ TEST(TextGlyphs, NonLatinTextKeepsEveryCharacter) {
   EXPECT_TRUE(font().HasGlyph(0xC9));
 }
 
+// A label shrinks until it stands on one line: never above the largest size, never below the
+// smallest, and at the returned size (above the smallest) it fits.
+TEST(OneLineFontSize, TheLargestSizeThatFitsBetweenTheBounds) {
+  struct Case {
+    const char* text;
+    float width;
+    float expected;  // < 0: some size strictly between the bounds
+  };
+  const Case cases[] = {
+      {"LEVEL", 1000.f, 60.f},                       // fits at once
+      {"CHOOSE YOUR HANDLE", 500.f, -1.f},           // shrinks
+      {"A much longer line than fits", 20.f, 20.f},  // stops at the smallest
+  };
+  for (const Case& c : cases) {
+    const float size = OneLineFontSize(font(), c.text, c.width, 60.f, 20.f);
+    if (c.expected > 0.f) {
+      EXPECT_EQ(size, c.expected) << c.text;
+      continue;
+    }
+    EXPECT_GT(size, 20.f) << c.text;
+    EXPECT_LT(size, 60.f) << c.text;
+    EXPECT_LE(Width(c.text, size), c.width) << c.text;
+    EXPECT_GT(Width(c.text, size + 2.f), c.width) << c.text << ": the largest size that fits";
+  }
+}
+
 }  // namespace
 }  // namespace hs

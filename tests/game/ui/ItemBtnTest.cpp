@@ -2,8 +2,17 @@
 // each state.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/canvas/Font.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/TextLayout.h"
+
 #include "engine/store/SaveStore.h"
+#include "game/effects/SoundManager.h"
+#include "game/items/CatalogueEntry.h"
 #include "game/items/SaveKeys.h"
+#include "game/ui/LockedFeedback.h"
 #include "tests/game/ui/ItemListFixture.h"
 
 namespace hs {
@@ -122,14 +131,80 @@ TEST_F(ItemListTest, BuyingTheLastItemSpendsEveryCoinAndOwnsTheWholeList) {
       resources->GetItemDatas(ItemType::Ore, ItemGrade::Normal, ItemOwnStatus::DontCare)));
 }
 
-TEST_F(ItemListTest, ALockedItemOnlyLogs) {
-  ItemScrollView* list = Build(ItemType::SwordSet, {4});
+// A tap on a locked item changes nothing, and answers: the button shakes and comes back to its
+// place, the locked sound plays, and a note says what would unlock it.
+struct LockedCase {
+  ItemType type;
+  int uniqueIndex;  // shipped catalogue: sword set 4 Normal, 5 Unique; ores and handles 5-7 Unique
+  const char* words;
+};
+
+class LockedTapTest : public ItemListTest, public ::testing::WithParamInterface<LockedCase> {};
+
+TEST_P(LockedTapTest, ShakesSoundsAndSaysWhatUnlocksIt) {
+  const LockedCase c = GetParam();
+  data->SetCoin_LOCAL(99);
+  ItemScrollView* list = Build(c.type, {c.uniqueIndex});
   const int before = UniqueIndexOf(stage->nowSwordSet.Get());
-  Btn(ItemType::SwordSet, 0)->OnClickedBtn();
-  EXPECT_TRUE(log.Contains("JustLocked 아무것도하지않겠음."));
-  EXPECT_EQ(Btn(ItemType::SwordSet, 0)->nowBtnStatus, BtnStatus::JustLocked);
+  ItemBtn* btn = Btn(c.type, 0);
+  const BtnStatus status = btn->nowBtnStatus;
+  ASSERT_NE(status, BtnStatus::Unlocked);
+  const LockedFeedback* feedback = btn->GetComponent<LockedFeedback>();
+  ASSERT_NE(feedback, nullptr);
+  const Vector3 rest = btn->transform()->localPosition();
+  const int sounds = SoundManager::Instance()->PlayCount(SoundName::Locked);
+
+  btn->OnClickedBtn();
+  EXPECT_EQ(SoundManager::Instance()->PlayCount(SoundName::Locked), sounds + 1);
+  EXPECT_TRUE(feedback->note->gameObject()->activeSelf());
+  EXPECT_EQ(feedback->noteText->text, c.words);
+  Frames(3);
+  EXPECT_NE(btn->transform()->localPosition().x, rest.x) << "it shakes";
+  btn->OnClickedBtn();  // again, mid-shake
+  Frames(30);
+  EXPECT_EQ(btn->transform()->localPosition(), rest) << "back in its slot";
+  Frames(100);
+  EXPECT_FALSE(feedback->note->gameObject()->activeSelf()) << "the note goes after a moment";
+
+  EXPECT_EQ(btn->nowBtnStatus, status);
   EXPECT_FALSE(list->nowItemBtn);
   EXPECT_EQ(UniqueIndexOf(stage->nowSwordSet.Get()), before);
+  EXPECT_FALSE(Item(c.type, c.uniqueIndex)->IsOwned());
+  EXPECT_EQ(data->Coin_LOCAL(), 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, LockedTapTest,
+                         ::testing::Values(LockedCase{ItemType::SwordSet, 4, "WON AFTER A LEVEL"},
+                                           LockedCase{ItemType::SwordSet, 5, "FILL THE RARE GAUGE"},
+                                           LockedCase{ItemType::Ore, 6, "FOUND IN GIFT BOXES"},
+                                           LockedCase{ItemType::BladeHandle, 1, "COSTS 100 COINS"}),
+                         [](const auto& info) {
+                           return std::string(ToString(info.param.type)) +
+                                  std::to_string(info.param.uniqueIndex);
+                         });
+
+// Each card names its item, and the item the order asks for wears the order's tag.
+TEST_F(ItemListTest, CardsNameTheirItemsAndTagTheOrdersOne) {
+  const MissionTarget* target = missions->nowMissionTarget();
+  ASSERT_NE(target, nullptr);
+  for (ItemType type : {ItemType::SwordSet, ItemType::Ore, ItemType::BladeHandle}) {
+    SCOPED_TRACE(ToString(type));
+    Build(type, {0, 1, 2, 3, 4});
+    int tagged = 0;
+    for (const Ref<ItemBtn>& btn : List(type)->nowItemBtns) {
+      const ItemData* item = btn->nowItemData.Get();
+      EXPECT_EQ(btn->nameText->text, item->GetComponent<CatalogueEntry>()->displayName);
+      const Rect box = btn->nameText->rectTransform()->rect();
+      const TextLayout layout =
+          LayoutText(Font::DefaultText(), btn->nameText->text, btn->nameText->settings(), box);
+      EXPECT_LE(layout.size.x, box.width()) << btn->nameText->text << " stays on its card";
+      EXPECT_LE(layout.size.y, box.height()) << btn->nameText->text << " stays on its card";
+      const bool ordered = item == target->Item(type);
+      EXPECT_EQ(Shown(btn->orderMark), ordered) << btn->nameText->text;
+      tagged += ordered ? 1 : 0;
+    }
+    EXPECT_EQ(tagged, 1);
+  }
 }
 
 TEST_F(ItemListTest, AVideoUnlockLastsForThisLevelOnly) {

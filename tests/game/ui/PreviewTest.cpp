@@ -1,9 +1,11 @@
 // The items the pop-ups show, built under the preview studio's spawn points.
+#include "engine/core/Instantiate.h"
 #include "engine/math/Rotation.h"
 #include "game/anim/StaticMethod.h"
 #include "game/common/LayerManager.h"
 #include "game/items/CatalogueEntry.h"
 #include "game/model/Blade.h"
+#include "game/model/BladeAura.h"
 #include "game/model/BladeHandle.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/MissionPopUp.h"
@@ -58,6 +60,12 @@ TEST_F(PreviewTest, TheComparisonShowsTheMadeSwordInTheChosenOreAndHandle) {
   SwordSet* made = StageManager::Instance()->nowSwordSet.Get();
   made->pairedOreUniqueIndex = 3;  // the player's choices in play
   made->pairedBladeHandleUniqueIndex = 2;
+  // What play left on the blade: a handle fitted, the coating's aura.
+  Blade* inPlay = made->blade.Get();
+  GameObject* worn = Instantiate(Item(ItemType::BladeHandle, 2)->gameObject(), inPlay->transform());
+  worn->SetActive(true);
+  inPlay->EquipBladeHandleOnHere(worn->GetComponent<BladeHandle>(), 0.f);
+  inPlay->AddBladeAura(Color::Hex(0x7ec8ff));
   AfterPopUp_SwordComparison* panel = after->afterPopUp_SwordComparison.Get();
   panel->InitializePanel(made, *MissionManager::Instance()->nowMissionTarget());
   const int shakesBefore = Haptics::tickCount();
@@ -74,6 +82,9 @@ TEST_F(PreviewTest, TheComparisonShowsTheMadeSwordInTheChosenOreAndHandle) {
   const BladeHandle* handle = blade->equippedBladeHandle.Get();
   ASSERT_NE(handle, nullptr);
   EXPECT_EQ(handle->gameObject()->name(), Item(ItemType::BladeHandle, 2)->gameObject()->name());
+  EXPECT_EQ(sword->gameObject()->GetComponentsInChildren<BladeHandle>(true).size(), 1u)
+      << "the handle the blade wore in play is replaced, not doubled";
+  EXPECT_NE(blade->GetBladeAura(), nullptr) << "the blade in play is copied, with its coating";
   EXPECT_TRUE(AllOnPreviewLayer(sword));
   EXPECT_EQ(previews->spawnTr_swordComparison_missionAsked->childCount(), 1);
   EXPECT_EQ(Haptics::tickCount(), shakesBefore);  // fitting a preview's handle is silent

@@ -1,7 +1,14 @@
 // The settings panel and its stored flags, and the tutorial prompts, on the shipped game scene.
+#include <cctype>
+#include <string>
+
 #include "engine/animation/Animator.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/TextLayout.h"
 #include "engine/services/Platform.h"
 #include "game/anim/SimpleAnim.h"
+#include "game/flow/StageManager.h"
 #include "game/items/SaveKeys.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/TutorialManager.h"
@@ -121,6 +128,49 @@ TEST_F(TutorialTest, TheWieldingHandShowsItsMotionAndHidesOnMinusOne) {
   EXPECT_EQ(hand->currentStateName(), "Tap");
   tutorials->SetActiveTutorialWielding(-1);
   EXPECT_FALSE(hand->gameObject()->activeSelf());
+}
+
+// A banner that wraps reads as two prompts.
+TEST_F(TutorialTest, EveryBannerStandsOnOneLine) {
+  for (const TutorialPlan& plan : TutorialManager::Instance()->tutorialPlans) {
+    const Transform* words = plan.tutorialAnim->transform()->Find("Words");
+    ASSERT_NE(words, nullptr) << ToString(plan.tutorialMent);
+    const Text* text = words->GetComponent<Text>();
+    const TextLayout layout = LayoutText(Font::DefaultText(), text->text, text->settings(),
+                                         words->gameObject()->GetComponent<RectTransform>()->rect());
+    EXPECT_EQ(layout.lineWidths.size(), 1u) << text->text;
+  }
+}
+
+// The caption under a step says what its banner says, in the same words.
+TEST_F(TutorialTest, StepCaptionsUseTheirBannersWords) {
+  const std::pair<StepName, TutorialMent> kSteps[] = {{StepName::Carving, TutorialMent::HoldToCut},
+                                                      {StepName::Melting, TutorialMent::HoldToMelt},
+                                                      {StepName::Pouring, TutorialMent::SwipeToPour},
+                                                      {StepName::Grinding, TutorialMent::SwerveToSmooth},
+                                                      {StepName::BladeCoating, TutorialMent::HoldToDip},
+                                                      {StepName::Wielding, TutorialMent::SwerveToCut},
+                                                      {StepName::PinataWielding, TutorialMent::SwerveToCut}};
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (const auto& [step, ment] : kSteps) {
+    const StepPlan* plan = StageManager::Instance()->GetStepPlan(step);
+    ASSERT_NE(plan, nullptr) << ToString(step);
+    const Text* caption = nullptr;
+    for (const Ref<GameObject>& object : plan->sceneObjects)
+      if (const Transform* hint = object ? object->transform()->Find("Hint") : nullptr)
+        caption = hint->GetComponent<Text>();
+    ASSERT_NE(caption, nullptr) << ToString(step);
+    const Text* banner = TutorialManager::Instance()
+                             ->GetTutorialPlan(ment)
+                             ->tutorialAnim->transform()
+                             ->Find("Words")
+                             ->GetComponent<Text>();
+    EXPECT_EQ(lower(caption->text).rfind(lower(banner->text), 0), 0u)
+        << ToString(step) << ": \"" << caption->text << "\" under \"" << banner->text << "\"";
+  }
 }
 
 }  // namespace
