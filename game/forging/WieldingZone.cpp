@@ -29,7 +29,7 @@
 namespace hs {
 namespace {
 
-constexpr float kLastSideThrow = 1.f;  // the largest sideways impulse on the last dummy's pieces
+constexpr float kLastThrow = 0.2f;  // of the usual throw, for the last dummy's pieces
 
 LayerMask CuttingMask() {
   const LayerManager* layers = LayerManager::Instance();
@@ -201,12 +201,13 @@ void WieldingZone::WhenCreatedObjs(const std::vector<GameObject*>& createdObjs) 
     Rigidbody* body = piece->GetComponentInChildren<Rigidbody>();
     if (!body) continue;
     body->SetMass(0.005f + (1.2f - 0.005f) * Clamp01(m / 3.f));
-    // The last dummy's halves fall at its feet: the step's last picture shows the cut.
-    const float side = nowDummyIndex + 1 == kDummyCount ? kLastSideThrow : 5.f;
-    const float a = Random::Range(1.f, 3.f), b = Random::Range(-side, side), c = Random::Range(0.1f, 0.2f);
-    body->AddForce(Vector3(0.f, 1.f, 0.f) * a + Vector3(1.f, 0.f, 0.f) * b + Vector3(0.f, 0.f, 1.f) * c,
+    // The last dummy's halves are only nudged apart: they fall where it stood, so the step's last
+    // picture shows the cut.
+    const float k = nowDummyIndex + 1 == kDummyCount ? kLastThrow : 1.f;
+    const float a = Random::Range(1.f, 3.f), b = Random::Range(-5.f, 5.f), c = Random::Range(0.1f, 0.2f);
+    body->AddForce((Vector3(0.f, 1.f, 0.f) * a + Vector3(1.f, 0.f, 0.f) * b + Vector3(0.f, 0.f, 1.f) * c) * k,
                    ForceMode::Impulse);
-    body->AddTorque(StaticMethod::RandomVec() * 20.f, ForceMode::Impulse);
+    body->AddTorque(StaticMethod::RandomVec() * 20.f * k, ForceMode::Impulse);
   }
 }
 

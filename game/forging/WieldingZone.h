@@ -6,7 +6,7 @@
 // fly apart. Dummies slide in one at a time from a random side; the step ends after the fifth.
 // A dummy counts only once a cut has replaced it; a refused cut is tried again by the next stroke,
 // and a dummy that refuses three breaks into halves along its middle, so the step cannot stall.
-// The last dummy's halves are thrown gently and stay in view when the step ends.
+// The last dummy's halves are only nudged apart: they fall where it stood, in view as the step ends.
 //
 //   co_await stage->StartRoutine(stage->WieldingZone()->StepRoutine());
 //

@@ -105,6 +105,14 @@ TEST_P(WieldingStepTest, StraightSwipesAcrossTheMiddleCutEveryDummy) {
   EXPECT_EQ(DeadDummies(), WieldingZone::kDummyCount);
   // Sliding in and pausing alone take 7.5 s: a swipe or two per dummy.
   EXPECT_LT(took, 25.f);
+  // The last picture shows the cut: the last dummy's halves lie where it stood, in view.
+  ASSERT_EQ(zone->nowCreatedObjs.size(), 2u);
+  for (const Ref<GameObject>& piece : zone->nowCreatedObjs) {
+    const Vector3 at =
+        game->mainCamera->WorldToScreenPoint(piece->GetComponent<MeshRenderer>()->bounds().center);
+    EXPECT_TRUE(at.z > 0.f && at.x > 0.f && at.x < Screen::width() && at.y > 0.f && at.y < Screen::height())
+        << piece->name() << " at " << at.x << ", " << at.y;
+  }
 }
 
 TEST_P(WieldingStepTest, TheSwordStaysInViewWhenTheFingerDragsFarOffTheScreen) {
