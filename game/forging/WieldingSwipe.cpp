@@ -98,9 +98,11 @@ float WieldingSwipe::TouchHeld(Transform& bladeTip) {
       nowTrail = trail;
     }
   const Vector3 pointer = StaticMethod::MousePosition();
-  const float width = static_cast<float>(std::max(1, Screen::width()));
-  drag = Vector2(pointer.x - touchMousePos.x, pointer.y - touchMousePos.y) / width;
-  const Vector2 anchored = Vector2(pointer.x - previousMousePos.x, pointer.y - previousMousePos.y) / width;
+  // Measured in the screen's shorter side (its width when upright), so that in a landscape
+  // window a drag up the screen still reaches the top of the view.
+  const float side = static_cast<float>(std::max(1, std::min(Screen::width(), Screen::height())));
+  drag = Vector2(pointer.x - touchMousePos.x, pointer.y - touchMousePos.y) / side;
+  const Vector2 anchored = Vector2(pointer.x - previousMousePos.x, pointer.y - previousMousePos.y) / side;
   const Vector3 wanted(previousToolsParentPos.x + anchored.x * dragGain,
                        previousToolsParentPos.y + anchored.y * dragGain, previousToolsParentPos.z);
   const Vector3 kept = KeepInView(wanted, kViewMargin);

@@ -9,7 +9,8 @@
 //   if (Input::pointerPhase() == PointerPhase::Held && swipe.TouchHeld(*bladeTip) > 1.6f)
 //     for (const RaycastHit& hit : swipe.LineOfSight(*bladeTip, cuttingMask)) ...
 //
-// The finger target moves by dragGain world units per screen width of drag, from where it was
+// The finger target moves by dragGain world units per screen width of drag (the screen's shorter
+// side, in a landscape window), from where it was
 // when the touch began, so a new touch never makes the sword jump. It is kept inside the main
 // camera's view of its plane, a margin in from the edges so that the blade tip stays on screen;
 // held against an edge, the drag starts again from there, so turning back moves the sword at once.
@@ -33,7 +34,7 @@ struct WieldingSwipe {
   static constexpr float kViewMargin = 0.12f;
 
   // Content.
-  float dragGain = 6.f;                 // world units the finger target moves per screen width of drag
+  float dragGain = 6.f;                 // world units the target moves per screen width of drag
   Ref<Collider> swipeCol;               // the swipe plane's marker; its z follows the blade tip
   Ref<GameObject> pinataTrailTemplate;  // the trail put on the tip while the finger is down
   Ref<Transform> lookTargetPoint;       // the finger target; the rig looks at it
@@ -46,7 +47,7 @@ struct WieldingSwipe {
   Vector3 lookStart{0.f};  // the current swept segment: where the finger target and the tip began it
   Vector3 tipStart{0.f};
   Vector3 restPoint{0.f};  // the finger target's place before any touch
-  Vector2 drag{0.f};       // this touch's drag, in screen widths
+  Vector2 drag{0.f};       // this touch's drag, in screen widths (shorter sides)
   bool swung = false;      // the swing sound played for the current segment
 
   // Puts the finger target on the swipe plane's marker and starts a segment at the tip.

@@ -28,14 +28,22 @@ namespace {
 struct Play {
   float dt;
   uint32_t seed;
+  int width = 540, height = 960;  // the screen, portrait or a landscape laptop's
 };
-std::ostream& operator<<(std::ostream& out, const Play& p) { return out << p.dt << " s, seed " << p.seed; }
+std::ostream& operator<<(std::ostream& out, const Play& p) {
+  return out << p.dt << " s, seed " << p.seed << ", " << p.width << "x" << p.height;
+}
 
 class WieldingStepTest : public GameTest, public ::testing::WithParamInterface<Play> {
  protected:
+  void TearDown() override {
+    Screen::SetSize(540, 960);
+    GameTest::TearDown();
+  }
   void SetUp() override {
     GameTest::SetUp();
     ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+    Screen::SetSize(GetParam().width, GetParam().height);
     Random::Seed(GetParam().seed);
     stage = StageManager::Instance();
   }
@@ -191,7 +199,8 @@ TEST_P(WieldingStepTest, TheBotSmashesThePinata) {
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndSeeds, WieldingStepTest,
                          ::testing::Values(Play{0.02f, 1}, Play{0.02f, 2}, Play{1.f / 60.f, 3},
-                                           Play{1.f / 60.f, 4}, Play{0.02f, 5}));
+                                           Play{1.f / 60.f, 4}, Play{0.02f, 5},
+                                           Play{1.f / 60.f, 6, 1366, 768}));
 
 }  // namespace
 }  // namespace hs::testing
