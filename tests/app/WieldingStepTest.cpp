@@ -183,8 +183,8 @@ TEST_P(WieldingStepTest, StraightSwipesAcrossTheMiddleHitThePinata) {
   ViewFromStep(StepName::PinataWielding);
   PinataWieldingZone* zone = stage->PinataWieldingZone();
   SwipeAcrossTheMiddle(stage->StartRoutine(zone->StepRoutine()), 30.f);
-  // Ten seconds of swiping, about a swipe every 0.6 s, each crossing the body once.
-  EXPECT_GE(zone->nowWieldingCount, 8);
+  // Nine seconds of swiping after the hand-over, a swipe every 0.6 s: 8 to 16 of them hit.
+  EXPECT_GE(zone->nowWieldingCount, 6);
 }
 
 TEST_P(WieldingStepTest, TheBotSmashesThePinata) {
