@@ -22,7 +22,7 @@ namespace {
 // a swipe's threshold (1.6 and 2 units of sweep) beyond the target's half width, so the way back
 // has swept enough by the time the tip reaches it.
 constexpr float kPastTarget = 2.4f;
-constexpr float kSwipeSpeed = 1.3f;      // screen widths a second
+constexpr float kSwipeSpeed = 2.5f;      // screen widths a second
 constexpr float kSteerRate = 6.f;        // how quickly the finger closes on the target's height, per second
 constexpr float kStillDistance = 1e-3f;  // a target moving less in a frame has arrived
 // The height each swipe aims at, above the target's middle, in world units, in turn.

@@ -35,6 +35,9 @@ constexpr Vector3 kHandleSpot = kMoldSpot + Vector3(0.f, 3.4f, 0.f);
 constexpr Vector3 kGrindingSpot = kMoldSpot + Vector3(0.f, 0.2f, 0.f);
 constexpr Vector3 kDummySpot{6.f, -2.8f, 2.6f};
 constexpr Vector3 kPinataSpot{-6.f, -2.8f, 2.6f};  // apart from the dummies: every level has both zones
+// Behind the sword's rig, far enough that the held sword stays clear of the near plane and leaves
+// the dummy in view.
+constexpr Vector3 kSwordView{0.f, 3.6f, -13.5f};
 
 struct Pose {
   Vector3 position;
@@ -61,7 +64,7 @@ std::vector<StepContent> Steps() {
   const Vector3 moldTop = kMoldSpot + Vector3(0.f, 0.1f, 0.f);
   const Vector3 plate = kPlateSpot, bowl = kSortingBowlSpot, brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
   const Vector3 pit = (plate + brazier) * 0.5f;
-  const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.4f, 0.f);
+  const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.2f, 0.f);
   return {
       // The blade list carries its own title where the hint would stand.
       {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, nullptr, false},
@@ -107,12 +110,12 @@ std::vector<StepContent> Steps() {
        true},
       {StepName::Wielding,
        kDummySpot,
-       {Looking(kDummySpot + Vector3(0.f, 3.6f, -10.5f), dummies)},
+       {Looking(kDummySpot + kSwordView, dummies)},
        "Swerve to cut the dummies",
        false},
       {StepName::PinataWielding,
        kPinataSpot,
-       {Looking(kPinataSpot + Vector3(0.f, 3.6f, -10.5f), kPinataSpot + Vector3(0.f, 1.4f, 0.f))},
+       {Looking(kPinataSpot + kSwordView, kPinataSpot + Vector3(0.f, 1.2f, 0.f))},
        "Swerve to cut the piñata open",
        false},
   };

@@ -10,8 +10,14 @@
 namespace hs::content {
 namespace {
 
-constexpr Vector3 kRigSpot{1.6f, 0.2f, -7.2f};
-constexpr Vector3 kSwipeSpot{0.3f, 0.3f, -4.2f};
+// The rig stands at the camera's lower right, its reach (hand and blade, about 5.8) from the swipe
+// plane, so that the tip rides close to the finger target; the plane is in front of the dummies,
+// since a ray cast from inside a dummy would miss it, and the target rests at their middle height.
+constexpr Vector3 kRigSpot{0.8f, -0.4f, -7.f};
+constexpr Vector3 kSwipeSpot{0.f, 1.3f, -1.6f};
+// A swipe across the screen crosses the dummy's width about once: the view of the plane is about
+// 7.7 units wide in a portrait window.
+constexpr float kDragGain = 7.f;
 constexpr Vector3 kTargetSpot{0.f, 0.f, 0.f};   // the dummies stand here
 constexpr Vector3 kPinataSpot{0.f, 1.3f, 0.f};  // the piñata hangs at the sweep's height
 
@@ -31,6 +37,7 @@ Transform* BuildSwipeRig(Transform* zone, WieldingSwipe& swipe, GameObject* trai
   swipe.lookTargetPoint = Spot("Look Target Point", zone, kSwipeSpot);
   swipe.bladeTipTargetPoint = Spot("Blade Tip Target Point", zone, kSwipeSpot);
   swipe.pinataTrailTemplate = trailTemplate;
+  swipe.dragGain = kDragGain;
   auto* floor = NewGameObject("Floor", zone)->AddComponent<BoxCollider>();
   floor->transform()->SetLocalPosition({0.f, -0.2f, 0.f});
   floor->SetSize({40.f, 0.4f, 24.f});

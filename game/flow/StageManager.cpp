@@ -226,7 +226,9 @@ Routine StageManager::TotalStepRoutine() {
   for (size_t i = 0; i < steps.size(); ++i) {
     const StepName step = steps[i];
     Log::Debug("stage: step ", ToString(step), " begins");
-    if (i + 1 == steps.size())
+    // The last step plays with the step bar hidden; its icon alone would come back as a stray.
+    const bool lastStep = i + 1 == steps.size();
+    if (lastStep)
       if (SimpleProgressBar* bar = StepBar(uiManager)) bar->StartSimpleProgressBar(false);
     MakeStepPlan(step);
     if (const StepPlan* plan = nowStepPlan.Get()) SetUI(plan->sceneObjects);
@@ -235,7 +237,8 @@ Routine StageManager::TotalStepRoutine() {
       if (SwipeCutter* cutter = cutting->mouseBehaviour.Get()) cutter->SetEnabled(step == StepName::Wielding);
     if (const SwordSet* sword = nowSwordSet.Get())
       if (Blade* blade = sword->blade.Get()) blade->MakeBladeStatus(step);
-    if (SimpleProgressBar* bar = StepBar(uiManager)) bar->SetIconStatus(step, IconStatusName::TargetIcon);
+    if (SimpleProgressBar* bar = StepBar(uiManager); bar && !lastStep)
+      bar->SetIconStatus(step, IconStatusName::TargetIcon);
 
     if (std::optional<Routine> zoneRoutine = GetStandardStepRoutine(NowSlotLevelType(), step))
       co_await StartRoutine(std::move(*zoneRoutine));
@@ -243,7 +246,8 @@ Routine StageManager::TotalStepRoutine() {
       Log::Error("stage: step ", ToString(step), " has no zone to play it");
 
     Log::Debug("stage: step ", ToString(step), " ends");
-    if (SimpleProgressBar* bar = StepBar(uiManager)) bar->SetIconStatus(step, IconStatusName::Cleared);
+    if (SimpleProgressBar* bar = StepBar(uiManager); bar && !lastStep)
+      bar->SetIconStatus(step, IconStatusName::Cleared);
     if (const StepPlan* plan = GetStepPlan(step); plan && plan->useComplimentMent)
       if (ComplimentManager* compliments = ComplimentManager::Instance())
         compliments->PlayRandomComplimentRandomRot();

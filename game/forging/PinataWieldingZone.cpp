@@ -115,9 +115,7 @@ bool PinataWieldingZone::SmashingFrame() {
     return true;
   }
   watchdog += Time::deltaTime();
-  const LevelStage* stage = stageManager.Get();
-  if (swipe.FingerFrame(*tip, blade, stage ? stage->swipeSensitivity : 1.f, kHitThreshold, "pinata"))
-    HitAlongSweep(*tip);
+  if (swipe.FingerFrame(*tip, blade, kHitThreshold, "pinata")) HitAlongSweep(*tip);
   return false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "game/anim/StaticMethod.h"
@@ -37,6 +38,25 @@ void SetPrompt(bool on) {
     tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, on);
 }
 
+// `point` moved within its plane of constant z into the main camera's view, `margin` in from the
+// edges; as it is without a camera.
+Vector3 KeepInView(Vector3 point, float margin) {
+  const Camera* camera = Camera::main();
+  if (!camera) return point;
+  const Vector3 seen = camera->WorldToScreenPoint(point);
+  const float width = static_cast<float>(camera->pixelWidth()),
+              height = static_cast<float>(camera->pixelHeight());
+  const float x = std::clamp(seen.x, width * margin, width * (1.f - margin));
+  const float y = std::clamp(seen.y, height * margin, height * (1.f - margin));
+  if (seen.z > 0.f && x == seen.x && y == seen.y) return point;
+  // A point behind the camera goes to the middle of the view.
+  const Ray ray =
+      camera->ScreenPointToRay({seen.z > 0.f ? x : width * 0.5f, seen.z > 0.f ? y : height * 0.5f, 0.f});
+  if (std::abs(ray.direction.z) < 1e-6f) return point;
+  const float along = (point.z - ray.origin.z) / ray.direction.z;
+  return along > 0.f ? ray.GetPoint(along) : point;
+}
+
 }  // namespace
 
 void WieldingSwipe::Begin(const Transform& bladeTip) {
@@ -44,7 +64,7 @@ void WieldingSwipe::Begin(const Transform& bladeTip) {
   const Collider* plane = swipeCol.Get();
   if (target && plane) target->SetPosition(plane->transform()->position());
   restPoint = previousToolsParentPos = target ? target->position() : Vector3(0.f);
-  previousMousePos = StaticMethod::MousePosition();
+  previousMousePos = touchMousePos = StaticMethod::MousePosition();
   lookStart = previousToolsParentPos;
   tipStart = bladeTip.position();
   drag = Vector2(0.f);
@@ -61,7 +81,7 @@ void WieldingSwipe::FollowTipDepth(const Transform& bladeTip) const {
 void WieldingSwipe::TouchBegan(Blade* blade) {
   const Transform* target = lookTargetPoint.Get();
   previousToolsParentPos = target ? target->position() : previousToolsParentPos;
-  previousMousePos = StaticMethod::MousePosition();
+  previousMousePos = touchMousePos = StaticMethod::MousePosition();
   lookStart = previousToolsParentPos;
   tipStart = TipTarget();
   drag = Vector2(0.f);
@@ -69,7 +89,7 @@ void WieldingSwipe::TouchBegan(Blade* blade) {
   PlayAuraTrail(blade, true);
 }
 
-float WieldingSwipe::TouchHeld(Transform& bladeTip, float swipeSensitivity) {
+float WieldingSwipe::TouchHeld(Transform& bladeTip) {
   if (!nowTrail)
     if (const GameObject* original = pinataTrailTemplate.Get()) {
       GameObject* trail = Instantiate(original, &bladeTip);
@@ -78,12 +98,19 @@ float WieldingSwipe::TouchHeld(Transform& bladeTip, float swipeSensitivity) {
       nowTrail = trail;
     }
   const Vector3 pointer = StaticMethod::MousePosition();
-  const float width = static_cast<float>(std::max(1, Screen::width()));
-  drag = Vector2(pointer.x - previousMousePos.x, pointer.y - previousMousePos.y) / width;
-  const float gain = swipeSensitivity * kDragGain;
-  if (Transform* target = lookTargetPoint.Get())
-    target->SetPosition({previousToolsParentPos.x + drag.x * gain, previousToolsParentPos.y + drag.y * gain,
-                         previousToolsParentPos.z});
+  // Measured in the screen's shorter side (its width when upright), so that in a landscape
+  // window a drag up the screen still reaches the top of the view.
+  const float side = static_cast<float>(std::max(1, std::min(Screen::width(), Screen::height())));
+  drag = Vector2(pointer.x - touchMousePos.x, pointer.y - touchMousePos.y) / side;
+  const Vector2 anchored = Vector2(pointer.x - previousMousePos.x, pointer.y - previousMousePos.y) / side;
+  const Vector3 wanted(previousToolsParentPos.x + anchored.x * dragGain,
+                       previousToolsParentPos.y + anchored.y * dragGain, previousToolsParentPos.z);
+  const Vector3 kept = KeepInView(wanted, kViewMargin);
+  if (glm::length(kept - wanted) > 1e-4f) {
+    previousToolsParentPos = kept;
+    previousMousePos = pointer;
+  }
+  if (Transform* target = lookTargetPoint.Get()) target->SetPosition(kept);
   Vector3 tip = bladeTip.position();
   if (const Collider* plane = swipeCol.Get()) tip.z = plane->transform()->position().z;
   if (Transform* tipTarget = bladeTipTargetPoint.Get()) tipTarget->SetPosition(tip);
@@ -113,13 +140,12 @@ void WieldingSwipe::Swing() {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Swing);
 }
 
-bool WieldingSwipe::FingerFrame(Transform& bladeTip, Blade* blade, float swipeSensitivity, float threshold,
-                                const char* step) {
+bool WieldingSwipe::FingerFrame(Transform& bladeTip, Blade* blade, float threshold, const char* step) {
   FollowTipDepth(bladeTip);
   switch (Input::pointerPhase()) {
     case PointerPhase::Pressed: TouchBegan(blade); return false;
     case PointerPhase::Held: {
-      const float dist = TouchHeld(bladeTip, swipeSensitivity);
+      const float dist = TouchHeld(bladeTip);
       Log::Debug(step, ": the tip has swept ", dist);
       if (dist <= threshold) return false;
       Swing();

@@ -6,12 +6,14 @@
 //
 //   swipe.Begin(*bladeTip);                            // once the sword is in the rig's hand
 //   swipe.FollowTipDepth(*bladeTip);                   // every frame, before the touch
-//   if (Input::pointerPhase() == PointerPhase::Held &&
-//       swipe.TouchHeld(*bladeTip, sensitivity) > 1.6f)
+//   if (Input::pointerPhase() == PointerPhase::Held && swipe.TouchHeld(*bladeTip) > 1.6f)
 //     for (const RaycastHit& hit : swipe.LineOfSight(*bladeTip, cuttingMask)) ...
 //
-// The finger target moves by 4 x swipeSensitivity world units per screen width of drag, from
-// where it was when the touch began, so a new touch never makes the sword jump.
+// The finger target moves by dragGain world units per screen width of drag (the screen's shorter
+// side, in a landscape window), from where it was
+// when the touch began, so a new touch never makes the sword jump. It is kept inside the main
+// camera's view of its plane, a margin in from the edges so that the blade tip stays on screen;
+// held against an edge, the drag starts again from there, so turning back moves the sword at once.
 
 #include <vector>
 
@@ -28,21 +30,24 @@ class BladeAnimFormat;
 class Collider;
 
 struct WieldingSwipe {
-  static constexpr float kDragGain = 4.f;  // world units per screen width, times swipeSensitivity
+  // The part of the screen's width and height kept free at each edge.
+  static constexpr float kViewMargin = 0.12f;
 
   // Content.
+  float dragGain = 6.f;                 // world units the target moves per screen width of drag
   Ref<Collider> swipeCol;               // the swipe plane's marker; its z follows the blade tip
   Ref<GameObject> pinataTrailTemplate;  // the trail put on the tip while the finger is down
   Ref<Transform> lookTargetPoint;       // the finger target; the rig looks at it
   Ref<Transform> bladeTipTargetPoint;   // the blade tip projected onto the swipe plane
   // State.
-  Vector3 previousToolsParentPos{0.f};  // finger target when the touch began
-  Vector3 previousMousePos{0.f};        // pointer (pixels) when the touch began
+  Vector3 previousToolsParentPos{0.f};  // finger target when the touch began, or when an edge held it
+  Vector3 previousMousePos{0.f};        // pointer (pixels) then
+  Vector3 touchMousePos{0.f};           // pointer (pixels) when the touch began
   Ref<GameObject> nowTrail;
   Vector3 lookStart{0.f};  // the current swept segment: where the finger target and the tip began it
   Vector3 tipStart{0.f};
   Vector3 restPoint{0.f};  // the finger target's place before any touch
-  Vector2 drag{0.f};       // this touch's drag, in screen widths
+  Vector2 drag{0.f};       // this touch's drag, in screen widths (shorter sides)
   bool swung = false;      // the swing sound played for the current segment
 
   // Puts the finger target on the swipe plane's marker and starts a segment at the tip.
@@ -51,9 +56,9 @@ struct WieldingSwipe {
   void FollowTipDepth(const Transform& bladeTip) const;
   // A new touch: the drag and the segment start again from here; the blade's aura trail plays.
   void TouchBegan(Blade* blade);
-  // Moves the finger target with the drag and the tip target with the tip; returns the distance
-  // the tip has swept since the segment began.
-  float TouchHeld(Transform& bladeTip, float swipeSensitivity);
+  // Moves the finger target with the drag, inside the view, and the tip target with the tip;
+  // returns the distance the tip has swept since the segment began.
+  float TouchHeld(Transform& bladeTip);
   // The tip's trail goes and the aura's trail stops.
   void TouchEnded(Blade* blade);
   // Every collider on `mask` (triggers too) on the ray from the tip along world +z.
@@ -65,8 +70,7 @@ struct WieldingSwipe {
   // One frame of the finger in either step: the tip's depth followed, then the touch begun, held
   // or ended. True on a held frame whose segment has swept past `threshold` (its swing sounded);
   // `step` names the step in the log.
-  bool FingerFrame(Transform& bladeTip, Blade* blade, float swipeSensitivity, float threshold,
-                   const char* step);
+  bool FingerFrame(Transform& bladeTip, Blade* blade, float threshold, const char* step);
   Vector3 TipTarget() const;
 
   void VisitRefs(RefVisitor& v) {

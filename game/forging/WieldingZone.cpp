@@ -29,6 +29,8 @@
 namespace hs {
 namespace {
 
+constexpr float kLastThrow = 0.2f;  // of the usual throw, for the last dummy's pieces
+
 LayerMask CuttingMask() {
   const LayerManager* layers = LayerManager::Instance();
   return layers ? layers->cuttingLayerMask : 0u;
@@ -95,9 +97,7 @@ bool WieldingZone::WieldingFrame() {
     EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);
     return true;
   }
-  const LevelStage* stage = stageManager.Get();
-  if (swipe.FingerFrame(*tip, blade, stage ? stage->swipeSensitivity : 1.f, kCutThreshold, "wielding"))
-    CutAlongSweep(*tip);
+  if (swipe.FingerFrame(*tip, blade, kCutThreshold, "wielding")) CutAlongSweep(*tip);
   return false;
 }
 
@@ -119,13 +119,32 @@ void WieldingZone::CutAlongSweep(Transform& tip) {
     if (CuttingManager* cutting = CuttingManager::Instance()) cutting->Cut(target, start, end);
     // A cut replaces the target by its pieces and hides it. A refused one (a sweep mostly in depth,
     // a degenerate slice) leaves the dummy standing whole, so it is not counted as done.
-    if (!targetObject->activeSelf()) {
+    Dummy* dummy = targetObject->GetComponent<Dummy>();
+    const bool gone = !targetObject->activeSelf() || (dummy && RefusedCut(*dummy, *target));
+    if (gone) {
       if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
-      if (Dummy* dummy = targetObject->GetComponent<Dummy>()) dummy->isDead = true;
+      if (dummy) dummy->isDead = true;
     }
     struck = true;
   }
   if (struck) swipe.RestartSegment();
+}
+
+bool WieldingZone::RefusedCut(Dummy& dummy, CuttableTarget& target) {
+  if (++dummy.refusedCuts < kRefusalsBeforeBreak) return false;
+  GameObject* object = dummy.gameObject();
+  Log::Warning("wielding: '", object->name(), "' refused ", dummy.refusedCuts,
+               " cuts; it breaks along its middle");
+  const MeshRenderer* look = object->GetComponent<MeshRenderer>();
+  const Bounds bounds = look ? look->bounds() : Bounds(object->transform()->position(), Vector3(0.f));
+  const Vector3 across(bounds.extents.x + 1.f, 0.f, 0.f);
+  if (CuttingManager* cutting = CuttingManager::Instance())
+    cutting->Cut(&target, bounds.center - across, bounds.center + across);
+  if (object->activeSelf()) {
+    Log::Warning("wielding: '", object->name(), "' cannot be cut at all; it is put away whole");
+    object->SetActive(false);
+  }
+  return true;
 }
 
 Routine WieldingZone::MoveDummyRoutine() {
@@ -142,6 +161,7 @@ Routine WieldingZone::MoveDummyRoutine() {
   const Ref<GameObject> chosen =
       templates[static_cast<size_t>(Random::Range(0, static_cast<int>(templates.size())))];
   for (int i = 0; i < kDummyCount; ++i) {
+    nowDummyIndex = i;
     const GameObject* original = chosen.Get();
     if (!original) break;
     GameObject* copy = Instantiate(original, dummySpawnTr.Get());
@@ -183,10 +203,13 @@ void WieldingZone::WhenCreatedObjs(const std::vector<GameObject*>& createdObjs) 
     Rigidbody* body = piece->GetComponentInChildren<Rigidbody>();
     if (!body) continue;
     body->SetMass(0.005f + (1.2f - 0.005f) * Clamp01(m / 3.f));
+    // The last dummy's halves are only nudged apart: they fall where it stood, so the step's last
+    // picture shows the cut.
+    const float k = nowDummyIndex + 1 == kDummyCount ? kLastThrow : 1.f;
     const float a = Random::Range(1.f, 3.f), b = Random::Range(-5.f, 5.f), c = Random::Range(0.1f, 0.2f);
-    body->AddForce(Vector3(0.f, 1.f, 0.f) * a + Vector3(1.f, 0.f, 0.f) * b + Vector3(0.f, 0.f, 1.f) * c,
+    body->AddForce((Vector3(0.f, 1.f, 0.f) * a + Vector3(1.f, 0.f, 0.f) * b + Vector3(0.f, 0.f, 1.f) * c) * k,
                    ForceMode::Impulse);
-    body->AddTorque(StaticMethod::RandomVec() * 20.f, ForceMode::Impulse);
+    body->AddTorque(StaticMethod::RandomVec() * 20.f * k, ForceMode::Impulse);
   }
 }
 

@@ -4,6 +4,9 @@
 // began (or since the last cut), every dummy on the tip's line of sight along world forward is cut
 // along the swept segment, with a slash streak, a camera jolt and a haptic tick, and its pieces
 // fly apart. Dummies slide in one at a time from a random side; the step ends after the fifth.
+// A dummy counts only once a cut has replaced it; a refused cut is tried again by the next stroke,
+// and a dummy that refuses three breaks into halves along its middle, so the step cannot stall.
+// The last dummy's halves are only nudged apart: they fall where it stood, in view as the step ends.
 //
 //   co_await stage->StartRoutine(stage->WieldingZone()->StepRoutine());
 //
@@ -23,6 +26,8 @@
 namespace hs {
 
 class BladeAnimFormat;
+class CuttableTarget;
+class Dummy;
 class LevelStage;
 
 class WieldingZone final : public ComponentT<WieldingZone, StepZone>, public CutPiecesReceiver {
@@ -32,6 +37,8 @@ class WieldingZone final : public ComponentT<WieldingZone, StepZone>, public Cut
   static constexpr float kDummySideOffset = 8.f;
   static constexpr float kDummyTravelTime = 0.5f;
   static constexpr float kPauseAfterCut = 1.f;
+  // Refused cuts of one dummy before it breaks along its middle instead.
+  static constexpr int kRefusalsBeforeBreak = 3;
 
   Ref<LevelStage> stageManager;  // taken at creation
   Ref<Transform> bladeAnimFormatSpawnTr;
@@ -40,6 +47,7 @@ class WieldingZone final : public ComponentT<WieldingZone, StepZone>, public Cut
   std::vector<Ref<GameObject>> nowCreatedObjs;
   Ref<BladeAnimFormat> nowBladeAnimFormat;
   bool isAllDummyCleared = false;
+  int nowDummyIndex = 0;  // of the dummy in the zone, from 0
   RoutineHandle followRoutine;
   RoutineHandle dummyRoutine;
   Ref<Transform> bladeTipTr;
@@ -66,6 +74,9 @@ class WieldingZone final : public ComponentT<WieldingZone, StepZone>, public Cut
   bool WieldingFrame();
   // The dummies on the tip's line of sight are cut along the swept segment.
   void CutAlongSweep(Transform& tip);
+  // A cut of the dummy was refused: after kRefusalsBeforeBreak it is cut along its middle, or, when
+  // even that is refused, put away whole. True when it is gone.
+  bool RefusedCut(Dummy& dummy, CuttableTarget& target);
 };
 
 }  // namespace hs

@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Platform.h"
 #include "engine/store/SaveStore.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
+#include "game/flow/StepPlan.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestGameScene.h"
 
@@ -39,6 +41,17 @@ class GameTest : public SceneFixture {
     return out;
   }
 
+  // Holds the main camera where `step`'s first camera plan stands, as while that step plays, for
+  // tests that run a step's routine on its own.
+  void ViewFromStep(StepName step) {
+    game->isCameraManualControl = true;
+    const StepPlan* plan = StageManager::Instance()->GetStepPlan(step);
+    ASSERT_TRUE(plan && !plan->cameraPlans.empty() && plan->cameraPlans.front());
+    const Transform* pose = plan->cameraPlans.front()->transform();
+    Transform* camera = game->mainCamera->transform();
+    camera->SetPosition(pose->position());
+    camera->SetRotation(pose->rotation());
+  }
   GameSceneHandles handles;
   GameManager* game = nullptr;
 };

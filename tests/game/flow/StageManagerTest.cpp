@@ -126,7 +126,7 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   Frames(60);
   // When a zone's routine ends, its icon is still the target; the bar shows for every step but the
-  // last.
+  // last, whose icon stays hidden with it rather than standing alone over the step.
   struct During {
     std::string step;
     IconStatusName icon;
@@ -159,7 +159,10 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
     const bool complimented = newest && newest != newestBefore.Get();
     EXPECT_EQ(complimented, stage()->GetStepPlan(steps[i])->useComplimentMent) << name;
     compliments += complimented;
-    EXPECT_EQ(bar()->GetIconPlan(steps[i])->inst_icon->status(), IconStatusName::Cleared) << name;
+    const bool lastStep = i + 1 == steps.size();
+    EXPECT_EQ(bar()->GetIconPlan(steps[i])->inst_icon->status(),
+              lastStep ? IconStatusName::Disappeared : IconStatusName::Cleared)
+        << name;
     if (i + 1 < steps.size()) {
       EXPECT_EQ(bar()->GetIconPlan(steps[i + 1])->inst_icon->status(), IconStatusName::NotClearedYet);
     }
@@ -168,7 +171,8 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   ASSERT_EQ(during.size(), steps.size());
   for (size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(during[i].step, ToString(steps[i]));
-    EXPECT_EQ(during[i].icon, IconStatusName::TargetIcon) << during[i].step;
+    EXPECT_EQ(during[i].icon, i + 1 < steps.size() ? IconStatusName::TargetIcon : IconStatusName::Disappeared)
+        << during[i].step;
     EXPECT_EQ(during[i].barShown, i + 1 < steps.size()) << during[i].step;
   }
   // Each step waits 0.7 s after its routine, with or without a compliment (SwordSelect has none).

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/cutting/CuttableTarget.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/anim/SimpleAnim.h"
 #include "game/effects/SoundManager.h"
 #include "game/forging/Dummy.h"
@@ -137,6 +139,52 @@ TEST_F(WieldingTest, ASweepBesideTheDummyKeepsGrowingUntilItReachesIt) {
   tip->SetPosition(front + Vector3(0.f, 1.3f, 0.f));
   Frames(1);
   EXPECT_TRUE(dummy->isDead);
+}
+
+// A stroke straight at the dummy, along the line of sight, is a cut the slicer refuses (no plane
+// holds it and the view). The dummy stands until a later stroke cuts it; after three refusals it
+// breaks along its middle, so the step goes on.
+TEST_F(WieldingTest, RefusedCutsAreTriedAgainAndThreeBreakTheDummyInHalves) {
+  const struct {
+    int refusals;
+    bool sideSweepAfter;
+    bool dead;
+  } cases[] = {{1, true, true}, {2, false, false}, {3, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.refusals << " refusals");
+    while (!dummy || dummy->isDead) {
+      Frames(1);  // the next dummy slides in
+      const Transform* last = zone->dummySpawnTr->children().back();
+      Dummy* next = last->gameObject()->GetComponent<Dummy>();
+      if (next && !next->isDead && next->GetComponent<CuttableTarget>()->enabled()) dummy = next;
+    }
+    front = dummy->transform()->position() + Vector3(0.f, 1.3f, -2.f);
+    Transform* tip = zone->bladeTipTr.Get();
+    for (int i = 0; i < c.refusals; ++i) {
+      // The stroke's segment starts on the line itself, where the last one left the tip target.
+      const Vector3 from = front - Vector3(0.f, 0.f, 2.5f);
+      zone->swipe.bladeTipTargetPoint->SetPosition(from);
+      const int swings = Plays(SoundName::Swing);
+      Touch(tip, from, front, 10);
+      EXPECT_EQ(Plays(SoundName::Swing) - swings, 1) << "the stroke struck";
+    }
+    EXPECT_EQ(dummy->refusedCuts, c.refusals);
+    if (c.sideSweepAfter) Sweep(tip, front - Vector3(1.5f, 0.f, 0.f), front + Vector3(1.5f, 0.f, 0.f));
+    EXPECT_EQ(dummy->isDead, c.dead);
+    EXPECT_EQ(dummy->gameObject()->activeSelf(), !c.dead);
+    if (!c.dead) {
+      dummy->isDead = true;  // on to the next case's dummy
+      continue;
+    }
+    ASSERT_EQ(zone->nowCreatedObjs.size(), 2u);
+    if (c.refusals == WieldingZone::kRefusalsBeforeBreak) {
+      EXPECT_TRUE(log.Contains("cuts; it breaks along its middle"));
+      // Along its middle: one half above the other.
+      const float a = zone->nowCreatedObjs[0]->GetComponent<MeshRenderer>()->bounds().center.y;
+      const float b = zone->nowCreatedObjs[1]->GetComponent<MeshRenderer>()->bounds().center.y;
+      EXPECT_GT(std::abs(a - b), 0.5f);
+    }
+  }
 }
 
 TEST_F(WieldingTest, EveryTargetOnTheLineIsCutByTheSameStroke) {
