@@ -159,6 +159,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
   if (access == StoreAccess::ReadWrite && file != ":memory:") {
     store->identity_ = IdentityOf(file);
     store->held_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    store->turns_ = std::make_unique<WriteTurns>(file, *opened);
   }
   return store;
 }
@@ -249,6 +250,7 @@ Result<void> KeyValueStore::Keep(std::string_view key, std::optional<StoreValue>
 }
 
 void KeyValueStore::NoteCommitted() {
+  if (turns_) turns_->LetWaitersIn();
   if (!kept_.empty() || unsaved_) {
     kept_.clear();
     unsaved_.reset();
@@ -282,7 +284,9 @@ Result<void> KeyValueStore::Put(std::string_view key, std::optional<StoreValue> 
   // Kept values go first, in one commit with this write.
   if (!kept_.empty()) return Atomically([&] { (void)Put(key, value); });
   if (Result<void> file = CheckFile(); !file) return Written(false, file.error());
-  if (Result<void> applied = Apply(key, value); !applied) {
+  Result<void> applied = Apply(key, value);
+  if (turns_) turns_->StopWaiting();
+  if (!applied) {
     if (!FileFailed(db_)) return applied;
     return Keep(key, std::move(value), applied.error());
   }
@@ -324,19 +328,20 @@ Result<void> KeyValueStore::Atomically(const std::function<void()>& writes) {
   groupKept_.clear();
   groupBroken_ = false;
   groupKeepable_ = true;
-  if (Result<void> file = CheckFile(); !file) {
-    BreakGroup(file.error(), false);
-  } else if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    // IMMEDIATE takes the write lock up front (waiting out the busy timeout), so no write inside
-    // can meet a lock half way through.
-    BreakGroup(Describe(path_, "start of a transaction", db_), true);
-  } else {
+  if (Result<void> file = CheckFile(); !file) BreakGroup(file.error(), false);
+  if (!groupBroken_) {
+    // IMMEDIATE takes the write lock up front (waiting for it), so no write inside can meet a
+    // lock half way through.
+    const int begun = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (turns_) turns_->StopWaiting();
+    if (begun != SQLITE_OK) BreakGroup(Describe(path_, "start of a transaction", db_), true);
+  }
+  if (!groupBroken_)
     for (const auto& [key, value] : kept_)
       if (Result<void> applied = Apply(key, value); !applied) {
         BreakGroup(applied.error(), true);
         break;
       }
-  }
   ++transactionDepth_;
   writes();
   --transactionDepth_;

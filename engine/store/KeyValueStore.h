@@ -50,6 +50,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/store/StoreRescue.h"
+#include "engine/store/WriteTurns.h"
 
 struct sqlite3;
 
@@ -175,6 +176,7 @@ class KeyValueStore {
   std::optional<FileIdentity> wal_;       // of its -wal, once seen
   int held_ = -1;                         // a descriptor of the opened file, to tell deleted from moved
   std::optional<LostFile> lost_;
+  std::unique_ptr<WriteTurns> turns_;  // none for a store that only reads
   mutable std::set<std::string, std::less<>> warnedTypes_;
 };
 
