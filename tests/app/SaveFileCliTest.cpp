@@ -68,6 +68,19 @@ TEST_F(SaveFileCliTest, StoreLockedByAnotherProcessIsReportedAndKept) {
   ExpectCoinsKept();
 }
 
+// A read-only mount: SQLite cannot make the -shm a WAL store is read with, so it is read immutable.
+TEST_F(SaveFileCliTest, StoreInAReadOnlyFolderIsListed) {
+  MakeStore();
+  namespace fs = std::filesystem;
+  fs::permissions(SaveFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const CommandRun show = HearthsmithUnprivileged(WithDataDir("save show"));
+  fs::permissions(dataDir, fs::perms::all);
+  EXPECT_EQ(show.exitCode, 0) << show.output;
+  EXPECT_TRUE(Has(show, "6Coin_LOCAL\tint\t30\n")) << show.output;
+}
+
 TEST_F(SaveFileCliTest, ReadOnlyStoreIsListedButNotWritten) {
   MakeStore();
   MakeReadOnly(SaveFile());
@@ -146,6 +159,51 @@ TEST_F(SaveFileCliTest, CommandsRacingOnAnEmptyFolderBothLand) {
     ASSERT_TRUE(AsideFiles(dataDir).empty()) << "round " << round;
   }
 }
+
+// Another path to the same store file meets the game's claim on it and is refused.
+struct OtherPathCase {
+  const char* name;
+  // Makes the other data folder from the first; returns it.
+  std::filesystem::path (*make)(const std::filesystem::path& dataDir);
+};
+
+const OtherPathCase kOtherPaths[] = {
+    {"SymlinkedSaveFile",
+     [](const std::filesystem::path& dataDir) {
+       const std::filesystem::path other = dataDir.string() + "-other";
+       std::filesystem::create_directories(other);
+       std::filesystem::create_symlink(dataDir / "save.sqlite3", other / "save.sqlite3");
+       return other;
+     }},
+    {"SymlinkedFolder",
+     [](const std::filesystem::path& dataDir) {
+       const std::filesystem::path other = dataDir.string() + "-other";
+       std::filesystem::create_directory_symlink(dataDir, other);
+       return other;
+     }},
+    {"DotDotPath",
+     [](const std::filesystem::path& dataDir) {
+       std::filesystem::create_directories(dataDir / "sub");
+       return dataDir / "sub" / "..";
+     }},
+};
+
+class SaveClaimPathTest : public SaveFileCliTest, public ::testing::WithParamInterface<OtherPathCase> {};
+
+TEST_P(SaveClaimPathTest, MeetsTheGamesClaim) {
+  MakeStore();
+  const std::filesystem::path other = GetParam().make(dataDir);
+  const std::vector<CommandRun> runs =
+      HearthsmithAtOnce({WithDataDir("--headless --frames 3000"),
+                         "--headless --frames 3000 --data-dir " + other.string()});
+  std::filesystem::remove_all(dataDir.string() + "-other");
+  int refused = 0;
+  for (const CommandRun& run : runs) refused += run.exitCode == 1 && Has(run, "in use by another Hearthsmith game");
+  EXPECT_EQ(refused, 1) << runs[0].output << "\n---\n" << runs[1].output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SaveClaimPathTest, ::testing::ValuesIn(kOtherPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hs::testing
