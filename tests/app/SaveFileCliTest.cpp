@@ -160,6 +160,40 @@ TEST_F(SaveFileCliTest, CommandsRacingOnAnEmptyFolderBothLand) {
   }
 }
 
+// A value of another type than the game keeps would read as missing and be overwritten: the game
+// does not start, says per key how to fix it, and leaves the store as it is.
+struct WrongTypeCase {
+  const char* set;    // the `save set` arguments that make it
+  const char* said;   // what the refusal says about it
+  const char* fix;    // the `save set` line it proposes
+};
+
+const WrongTypeCase kWrongTypes[] = {
+    {"6Coin_LOCAL 1234 --type string", "6Coin_LOCAL holds the string \"1234\" where the game keeps an int",
+     "save set 6Coin_LOCAL 1234 --type int"},
+    {"6StagePlayCount_LOCAL 7 --type float", "6StagePlayCount_LOCAL holds the float 7 where the game keeps an int",
+     "save set 6StagePlayCount_LOCAL 7 --type int"},
+    {"6_SwordSet_3_IsOwned yes --type string", "6_SwordSet_3_IsOwned holds the string \"yes\"",
+     "save set 6_SwordSet_3_IsOwned VALUE --type int"},
+    {"6AfterPopUp_GaugeGet_Perone_Local 1 --type int", "holds the int 1 where the game keeps a float",
+     "save set 6AfterPopUp_GaugeGet_Perone_Local 1 --type float"},
+};
+
+class WrongTypeTest : public SaveFileCliTest, public ::testing::WithParamInterface<WrongTypeCase> {};
+
+TEST_P(WrongTypeTest, StopsTheGameNamingKeyTypeValueAndTheFix) {
+  ASSERT_EQ(WithData(std::string("save set ") + GetParam().set).exitCode, 0);
+  const std::string before = WithData("save show").output;
+  const CommandRun game = WithData("--headless --frames 3");
+  EXPECT_EQ(game.exitCode, 1) << game.output;
+  EXPECT_TRUE(Has(game, GetParam().said)) << game.output;
+  EXPECT_TRUE(Has(game, GetParam().fix)) << game.output;
+  EXPECT_TRUE(Has(game, SaveFile().string())) << game.output;
+  EXPECT_EQ(WithData("save show").output, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WrongTypeTest, ::testing::ValuesIn(kWrongTypes));
+
 // Another path to the same store file meets the game's claim on it and is refused.
 struct OtherPathCase {
   const char* name;
