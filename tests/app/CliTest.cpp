@@ -161,6 +161,32 @@ TEST_F(CliTest, ABadInputScriptIsRefusedByFileAndLine) {
       std::string::npos);
 }
 
+// Values that used to be taken silently and turned into something else (a frame near 2^64, a seed
+// of 2^64-1, a screenshot never written, 0 stored for 1e-50) are refused with exit 2.
+TEST_F(CliTest, ValuesThatWouldBeTurnedIntoOthersAreRefused) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path script = dataDir / "taps.txt";
+  std::ofstream(script) << "-5 tap 10 10\n";
+  const std::filesystem::path picture = dataDir / "F.png";
+  const struct {
+    std::string args;
+    const char* said;
+  } cases[] = {
+      {"--headless --frames 5 --input-script " + script.string(), ":1: expected FRAME"},
+      {"--headless --frames 3 --seed -1", "--seed needs a whole number"},
+      {"--headless --frames 3 --screenshot " + picture.string(), "--screenshot needs a window"},
+      {"save set k 1e-50 --type float", "\"1e-50\" is not a valid float"},
+      {"save set k 1e50 --type float", "\"1e50\" is not a valid float"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = WithData(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << c.args << "\n" << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  EXPECT_EQ(WithData("save show").output.find("k\t"), std::string::npos) << "nothing was stored";
+}
+
 TEST_F(CliTest, SaveAndDevCommandsActOnTheDataDirectory) {
   EXPECT_EQ(WithData("save set 6Coin_LOCAL 55 --type int").exitCode, 0);
   EXPECT_NE(WithData("save show").output.find("6Coin_LOCAL\tint\t55"), std::string::npos);
