@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,6 +127,13 @@ TEST_F(CliTest, ADamagedOrStaleBakeStopsTheGameAtStart) {
   stale[5].modelDigest ^= 0xff;  // as if sword set 5's design changed after the bake
   std::string damaged = good;
   damaged[damaged.size() / 2] ^= 0x01;
+  // Whole files (their checksums match) that hold values no sword can be played with.
+  const auto changed = [&](auto change) {
+    std::vector<hs::content::BakedSwordSet> sets = *parsed;
+    change(sets);
+    return hs::content::ToBakeBytes(sets);
+  };
+  const float nan = std::nanf("");
   const struct {
     const char* what;
     std::string bytes;
@@ -134,6 +142,17 @@ TEST_F(CliTest, ADamagedOrStaleBakeStopsTheGameAtStart) {
       {"damaged", damaged, "sword-sets.bin: damaged: its checksum does not match"},
       {"cut short", good.substr(0, good.size() / 3), "sword-sets.bin: holds"},
       {"stale", hs::content::ToBakeBytes(stale), "sword set 5: the models changed since the bake"},
+      {"nan points", changed([&](auto& sets) { sets[2].data.blade.randomPosOnBlade[17].y = nan; }),
+       "sword set 2: field randomPosOnBlade[17] is not a finite number"},
+      {"doubled record", changed([&](auto& sets) { sets.push_back(sets[3]); }), "sword set 3 is stored 2 times"},
+      {"far handle point", changed([&](auto& sets) { sets[4].data.blade.handlePointLocalPosition.x = 1e38f; }),
+       "sword set 4: field handlePointLocalPosition (1e+38, 0, 0) lies outside the model's bounds"},
+      {"nan handle angle", changed([&](auto& sets) { sets[6].data.blade.handlePointLocalEuler.z = nan; }),
+       "sword set 6: field handlePointLocalEuler is not a finite number"},
+      {"answer line outside", changed([&](auto& sets) { sets[7].data.answerLine[40].z = 9.f; }),
+       "sword set 7: field answerLine[40]"},
+      {"too few points", changed([&](auto& sets) { sets[8].data.blade.randomPosOnBlade.resize(10); }),
+       "sword set 8: field randomPosOnBlade holds 10 points, the bake makes 2000"},
   };
   for (const auto& c : cases) {
     std::ofstream(bake, std::ios::binary | std::ios::trunc) << c.bytes;
