@@ -55,7 +55,10 @@ bool SaveWatch::AfterStep() {
 }
 
 int SaveWatch::Finish(int code) {
-  const KeyValueStore& store = SaveStore::Get();
+  KeyValueStore& store = SaveStore::Get();
+  // One last try for what is kept: the lock or the disk may be free by now.
+  if (store.unsaved() && !store.lostFile() && store.Atomically([] {}))
+    std::fprintf(stderr, "hearthsmith: every kept value is saved again\n");
   if (const std::optional<LostFile>& lost = store.lostFile()) {
     if (!lostSaid_) std::fprintf(stderr, "hearthsmith: %s\n", lost->message.c_str());
     return run_ == Run::Window && lost->rescued ? code : 1;

@@ -22,8 +22,8 @@ class SaveWatch {
 
   // False when the run must stop.
   bool AfterStep();
-  // `code` when the save is sound; else the line on stderr and 1 (0 for a window whose lost file
-  // was written back, since nothing was lost).
+  // `code` when the save is sound (kept values get one last try first); else the line on stderr
+  // and 1 (0 for a window whose lost file was written back, since nothing was lost).
   int Finish(int code);
 
   // What the player is told now, empty for nothing.
