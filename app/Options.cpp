@@ -90,7 +90,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       if (!value(v) || !ParseNumber(v, s) || s <= 0.f) return "--fixed-dt needs a positive number of seconds";
       out.fixedDt = s;
     } else if (a == "--seed") {
-      if (!value(v) || !ParseUnsigned(v, out.seed)) return "--seed needs a whole number from 0 to 18446744073709551615";
+      if (!value(v) || !ParseUnsigned(v, out.seed))
+        return "--seed needs a whole number from 0 to 18446744073709551615";
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return "--data-dir needs a directory";
       out.dataDir = v;

@@ -118,9 +118,10 @@ int SaveSet(const std::vector<std::string>& words) {
   if (positional[0].empty()) return Usage("the key must not be empty");
   std::optional<StoreValue> value = ParseValue(positional[1], *type);
   if (!value)
-    return Usage(("\"" + positional[1] + "\" is not a valid " + ToString(*type) +
-                  (*type == StoreValueType::Float ? " (a finite number a float can hold without rounding to 0)" : ""))
-                     .c_str());
+    return Usage(
+        ("\"" + positional[1] + "\" is not a valid " + ToString(*type) +
+         (*type == StoreValueType::Float ? " (a finite number a float can hold without rounding to 0)" : ""))
+            .c_str());
   if (int failed = Done(SaveStore::Get().Set(positional[0], *value))) return failed;
   PrintEntry(positional[0], *value);
   return 0;

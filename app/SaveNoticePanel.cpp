@@ -17,8 +17,8 @@ SaveNoticePanel::SaveNoticePanel(Scene& scene) {
   root_ = scene.CreateGameObject("Save Notice");
   root_->AddComponent<RectTransform>();
   root_->AddComponent<Canvas>()->sortingOrder = 1000;  // over every pop-up
-  Image* banner = content::UiImage("Banner", root_->transform(), "rounded", kTop, {0, -330}, {1000, 260},
-                                   kBanner);
+  Image* banner =
+      content::UiImage("Banner", root_->transform(), "rounded", kTop, {0, -330}, {1000, 260}, kBanner);
   banner->raycastTarget = false;
   text_ = content::UiText("Message", banner->transform(), "", {0.5f, 0.5f}, {0, 0}, {920, 220}, 40,
                           TextAnchor::MiddleCenter, kInk);

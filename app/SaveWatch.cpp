@@ -36,8 +36,10 @@ bool SaveWatch::AfterStep() {
     notice_ = "Your progress could not be saved (" + unsaved->error +
               "). The game keeps it and tries again with every save.";
     if (!unsavedSaid_)
-      std::fprintf(stderr, "hearthsmith: the save store could not write \"%s\": %s; the game keeps it and "
-                           "tries again with every save\n", unsaved->key.c_str(), unsaved->error.c_str());
+      std::fprintf(stderr,
+                   "hearthsmith: the save store could not write \"%s\": %s; the game keeps it and "
+                   "tries again with every save\n",
+                   unsaved->key.c_str(), unsaved->error.c_str());
     unsavedSaid_ = true;
     return true;
   }
@@ -64,7 +66,8 @@ int SaveWatch::Finish(int code) {
     return run_ == Run::Window && lost->rescued ? code : 1;
   }
   if (const std::optional<UnsavedWrite>& unsaved = store.unsaved()) {
-    std::fprintf(stderr, "hearthsmith: the save store could not write \"%s\": %s; the run stops with it unsaved\n",
+    std::fprintf(stderr,
+                 "hearthsmith: the save store could not write \"%s\": %s; the run stops with it unsaved\n",
                  unsaved->key.c_str(), unsaved->error.c_str());
     return 1;
   }

@@ -137,16 +137,17 @@ int RunGameWindowed(const Options& options) {
     Options untilDone = options;
     untilDone.frames.reset();  // the bot counts the frames against --frames itself
     bot::AutoplayRun run(script, options);
-    result = RunWindowed(scene, untilDone, session->get(), [&] { return run.Frame(scene); }, afterStep);
+    result = RunWindowed(
+        scene, untilDone, session->get(), [&] { return run.Frame(scene); }, afterStep);
     if (result == 0) result = run.Finish();
   } else if (scripted) {
     // A scripted run (offscreen screenshots of a given moment) takes no pointer from the window.
-    result = RunWindowed(scene, options, session->get(), [] { return true; }, afterStep);
+    result = RunWindowed(
+        scene, options, session->get(), [] { return true; }, afterStep);
   } else {
     result = RunWindowed(scene, options, session->get(), {}, afterStep);
   }
-  if (watch.lost())
-    Window::ShowError("Hearthsmith: the save file went away", watch.Notice());
+  if (watch.lost()) Window::ShowError("Hearthsmith: the save file went away", watch.Notice());
   result = watch.Finish(result);
   std::printf("hearthsmith: window closed, %s\n", RunEndState().c_str());
   return result;

@@ -46,13 +46,14 @@ bool Finite(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) 
 std::optional<std::string> FirstBadBakeValue(const BakedSwordSet& record) {
   const std::string name = "sword set " + std::to_string(record.uniqueIndex) + ": field ";
   const std::optional<BladeDesign> design = FindBladeDesign(record.uniqueIndex);
-  if (!design || design->outline.empty()) return "sword set " + std::to_string(record.uniqueIndex) + ": no such model";
+  if (!design || design->outline.empty())
+    return "sword set " + std::to_string(record.uniqueIndex) + ": no such model";
   const Box bounds = ModelBounds(*design);
   const auto outside = [&](const std::string& field, const Vector3& p) -> std::optional<std::string> {
     if (!Finite(p)) return name + field + " is not a finite number " + Shown(p);
     if (!bounds.Holds(p))
-      return name + field + " " + Shown(p) + " lies outside the model's bounds " + Shown(bounds.min) + " to " +
-             Shown(bounds.max);
+      return name + field + " " + Shown(p) + " lies outside the model's bounds " + Shown(bounds.min) +
+             " to " + Shown(bounds.max);
     return std::nullopt;
   };
   const SwordSetBakeData& data = record.data;
@@ -68,13 +69,16 @@ std::optional<std::string> FirstBadBakeValue(const BakedSwordSet& record) {
     return name + "randomPosOnBlade holds " + std::to_string(data.blade.randomPosOnBlade.size()) +
            " points, the bake makes " + std::to_string(Blade::kRandomPointCount);
   for (size_t i = 0; i < data.blade.randomPosOnBlade.size(); ++i)
-    if (auto bad = outside("randomPosOnBlade[" + std::to_string(i) + "]", data.blade.randomPosOnBlade[i])) return bad;
+    if (auto bad = outside("randomPosOnBlade[" + std::to_string(i) + "]", data.blade.randomPosOnBlade[i]))
+      return bad;
   // An empty line is the catalogue check's to report (AnswerLineCheck).
-  if (data.answerLine.size() > kMaxLinePoints || (!data.answerLine.empty() && data.answerLine.size() < kMinLinePoints))
+  if (data.answerLine.size() > kMaxLinePoints ||
+      (!data.answerLine.empty() && data.answerLine.size() < kMinLinePoints))
     return name + "answerLine holds " + std::to_string(data.answerLine.size()) + " points, outside " +
            std::to_string(kMinLinePoints) + " to " + std::to_string(kMaxLinePoints);
   for (size_t i = 0; i < data.answerLine.size(); ++i)
-    if (auto bad = outside("answerLine[" + std::to_string(i) + "]", data.answerLine[i] + data.answerLineLocalPosition))
+    if (auto bad = outside("answerLine[" + std::to_string(i) + "]",
+                           data.answerLine[i] + data.answerLineLocalPosition))
       return bad;
   return std::nullopt;
 }

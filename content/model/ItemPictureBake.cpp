@@ -4,8 +4,8 @@
 
 #include "content/items/CatalogueLoader.h"
 #include "content/model/ItemPictures.h"
-#include "content/model/PictureManifest.h"
 #include "content/model/OreTemplates.h"
+#include "content/model/PictureManifest.h"
 #include "content/model/SwordSetTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -20,7 +20,8 @@ Result<void> WritePictureManifest(const std::filesystem::path& dir, const std::v
   for (const std::string& file : files) {
     Result<MappedFile> mapped = MappedFile::Open(dir / file);
     if (!mapped) return Error{mapped.error()};
-    text += DigestText(BakeChecksum(mapped->bytes())) + " " + std::to_string(mapped->bytes().size()) + " " + file + "\n";
+    text += DigestText(BakeChecksum(mapped->bytes())) + " " + std::to_string(mapped->bytes().size()) + " " +
+            file + "\n";
   }
   const std::filesystem::path target = dir / kPictureManifestFile;
   const std::filesystem::path partial = target.string() + ".partial";
@@ -58,7 +59,8 @@ Result<PictureManifest> ReadPictureManifest(const std::filesystem::path& dir) {
   return manifest;
 }
 
-Result<void> CheckPicture(const std::filesystem::path& dir, const std::string& file, const PictureManifest& manifest) {
+Result<void> CheckPicture(const std::filesystem::path& dir, const std::string& file,
+                          const PictureManifest& manifest) {
   const std::filesystem::path path = dir / file;
   const auto listed = manifest.find(file);
   if (listed == manifest.end())
@@ -66,8 +68,8 @@ Result<void> CheckPicture(const std::filesystem::path& dir, const std::string& f
   Result<MappedFile> mapped = MappedFile::Open(path);
   if (!mapped) return Error{mapped.error() + kRebake};
   if (mapped->bytes().size() != listed->second.size)
-    return Error{path.string() + ": damaged: " + std::to_string(mapped->bytes().size()) + " bytes, the bake wrote " +
-                 std::to_string(listed->second.size) + kRebake};
+    return Error{path.string() + ": damaged: " + std::to_string(mapped->bytes().size()) +
+                 " bytes, the bake wrote " + std::to_string(listed->second.size) + kRebake};
   if (BakeChecksum(mapped->bytes()) != listed->second.checksum)
     return Error{path.string() + ": damaged: its checksum does not match the bake's" + kRebake};
   return {};

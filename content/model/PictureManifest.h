@@ -29,6 +29,7 @@ using PictureManifest = std::map<std::string, PictureRecord>;
 Result<void> WritePictureManifest(const std::filesystem::path& dir, const std::vector<std::string>& files);
 Result<PictureManifest> ReadPictureManifest(const std::filesystem::path& dir);
 // The file is listed and has the listed size and checksum.
-Result<void> CheckPicture(const std::filesystem::path& dir, const std::string& file, const PictureManifest& manifest);
+Result<void> CheckPicture(const std::filesystem::path& dir, const std::string& file,
+                          const PictureManifest& manifest);
 
 }  // namespace hs::content

@@ -78,9 +78,11 @@ Result<void> LoadBakedSwordSets(ResourceManager& resources, Transform* modelsPar
       inCatalogue += item->uniqueIndex == record.uniqueIndex && item->GetComponent<SwordSet>();
     for (const BakedSwordSet& other : baked) stored += other.uniqueIndex == record.uniqueIndex;
     const std::string name = "sword set " + std::to_string(record.uniqueIndex);
-    if (inCatalogue == 0) return Error{file + ": holds " + name + ", which the catalogue does not have (run `hearthsmith bake`)"};
+    if (inCatalogue == 0)
+      return Error{file + ": holds " + name + ", which the catalogue does not have (run `hearthsmith bake`)"};
     if (stored > 1)
-      return Error{file + ": " + name + " is stored " + std::to_string(stored) + " times (run `hearthsmith bake`)"};
+      return Error{file + ": " + name + " is stored " + std::to_string(stored) +
+                   " times (run `hearthsmith bake`)"};
     if (std::optional<std::string> bad = FirstBadBakeValue(record))
       return Error{file + ": " + *bad + " (run `hearthsmith bake`)"};
   }

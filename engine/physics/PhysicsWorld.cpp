@@ -505,7 +505,9 @@ void PhysicsWorld::SyncBeforeStep() {
 
 namespace {
 
-bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+bool Finite(const btVector3& v) {
+  return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
 
 // What of the body is not finite, or nothing.
 const char* NonFinitePart(const btRigidBody& body) {

@@ -199,9 +199,11 @@ void KeyValueStore::WarnWrongType(std::string_view key, const StoreValue& found,
           return Log::Concat(v);
       },
       found);
-  const char* type = std::holds_alternative<int>(found) ? "int" : std::holds_alternative<float>(found) ? "float" : "string";
-  Log::Warning("save store ", path_.string(), ": \"", key, "\" holds the ", type, " ", shown, " where an ", wanted,
-               " is read; it reads as missing");
+  const char* type = std::holds_alternative<int>(found)     ? "int"
+                     : std::holds_alternative<float>(found) ? "float"
+                                                            : "string";
+  Log::Warning("save store ", path_.string(), ": \"", key, "\" holds the ", type, " ", shown, " where an ",
+               wanted, " is read; it reads as missing");
 }
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const {
@@ -243,7 +245,8 @@ Result<void> KeyValueStore::Apply(std::string_view key, const std::optional<Stor
   return Written(sqlite3_step(*use) == SQLITE_DONE, Log::Concat("write of \"", key, "\""));
 }
 
-Result<void> KeyValueStore::Keep(std::string_view key, std::optional<StoreValue> value, const std::string& error) {
+Result<void> KeyValueStore::Keep(std::string_view key, std::optional<StoreValue> value,
+                                 const std::string& error) {
   kept_.insert_or_assign(std::string(key), std::move(value));
   if (!unsaved_) unsaved_ = UnsavedWrite{std::string(key), error};
   return Error{error};
@@ -362,8 +365,9 @@ Result<void> KeyValueStore::Atomically(const std::function<void()>& writes) {
                              ": transaction rolled back, none of its writes kept: ", groupError_)};
   // Nothing of the group is in the file now: all of it is kept, to be committed together later.
   for (auto& [key, value] : group) (void)Keep(key, std::move(value), groupError_);
-  return Error{Log::Concat("save store ", path_.string(),
-                           ": transaction rolled back, its writes are kept to be saved later: ", groupError_)};
+  return Error{
+      Log::Concat("save store ", path_.string(),
+                  ": transaction rolled back, its writes are kept to be saved later: ", groupError_)};
 }
 
 Result<void> KeyValueStore::CheckFile() {
@@ -374,7 +378,8 @@ Result<void> KeyValueStore::CheckFile() {
 }
 
 void KeyValueStore::Rescue(FileFate fate) {
-  const std::string what = Log::Concat("save store ", path_.string(), " ", hs::Describe(fate), " while the game ran");
+  const std::string what =
+      Log::Concat("save store ", path_.string(), " ", hs::Describe(fate), " while the game ran");
   auto closeOld = [this] {
     statements_ = std::make_unique<Statements>();
     sqlite3_close(db_);
@@ -386,10 +391,10 @@ void KeyValueStore::Rescue(FileFate fate) {
                                  "): what was played since it went is lost"),
                      false};
   } else {
-    lost_ = LostFile{Log::Concat(what, (*rescued ? Log::Concat("; that file was moved to ", (*rescued)->string()) : ""),
-                                 "; every saved value was written to a fresh ", path_.string(),
-                                 ", and the game stops"),
-                     true};
+    lost_ = LostFile{
+        Log::Concat(what, (*rescued ? Log::Concat("; that file was moved to ", (*rescued)->string()) : ""),
+                    "; every saved value was written to a fresh ", path_.string(), ", and the game stops"),
+        true};
   }
   // Reads go on from the old connection while it is open (it has every commit), else from the
   // fresh file, else from an empty store.
@@ -398,7 +403,8 @@ void KeyValueStore::Rescue(FileFate fate) {
         rescued ? OpenStoreFile(path_, StoreAccess::ReadOnly) : Result<sqlite3*>(Error{"no file"});
     if (!reopened) reopened = OpenStoreFile(":memory:", StoreAccess::ReadWrite);
     db_ = reopened ? *reopened : nullptr;
-    if (db_ && !Prepare(*statements_, db_, path_)) Log::Error("save store ", path_.string(), ": cannot read it again");
+    if (db_ && !Prepare(*statements_, db_, path_))
+      Log::Error("save store ", path_.string(), ": cannot read it again");
   }
   Log::Error(lost_->message);
 }

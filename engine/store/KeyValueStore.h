@@ -86,7 +86,7 @@ struct UnsavedWrite {
 
 // The store's file was deleted, moved or replaced while the store had it open.
 struct LostFile {
-  std::string message;  // names the file, what happened and where its contents went
+  std::string message;   // names the file, what happened and where its contents went
   bool rescued = false;  // everything committed is in a fresh file at the path
 };
 
@@ -166,8 +166,8 @@ class KeyValueStore {
   std::map<std::string, std::optional<StoreValue>, std::less<>> kept_;
   std::optional<UnsavedWrite> unsaved_;
   std::uint64_t savedAgain_ = 0;
-  std::vector<Write> group_;  // the writes of the open Atomically
-  bool groupBroken_ = false;  // a write of the open Atomically failed: it will roll back
+  std::vector<Write> group_;   // the writes of the open Atomically
+  bool groupBroken_ = false;   // a write of the open Atomically failed: it will roll back
   bool groupKeepable_ = true;  // and the failure was the file's, not the value's: keep the writes
   std::string groupError_;
   std::map<std::string, std::optional<StoreValue>, std::less<>> groupKept_;  // written after the failure

@@ -88,7 +88,8 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
 }
 
 FileFate FateOf(const std::filesystem::path& file, FileIdentity opened, int held) {
-  if (std::optional<FileIdentity> now = IdentityOf(file)) return *now == opened ? FileFate::Intact : FileFate::Replaced;
+  if (std::optional<FileIdentity> now = IdentityOf(file))
+    return *now == opened ? FileFate::Intact : FileFate::Replaced;
   struct stat info {};
   if (held >= 0 && fstat(held, &info) == 0 && info.st_nlink > 0) return FileFate::Moved;
   return FileFate::Deleted;

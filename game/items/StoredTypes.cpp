@@ -41,8 +41,10 @@ const char* TypeName(const ListedValue& value) {
 // The value the player most likely meant, in the game's type; "VALUE" when there is none.
 std::string Meant(const ListedValue& value, StoreValueType wanted) {
   double number = 0.0;
-  if (auto* i = std::get_if<int>(&value)) number = *i;
-  else if (auto* f = std::get_if<float>(&value)) number = *f;
+  if (auto* i = std::get_if<int>(&value))
+    number = *i;
+  else if (auto* f = std::get_if<float>(&value))
+    number = *f;
   else if (auto* s = std::get_if<std::string>(&value)) {
     auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), number);
     if (ec != std::errc() || end != s->data() + s->size()) return "VALUE";
@@ -74,10 +76,11 @@ Result<void> CheckStoredTypes(const KeyValueStore& store) {
   for (const StoreEntry& entry : *entries) {
     const std::optional<StoreValueType> wanted = GameKeyType(entry.key);
     if (!wanted || (entry.type() == *wanted && !std::holds_alternative<OutOfRangeInt>(entry.value))) continue;
-    wrong += Log::Concat("\n  ", KeyText(entry.key), " holds the ", TypeName(entry.value), " ", Shown(entry.value),
-                         " where the game keeps ", *wanted == StoreValueType::Int ? "an int" : "a float",
-                         "; fix it with: hearthsmith save set ", KeyText(entry.key), " ",
-                         Meant(entry.value, *wanted), " --type ", ToString(*wanted));
+    wrong +=
+        Log::Concat("\n  ", KeyText(entry.key), " holds the ", TypeName(entry.value), " ", Shown(entry.value),
+                    " where the game keeps ", *wanted == StoreValueType::Int ? "an int" : "a float",
+                    "; fix it with: hearthsmith save set ", KeyText(entry.key), " ",
+                    Meant(entry.value, *wanted), " --type ", ToString(*wanted));
   }
   if (wrong.empty()) return {};
   return Error{Log::Concat("the save store ", store.path().string(),

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,8 +144,10 @@ TEST_F(CliTest, ADamagedOrStaleBakeStopsTheGameAtStart) {
       {"stale", hs::content::ToBakeBytes(stale), "sword set 5: the models changed since the bake"},
       {"nan points", changed([&](auto& sets) { sets[2].data.blade.randomPosOnBlade[17].y = nan; }),
        "sword set 2: field randomPosOnBlade[17] is not a finite number"},
-      {"doubled record", changed([&](auto& sets) { sets.push_back(sets[3]); }), "sword set 3 is stored 2 times"},
-      {"far handle point", changed([&](auto& sets) { sets[4].data.blade.handlePointLocalPosition.x = 1e38f; }),
+      {"doubled record", changed([&](auto& sets) { sets.push_back(sets[3]); }),
+       "sword set 3 is stored 2 times"},
+      {"far handle point",
+       changed([&](auto& sets) { sets[4].data.blade.handlePointLocalPosition.x = 1e38f; }),
        "sword set 4: field handlePointLocalPosition (1e+38, 0, 0) lies outside the model's bounds"},
       {"nan handle angle", changed([&](auto& sets) { sets[6].data.blade.handlePointLocalEuler.z = nan; }),
        "sword set 6: field handlePointLocalEuler is not a finite number"},

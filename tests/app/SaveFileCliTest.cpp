@@ -163,15 +163,16 @@ TEST_F(SaveFileCliTest, CommandsRacingOnAnEmptyFolderBothLand) {
 // A value of another type than the game keeps would read as missing and be overwritten: the game
 // does not start, says per key how to fix it, and leaves the store as it is.
 struct WrongTypeCase {
-  const char* set;    // the `save set` arguments that make it
-  const char* said;   // what the refusal says about it
-  const char* fix;    // the `save set` line it proposes
+  const char* set;   // the `save set` arguments that make it
+  const char* said;  // what the refusal says about it
+  const char* fix;   // the `save set` line it proposes
 };
 
 const WrongTypeCase kWrongTypes[] = {
     {"6Coin_LOCAL 1234 --type string", "6Coin_LOCAL holds the string \"1234\" where the game keeps an int",
      "save set 6Coin_LOCAL 1234 --type int"},
-    {"6StagePlayCount_LOCAL 7 --type float", "6StagePlayCount_LOCAL holds the float 7 where the game keeps an int",
+    {"6StagePlayCount_LOCAL 7 --type float",
+     "6StagePlayCount_LOCAL holds the float 7 where the game keeps an int",
      "save set 6StagePlayCount_LOCAL 7 --type int"},
     {"6_SwordSet_3_IsOwned yes --type string", "6_SwordSet_3_IsOwned holds the string \"yes\"",
      "save set 6_SwordSet_3_IsOwned VALUE --type int"},
@@ -227,12 +228,12 @@ class SaveClaimPathTest : public SaveFileCliTest, public ::testing::WithParamInt
 TEST_P(SaveClaimPathTest, MeetsTheGamesClaim) {
   MakeStore();
   const std::filesystem::path other = GetParam().make(dataDir);
-  const std::vector<CommandRun> runs =
-      HearthsmithAtOnce({WithDataDir("--headless --frames 3000"),
-                         "--headless --frames 3000 --data-dir " + other.string()});
+  const std::vector<CommandRun> runs = HearthsmithAtOnce(
+      {WithDataDir("--headless --frames 3000"), "--headless --frames 3000 --data-dir " + other.string()});
   std::filesystem::remove_all(dataDir.string() + "-other");
   int refused = 0;
-  for (const CommandRun& run : runs) refused += run.exitCode == 1 && Has(run, "in use by another Hearthsmith game");
+  for (const CommandRun& run : runs)
+    refused += run.exitCode == 1 && Has(run, "in use by another Hearthsmith game");
   EXPECT_EQ(refused, 1) << runs[0].output << "\n---\n" << runs[1].output;
 }
 

@@ -216,7 +216,8 @@ TEST(LevelCycleValidationTest, ErrorsNameFileEntryAndField) {
 TEST(ContentSizeTest, ListsPastTheirBoundAreRefusedNamingFileAndField) {
   json slots = json::array();
   for (size_t i = 0; i <= kMaxLevelSlots; ++i) slots.push_back({{"levelType", "StandardStage"}});
-  Result<std::vector<LevelProgressPlan>> cycle = ParseLevelCycle(json{{"slots", slots}}.dump(), "levels.json");
+  Result<std::vector<LevelProgressPlan>> cycle =
+      ParseLevelCycle(json{{"slots", slots}}.dump(), "levels.json");
   ASSERT_FALSE(cycle.ok());
   EXPECT_NE(cycle.error().find("levels.json: levels: field \"slots\": holds 101 slots, at most 100"),
             std::string::npos)
@@ -229,7 +230,8 @@ TEST(ContentSizeTest, ListsPastTheirBoundAreRefusedNamingFileAndField) {
     while (catalogue[list].size() <= kMaxItemsPerList) catalogue[list].push_back(catalogue[list][0]);
     Result<CatalogueData> parsed = ParseCatalogue(catalogue.dump(), "catalogue.json");
     ASSERT_FALSE(parsed.ok()) << list;
-    EXPECT_NE(parsed.error().find(std::string("catalogue.json: catalogue: field \"") + list + "\": holds 41 items, at most 40"),
+    EXPECT_NE(parsed.error().find(std::string("catalogue.json: catalogue: field \"") + list +
+                                  "\": holds 41 items, at most 40"),
               std::string::npos)
         << parsed.error();
   }

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadPicture{"cut_short",
                    [](const std::filesystem::path& f) {
                      const std::string bytes = FileBytes(f);
-                     std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+                     std::ofstream(f, std::ios::binary | std::ios::trunc)
+                         << bytes.substr(0, bytes.size() / 2);
                    },
                    "damaged"},
         BadPicture{"one_byte_changed",

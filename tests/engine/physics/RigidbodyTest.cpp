@@ -336,7 +336,11 @@ struct NonFiniteCase {
 };
 
 const NonFiniteCase kNonFiniteCases[] = {
-    {"Position", [](Rigidbody& b) { b.transform()->SetPosition({std::nanf(""), 0, 0}); }, "a position"},
+    {"Position",
+     [](Rigidbody& b) {
+       b.transform()->SetPosition({std::nanf(""), 0, 0});
+     },
+     "a position"},
     // The setters refuse non-finite values; finite changes can still add up past the float range.
     {"VelocityPastTheFloatRange",
      [](Rigidbody& b) {

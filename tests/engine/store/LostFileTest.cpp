@@ -28,8 +28,10 @@ void MakeOlderCopy(const std::filesystem::path& at) {
 }
 
 const LostCase kCases[] = {
-    {"Deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "was deleted", false},
-    {"FolderDeleted", [](const std::filesystem::path& file) { std::filesystem::remove_all(file.parent_path()); },
+    {"Deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "was deleted",
+     false},
+    {"FolderDeleted",
+     [](const std::filesystem::path& file) { std::filesystem::remove_all(file.parent_path()); },
      "was deleted", false},
     {"MovedAway",
      [](const std::filesystem::path& file) { std::filesystem::rename(file, file.string() + ".moved"); },
