@@ -286,7 +286,10 @@ Result<void> KeyValueStore::Put(std::string_view key, std::optional<StoreValue> 
   }
   // Kept values go first, in one commit with this write.
   if (!kept_.empty()) return Atomically([&] { (void)Put(key, value); });
-  if (Result<void> file = CheckFile(); !file) return Written(false, file.error());
+  if (Result<void> file = CheckFile(); !file) {
+    ++failedWrites_;
+    return file;
+  }
   Result<void> applied = Apply(key, value);
   if (turns_) turns_->StopWaiting();
   if (!applied) {
@@ -306,7 +309,10 @@ Result<void> KeyValueStore::SetString(std::string_view key, std::string_view val
 Result<void> KeyValueStore::Delete(std::string_view key) { return Put(key, std::nullopt); }
 
 Result<void> KeyValueStore::DeleteAll() {
-  if (Result<void> file = CheckFile(); !file) return Written(false, file.error());
+  if (Result<void> file = CheckFile(); !file) {
+    ++failedWrites_;
+    return file;
+  }
   StatementUse use(statements_->removeAll);
   if (Result<void> removed = Written(sqlite3_step(*use) == SQLITE_DONE, "reset"); !removed) return removed;
   NoteCommitted();
@@ -316,7 +322,6 @@ Result<void> KeyValueStore::DeleteAll() {
 Result<void> KeyValueStore::Written(bool committed, std::string_view what) {
   if (committed) return {};
   ++failedWrites_;
-  if (lost_) return Error{Log::Concat(what, ": ", lost_->message)};
   return Error{Describe(path_, what, db_)};
 }
 
