@@ -202,25 +202,25 @@ void KeyValueStore::WarnWrongType(std::string_view key, const StoreValue& found,
   const char* type = std::holds_alternative<int>(found)     ? "int"
                      : std::holds_alternative<float>(found) ? "float"
                                                             : "string";
-  Log::Warning("save store ", path_.string(), ": \"", key, "\" holds the ", type, " ", shown, " where an ",
+  Log::Warning("save store ", path_.string(), ": \"", key, "\" holds the ", type, " ", shown, " where ",
                wanted, " is read; it reads as missing");
 }
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const {
   std::optional<StoreValue> v = Get(key);
-  if (v && !std::holds_alternative<int>(*v)) WarnWrongType(key, *v, "int");
+  if (v && !std::holds_alternative<int>(*v)) WarnWrongType(key, *v, "an int");
   return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : fallback;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
   std::optional<StoreValue> v = Get(key);
-  if (v && !std::holds_alternative<float>(*v)) WarnWrongType(key, *v, "float");
+  if (v && !std::holds_alternative<float>(*v)) WarnWrongType(key, *v, "a float");
   return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : fallback;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
   std::optional<StoreValue> v = Get(key);
-  if (v && !std::holds_alternative<std::string>(*v)) WarnWrongType(key, *v, "string");
+  if (v && !std::holds_alternative<std::string>(*v)) WarnWrongType(key, *v, "a string");
   return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(fallback);
 }
 

@@ -63,13 +63,18 @@ TEST_F(KeyValueStoreTest, KeysWithSqlTextAreOrdinaryKeys) {
   EXPECT_TRUE(store->HasKey("keep"));
 }
 
-TEST_F(KeyValueStoreTest, WrongTypeReadsAsFallback) {
+// And says so, once per key, naming the key, the stored type and the value.
+TEST_F(KeyValueStoreTest, WrongTypeReadsAsFallbackWithOneWarningPerKey) {
   auto store = OpenStore();
-  ASSERT_TRUE(store->SetString("6Coin_LOCAL", "lots").ok());
+  ASSERT_TRUE(store->SetString("6Coin_LOCAL", "1234").ok());
   ASSERT_TRUE(store->SetInt("f", 3).ok());
+  LogCapture log;
+  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 5), 5);
   EXPECT_EQ(store->GetInt("6Coin_LOCAL", 5), 5);
   EXPECT_FLOAT_EQ(store->GetFloat("f", 0.5f), 0.5f);
   EXPECT_EQ(store->GetString("f", "none"), "none");
+  EXPECT_EQ(log.Matching("\"6Coin_LOCAL\" holds the string \"1234\" where an int is read").size(), 1u);
+  EXPECT_EQ(log.Matching("\"f\" holds the int 3 where a").size(), 1u);
 }
 
 TEST_F(KeyValueStoreTest, DeleteAllEmptiesTheStore) {
