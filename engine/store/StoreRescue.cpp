@@ -126,6 +126,13 @@ Result<std::optional<std::filesystem::path>> RescueTo(sqlite3* db, const std::fi
     aside = *moved;
   }
   closeDb();
+  // SQLite keeps the -wal of a file that moved; everything in ours is in the copy, and left there
+  // it would be replayed over the copy on the next open.
+  const std::filesystem::path wal = file.string() + "-wal";
+  if (ourWal && IdentityOf(wal) == ourWal) {
+    std::filesystem::remove(wal, ec);
+    std::filesystem::remove(file.string() + "-shm", ec);
+  }
   std::filesystem::rename(copy, file, ec);
   if (ec) return Error{Log::Concat("cannot put the copy in place: ", ec.message())};
   if (Result<void> synced = SyncFolder(file.parent_path()); !synced) return Error{synced.error()};

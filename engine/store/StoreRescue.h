@@ -38,9 +38,8 @@ const char* Describe(FileFate fate);
 
 // Writes everything `db` has committed to a fresh file at `file` (its folder made again if it is
 // gone). A file found at the path is moved to "<file>.replaced-<UTC time>" first, with a -wal of
-// its own; a -wal that is `ourWal` is this connection's. `closeDb` is called once the copy is made
-// and the other file is out of the way, so that closing removes only this connection's -wal and
-// -shm, before the copy takes the name. Returns where the other file went, if there was one.
+// its own; a -wal that is `ourWal` is this connection's, and is removed (with its -shm) once
+// `closeDb` has closed the connection, before the copy takes the name. Returns where the other file went, if there was one.
 Result<std::optional<std::filesystem::path>> RescueTo(sqlite3* db, const std::filesystem::path& file,
                                                       std::optional<FileIdentity> ourWal,
                                                       const std::function<void()>& closeDb);

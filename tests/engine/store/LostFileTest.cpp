@@ -63,6 +63,10 @@ TEST_P(LostFileTest, IsNoticedAndTheCommittedStateWrittenBack) {
   EXPECT_NE(written.error().find(c.said), std::string::npos) << written.error();
   EXPECT_FALSE(store->SetInt("1_Sound", 0).ok()) << "a store that lost its file takes no more writes";
 
+  // The old file's -wal must not be left to be replayed over the fresh one.
+  std::error_code ec;
+  const auto walSize = std::filesystem::file_size(file().string() + "-wal", ec);
+  EXPECT_TRUE(ec || walSize == 0) << walSize;
   auto fresh = OpenStore();
   EXPECT_EQ(fresh->GetInt("6Coin_LOCAL", 0), 30);
   EXPECT_EQ(fresh->GetInt("6StagePlayCount_LOCAL", 0), 4);
