@@ -76,11 +76,11 @@ Result<void> CheckStoredTypes(const KeyValueStore& store) {
   for (const StoreEntry& entry : *entries) {
     const std::optional<StoreValueType> wanted = GameKeyType(entry.key);
     if (!wanted || (entry.type() == *wanted && !std::holds_alternative<OutOfRangeInt>(entry.value))) continue;
-    wrong +=
-        Log::Concat("\n  ", KeyText(entry.key), " holds the ", TypeName(entry.value), " ", Shown(entry.value),
-                    " where the game keeps ", *wanted == StoreValueType::Int ? "an int" : "a float",
-                    "; fix it with: hearthsmith save set ", KeyText(entry.key), " ",
-                    Meant(entry.value, *wanted), " --type ", ToString(*wanted));
+    wrong += Log::Concat(
+        "\n  ", KeyText(entry.key), " holds the ", TypeName(entry.value), " ", Shown(entry.value),
+        " where the game keeps ", *wanted == StoreValueType::Int ? "an int" : "a float",
+        "; fix it with: hearthsmith save set ", KeyText(entry.key), " ", Meant(entry.value, *wanted),
+        " --type ", ToString(*wanted), " --data-dir ", store.path().parent_path().string());
   }
   if (wrong.empty()) return {};
   return Error{Log::Concat("the save store ", store.path().string(),

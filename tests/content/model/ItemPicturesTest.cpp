@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,13 +22,19 @@
 namespace hs::content {
 namespace {
 
+// A parameterised test's name holds a '/', which would make the folder a child of another.
+std::string NameWithoutSlash() {
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name;
+}
+
 // The shipped content copied aside, with one item picture replaced.
 class ItemPicturesTest : public testing::SceneFixture {
  protected:
   ItemPicturesTest()
       : dir_(std::filesystem::temp_directory_path() /
-             ("hs-item-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+             ("hs-item-pictures-" + std::to_string(getpid()) + "-" + NameWithoutSlash())) {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     for (const char* part : {"data", "baked"})
