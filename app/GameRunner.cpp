@@ -5,6 +5,7 @@
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
 #include "app/RunSummary.h"
+#include "app/SaveWatch.h"
 #include "app/bot/AutoplayRun.h"
 #include "content/GameScene.h"
 #include "engine/core/Scene.h"
@@ -38,24 +39,32 @@ int RunGameHeadless(const Options& options) {
     return 1;
   }
   const float dt = options.fixedDt.value_or(1.f / 60.f);
+  SaveWatch watch(SaveWatch::Run::Headless);
   if (options.autoplay) {
     bot::AutoplayRun run(script, options, *gestures);
-    for (int i = 0; run.Frame(scene); ++i) scene.Step(play.BeginFrame(i, dt));
+    for (int i = 0; run.Frame(scene); ++i) {
+      scene.Step(play.BeginFrame(i, dt));
+      if (!watch.AfterStep()) break;
+    }
     const int code = run.Finish();
     if (Result<void> finished = play.Finish(); !finished) {
       std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
       return 1;
     }
-    return code;
+    return watch.Finish(code);
   }
   const int frames = play.FrameCount(options.frames.value_or(600));
-  for (int i = 0; i < frames; ++i) scene.Step(play.BeginFrame(i, dt));
+  int played = 0;
+  while (played < frames) {
+    scene.Step(play.BeginFrame(played++, dt));
+    if (!watch.AfterStep()) break;
+  }
   if (Result<void> finished = play.Finish(); !finished) {
     std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
     return 1;
   }
-  std::printf("hearthsmith: %d frames headless, %s\n", frames, RunEndState().c_str());
-  return 0;
+  std::printf("hearthsmith: %d frames headless, %s\n", played, RunEndState().c_str());
+  return watch.Finish(0);
 }
 
 }  // namespace hs

@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,8 +20,9 @@ Result<void> LoadInputScript(const std::filesystem::path& file, ScriptedInput& s
     std::string action;
     Vector2 at{0.f};
     std::string rest;
-    std::istringstream frameText(first);
-    const bool read = (frameText >> frame) && frameText.eof() && frame > 0 &&
+    // from_chars takes no sign, so "-5" is refused instead of wrapping to a frame near 2^64.
+    const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), frame);
+    const bool read = ec == std::errc() && end == first.data() + first.size() && frame > 0 &&
                       (words >> action >> at.x >> at.y) && !(words >> rest);
     if (!read)
       return Error{file.string() + ":" + std::to_string(number) +

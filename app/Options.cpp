@@ -2,6 +2,7 @@
 
 #include "app/ContentLocation.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
@@ -59,6 +60,12 @@ bool ParseNumber(const std::string& text, T& out) {
   return !in.fail() && in.eof();
 }
 
+// Digits only: a stream reads "-1" into an unsigned number as its wrap-around.
+bool ParseUnsigned(const std::string& text, uint64_t& out) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
 }  // namespace
 
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
@@ -86,7 +93,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       if (!value(v) || !ParseNumber(v, s) || s <= 0.f) return "--fixed-dt needs a positive number of seconds";
       out.fixedDt = s;
     } else if (a == "--seed") {
-      if (!value(v) || !ParseNumber(v, out.seed)) return "--seed needs a whole number";
+      if (!value(v) || !ParseUnsigned(v, out.seed))
+        return "--seed needs a whole number from 0 to 18446744073709551615";
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return "--data-dir needs a directory";
       out.dataDir = v;
@@ -140,6 +148,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
   if (out.autoplay && !out.replay.empty()) return "--autoplay and --replay both drive the pointer";
   // A bot run ends when its levels are done, not on a known last frame to photograph.
   if (out.autoplay && !out.screenshot.empty()) return "--screenshot is not taken in --autoplay runs";
+  // Nothing is drawn without a window.
+  if (out.headless && !out.screenshot.empty())
+    return "--screenshot needs a window; it is not taken --headless (use SDL_VIDEODRIVER=offscreen instead)";
   if ((!out.replay.empty() || !out.record.empty()) && (!out.command.empty() || !out.demo.empty()))
     return "--record and --replay play the game; they take no command or demo";
   if (!out.replay.empty() && !out.record.empty()) return "--record and --replay cannot be used together";

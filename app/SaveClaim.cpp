@@ -15,8 +15,22 @@
 namespace hs {
 namespace {
 
+// The store file with every symlink and ".." resolved, so that two paths to one file meet on one
+// claim; a link to a file not made yet is followed too.
+std::filesystem::path ResolvedStoreFile(const std::filesystem::path& dataDir) {
+  std::filesystem::path file = std::filesystem::absolute(SaveStore::FileIn(dataDir));
+  std::error_code ec;
+  for (int links = 0; links < 40 && std::filesystem::is_symlink(file, ec); ++links) {
+    const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+    if (ec) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
+  return ec ? file.lexically_normal() : resolved;
+}
+
 std::filesystem::path ClaimFile(const std::filesystem::path& dataDir) {
-  return SaveStore::FileIn(dataDir).string() + ".lock";
+  return ResolvedStoreFile(dataDir).string() + ".lock";
 }
 
 // The holder writes its process id into the file, so that a refusal can say who has the save.
@@ -30,6 +44,8 @@ std::string Holder(int fd) {
 
 Result<SaveClaim> SaveClaim::Take(const std::filesystem::path& dataDir) {
   const std::filesystem::path file = ClaimFile(dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
   const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0)
     return Error{Log::Concat("cannot claim the save in ", dataDir.string(), ": ", std::strerror(errno))};

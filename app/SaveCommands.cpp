@@ -1,5 +1,6 @@
 #include "app/SaveCommands.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,11 +38,13 @@ std::optional<int> ParseInt(const std::string& text) {
   return value;
 }
 
+// A number a float cannot hold (1e-50 would be stored as 0, 1e50 as infinity) is refused.
 std::optional<float> ParseFloat(const std::string& text) {
   if (text.empty()) return std::nullopt;
   char* end = nullptr;
+  errno = 0;
   float value = std::strtof(text.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+  if (*end != '\0' || !std::isfinite(value) || errno == ERANGE) return std::nullopt;
   return value;
 }
 
@@ -114,7 +117,11 @@ int SaveSet(const std::vector<std::string>& words) {
   if (positional.size() != 2 || !type) return Usage("save set needs KEY VALUE --type TYPE");
   if (positional[0].empty()) return Usage("the key must not be empty");
   std::optional<StoreValue> value = ParseValue(positional[1], *type);
-  if (!value) return Usage(("\"" + positional[1] + "\" is not a valid " + ToString(*type)).c_str());
+  if (!value)
+    return Usage(
+        ("\"" + positional[1] + "\" is not a valid " + ToString(*type) +
+         (*type == StoreValueType::Float ? " (a finite number a float can hold without rounding to 0)" : ""))
+            .c_str());
   if (int failed = Done(SaveStore::Get().Set(positional[0], *value))) return failed;
   PrintEntry(positional[0], *value);
   return 0;

@@ -7,6 +7,8 @@
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
 #include "app/RunSummary.h"
+#include "app/SaveNoticePanel.h"
+#include "app/SaveWatch.h"
 #include "app/bot/AutoplayRun.h"
 #include "content/GameScene.h"
 #include "engine/audio/AudioSystem.h"
@@ -47,7 +49,8 @@ std::unique_ptr<SdlAudioDevice> OpenSound(const Window& window, Scene& scene) {
 
 }  // namespace
 
-int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const FrameHook& beforeStep) {
+int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const FrameHook& beforeStep,
+                const FrameHook& afterStep) {
   std::string error;
   auto window = Window::Open({.width = options.windowWidth, .height = options.windowHeight}, error);
   if (!window) {
@@ -74,6 +77,7 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
     last = start;
     const float dt = options.fixedDt.value_or(frame == 0 ? 1.f / 60.f : measured);
     scene.Step(play ? play->BeginFrame(frame, dt) : dt);
+    if (afterStep && !afterStep()) break;
 
     const bool lastFrame = frames && frame + 1 == *frames;
     if (lastFrame && !options.screenshot.empty()) {
@@ -126,18 +130,30 @@ int RunGameWindowed(const Options& options) {
     return 1;
   }
   int result = 0;
+  // The bot is a headless run in a window: a failed save stops it as it would headless.
+  SaveWatch watch(options.autoplay ? SaveWatch::Run::Headless : SaveWatch::Run::Window);
+  SaveNoticePanel panel(scene);
+  const FrameHook afterStep = [&] {
+    const bool goOn = watch.AfterStep();
+    panel.Show(watch.Notice());
+    return goOn;
+  };
   if (options.autoplay) {
     Options untilDone = options;
     untilDone.frames.reset();  // the bot counts the frames against --frames itself
     bot::AutoplayRun run(script, options, *gestures);
-    result = RunWindowed(scene, untilDone, session->get(), [&] { return run.Frame(scene); });
+    result = RunWindowed(
+        scene, untilDone, session->get(), [&] { return run.Frame(scene); }, afterStep);
     if (result == 0) result = run.Finish();
   } else if (scripted) {
     // A scripted run (offscreen screenshots of a given moment) takes no pointer from the window.
-    result = RunWindowed(scene, options, session->get(), [] { return true; });
+    result = RunWindowed(
+        scene, options, session->get(), [] { return true; }, afterStep);
   } else {
-    result = RunWindowed(scene, options, session->get());
+    result = RunWindowed(scene, options, session->get(), {}, afterStep);
   }
+  if (watch.lost()) Window::ShowError("Hearthsmith: the save file went away", watch.Notice());
+  result = watch.Finish(result);
   std::printf("hearthsmith: window closed, %s\n", RunEndState().c_str());
   return result;
 }

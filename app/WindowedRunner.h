@@ -24,11 +24,13 @@ using FrameHook = std::function<bool()>;
 // recording could not be written. With a session, a replay sets the frames, their times and the
 // input, and a recording keeps them. With `beforeStep` (the bot) or a replay the window's pointer
 // events are dropped. A scene with sounds plays them on the sound card, except offscreen.
+// `afterStep`, called after each step, ends the run too when it returns false.
 int RunWindowed(Scene& scene, const Options& options, PlaySession* play = nullptr,
-                const FrameHook& beforeStep = {});
+                const FrameHook& beforeStep = {}, const FrameHook& afterStep = {});
 
 // The game scene in a window; 1 when the content is bad, 2 when the replay is, with the error on
-// stderr.
+// stderr. A save that fails is told on a banner while the game plays on; a save file that goes
+// away stops the game with a message box (see SaveWatch).
 int RunGameWindowed(const Options& options);
 
 }  // namespace hs

@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/services/Settings.h"
+#include "engine/store/SaveStore.h"
+#include "game/items/StoredTypes.h"
 
 int main(int argc, char** argv) {
   using namespace hs;
@@ -49,6 +51,12 @@ int main(int argc, char** argv) {
     claim.emplace(std::move(*taken));
   }
   if (options.replay.empty() && !OpenSaveStore(options)) return 1;
+  if (playsOnTheSave) {
+    if (Result<void> typed = CheckStoredTypes(SaveStore::Get()); !typed) {
+      std::fprintf(stderr, "hearthsmith: %s\n", typed.error().c_str());
+      return 1;
+    }
+  }
 
   if (!options.command.empty()) {
     auto it = Commands().find(options.command[0]);

@@ -127,7 +127,11 @@ Result<CatalogueData> CatalogueFromJson(const json& root, const std::string& fil
   for (const char* field : {"swordSets", "bladeHandles", "ores", "wrongOre", "coin"})
     if (top.ok() && !root.contains(field)) top.Fail(field, "missing");
   for (const ListSection& section : kSections)
-    if (top.ok() && !root[section.field].is_array()) top.Fail(section.field, "expected a list");
+    if (top.ok() && !root[section.field].is_array())
+      top.Fail(section.field, "expected a list");
+    else if (top.ok() && root[section.field].size() > kMaxItemsPerList)
+      top.Fail(section.field, "holds " + std::to_string(root[section.field].size()) + " items, at most " +
+                                  std::to_string(kMaxItemsPerList) + " are allowed");
   if (!top.ok()) return top.error();
 
   CatalogueData catalogue;

@@ -29,6 +29,10 @@ namespace hs {
 inline constexpr size_t kMaxContentDepth = 64;
 inline constexpr size_t kMaxContentTextLength = 48;  // characters, as item names show on the HUD
 inline constexpr size_t kMaxQuotedBytes = 80;
+// Lists the game builds an object per entry for: the HUD's level-progress bar has one per slot,
+// the item lists a button per item.
+inline constexpr size_t kMaxLevelSlots = 100;
+inline constexpr size_t kMaxItemsPerList = 40;
 
 // Refuses a directory or special file in place of the file, a key given twice in one object and
 // nesting deeper than kMaxContentDepth, naming the file and where in it.

@@ -11,6 +11,9 @@ Result<std::vector<LevelProgressPlan>> CycleFromJson(const nlohmann::json& root,
   top.AllowOnly({"slots"});
   if (top.ok() && (!root.contains("slots") || !root["slots"].is_array() || root["slots"].empty()))
     top.Fail("slots", "expected a list of at least one slot");
+  else if (top.ok() && root["slots"].size() > kMaxLevelSlots)
+    top.Fail("slots", "holds " + std::to_string(root["slots"].size()) + " slots, at most " +
+                          std::to_string(kMaxLevelSlots) + " are allowed");
   if (!top.ok()) return top.error();
 
   std::vector<LevelProgressPlan> slots;

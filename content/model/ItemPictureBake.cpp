@@ -5,6 +5,7 @@
 #include "content/items/CatalogueLoader.h"
 #include "content/model/ItemPictures.h"
 #include "content/model/OreTemplates.h"
+#include "content/model/PictureManifest.h"
 #include "content/model/SwordSetTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -163,7 +164,7 @@ Result<int> BakeItemPictures(const std::filesystem::path& contentDir, RenderBack
   std::error_code made;
   std::filesystem::create_directories(dir, made);
   if (made) return Error{dir.string() + ": " + made.message()};
-  int written = 0;
+  std::vector<std::string> files;
   for (const ItemData* item : resources->AllItemDatas()) {
     GameObject* root = scene.CreateGameObject("Subject");
     Result<GameObject*> subject = BuildSubject(*item, *resources, root->transform());
@@ -178,9 +179,10 @@ Result<int> BakeItemPictures(const std::filesystem::path& contentDir, RenderBack
     if (!SavePng(file.string(), kItemPictureSize, kItemPictureSize, Downsample(pixels)))
       return Error{file.string() + ": could not be written"};
     DestroyImmediate(root);
-    ++written;
+    files.push_back(ItemPictureFileName(*item));
   }
-  return written;
+  if (Result<void> listed = WritePictureManifest(dir, files); !listed) return Error{listed.error()};
+  return static_cast<int>(files.size());
 }
 
 }  // namespace hs::content

@@ -1,5 +1,6 @@
 #include "content/model/ItemPictures.h"
 
+#include "content/model/PictureManifest.h"
 #include "engine/canvas/SpriteAtlas.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,7 @@ namespace {
 // Holds 49 pictures of 256 pixels with their gutters.
 constexpr int kAtlasSize = 2048;
 
-// A file that passed its header check at start but does not decode is shown transparent, loudly.
+// A file that was whole at start but does not decode (changed since) is shown transparent, loudly.
 PixelImage DecodePicture(const std::filesystem::path& file) {
   PixelImage image(kItemPictureSize, kItemPictureSize);
   Result<PngPixels> png = LoadPng(file.string());
@@ -46,15 +47,20 @@ std::string ItemPictureFileName(const ItemData& item) {
 
 Result<void> LoadItemPictures(const std::filesystem::path& contentDir, ResourceManager& resources) {
   const ItemDataList items = resources.AllItemDatas();
+  const std::filesystem::path dir = contentDir / kItemPicturesDir;
+  Result<PictureManifest> manifest = ReadPictureManifest(dir);
+  if (!manifest) return Error{manifest.error()};
   std::vector<SpriteAtlas::Source> sources;
   for (const ItemData* item : items) {
-    const std::filesystem::path file = contentDir / kItemPicturesDir / ItemPictureFileName(*item);
+    const std::filesystem::path file = dir / ItemPictureFileName(*item);
     // The header is checked now; the pictures are decoded when the atlas is first drawn.
     Result<std::pair<int, int>> size = PngSize(file.string());
     if (!size) return Error{size.error() + " (run `hearthsmith bake` to render the item pictures)"};
     if (size->first != kItemPictureSize || size->second != kItemPictureSize)
       return Error{file.string() + ": " + std::to_string(size->first) + "x" + std::to_string(size->second) +
                    " pixels, item pictures are " + std::to_string(kItemPictureSize) + " square"};
+    // Whole files are checked against the bake's checksums; they are decoded later.
+    if (Result<void> whole = CheckPicture(dir, ItemPictureFileName(*item), *manifest); !whole) return whole;
     sources.push_back({ItemPictureFileName(*item), kItemPictureSize, kItemPictureSize,
                        [file] { return DecodePicture(file); }});
   }

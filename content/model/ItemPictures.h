@@ -28,9 +28,8 @@ inline constexpr const char* kItemPicturesDir = "baked/pictures";
 std::string ItemPictureFileName(const ItemData& item);
 
 // Every sword set, handle and ore of the catalogue gets its picture; the coin item shows the coin
-// sprite. A missing picture, one that is not a PNG or one of the wrong size is an error naming its
-// file; one that passes those checks but does not decode later is shown transparent, with an error
-// logged.
+// sprite. A missing picture, one whose size or checksum is not the one in the bake's manifest
+// (PictureManifest.h), one that is not a PNG or one of the wrong size is an error naming its file.
 Result<void> LoadItemPictures(const std::filesystem::path& contentDir, ResourceManager& resources);
 // As a content builder (see content/common/GameBuild.h); needs the catalogue.
 Result<void> BuildItemPictures(GameBuild& build);

@@ -2,6 +2,7 @@
 
 #include "content/flow/GameLayers.h"
 #include "content/items/CatalogueLoader.h"
+#include "content/model/BakeRanges.h"
 #include "content/model/SwordModels.h"
 #include "content/model/SwordSetTemplates.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,21 @@ Result<std::vector<BakedSwordSet>> BakeEverySwordSet(const std::filesystem::path
 Result<void> LoadBakedSwordSets(ResourceManager& resources, Transform* modelsParent,
                                 std::vector<BakedSwordSet> baked) {
   const Ref<Transform> models(modelsParent);
+  const std::string file = kBakedSwordSetsFile;
+  for (const BakedSwordSet& record : baked) {
+    int inCatalogue = 0, stored = 0;
+    for (ItemData* item : resources.itemList_swordSet.AllItemDatas())
+      inCatalogue += item->uniqueIndex == record.uniqueIndex && item->GetComponent<SwordSet>();
+    for (const BakedSwordSet& other : baked) stored += other.uniqueIndex == record.uniqueIndex;
+    const std::string name = "sword set " + std::to_string(record.uniqueIndex);
+    if (inCatalogue == 0)
+      return Error{file + ": holds " + name + ", which the catalogue does not have (run `hearthsmith bake`)"};
+    if (stored > 1)
+      return Error{file + ": " + name + " is stored " + std::to_string(stored) +
+                   " times (run `hearthsmith bake`)"};
+    if (std::optional<std::string> bad = FirstBadBakeValue(record))
+      return Error{file + ": " + *bad + " (run `hearthsmith bake`)"};
+  }
   for (ItemData* item : resources.itemList_swordSet.AllItemDatas()) {
     SwordSet* swordSet = item->GetComponent<SwordSet>();
     if (!swordSet) continue;

@@ -19,8 +19,10 @@ constexpr size_t kHeaderSize = sizeof(kMagic) + 4 + 4 + 8 + 8;
 constexpr size_t kRecordHeadSize = 4 + 8 + 3 * 12 + 4 + 4;
 constexpr size_t kPointSize = 12;
 
+}  // namespace
+
 // Four lanes of eight bytes each step, so the check costs far less than reading the file.
-uint64_t Checksum(std::string_view bytes) {
+uint64_t BakeChecksum(std::string_view bytes) {
   constexpr uint64_t kPrime1 = 0x9e3779b185ebca87ULL, kPrime2 = 0xc2b2ae3d27d4eb4fULL;
   uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
   size_t i = 0;
@@ -37,6 +39,8 @@ uint64_t Checksum(std::string_view bytes) {
   hash *= kPrime2;
   return hash ^ (hash >> 29);
 }
+
+namespace {
 
 template <class T>
 void Put(std::string& out, const T& value) {
@@ -109,7 +113,7 @@ std::string ToBakeBytes(const std::vector<BakedSwordSet>& swordSets) {
   Put(out, kBakeFormatVersion);
   Put(out, static_cast<uint32_t>(swordSets.size()));
   Put(out, static_cast<uint64_t>(payload.size()));
-  Put(out, Checksum(payload));
+  Put(out, BakeChecksum(payload));
   return out + payload;
 }
 
@@ -132,7 +136,7 @@ Result<std::vector<BakedSwordSet>> ParseBakeBytes(std::string_view bytes, const 
   if (payload.size() != payloadSize)
     return fail("holds " + std::to_string(payload.size()) + " bytes of sword sets, its header says " +
                 std::to_string(payloadSize));
-  if (Checksum(payload) != checksum) return fail("damaged: its checksum does not match");
+  if (BakeChecksum(payload) != checksum) return fail("damaged: its checksum does not match");
 
   Reader in(payload);
   std::vector<BakedSwordSet> out;

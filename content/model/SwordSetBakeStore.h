@@ -36,6 +36,9 @@ struct BakedSwordSet {
   SwordSetBakeData data;
 };
 
+// The checksum of the bake's files (this one's payload, each item picture): fast, not cryptographic.
+uint64_t BakeChecksum(std::string_view bytes);
+
 // "0123456789abcdef": a digest as messages show it.
 std::string DigestText(uint64_t digest);
 

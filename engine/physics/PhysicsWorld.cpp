@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -502,6 +503,37 @@ void PhysicsWorld::SyncBeforeStep() {
   for (Rigidbody* b : kinematics_.items()) b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
 }
 
+namespace {
+
+bool Finite(const btVector3& v) {
+  return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+// What of the body is not finite, or nothing.
+const char* NonFinitePart(const btRigidBody& body) {
+  const btTransform& pose = body.getWorldTransform();
+  if (!Finite(pose.getOrigin())) return "position";
+  for (int row = 0; row < 3; ++row)
+    if (!Finite(pose.getBasis()[row])) return "rotation";
+  if (!Finite(body.getLinearVelocity())) return "velocity";
+  if (!Finite(body.getAngularVelocity())) return "angular velocity";
+  return nullptr;
+}
+
+}  // namespace
+
+void PhysicsWorld::RemoveNonFiniteBodies() {
+  pendingBodies_.clear();
+  for (auto* list : {&dynamics_, &kinematics_})
+    for (Rigidbody* b : list->items())
+      if (const char* part = NonFinitePart(*b->body_)) {
+        Log::Error("physics: the body of \"", b->gameObject()->name(), "\" has a ", part,
+                   " that is not a finite number; it is taken out of the simulation");
+        pendingBodies_.push_back(b);
+      }
+  for (Rigidbody* b : pendingBodies_) RemoveBody(b);
+}
+
 void PhysicsWorld::WriteBack() {
   for (Rigidbody* b : dynamics_.items()) {
     const btRigidBody& body = *b->body_;
@@ -520,6 +552,7 @@ void PhysicsWorld::FixedStep(float dt) {
     for (Rigidbody* b : dynamics_.items()) b->ApplyDamping(dt);
   }
   SyncBeforeStep();
+  RemoveNonFiniteBodies();
   Bullet().world.stepSimulation(dt, 0, dt);
   WriteBack();
   SyncTransforms();  // colliders on children of the bodies that just moved

@@ -143,6 +143,9 @@ class PhysicsWorld final : public SceneSystem {
   // Drops and finds again the object's pairs, waking it and what it touches.
   void RefindPairs(btCollisionObject& object);
   void SyncBeforeStep();
+  // A body whose pose or velocity is not finite would make Bullet's step unbounded (its broadphase
+  // and solver spin on NaN bounds): it is taken out of the world with an error line instead.
+  void RemoveNonFiniteBodies();
   void WriteBack();
   bool HitsTriggers(QueryTriggerInteraction q) const;
 

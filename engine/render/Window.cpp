@@ -176,3 +176,11 @@ bool Window::PumpEvents(InputState& input) {
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace hs
+
+namespace hs {
+
+bool Window::ShowError(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+}  // namespace hs

@@ -47,6 +47,8 @@ class Window {
   int drawableHeight() const { return drawableHeight_; }
   // "x11", "wayland", "offscreen", ...
   std::string videoDriver() const;
+  // A message box the player must close; false where there is none to show (offscreen).
+  static bool ShowError(const std::string& title, const std::string& text);
 
  private:
   Window() = default;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ static_assert(kApplicationId == 1213418326);
 struct Problem {
   std::string reason;
   bool notAStore = false;  // proven not to be a store, so moving it aside loses nothing of ours
+  bool busy = false;       // another connection has it locked
 };
 
 using Check = std::optional<Problem>;
@@ -45,7 +47,8 @@ Problem FromSqlite(sqlite3* db, int rc) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return {Log::Concat("locked by another process (", message, " after waiting ", kBusyTimeout.count(),
-                          " ms)")};
+                          " ms)"),
+              false, true};
     case SQLITE_READONLY: return {Log::Concat("read-only (", message, ")")};
     default: return {message};
   }
@@ -188,7 +191,23 @@ Check OpenEmptyReadOnly(Connection& connection) {
   return Exec(connection.get(), "PRAGMA query_only = ON");
 }
 
-Check OpenChecked(const std::filesystem::path& file, StoreAccess access, Connection& connection) {
+// "file:" URI of a path opened immutable: nothing is locked or written, not even a -shm.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+Check OpenChecked(const std::filesystem::path& file, StoreAccess access, Connection& connection,
+                  bool immutable = false) {
   const bool readOnly = access == StoreAccess::ReadOnly;
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) return Problem{"a folder, not a file", true};
@@ -196,7 +215,9 @@ Check OpenChecked(const std::filesystem::path& file, StoreAccess access, Connect
     return OpenEmptyReadOnly(connection);
 
   const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  int rc = sqlite3_open_v2(file.c_str(), &connection.handle(), flags, nullptr);
+  int rc = immutable ? sqlite3_open_v2(ImmutableUri(file).c_str(), &connection.handle(),
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                     : sqlite3_open_v2(file.c_str(), &connection.handle(), flags, nullptr);
   if (rc != SQLITE_OK) return FromSqlite(connection.get(), rc);
   sqlite3* db = connection.get();
   sqlite3_busy_timeout(db, static_cast<int>(kBusyTimeout.count()));
@@ -250,12 +271,30 @@ Error Refused(const std::filesystem::path& file, const Problem& problem) {
       Log::Concat("save store ", file.string(), ": ", problem.reason, "; the file was left as it is")};
 }
 
+// A WAL store on a read-only mount cannot be read the usual way, which needs its -shm: it is read
+// as immutable instead. Writes still in a -wal there are not seen, and that is said.
+Result<sqlite3*> OpenImmutable(const std::filesystem::path& file, const Problem& first) {
+  Connection connection;
+  if (Check failed = OpenChecked(file, StoreAccess::ReadOnly, connection, true))
+    return Refused(file, Problem{Log::Concat(first.reason, "; read as immutable: ", failed->reason)});
+  std::error_code ec;
+  const std::filesystem::path wal = file.string() + "-wal";
+  if (std::filesystem::file_size(wal, ec) > 0 && !ec)
+    Log::Warning("save store ", file.string(), ": cannot be opened for reading (", first.reason,
+                 "); read as immutable, so the writes still in ", wal.string(), " are not shown");
+  return connection.release();
+}
+
 }  // namespace
 
 Result<sqlite3*> OpenStoreFile(const std::filesystem::path& file, StoreAccess access) {
   Connection connection;
   Check problem = OpenChecked(file, access, connection);
   if (!problem) return connection.release();
+  if (access == StoreAccess::ReadOnly && !problem->notAStore && !problem->busy && file != ":memory:") {
+    sqlite3_close(connection.release());
+    return OpenImmutable(file, *problem);
+  }
 
   std::error_code ec;
   const bool onDisk = file != ":memory:" && std::filesystem::exists(file, ec);

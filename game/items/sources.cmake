@@ -1,5 +1,6 @@
 list(APPEND HS_GAME_SOURCES
   items/SaveKeys.cpp
+  items/StoredTypes.cpp
   items/DataController.cpp
   items/ItemData.cpp
   items/ItemList.cpp

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,13 @@ TEST_F(CliTest, ADamagedOrStaleBakeStopsTheGameAtStart) {
   stale[5].modelDigest ^= 0xff;  // as if sword set 5's design changed after the bake
   std::string damaged = good;
   damaged[damaged.size() / 2] ^= 0x01;
+  // Whole files (their checksums match) that hold values no sword can be played with.
+  const auto changed = [&](auto change) {
+    std::vector<hs::content::BakedSwordSet> sets = *parsed;
+    change(sets);
+    return hs::content::ToBakeBytes(sets);
+  };
+  const float nan = std::nanf("");
   const struct {
     const char* what;
     std::string bytes;
@@ -135,6 +143,19 @@ TEST_F(CliTest, ADamagedOrStaleBakeStopsTheGameAtStart) {
       {"damaged", damaged, "sword-sets.bin: damaged: its checksum does not match"},
       {"cut short", good.substr(0, good.size() / 3), "sword-sets.bin: holds"},
       {"stale", hs::content::ToBakeBytes(stale), "sword set 5: the models changed since the bake"},
+      {"nan points", changed([&](auto& sets) { sets[2].data.blade.randomPosOnBlade[17].y = nan; }),
+       "sword set 2: field randomPosOnBlade[17] is not a finite number"},
+      {"doubled record", changed([&](auto& sets) { sets.push_back(sets[3]); }),
+       "sword set 3 is stored 2 times"},
+      {"far handle point",
+       changed([&](auto& sets) { sets[4].data.blade.handlePointLocalPosition.x = 1e38f; }),
+       "sword set 4: field handlePointLocalPosition (1e+38, 0, 0) lies outside the model's bounds"},
+      {"nan handle angle", changed([&](auto& sets) { sets[6].data.blade.handlePointLocalEuler.z = nan; }),
+       "sword set 6: field handlePointLocalEuler is not a finite number"},
+      {"answer line outside", changed([&](auto& sets) { sets[7].data.answerLine[40].z = 9.f; }),
+       "sword set 7: field answerLine[40]"},
+      {"too few points", changed([&](auto& sets) { sets[8].data.blade.randomPosOnBlade.resize(10); }),
+       "sword set 8: field randomPosOnBlade holds 10 points, the bake makes 2000"},
   };
   for (const auto& c : cases) {
     std::ofstream(bake, std::ios::binary | std::ios::trunc) << c.bytes;
@@ -170,6 +191,32 @@ TEST_F(CliTest, ABadGestureFileIsRefusedByFileAndLine) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.output.find(gestures.string() + ":3: unknown action \"swipe\""), std::string::npos)
       << run.output;
+}
+
+// Values that used to be taken silently and turned into something else (a frame near 2^64, a seed
+// of 2^64-1, a screenshot never written, 0 stored for 1e-50) are refused with exit 2.
+TEST_F(CliTest, ValuesThatWouldBeTurnedIntoOthersAreRefused) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path script = dataDir / "taps.txt";
+  std::ofstream(script) << "-5 tap 10 10\n";
+  const std::filesystem::path picture = dataDir / "F.png";
+  const struct {
+    std::string args;
+    const char* said;
+  } cases[] = {
+      {"--headless --frames 5 --input-script " + script.string(), ":1: expected FRAME"},
+      {"--headless --frames 3 --seed -1", "--seed needs a whole number"},
+      {"--headless --frames 3 --screenshot " + picture.string(), "--screenshot needs a window"},
+      {"save set k 1e-50 --type float", "\"1e-50\" is not a valid float"},
+      {"save set k 1e50 --type float", "\"1e50\" is not a valid float"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = WithData(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << c.args << "\n" << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  EXPECT_EQ(WithData("save show").output.find("k\t"), std::string::npos) << "nothing was stored";
 }
 
 TEST_F(CliTest, SaveAndDevCommandsActOnTheDataDirectory) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -73,8 +74,10 @@ inline std::filesystem::path ProcessTempDir(const std::string& name) {
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = ProcessTempDir("hearthsmith-cli-" +
-                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A parameterised test's name holds a '/', which would leave its first part behind as a folder.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dataDir = ProcessTempDir("hearthsmith-cli-" + name);
     std::filesystem::remove_all(dataDir);
   }
   void TearDown() override { std::filesystem::remove_all(dataDir); }

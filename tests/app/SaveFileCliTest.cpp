@@ -68,6 +68,19 @@ TEST_F(SaveFileCliTest, StoreLockedByAnotherProcessIsReportedAndKept) {
   ExpectCoinsKept();
 }
 
+// A read-only mount: SQLite cannot make the -shm a WAL store is read with, so it is read immutable.
+TEST_F(SaveFileCliTest, StoreInAReadOnlyFolderIsListed) {
+  MakeStore();
+  namespace fs = std::filesystem;
+  fs::permissions(SaveFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const CommandRun show = HearthsmithUnprivileged(WithDataDir("save show"));
+  fs::permissions(dataDir, fs::perms::all);
+  EXPECT_EQ(show.exitCode, 0) << show.output;
+  EXPECT_TRUE(Has(show, "6Coin_LOCAL\tint\t30\n")) << show.output;
+}
+
 TEST_F(SaveFileCliTest, ReadOnlyStoreIsListedButNotWritten) {
   MakeStore();
   MakeReadOnly(SaveFile());
@@ -146,6 +159,86 @@ TEST_F(SaveFileCliTest, CommandsRacingOnAnEmptyFolderBothLand) {
     ASSERT_TRUE(AsideFiles(dataDir).empty()) << "round " << round;
   }
 }
+
+// A value of another type than the game keeps would read as missing and be overwritten: the game
+// does not start, says per key how to fix it, and leaves the store as it is.
+struct WrongTypeCase {
+  const char* set;   // the `save set` arguments that make it
+  const char* said;  // what the refusal says about it
+  const char* fix;   // the `save set` line it proposes
+};
+
+const WrongTypeCase kWrongTypes[] = {
+    {"6Coin_LOCAL 1234 --type string", "6Coin_LOCAL holds the string \"1234\" where the game keeps an int",
+     "save set 6Coin_LOCAL 1234 --type int"},
+    {"6StagePlayCount_LOCAL 7 --type float",
+     "6StagePlayCount_LOCAL holds the float 7 where the game keeps an int",
+     "save set 6StagePlayCount_LOCAL 7 --type int"},
+    {"6_SwordSet_3_IsOwned yes --type string", "6_SwordSet_3_IsOwned holds the string \"yes\"",
+     "save set 6_SwordSet_3_IsOwned VALUE --type int"},
+    {"6AfterPopUp_GaugeGet_Perone_Local 1 --type int", "holds the int 1 where the game keeps a float",
+     "save set 6AfterPopUp_GaugeGet_Perone_Local 1 --type float"},
+};
+
+class WrongTypeTest : public SaveFileCliTest, public ::testing::WithParamInterface<WrongTypeCase> {};
+
+TEST_P(WrongTypeTest, StopsTheGameNamingKeyTypeValueAndTheFix) {
+  ASSERT_EQ(WithData(std::string("save set ") + GetParam().set).exitCode, 0);
+  const std::string before = WithData("save show").output;
+  const CommandRun game = WithData("--headless --frames 3");
+  EXPECT_EQ(game.exitCode, 1) << game.output;
+  EXPECT_TRUE(Has(game, GetParam().said)) << game.output;
+  EXPECT_TRUE(Has(game, GetParam().fix)) << game.output;
+  EXPECT_TRUE(Has(game, SaveFile().string())) << game.output;
+  EXPECT_EQ(WithData("save show").output, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WrongTypeTest, ::testing::ValuesIn(kWrongTypes));
+
+// Another path to the same store file meets the game's claim on it and is refused.
+struct OtherPathCase {
+  const char* name;
+  // Makes the other data folder from the first; returns it.
+  std::filesystem::path (*make)(const std::filesystem::path& dataDir);
+};
+
+const OtherPathCase kOtherPaths[] = {
+    {"SymlinkedSaveFile",
+     [](const std::filesystem::path& dataDir) {
+       const std::filesystem::path other = dataDir.string() + "-other";
+       std::filesystem::create_directories(other);
+       std::filesystem::create_symlink(dataDir / "save.sqlite3", other / "save.sqlite3");
+       return other;
+     }},
+    {"SymlinkedFolder",
+     [](const std::filesystem::path& dataDir) {
+       const std::filesystem::path other = dataDir.string() + "-other";
+       std::filesystem::create_directory_symlink(dataDir, other);
+       return other;
+     }},
+    {"DotDotPath",
+     [](const std::filesystem::path& dataDir) {
+       std::filesystem::create_directories(dataDir / "sub");
+       return dataDir / "sub" / "..";
+     }},
+};
+
+class SaveClaimPathTest : public SaveFileCliTest, public ::testing::WithParamInterface<OtherPathCase> {};
+
+TEST_P(SaveClaimPathTest, MeetsTheGamesClaim) {
+  MakeStore();
+  const std::filesystem::path other = GetParam().make(dataDir);
+  const std::vector<CommandRun> runs = HearthsmithAtOnce(
+      {WithDataDir("--headless --frames 3000"), "--headless --frames 3000 --data-dir " + other.string()});
+  std::filesystem::remove_all(dataDir.string() + "-other");
+  int refused = 0;
+  for (const CommandRun& run : runs)
+    refused += run.exitCode == 1 && Has(run, "in use by another Hearthsmith game");
+  EXPECT_EQ(refused, 1) << runs[0].output << "\n---\n" << runs[1].output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SaveClaimPathTest, ::testing::ValuesIn(kOtherPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hs::testing

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/items/CatalogueLoader.h"
+#include "content/items/ContentJson.h"
 #include "content/items/ItemContent.h"
 #include "content/items/LevelCycleLoader.h"
 #include "engine/core/Scene.h"
@@ -207,6 +208,32 @@ TEST(LevelCycleValidationTest, ErrorsNameFileEntryAndField) {
     Result<std::vector<LevelProgressPlan>> slots = ParseLevelCycle(c.json, "levels.json");
     ASSERT_FALSE(slots.ok()) << c.json;
     EXPECT_NE(slots.error().find(c.message), std::string::npos) << slots.error();
+  }
+}
+
+// Lists the game builds an object per entry for have an upper bound, refused naming file and field
+// (a cycle of a million slots once took the HUD 107 s for 200 frames).
+TEST(ContentSizeTest, ListsPastTheirBoundAreRefusedNamingFileAndField) {
+  json slots = json::array();
+  for (size_t i = 0; i <= kMaxLevelSlots; ++i) slots.push_back({{"levelType", "StandardStage"}});
+  Result<std::vector<LevelProgressPlan>> cycle =
+      ParseLevelCycle(json{{"slots", slots}}.dump(), "levels.json");
+  ASSERT_FALSE(cycle.ok());
+  EXPECT_NE(cycle.error().find("levels.json: levels: field \"slots\": holds 101 slots, at most 100"),
+            std::string::npos)
+      << cycle.error();
+  slots.erase(slots.end() - 1);
+  EXPECT_TRUE(ParseLevelCycle(json{{"slots", slots}}.dump(), "levels.json").ok()) << "100 are allowed";
+
+  for (const char* list : {"swordSets", "bladeHandles", "ores"}) {
+    json catalogue = ValidCatalogue();
+    while (catalogue[list].size() <= kMaxItemsPerList) catalogue[list].push_back(catalogue[list][0]);
+    Result<CatalogueData> parsed = ParseCatalogue(catalogue.dump(), "catalogue.json");
+    ASSERT_FALSE(parsed.ok()) << list;
+    EXPECT_NE(parsed.error().find(std::string("catalogue.json: catalogue: field \"") + list +
+                                  "\": holds 41 items, at most 40"),
+              std::string::npos)
+        << parsed.error();
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +12,7 @@
 #include <string>
 
 #include "content/GameScene.h"
+#include "content/model/PictureManifest.h"
 #include "engine/render/Screenshot.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
@@ -18,13 +22,19 @@
 namespace hs::content {
 namespace {
 
+// A parameterised test's name holds a '/', which would make the folder a child of another.
+std::string NameWithoutSlash() {
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name;
+}
+
 // The shipped content copied aside, with one item picture replaced.
 class ItemPicturesTest : public testing::SceneFixture {
  protected:
   ItemPicturesTest()
       : dir_(std::filesystem::temp_directory_path() /
-             ("hs-item-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+             ("hs-item-pictures-" + std::to_string(getpid()) + "-" + NameWithoutSlash())) {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     for (const char* part : {"data", "baked"})
@@ -41,6 +51,11 @@ class ItemPicturesTest : public testing::SceneFixture {
 };
 
 constexpr const char* kReplaced = "SwordSet_1.png";
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 struct BadPicture {
   const char* what;
@@ -73,6 +88,31 @@ INSTANTIATE_TEST_SUITE_P(
                      std::filesystem::create_directory(f);
                    },
                    "not a readable image"},
+        // A sound header over a body cut short, or damaged in one byte: found whole at start.
+        BadPicture{"cut_short",
+                   [](const std::filesystem::path& f) {
+                     const std::string bytes = FileBytes(f);
+                     std::ofstream(f, std::ios::binary | std::ios::trunc)
+                         << bytes.substr(0, bytes.size() / 2);
+                   },
+                   "damaged"},
+        BadPicture{"one_byte_changed",
+                   [](const std::filesystem::path& f) {
+                     std::string bytes = FileBytes(f);
+                     bytes[bytes.size() * 3 / 4] ^= 0x10;
+                     std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+                   },
+                   "damaged: its checksum does not match the bake's"},
+        BadPicture{"not_in_the_manifest",
+                   [](const std::filesystem::path& f) {
+                     const std::filesystem::path manifest = f.parent_path() / kPictureManifestFile;
+                     std::string text = FileBytes(manifest);
+                     const size_t at = text.find(" " + f.filename().string() + "\n");
+                     const size_t start = text.rfind('\n', at) + 1;
+                     text.erase(start, text.find('\n', at) + 1 - start);
+                     std::ofstream(manifest, std::ios::trunc) << text;
+                   },
+                   "not in"},
         BadPicture{"wrong_size",
                    [](const std::filesystem::path& f) {
                      ASSERT_TRUE(SavePng(f.string(), 128, 128, std::vector<uint8_t>(128 * 128 * 4, 255)));
@@ -92,17 +132,13 @@ uint64_t TotalAlpha(const ItemData& item) {
   return total;
 }
 
-TEST_F(ItemPicturesTest, PicturesDecodeWhenFirstReadAndABrokenOneShowsEmptyWithAnError) {
-  // Cut short after its header: it passes the start-up check and fails only when decoded.
-  std::string bytes;
-  {
-    std::ifstream in(Picture(kReplaced), std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::ofstream(Picture(kReplaced), std::ios::binary | std::ios::trunc) << bytes.substr(0, 64);
-
+// The pictures are checked whole at start but decoded only when first shown; one that changed on
+// disk since the start (and no longer decodes) shows empty, with an error naming it.
+TEST_F(ItemPicturesTest, PicturesDecodeWhenFirstReadAndOneBrokenSinceShowsEmptyWithAnError) {
   Result<GameSceneHandles> built = BuildGameScene(scene, dir());
   ASSERT_TRUE(built) << built.error();
+  const std::string bytes = FileBytes(Picture(kReplaced));
+  std::ofstream(Picture(kReplaced), std::ios::binary | std::ios::trunc) << bytes.substr(0, 64);
   const ResourceManager* resources = scene.FindObjectOfType<ResourceManager>();
   ASSERT_TRUE(resources);
   const ItemData *broken = nullptr, *whole = nullptr;

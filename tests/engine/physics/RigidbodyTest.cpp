@@ -5,6 +5,7 @@
 
 #include "PhysicsTestContext.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 
 namespace hs::test {
 namespace {
@@ -325,6 +326,48 @@ TEST(Rigidbody, KinematicBodyAtRestSleepsAtOnceAndStillTakesPart) {
   ctx.Frames(5);
   EXPECT_GT(ball->transform()->position().y, 0.42f) << "the moved slab carries the ball up";
 }
+
+// A body whose state is not finite never reaches Bullet's step (where NaN bounds make the step's
+// cost unbounded): it is taken out with an error line, and the others play on.
+struct NonFiniteCase {
+  const char* name;
+  void (*spoil)(Rigidbody& body);
+  const char* part;  // what the error line names
+};
+
+const NonFiniteCase kNonFiniteCases[] = {
+    {"Position",
+     [](Rigidbody& b) {
+       b.transform()->SetPosition({std::nanf(""), 0, 0});
+     },
+     "a position"},
+    // The setters refuse non-finite values; finite changes can still add up past the float range.
+    {"VelocityPastTheFloatRange",
+     [](Rigidbody& b) {
+       for (int i = 0; i < 2; ++i) b.AddForce({0, 3e38f, 0}, ForceMode::VelocityChange);
+     },
+     "a velocity"},
+};
+
+class NonFiniteBodies : public ::testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(NonFiniteBodies, AreTakenOutWithAnErrorLine) {
+  PhysicsTestContext ctx;
+  auto* bad = ctx.Ball("spoiled", {0, 0, 0})->GetComponent<Rigidbody>();
+  auto* good = ctx.Ball("sound", {5, 0, 0})->GetComponent<Rigidbody>();
+  ctx.Frames(1);
+  LogCapture log;
+  GetParam().spoil(*bad);
+  ctx.Frames(3);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("the body of \"spoiled\" has ") + GetParam().part))
+      << "no error line";
+  EXPECT_EQ(log.Matching("spoiled").size(), 1u) << "taken out once, not simulated again";
+  EXPECT_FALSE(Physics::Raycast(Ray{{0, 5, 0}, {0, -1, 0}}, 10.f)) << "not in the world any more";
+  EXPECT_LT(good->transform()->position().y, 0.f) << "the sound body still falls";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, NonFiniteBodies, ::testing::ValuesIn(kNonFiniteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hs::test

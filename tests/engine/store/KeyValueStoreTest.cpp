@@ -63,13 +63,18 @@ TEST_F(KeyValueStoreTest, KeysWithSqlTextAreOrdinaryKeys) {
   EXPECT_TRUE(store->HasKey("keep"));
 }
 
-TEST_F(KeyValueStoreTest, WrongTypeReadsAsFallback) {
+// And says so, once per key, naming the key, the stored type and the value.
+TEST_F(KeyValueStoreTest, WrongTypeReadsAsFallbackWithOneWarningPerKey) {
   auto store = OpenStore();
-  ASSERT_TRUE(store->SetString("6Coin_LOCAL", "lots").ok());
+  ASSERT_TRUE(store->SetString("6Coin_LOCAL", "1234").ok());
   ASSERT_TRUE(store->SetInt("f", 3).ok());
+  LogCapture log;
+  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 5), 5);
   EXPECT_EQ(store->GetInt("6Coin_LOCAL", 5), 5);
   EXPECT_FLOAT_EQ(store->GetFloat("f", 0.5f), 0.5f);
   EXPECT_EQ(store->GetString("f", "none"), "none");
+  EXPECT_EQ(log.Matching("\"6Coin_LOCAL\" holds the string \"1234\" where an int is read").size(), 1u);
+  EXPECT_EQ(log.Matching("\"f\" holds the int 3 where a").size(), 1u);
 }
 
 TEST_F(KeyValueStoreTest, DeleteAllEmptiesTheStore) {
@@ -228,7 +233,8 @@ TEST_F(KeyValueStoreTest, IntegerOutsideTheIntRangeIsListedButReadsAsMissing) {
 
 // A store another process is writing to opens and reads; a write waits, then fails loudly, is
 // counted, and changes nothing.
-TEST_F(KeyValueStoreTest, WriteWhileAnotherProcessWritesFailsAfterWaiting) {
+// The failed value is kept in memory, not lost: reads give it back and the next write commits it.
+TEST_F(KeyValueStoreTest, WriteWhileAnotherProcessWritesFailsAfterWaitingAndIsKept) {
   ASSERT_TRUE(OpenStore()->SetInt("6Coin_LOCAL", 30).ok());
   auto store = OpenStore();
   {
@@ -238,9 +244,15 @@ TEST_F(KeyValueStoreTest, WriteWhileAnotherProcessWritesFailsAfterWaiting) {
     ASSERT_FALSE(written.ok());
     EXPECT_NE(written.error().find("database is locked"), std::string::npos) << written.error();
     EXPECT_EQ(store->FailedWriteCount(), 1u);
+    ASSERT_TRUE(store->unsaved().has_value());
+    EXPECT_EQ(store->unsaved()->key, "6Coin_LOCAL");
   }
-  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 0), 30);
-  ASSERT_TRUE(store->SetInt("6Coin_LOCAL", 31).ok());
+  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 0), 99);
+  EXPECT_EQ(OpenStore()->GetInt("6Coin_LOCAL", 0), 30);
+  ASSERT_TRUE(store->SetInt("6StagePlayCount_LOCAL", 1).ok());
+  EXPECT_FALSE(store->unsaved().has_value());
+  EXPECT_EQ(store->SavedAgainCount(), 1u);
+  EXPECT_EQ(OpenStore()->GetInt("6Coin_LOCAL", 0), 99);
   EXPECT_EQ(store->FailedWriteCount(), 1u);
 }
 

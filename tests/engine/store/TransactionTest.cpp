@@ -60,20 +60,30 @@ TEST_F(TransactionTest, AFailedWriteInsideKeepsNoneOfTheGroup) {
   EXPECT_EQ(OpenStore()->GetInt("6Coin_LOCAL", 0), 301);
 }
 
-// Another process holding the write lock: the group waits, then fails before writing anything.
-TEST_F(TransactionTest, AGroupWhileAnotherProcessWritesFailsWithoutWriting) {
+// Another process holding the write lock: the group waits, then fails; the game's writes inside
+// still run and their values are kept together, to be committed as one with the next write.
+TEST_F(TransactionTest, AGroupWhileAnotherProcessWritesIsKeptWhole) {
   auto store = OpenStore();
   ASSERT_TRUE(store->SetInt("6Coin_LOCAL", 30).ok());
-  bool ran = false;
+  int readInside = 0;
   {
     HeldLock lock(file(), HeldLock::Write);
-    Result<void> done = store->Atomically([&] { ran = true; });
+    Result<void> done = store->Atomically([&] {
+      (void)store->SetInt("6Coin_LOCAL", 40);
+      (void)store->SetInt("6StagePlayCount_LOCAL", 2);
+      readInside = store->GetInt("6StagePlayCount_LOCAL", 0);
+    });
     ASSERT_FALSE(done.ok());
     EXPECT_NE(done.error().find("database is locked"), std::string::npos) << done.error();
   }
-  EXPECT_FALSE(ran);
+  EXPECT_EQ(readInside, 2);
   EXPECT_EQ(store->FailedWriteCount(), 1u);
-  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 0), 30);
+  EXPECT_EQ(store->GetInt("6Coin_LOCAL", 0), 40);
+  EXPECT_EQ(OpenStore()->GetInt("6Coin_LOCAL", 0), 30);
+  ASSERT_TRUE(store->SetInt("1_Sound", 0).ok());
+  auto reread = OpenStore();
+  EXPECT_EQ(reread->GetInt("6Coin_LOCAL", 0), 40);
+  EXPECT_EQ(reread->GetInt("6StagePlayCount_LOCAL", 0), 2);
 }
 
 // Child: sets every key of a wide group to the same round number, forever.
