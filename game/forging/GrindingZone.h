@@ -51,6 +51,8 @@ class GrindingZone final : public ComponentT<GrindingZone> {
   void Awake() override;
   void InitializeZone() {}
   Routine StepRoutine();
+  // Where the grinder starts, over the blade's middle.
+  Vector3 GrinderStart(const Blade& blade) const;
 
   // The step's last act: no loose lump is simulated past it. One lying on the bench or the mold
   // settles where it is; one on the blade, which stands up next and would leave it hanging in the
