@@ -21,6 +21,7 @@
 #include "game/ui/SimpleGaugeBar.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/flow/GameFixture.h"
+#include "tests/support/GestureLines.h"
 
 namespace hs::testing {
 namespace {
@@ -162,6 +163,19 @@ TEST_F(PouringStepTest, TheGaugeShowsTheFillTowardsFull) {
   }
   Frames(1);
   EXPECT_NEAR(gauge->targetPerone, blade->WaterFilledPerone() / PouringZone::kFullPerone, 0.03f);
+}
+
+// A plain gesture list that knows nothing of the game, a slow left-right sweep over the mold
+// drifting along it, fills the mold within a minute.
+TEST_F(PouringStepTest, APlainSweepOverTheMoldFillsIt) {
+  const auto lines = testing::ReadGestureLines(testing::GestureFile("pouring.gestures"), "Pouring");
+  ASSERT_GT(lines.size(), 10u);
+  constexpr float kWatchdogSeconds = 60.f;
+  testing::ScheduleGestures(script, nextFrame(), lines, kWatchdogSeconds, kDt);
+  for (int frames = 0; step.IsRunning() && frames < static_cast<int>(kWatchdogSeconds / kDt); ++frames)
+    Frames(1);
+  EXPECT_FALSE(step.IsRunning()) << "the sweep filled the mold to "
+                                 << stage->nowSwordSet->blade->WaterFilledPerone();
 }
 
 // Wherever the drag may take it, pouring or hovering, the bowl and its mount keep clear of the

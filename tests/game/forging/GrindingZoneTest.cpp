@@ -19,6 +19,7 @@
 #include "game/forging/ToolsParent.h"
 #include "game/model/BladeDirtyObject.h"
 #include "tests/game/forging/ForgingFixture.h"
+#include "tests/support/GestureLines.h"
 
 namespace hs {
 namespace {
@@ -198,6 +199,17 @@ TEST_F(GrindingTest, ReleasingLiftsAndTheNextTouchDragsFromWhereTheGrinderIs) {
   EXPECT_NEAR(rig()->targetPos.x, anchor.x, 1e-4f);
   EXPECT_NEAR(rig()->targetPos.z, anchor.z + 0.01f * s, 1e-4f);
   EXPECT_FLOAT_EQ(rig()->targetPos.y, zone->HeightMin());
+}
+
+// A plain gesture list that knows nothing of the game, sweeps along the blade, cleans it.
+TEST_F(GrindingTest, PlainSweepsAlongTheBladeCleanIt) {
+  const auto lines = testing::ReadGestureLines(testing::GestureFile("grinding.gestures"), "Grinding");
+  ASSERT_GT(lines.size(), 10u);
+  constexpr float kWatchdogSeconds = 60.f;
+  testing::ScheduleGestures(script, nextFrame(), lines, kWatchdogSeconds, kDt);
+  for (int frames = 0; step.IsRunning() && frames < static_cast<int>(kWatchdogSeconds / kDt); ++frames)
+    Frames(1);
+  EXPECT_FALSE(step.IsRunning()) << "lumps left on the blade";
 }
 
 // A blade whose drawn shape lies away from its pivot, so that its bounds miss the zone's own spot:
