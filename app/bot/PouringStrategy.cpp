@@ -24,6 +24,7 @@ constexpr float kPixelsPerUnit = 1.f / PouringZone::kDragWorldPerPixel;
 // One sweep along the blade and back, and the sway across it, in frames.
 constexpr float kSweepFrames = 420.f;
 constexpr float kSwayFrames = 50.f;
+constexpr float kReachSlack = 0.02f;  // world units inside the rig's allowed rectangle
 
 struct MoldLook {
   Vector3 centre;
@@ -109,6 +110,14 @@ void PouringStrategy::Play(BotContext& bot) {
   if (phase > 1.f)
     if (const std::optional<Vector3> bare = NearestBareSpot(lastLanding_))
       landing = *bare + mold->turn * Vector3(0.f, 0.f, sway * 0.2f * mold->halfWidth);
+  // Within the rectangle the zone lets the rig's point roam: a target past it would re-anchor the
+  // drag every frame and the finger would lose the bowl.
+  const float reachAlong = mold->halfLength + PouringZone::kForgiveBoundaryLength - kReachSlack;
+  const float reachAcross = mold->halfWidth + PouringZone::kForgiveBoundaryLength - kReachSlack;
+  Vector3 inMold = glm::inverse(mold->turn) * (landing - mold->centre);
+  inMold.x = std::clamp(inMold.x, -reachAlong, reachAlong);
+  inMold.z = std::clamp(inMold.z, -reachAcross, reachAcross);
+  landing = mold->centre + mold->turn * inMold;
   lastLanding_ = landing;
   // The stream lands on the rig's point, which the finger steers.
   const Vector3 local = glm::inverse(mold->turn) * (landing - bowlAtPress_);

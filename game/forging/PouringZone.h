@@ -15,8 +15,9 @@
 // rig towards the sword set's +x (the blade's tip), screen right towards its -z, 0.0085 per pixel,
 // at the working height HeightMin while the finger is down. The rig's point is where the stream
 // lands (the content hangs the bowl beside it, lip over it), so it is kept over the cavity: a drag
-// that would carry it outside the blade's rectangle is re-anchored. Further out the bowl would
-// reach the props beside the mold and pour onto the bench.
+// that would carry it outside the blade's rectangle shrunk by 0.15 is re-anchored (the stream
+// spreads that far). Further out the bowl would reach the props beside the mold and the metal
+// would spill over the mold's top and the bench.
 //
 // The HUD's pouring gauge shows the fill towards the 95 % that counts as full.
 
@@ -36,7 +37,7 @@ class WaterDrop;
 class PouringZone final : public ComponentT<PouringZone> {
  public:
   static constexpr float kDragWorldPerPixel = 0.0085f;
-  static constexpr float kForgiveBoundaryLength = 0.f;
+  static constexpr float kForgiveBoundaryLength = -0.15f;
   static constexpr float kFullPerone = 0.95f;  // of the blade's detectors seeing liquid
   static constexpr int kWaterDetectorCount = 100;
   static constexpr int kDirtyObjectCount = 150;
