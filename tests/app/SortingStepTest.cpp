@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/flow/LayerManager.h"
 #include "game/forging/SortingZone.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
@@ -67,8 +70,17 @@ TEST_P(SortingSeedTest, NoPieceJumpsAndEveryPieceEndsWithinReach) {
     }
   }
   const Bounds board = Board();
-  for (const Ref<Ore>& o : zone->nowOres)
+  const Camera* camera = GameManager::Instance()->mainCamera.Get();
+  for (const Ref<Ore>& o : zone->nowOres) {
     EXPECT_TRUE(zone->IsWithinReach(*o, board)) << "a piece waits where no finger reaches it";
+    if (SortingZone::IsInsideBoundary(o->transform()->position(), board, 0.f)) continue;
+    // Beside the board, it is the finger's: a press on it picks it up.
+    RaycastHit hit;
+    const Vector3 at = camera->WorldToScreenPoint(o->transform()->position());
+    ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay(at), hit, kInfinity,
+                                 LayerManager::Instance()->oreLayerMask));
+    EXPECT_EQ(hit.gameObject(), o->gameObject());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SortingSeedTest, ::testing::Range(1u, 21u));
@@ -90,6 +102,35 @@ TEST_F(SortingStepTest, EachHalfIsMarkedWithItsOreAndTheBowlIsOffTheBoard) {
   const Bounds board = Board();
   EXPECT_FALSE(SortingZone::IsInsideBoundary(stage->nowOreBowlInfo->transform()->position(), board, 0.75f));
   EXPECT_TRUE(zone->sortingGate->enabled()) << "the bowl's gap in the wall is closed";
+}
+
+// A piece beside the board, on the mold next to it, is the player's to drag back.
+TEST_F(SortingStepTest, APieceBesideTheBoardIsDraggedBackByTheFinger) {
+  StartSorting(1);
+  ASSERT_TRUE(PlayUntilTheBoardIsTheirs());
+  Frames(100);
+  Ore* piece = zone->nowOres.front().Get();
+  piece->SetPhysics(false);
+  piece->transform()->SetPosition({-0.2f, 0.8f, -1.1f});
+  piece->SetPhysics(true);
+  Frames(60);
+  const Bounds board = Board();
+  ASSERT_FALSE(SortingZone::IsInsideBoundary(piece->transform()->position(), board, 0.f));
+  ASSERT_TRUE(zone->IsWithinReach(*piece, board));
+  const Camera* camera = GameManager::Instance()->mainCamera.Get();
+  const Vector3 from = camera->WorldToScreenPoint(piece->transform()->position());
+  const Vector3 to = camera->WorldToScreenPoint(board.center);
+  script.Press(nextFrame(), Vector2(from));
+  Frames(1);
+  for (int i = 1; i <= 20; ++i) {
+    script.Move(nextFrame(), Vector2(from + (to - from) * (static_cast<float>(i) / 20.f)));
+    Frames(1);
+  }
+  Frames(20);
+  script.Release(nextFrame(), Vector2(to));
+  Frames(30);
+  EXPECT_TRUE(SortingZone::IsInsideBoundary(piece->transform()->position(), board, 0.f))
+      << piece->transform()->position().x << ", " << piece->transform()->position().z;
 }
 
 }  // namespace
