@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "game/flow/StageManager.h"
+#include "game/forging/PouringZone.h"
 #include "game/forging/ToolsParent.h"
 #include "game/model/WaterDetector.h"
 #include "game/model/SwordSet.h"
@@ -18,11 +19,12 @@ namespace {
 
 // The bowl takes a second to swing over the mold before the step takes the finger.
 constexpr int kSettleFrames = 75;
-// Pixels of finger movement per world unit of bowl movement, as the drag feels.
-constexpr float kPixelsPerUnit = 1.f / 0.0085f;
+// Pixels of finger movement per world unit of the rig's movement, as the drag feels.
+constexpr float kPixelsPerUnit = 1.f / PouringZone::kDragWorldPerPixel;
 // One sweep along the blade and back, and the sway across it, in frames.
 constexpr float kSweepFrames = 420.f;
 constexpr float kSwayFrames = 50.f;
+constexpr float kReachSlack = 0.02f;  // world units inside the rig's allowed rectangle
 
 struct MoldLook {
   Vector3 centre;
@@ -108,10 +110,17 @@ void PouringStrategy::Play(BotContext& bot) {
   if (phase > 1.f)
     if (const std::optional<Vector3> bare = NearestBareSpot(lastLanding_))
       landing = *bare + mold->turn * Vector3(0.f, 0.f, sway * 0.2f * mold->halfWidth);
+  // Within the rectangle the zone lets the rig's point roam: a target past it would re-anchor the
+  // drag every frame and the finger would lose the bowl.
+  const float reachAlong = mold->halfLength + PouringZone::kForgiveBoundaryLength - kReachSlack;
+  const float reachAcross = mold->halfWidth + PouringZone::kForgiveBoundaryLength - kReachSlack;
+  Vector3 inMold = glm::inverse(mold->turn) * (landing - mold->centre);
+  inMold.x = std::clamp(inMold.x, -reachAlong, reachAlong);
+  inMold.z = std::clamp(inMold.z, -reachAcross, reachAcross);
+  landing = mold->centre + mold->turn * inMold;
   lastLanding_ = landing;
-  // The drops leave the lip a little towards -x of the world and fly on, so aim the lip's landing.
-  const Vector3 aim = landing + Vector3(0.75f, 0.f, 0.f);
-  const Vector3 local = glm::inverse(mold->turn) * (aim - bowlAtPress_);
+  // The stream lands on the rig's point, which the finger steers.
+  const Vector3 local = glm::inverse(mold->turn) * (landing - bowlAtPress_);
   const Vector2 finger = pressedAt_ + Vector2(-local.z, local.x) * kPixelsPerUnit;
   const Vector2 onScreen = glm::clamp(
       finger, Vector2(4.f),

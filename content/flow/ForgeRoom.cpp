@@ -16,7 +16,7 @@ namespace {
 void BuildAnvil(Transform* room) {
   auto iron = MetalMaterial(0x50535b);
   GameObject* anvil = NewGameObject("Anvil", room);
-  anvil->transform()->SetLocalPosition({2.2f, 0.f, 0.5f});
+  anvil->transform()->SetLocalPosition({2.25f, 0.f, 1.15f});
   anvil->transform()->SetLocalEulerAngles({0.f, -18.f, 0.f});
   Transform* a = anvil->transform();
   AddMeshObject("Base", MeshPrimitives::Cube({1.0f, 0.3f, 0.7f}), iron, {0.f, 0.15f, 0.f}, a);

@@ -24,7 +24,7 @@ constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
 // sword set lies along the bench, tip away from the smith, its mold resting on the top.
 constexpr Vector3 kMoldSpot{0.f, 0.45f, -0.2f};
 constexpr Vector3 kPlateSpot{-1.9f, 0.f, -1.5f};
-constexpr Vector3 kSortingBowlSpot{-0.55f, 1.f, -1.4f};
+constexpr Vector3 kSortingBowlSpot{-0.8f, 1.f, -1.4f};
 constexpr Vector3 kBrazierSpot{-2.3f, 0.f, 2.4f};
 // The bowl tips its ore onto the sorting board from the board's right, towards -x.
 constexpr Vector3 kSortingBowlTip{0.f, 0.f, 112.f};
@@ -74,7 +74,7 @@ std::vector<StepContent> Steps() {
        // The bowl in the coals; the board with the bowl tipping on its right; the flight back.
        {Looking({-1.2f, 4.4f, -0.6f}, brazier), Looking({-1.75f, 5.3f, -5.3f}, (plate * 3.f + bowl) * 0.25f),
         Looking({-0.6f, 6.2f, -3.8f}, pit)},
-       "Drag each ore to its side",
+       nullptr,  // the ore list's title, then the sorting banner, say it
        true},
       {StepName::Melting,
        kBrazierSpot,

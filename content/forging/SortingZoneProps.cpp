@@ -16,10 +16,12 @@ namespace {
 // The board: wide enough that its sorting area (the board shrunk by 0.5) holds six pieces a half.
 constexpr Vector3 kPlateSize{2.6f, 0.08f, 2.6f};
 constexpr float kRimHeight = 0.16f;  // the visible frame
-constexpr float kWallHeight = 1.6f;
+constexpr float kWallHeight = 3.f;   // pieces tipped out bounce high off each other
 // Where the tipped bowl reaches over the board's +x side, along the board's z (its spot is set by
 // the stage content, 0.1 behind the board's centre, the crucible 0.74 around).
 constexpr float kBowlSpanFromZ = -0.75f, kBowlSpanToZ = 0.95f;
+// The side marks, near the board's left end, in the middle of each half.
+constexpr float kSideMarkRadius = 0.22f, kSideMarkX = -0.95f, kSideMarkZ = 0.65f;
 // The bench top of the map styles, seen from the zone (its spawn point is the plate's centre).
 constexpr Vector3 kBenchSize{6.4f, 0.4f, 7.f};
 constexpr Vector3 kBenchCentreFromZone{1.9f, -0.2f, 1.8f};
@@ -69,7 +71,27 @@ void BuildSortingZoneProps(SortingZone& zone) {
   const float right = kPlateSize.x * 0.5f + 0.04f, edge = kPlateSize.z * 0.5f;
   for (auto [from, to] : {std::pair{-edge, kBowlSpanFromZ}, std::pair{kBowlSpanToZ, edge}})
     wall({0.08f, kWallHeight, to - from}, {right, kWallHeight * 0.5f, (from + to) * 0.5f});
+  // The span itself is walled too once the bowl has lifted off (the zone enables it).
+  GameObject* gate = NewGameObject("Plate Gate", z);
+  gate->transform()->SetLocalPosition({right, kWallHeight * 0.5f, (kBowlSpanFromZ + kBowlSpanToZ) * 0.5f});
+  auto* gateCollider = gate->AddComponent<BoxCollider>();
+  gateCollider->SetSize({0.08f, kWallHeight, kBowlSpanToZ - kBowlSpanFromZ});
+  gateCollider->SetEnabled(false);
+  zone.sortingGate = gateCollider;
   zone.sortingPlate = plate->transform();
+
+  // Each half marked at its far end with a disc of the ore it takes (the zone gives it the ore's
+  // look): the right ore's half at local z > 0.
+  auto mark = [&](const char* name, float side) {
+    GameObject* o =
+        AddMeshObject(name, MeshPrimitives::Cylinder(kSideMarkRadius, 0.02f, 16), ToonMaterial(0x5a3a24),
+                      {kSideMarkX, kPlateSize.y + 0.01f, side * kSideMarkZ}, z);
+    o->GetComponent<MeshRenderer>()->castShadows = false;
+    o->SetActive(false);
+    return o->GetComponent<MeshRenderer>();
+  };
+  zone.sideMark_Answer = mark("Side Mark : Right Ore", 1.f);
+  zone.sideMark_notAnswer = mark("Side Mark : Wrong Ore", -1.f);
 
   GameObject* lineObject = NewGameObject("Sorting Line", z);
   lineObject->transform()->SetLocalPosition({0.f, kPlateSize.y + 0.01f, 0.f});

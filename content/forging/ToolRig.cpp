@@ -120,12 +120,18 @@ void BuildGrinder(Transform* rig) {
   grinder->specialObjs = {disc, sparks->gameObject()};
 }
 
-// A wooden yoke on an iron rod; the bowl hangs from the pivots at the origin and tips about them.
+constexpr Vector3 kBowlMountFromStream{0.9f, 0.f, -0.4f};
+
+// A wooden bail over the bowl, a crucible's handle; the bowl hangs from the pivots at the mount's
+// origin and tips about them. No rod to a hoist: tipped with the bowl, it swept across the mold
+// and hid the cavity. The mount hangs beside the rig's point so that the tipped bowl's stream
+// lands on that point: its lip leans out towards -x and +z, and the drops fly on a little towards
+// -x.
 void BuildBowlMount(Transform* rig) {
   ToolInfo* mount = NewTool("Bowl Mount", ToolName::Bowl, rig);
   Transform* m = mount->transform();
-  auto wood = ToonMaterial(kWood), iron = ToonMaterial(kDarkIron);
-  Part("Rod", MeshPrimitives::Cylinder(0.05f, 1.6f, 10), iron, {0.f, 1.7f, 0.f}, m);
+  m->SetLocalPosition(kBowlMountFromStream);
+  auto wood = ToonMaterial(kWood);
   Part("Yoke", MeshPrimitives::Cube({1.5f, 0.14f, 0.16f}), wood, {0.f, 0.9f, 0.f}, m);
   for (float x : {-0.7f, 0.7f}) {
     Part("Arm", MeshPrimitives::Cube({0.1f, 0.9f, 0.12f}), wood, {x, 0.45f, 0.f}, m);

@@ -165,6 +165,20 @@ SimpleGaugeBar* BuildDrawingGauge(Transform* hud) {
   return gauge;
 }
 
+// The mold's fill: molten metal that grows along the bar to full.
+SimpleGaugeBar* BuildPouringGauge(Transform* hud) {
+  SimpleGaugeBar* gauge = BuildGauge("Pouring Gauge", hud);
+  Plain("Empty", gauge->transform(), {0, 0}, {680, 34}, Color::Hex(0x4a3428));
+  Image* fill = Plain("Fill", gauge->transform(), {0, 0}, {680, 34}, Color::Hex(0xff8a24));
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0.f;
+  gauge->fillRect = fill;
+  Picture("Drop", gauge->transform(), HudSprites::StepIcon(StepName::Pouring), {-390, 0}, {56, 56},
+          Color::Hex(0xffc85a));
+  return gauge;
+}
+
 // The melting temperature: cold, the green band to hold, too hot; a marker shows where it stands.
 SimpleGaugeBar* BuildMeltingGauge(Transform* hud) {
   SimpleGaugeBar* gauge = BuildGauge("Melting Gauge", hud);
@@ -223,8 +237,11 @@ Result<void> BuildHudDisplays(GameBuild& build) {
   ui->meltingGaugeBar = BuildMeltingGauge(hud);
   build.stepObjects[StepName::Carving].push_back(ui->drawingGaugeBar->gameObject());
   build.stepObjects[StepName::Melting].push_back(ui->meltingGaugeBar->gameObject());
+  ui->pouringGaugeBar = BuildPouringGauge(hud);
+  build.stepObjects[StepName::Pouring].push_back(ui->pouringGaugeBar->gameObject());
   ui->drawingGaugeBar->gameObject()->SetActive(false);
   ui->meltingGaugeBar->gameObject()->SetActive(false);
+  ui->pouringGaugeBar->gameObject()->SetActive(false);
   if (Result<void> card = BuildOrderCard(build); !card) return card;
 
   ui->complimentTemplate = BuildComplimentTemplate(build.templates);

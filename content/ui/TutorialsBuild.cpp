@@ -20,8 +20,8 @@ using Thing = AnimCurv_ControlThingEnum;
 
 struct Prompt {
   TutorialMent ment;
-  const char* words;
-  uint32_t glyph;  // Font Awesome 4
+  const char* words;  // none: a hand only
+  uint32_t glyph;     // Font Awesome 4
 };
 
 // Word prompts sit under the step bar and under the carving and melting gauges (which end 505
@@ -43,7 +43,7 @@ constexpr Prompt kPrompts[] = {
     {TutorialMent::ChooseYourHandle, "CHOOSE YOUR HANDLE", 0xF0AD},
     {TutorialMent::SwipeToCut, "SWIPE TO CUT", 0xF0C4},
     {TutorialMent::MeltingHoldInGreen, "HOLD IN THE GREEN", 0xF06D},
-    {TutorialMent::DragToSortFinger, "DRAG THE RIGHT COLOUR", 0xF25A},
+    {TutorialMent::DragToSortFinger, nullptr, 0xF25A},  // the banner's words: only the hand
     {TutorialMent::SwerveToCut, "SWERVE TO CUT", 0xF0C4},
     {TutorialMent::ChooseYourBladeMent, "CHOOSE YOUR BLADE", 0xF005},
     {TutorialMent::ChooseYourBladeFinger1, "TAP A BLADE", 0xF25A},
@@ -67,7 +67,20 @@ std::vector<AnimCurvPlan> PromptPlans() {
           Plan(Situation::After, {{Thing::LocalScale, bob, 0.f, 1.f / 1.2f}})};
 }
 
+// A finger prompt without words beside a banner: the hand alone, below the board's near corner.
+SimpleAnim* BuildHandPrompt(Transform* parent, const Prompt& prompt) {
+  Image* hand =
+      UiImage(ToString(prompt.ment), parent, "hand", kPopUpCentre, {300, -420}, {150, 150}, kPopUpCream);
+  hand->raycastTarget = false;
+  auto* anim = hand->gameObject()->AddComponent<SimpleAnim>();
+  anim->animCurvPlans = PromptPlans();
+  anim->SetEndStatusAndBake();
+  anim->SetStartStatus();
+  return anim;
+}
+
 SimpleAnim* BuildPrompt(Transform* parent, const Prompt& prompt) {
+  if (!prompt.words) return BuildHandPrompt(parent, prompt);
   const Vector2 at = IsFingerPrompt(prompt.ment) ? kFingerPromptPosition : kWordPromptPosition;
   Image* ribbon = UiImage(ToString(prompt.ment), parent, "rounded", kPopUpCentre, at, {860, 150},
                           Color::Hex(0x2a1c16, 0.82f));

@@ -79,6 +79,14 @@ Quaternion GrindingZone::RotMax() const { return AngleAxis(toolsParentRotRangeX.
 
 void GrindingZone::Awake() { stageManager = LevelStage::Instance(); }
 
+Vector3 GrindingZone::GrinderStart(const Blade& blade) const {
+  // Over the blade's middle: the drag is confined to the blade's bounds, and a start outside them
+  // would refuse every move of a blade that does not cover the zone's own spot.
+  const MeshRenderer* rend = blade.meshRend.Get();
+  if (rend) return rend->bounds().center;
+  return transform()->position();
+}
+
 void GrindingZone::SettleLooseLumps(const Blade& blade) {
   const Collider* bladeCollider = blade.ThisCol();
   for (const Ref<BladeDirtyObject>& ref : blade.dirtyObjects) {
@@ -111,8 +119,7 @@ Routine GrindingZone::StepRoutine(StepContext /*context*/) {
 
   if (MeshCollider* col = blade->ThisCol()) col->SetEnabled(true);
   rig->MakeToolInfo(ToolName::Grinder, true);
-  const Vector3 zone = transform()->position();
-  rig->SetTargetPos({zone.x, HeightMax(), zone.z}, false);
+  rig->SetTargetPos(AtHeight(GrinderStart(*blade), HeightMax()), false);
   drag.TakeAnchor(rig->transform()->position(), StaticMethod::MousePosition());
   crustLayers_ = CrustLayers(*blade);
 

@@ -53,6 +53,8 @@ class GrindingZone final : public ComponentT<GrindingZone, StepZone> {
   void InitializeZone() override {}
   StepName stepName() const override { return StepName::Grinding; }
   Routine StepRoutine(StepContext context) override;
+  // Where the grinder starts, over the blade's middle.
+  Vector3 GrinderStart(const Blade& blade) const;
 
   // The step's last act: no loose lump is simulated past it. One lying on the bench or the mold
   // settles where it is; one on the blade, which stands up next and would leave it hanging in the

@@ -15,19 +15,21 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
 #include "game/effects/ActionLoop.h"
+#include "game/model/LevelStage.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingZone.h"
 #include "game/forging/ToolsParent.h"
+#include "game/model/WaterDetector.h"
 #include "game/forging/WaterDrop.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeDirtyObject.h"
 #include "game/model/BladeMold.h"
-#include "game/model/LevelStage.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/OreBowlLiquid.h"
 #include "game/model/SwordSet.h"
-#include "game/model/WaterDetector.h"
+#include "game/ui/SimpleGaugeBar.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
 namespace {
@@ -36,6 +38,11 @@ void SetPrompt(bool on) { SetTutorial(TutorialMent::SwipeToPour, on); }
 
 void SetPouring(OreBowlInfo& bowl, bool on) {
   if (OreBowlLiquid* liquid = bowl.oreBowlLiquid.Get()) liquid->isPouring = on;
+}
+
+SimpleGaugeBar* FillGauge() {
+  const UIManager* ui = UIManager::Instance();
+  return ui ? ui->pouringGaugeBar.Get() : nullptr;
 }
 
 }  // namespace
@@ -72,6 +79,10 @@ void PouringZone::SetMetalAtDropDepth(bool on) {
     material->SetFloat("_DropDepth", on ? 1.f : 0.f);
 }
 
+void PouringZone::ShowFill(float filled) {
+  if (SimpleGaugeBar* gauge = FillGauge()) gauge->targetPerone = Clamp01(filled / kFullPerone);
+}
+
 void PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
   const WaterDrop* original = waterDropTemplate.Get();
   const Transform* lip = bowl.bowlWaterGizmo.Get();
@@ -93,35 +104,43 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   const Ref<ToolsParent> toolsParent = stage ? stage->nowToolsParent : nullptr;
   const BladeMold* mold = swordSet ? swordSet->bladeMold.Get() : nullptr;
   const Ref<MeshRenderer> moldRend = mold ? mold->meshRend : nullptr;
-  if (!blade || !oreBowlInfo || !toolsParent || !moldRend) {
+  const Ref<MeshRenderer> bladeRend = blade ? blade->meshRend : nullptr;
+  if (!blade || !oreBowlInfo || !toolsParent || !moldRend || !bladeRend) {
     Log::Error("pouring: the level has no blade, mold, bowl or tool rig; the step cannot be played");
     co_return;
   }
 
   // 1. The blade's detector field and lumps, the combine system, the bowl over the mold.
-  const bool isNextStepPlanGrinding = stage->StepNameAt(1) == StepName::Grinding;
+    const bool isNextStepPlanGrinding = stage->StepNameAt(1) == StepName::Grinding;
   blade->MakeDirtyObjects(kDirtyObjectCount);
   blade->MakeWaterDetectors(kWaterDetectorCount);
   if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(true);
   SetPrompt(true);
+  if (SimpleGaugeBar* gauge = FillGauge()) {
+    gauge->SetTargetPerone(0.f);
+    // Its refresh stops whenever the step's page is hidden, so it is restarted with every pour.
+    if (gauge->gameObject()->activeInHierarchy()) gauge->StartGaugeRoutine();
+  }
   SetWaterDropCombineSystem(true);
   LayCombinePlaneOver(moldRend->bounds());
   SetMetalAtDropDepth(true);
   Vector3 toolsParentInitialPos = moldRend->transform()->position();
   toolsParentInitialPos.y = HeightMax();
   oreBowlInfo->MakeOreBowlMode(OreBowlInfo::BowlMode::InPouringZone);
-  if (SortingZone* sorting = stage->ZoneOf<SortingZone>(StepName::Sorting))
-    co_await sorting->MoveOreBowlRoutine(toolsParentInitialPos, kIdentityRotation, 1.f, CurvName::EaseOut);
-  PouringZone* zone = self.Get();
-  if (!zone || !oreBowlInfo || !toolsParent || !blade) co_return;
-
-  // 2. The bowl on the rig.
-  toolsParent->MakeToolInfo(ToolName::Bowl, true);
   const Ref<ToolInfo> bowlTool = toolsParent->GetToolInfo(ToolName::Bowl);
   if (!bowlTool) {
     Log::Error("pouring: the tool rig has no bowl mount");
     co_return;
   }
+  // Into the mount, which hangs beside the rig's point (the rig turns no more than the step needs).
+  const Vector3 bowlInMount = toolsParentInitialPos + bowlTool->transform()->localPosition();
+  if (SortingZone* sorting = stage->ZoneOf<SortingZone>(StepName::Sorting))
+    co_await sorting->MoveOreBowlRoutine(bowlInMount, kIdentityRotation, 1.f, CurvName::EaseOut);
+  PouringZone* zone = self.Get();
+  if (!zone || !oreBowlInfo || !toolsParent || !blade || !bowlTool) co_return;
+
+  // 2. The bowl on the rig.
+  toolsParent->MakeToolInfo(ToolName::Bowl, true);
   bowlTool->SetOn(true, false);
   toolsParent->SetTargetPos(toolsParentInitialPos, false);
   oreBowlInfo->transform()->SetParent(bowlTool->transform(), true);
@@ -140,7 +159,8 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
     zone = self.Get();
     if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
     const float filled = blade->WaterFilledPerone();
-    if (filled >= 0.95f) {
+    ShowFill(filled);
+    if (filled >= kFullPerone) {
       SetStepCamera(stage.Get(), StepName::Pouring, 1);
       toolsParent->MakeToolInfo(ToolName::None, true);
       SetPrompt(false);
@@ -162,7 +182,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       const Vector3 candidate =
           zone->drag.AnchorAtHeight(zone->HeightMin()) +
           moldTurn * Vector3(delta.y * kDragWorldPerPixel, 0.f, -delta.x * kDragWorldPerPixel);
-      const Vector3 excess = GetExtrudeDeltaVec(candidate, moldRend->bounds(), kForgiveBoundaryLength);
+      const Vector3 excess = GetExtrudeDeltaVec(candidate, bladeRend->bounds(), kForgiveBoundaryLength);
       if (glm::length(excess) > 0.f) {
         zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);
       } else {

@@ -12,9 +12,14 @@
 // flat over the mold, where the metal lies, so that whatever stands in front of the mold hides it.
 //
 // Drag mapping (pixels to world units, from the anchor), in the mold's frame: screen up moves the
-// bowl towards the sword set's +x (the blade's tip), screen right towards its -z, 0.0085 per pixel,
-// at the working height HeightMin while the finger is down. A drag that would carry it more than
-// 1.5 outside the mold's rectangle is re-anchored.
+// rig towards the sword set's +x (the blade's tip), screen right towards its -z, 0.0085 per pixel,
+// at the working height HeightMin while the finger is down. The rig's point is where the stream
+// lands (the content hangs the bowl beside it, lip over it), so it is kept over the cavity: a drag
+// that would carry it outside the blade's rectangle shrunk by 0.15 is re-anchored (the stream
+// spreads that far). Further out the bowl would reach the props beside the mold and the metal
+// would spill over the mold's top and the bench.
+//
+// The HUD's pouring gauge shows the fill towards the 95 % that counts as full.
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -33,7 +38,8 @@ class WaterDrop;
 class PouringZone final : public ComponentT<PouringZone, StepZone> {
  public:
   static constexpr float kDragWorldPerPixel = 0.0085f;
-  static constexpr float kForgiveBoundaryLength = 1.5f;
+  static constexpr float kForgiveBoundaryLength = -0.15f;
+  static constexpr float kFullPerone = 0.95f;  // of the blade's detectors seeing liquid
   static constexpr int kWaterDetectorCount = 100;
   static constexpr int kDirtyObjectCount = 150;
   static constexpr int kDropsPerFrame = 3;
@@ -68,6 +74,8 @@ class PouringZone final : public ComponentT<PouringZone, StepZone> {
   // over the mold (while they gather into it: on their straight flight they would pass through its
   // walls and vanish in them).
   void SetMetalAtDropDepth(bool on);
+  // The HUD gauge's fill: the share of the way to a full mold.
+  static void ShowFill(float filled);
   // One drop from the template at the lip of the bowl, kicked away from the lip.
   void SpawnWaterDrop(const OreBowlInfo& bowl);
 };

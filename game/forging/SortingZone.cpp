@@ -9,11 +9,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/services/Platform.h"
 #include "game/anim/CurveManager.h"
 #include "game/anim/StaticMethod.h"
@@ -43,8 +46,13 @@ constexpr float kDragHeight = 0.5f;
 constexpr float kDragFollow = 0.35f;
 constexpr float kAreaMargin = -0.5f;  // the plate's rectangle shrunk by 0.5 on every side
 constexpr float kLineWidth = 0.3f;
-constexpr float kStrayBeyondBoard = 0.3f;  // past the rim and its walls
-constexpr float kReturnHeight = 0.6f;      // over the board's top, falling back onto it
+constexpr float kReturnHeight = 0.6f;  // over the board's top, falling back onto it
+constexpr float kReturnArc = 1.2f;     // the flight's rise over the straight line
+constexpr float kOffTheBench = -0.5f;  // world height under which a piece has fallen off the bench
+// Once the pieces are out, the bowl first rises clear of the board, still tipped (what stuck in it
+// falls out onto the board), then goes back into the coals.
+constexpr Vector3 kBowlLiftOff{0.f, 1.4f, 0.f};
+constexpr float kBowlLiftSeconds = 0.35f;
 
 const Vector3 kSpawnOffsets[4] = {
     {0.2f, 0.f, 0.2f}, {0.2f, 0.f, -0.2f}, {-0.2f, 0.f, 0.2f}, {-0.2f, 0.f, -0.2f}};
@@ -57,6 +65,14 @@ Vector3 InsideUnitSphere() {
   }
 }
 
+// The mark takes the ore's own look, so each half shows the ore it takes.
+void MarkSide(Renderer* mark, const Ore* ore) {
+  if (!mark) return;
+  const Renderer* look = ore ? ore->ThisRend() : nullptr;
+  mark->gameObject()->SetActive(look != nullptr);
+  if (look) mark->SetSharedMaterial(look->sharedMaterial());
+}
+
 }  // namespace
 
 void SortingZone::Awake() {
@@ -67,6 +83,7 @@ void SortingZone::Awake() {
 
 void SortingZone::InitializeZone() {
   if (LineRenderer* line = sortingLine.Get()) line->startWidth = line->endWidth = 0.f;
+  if (Collider* gate = sortingGate.Get()) gate->SetEnabled(false);
 }
 
 Vector3 SortingZone::SpawnPoint() const {
@@ -241,24 +258,68 @@ void SortingZone::ReleaseSelectedOre() {
   }
 }
 
+bool SortingZone::IsWithinReach(const Ore& ore, const Bounds& sortingPlateBounds) const {
+  const Vector3 p = ore.transform()->position();
+  if (p.y < kOffTheBench) return false;
+  if (IsInsideBoundary(p, sortingPlateBounds, 0.f)) return true;
+  const GameFlow* game = GameFlow::Instance();
+  const Camera* camera = game ? game->mainCamera.Get() : nullptr;
+  if (!camera) return true;
+  const Vector3 s = camera->WorldToScreenPoint(p);
+  return s.z > 0.f && s.x > 0.f && s.x < static_cast<float>(Screen::width()) && s.y > 0.f &&
+         s.y < static_cast<float>(Screen::height());
+}
+
 void SortingZone::ReturnStrayOres(const Bounds& sortingPlateBounds) {
   const Vector3 lo = sortingPlateBounds.min() - Vector3(kAreaMargin),
                 hi = sortingPlateBounds.max() + Vector3(kAreaMargin);
+  std::erase_if(returningOres_, [](const Ref<Ore>& o) { return !o; });
   for (const Ref<Ore>& piece : nowOres) {
     Ore* ore = piece.Get();
-    if (!ore || ore == selectedOre_.Get()) continue;
-    Transform* t = ore->transform();
-    const Vector3 p = t->position();
-    if (IsInsideBoundary(p, sortingPlateBounds, kStrayBeyondBoard)) continue;
+    if (!ore || ore == selectedOre_.Get() || IsWithinReach(*ore, sortingPlateBounds)) continue;
+    if (std::find(returningOres_.begin(), returningOres_.end(), piece) != returningOres_.end()) continue;
+    // Still in the air it may yet land within reach.
+    const Rigidbody* body = ore->ThisRb();
+    if (body && !body->isKinematic() && glm::length(body->velocity()) > 0.5f &&
+        ore->transform()->position().y >= kOffTheBench)
+      continue;
     // Clamping into the rectangle round the board's centre keeps the piece's side of the line.
-    t->SetPosition({std::clamp(p.x, lo.x, std::max(lo.x, hi.x)), sortingPlateBounds.max().y + kReturnHeight,
-                    std::clamp(p.z, lo.z, std::max(lo.z, hi.z))});
-    if (Rigidbody* body = ore->ThisRb()) {
+    const Vector3 p = ore->transform()->position();
+    const Vector3 target{std::clamp(p.x, lo.x, std::max(lo.x, hi.x)),
+                         sortingPlateBounds.max().y + kReturnHeight,
+                         std::clamp(p.z, lo.z, std::max(lo.z, hi.z))};
+    returningOres_.push_back(piece);
+    StartRoutine(FlyBackRoutine(piece, target));
+    Log::Debug("sorting: a piece out of reach flies back onto the board");
+  }
+}
+
+Routine SortingZone::FlyBackRoutine(Ref<Ore> ore, Vector3 target) {
+  const Ref<SortingZone> self(this);
+  Ore* start = ore.Get();
+  if (!start) co_return;
+  start->SetPhysics(false);
+  const Vector3 from = start->transform()->position();
+  float elapsed = 0.f;
+  while (true) {
+    Ore* now = ore.Get();
+    if (!now) co_return;
+    elapsed += Time::deltaTime();
+    const float t = Clamp01(elapsed / kReturnSeconds);
+    const float eased = t * t * (3.f - 2.f * t);
+    now->transform()->SetPosition(from + (target - from) * eased +
+                                  Vector3(0.f, kReturnArc * 4.f * t * (1.f - t), 0.f));
+    if (t >= 1.f) break;
+    co_await NextFrame();
+  }
+  if (Ore* landed = ore.Get()) {
+    landed->SetPhysics(true);
+    if (Rigidbody* body = landed->ThisRb()) {
       body->SetVelocity(Vector3(0.f));
       body->SetAngularVelocity(Vector3(0.f));
     }
-    Log::Debug("sorting: a piece that left the board is set back on it");
   }
+  if (SortingZone* zone = self.Get()) std::erase(zone->returningOres_, ore);
 }
 
 int SortingZone::SendOresAway() {
@@ -343,6 +404,8 @@ void SortingZone::SettingForSortingZone(const Ore* ore_answer, const Ore* ore_no
     line->material()->SetColor("_LineColor1", answerColor);
     line->material()->SetColor("_LineColor2", wrongColor);
   }
+  MarkSide(sideMark_Answer.Get(), answer);
+  MarkSide(sideMark_notAnswer.Get(), wrong);
   if (SortingDisplayer* display = sortingDisplayer_Answer.Get())
     display->InitializeSortingDisplayer(ore_answer, answerColor, sortingDisplaColor_InCompleted);
   if (SortingDisplayer* display = sortingDisplayer_notAnswer.Get())
@@ -396,7 +459,11 @@ Routine SortingZone::PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, 
           ForceMode::Impulse);
   }
   co_await WaitSeconds(0.5f);
+  if (!self || !sortingTr || !meltingTr) co_return;
+  co_await MoveOreBowlRoutine(sortingTr->position() + kBowlLiftOff, sortingTr->localRotation(),
+                              kBowlLiftSeconds, CurvName::EaseOut);
   if (!self || !meltingTr) co_return;
+  if (Collider* gate = sortingGate.Get()) gate->SetEnabled(true);
   co_await MoveOreBowlRoutine(meltingTr->position(), kIdentityRotation, 1.f, CurvName::EaseIn);
 }
 

@@ -22,7 +22,9 @@
 
 namespace hs {
 
+class Collider;
 class LineRenderer;
+class Renderer;
 class Ore;
 class SortingDisplayer;
 class LevelStage;
@@ -39,6 +41,12 @@ class SortingZone final : public ComponentT<SortingZone, StepZone> {
   Ref<SortingDisplayer> sortingDisplayer_Answer;
   Ref<SortingDisplayer> sortingDisplayer_notAnswer;
   Color sortingDisplaColor_InCompleted = Color(1.f, 0.f, 0.f, 1.f);
+  // The gap in the board's wall that the tipped bowl reaches through; closed once the bowl has
+  // lifted off, so that no piece leaves the board that way. May be absent.
+  Ref<Collider> sortingGate;
+  // Flat marks on each half of the board in the colour of the ore it takes. May be absent.
+  Ref<Renderer> sideMark_Answer;
+  Ref<Renderer> sideMark_notAnswer;
   // The step.
   std::vector<Ref<Ore>> nowOres;
   RoutineHandle nowAnswerOreSpawnRoutine;
@@ -74,14 +82,19 @@ class SortingZone final : public ComponentT<SortingZone, StepZone> {
   static std::vector<Ore*> GetOresList(const std::vector<Ref<Ore>>& ores, bool isAnswer);
   // A piece's local z in the plate's frame.
   float SideOf(const Ore& ore) const;
-  // Each sorting frame: a piece that bounced over the board's walls lies where no finger reaches it
-  // (off the bench or off screen), which would hold the step forever, so it is set back on the board
-  // on its own side. A piece just beside the board stays for the player to drag back.
+  // Each sorting frame: a piece that came to rest where no finger reaches it (fallen off the bench,
+  // or out of the camera's view) would hold the step forever, so it flies back onto the board on its
+  // own side, in kReturnSeconds. Any piece the finger can reach waits for the player to drag it.
   void ReturnStrayOres(const Bounds& sortingPlateBounds);
+  // Whether a press could pick the piece up: it lies on the bench (not on the floor below it) and
+  // in the main camera's view.
+  bool IsWithinReach(const Ore& ore, const Bounds& sortingPlateBounds) const;
+  static constexpr float kReturnSeconds = 0.6f;
 
   void VisitRefs(RefVisitor& v) override {
-    v(stageManager, sortingPlate, sortingLine, sortingDisplayer_Answer, sortingDisplayer_notAnswer, nowOres,
-      nowAnswerOreSpawnRoutine, ore_wrong_, ore_selected_, selectedOre_);
+    v(stageManager, sortingPlate, sortingLine, sortingDisplayer_Answer, sortingDisplayer_notAnswer,
+      sortingGate, sideMark_Answer, sideMark_notAnswer, nowOres, nowAnswerOreSpawnRoutine, ore_wrong_,
+      ore_selected_, selectedOre_, returningOres_);
   }
 
  private:
@@ -100,6 +113,9 @@ class SortingZone final : public ComponentT<SortingZone, StepZone> {
 
   Ref<Ore> ore_wrong_, ore_selected_;
   Ref<Ore> selectedOre_;
+  std::vector<Ref<Ore>> returningOres_;  // flying back onto the board
+  // The piece's flight from where it lies to `target`, in an arc, physics off on the way.
+  Routine FlyBackRoutine(Ref<Ore> ore, Vector3 target);
 };
 
 }  // namespace hs

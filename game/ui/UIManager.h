@@ -45,6 +45,7 @@ class UIManager final : public ComponentT<UIManager> {
   Ref<LevelProgressBar> levelProgressBar;
   Ref<SimpleGaugeBar> meltingGaugeBar;
   Ref<SimpleGaugeBar> drawingGaugeBar;
+  Ref<SimpleGaugeBar> pouringGaugeBar;  // the mold's fill towards full
   Ref<Image> adBannerPanel;
   Ref<GameObject> complimentTemplate;  // a UI image; copies are made under complimentSpawnTr
   Ref<Transform> complimentSpawnTr;
@@ -69,7 +70,7 @@ class UIManager final : public ComponentT<UIManager> {
 
   void VisitRefs(RefVisitor& v) override {
     v(mainCanvas, blackPanel, flashPanel, mainCoinText, stageAttemptText, stepProgressBar, levelProgressBar,
-      meltingGaugeBar, drawingGaugeBar, adBannerPanel, complimentTemplate, complimentSpawnTr,
+      meltingGaugeBar, drawingGaugeBar, pouringGaugeBar, adBannerPanel, complimentTemplate, complimentSpawnTr,
       itemScrollViewPlans);
   }
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/bot/Finger.h"
 #include "app/bot/PouringStrategy.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +18,10 @@
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/SwordSet.h"
+#include "game/ui/SimpleGaugeBar.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/flow/GameFixture.h"
+#include "tests/support/GestureLines.h"
 
 namespace hs::testing {
 namespace {
@@ -109,6 +114,111 @@ TEST_F(PouringStepTest, TheBotFillsTheMoldAndTheBladeComesOutHotInItsMetalColour
   EXPECT_FALSE(stage->waterDropCombinePlaneRender->enabled());
   Frames(1);
   EXPECT_EQ(Drops(), 0);
+}
+
+// Held still over the cavity, the stream lands on the rig's point, which the finger steers, and
+// stays in the mold instead of splashing over the bench.
+TEST_F(PouringStepTest, TheStreamLandsOnTheRigsPointInsideTheMold) {
+  const Vector2 at = Centre();
+  script.Press(nextFrame(), at);
+  Frames(1);
+  script.Move(nextFrame(), at + Vector2(0.f, 1.f));
+  Frames(100);
+  const Vector3 rig = stage->nowToolsParent->transform()->position();
+  const Bounds mold = stage->nowSwordSet->bladeMold->meshRend->bounds();
+  Vector3 sum(0.f);
+  int landed = 0, outside = 0;
+  for (int i = 0; i < Drops(); ++i) {
+    const WaterDrop* drop = zone->waterDropParent->GetChild(i)->GetComponent<WaterDrop>();
+    if (!drop->waterCollisionCompleted) continue;
+    const Vector3 p = drop->transform()->position();
+    sum += p;
+    ++landed;
+    outside += p.x < mold.min().x || p.x > mold.max().x || p.z < mold.min().z || p.z > mold.max().z;
+  }
+  ASSERT_GT(landed, 100);
+  const Vector3 mean = sum / static_cast<float>(landed);
+  EXPECT_LT(glm::length(Vector2(mean.x - rig.x, mean.z - rig.z)), 0.3f)
+      << "lands at " << mean.x << ", " << mean.z << " with the rig at " << rig.x << ", " << rig.z;
+  EXPECT_LE(outside, landed / 50) << "of " << landed << " drops landed beside the mold";
+}
+
+// The fill gauge on the step page follows the mold's fill towards the 95 % that counts as full.
+TEST_F(PouringStepTest, TheGaugeShowsTheFillTowardsFull) {
+  const SimpleGaugeBar* gauge = UIManager::Instance()->pouringGaugeBar.Get();
+  ASSERT_TRUE(gauge);
+  const auto& page = stage->GetStepPlan(StepName::Pouring)->sceneObjects;
+  EXPECT_NE(std::find(page.begin(), page.end(), Ref<GameObject>(gauge->gameObject())), page.end())
+      << "on the pouring step's page";
+  EXPECT_FLOAT_EQ(gauge->targetPerone, 0.f);
+  bot::Finger finger(script);
+  bot::PouringStrategy strategy;
+  strategy.Begin();
+  bot::BotContext context{scene, finger};
+  const Blade* blade = stage->nowSwordSet->blade.Get();
+  for (int frames = 0; blade->WaterFilledPerone() < 0.5f && frames < 60 * 30; ++frames) {
+    finger.SetFrame(nextFrame());
+    strategy.Play(context);
+    Frames(1);
+  }
+  Frames(1);
+  EXPECT_NEAR(gauge->targetPerone, blade->WaterFilledPerone() / PouringZone::kFullPerone, 0.03f);
+}
+
+// A plain gesture list that knows nothing of the game, a slow left-right sweep over the mold
+// drifting along it, fills the mold within a minute.
+TEST_F(PouringStepTest, APlainSweepOverTheMoldFillsIt) {
+  const auto lines = testing::ReadGestureLines(testing::GestureFile("pouring.gestures"), "Pouring");
+  ASSERT_GT(lines.size(), 10u);
+  constexpr float kWatchdogSeconds = 60.f;
+  testing::ScheduleGestures(script, nextFrame(), lines, kWatchdogSeconds, kDt);
+  for (int frames = 0; step.IsRunning() && frames < static_cast<int>(kWatchdogSeconds / kDt); ++frames)
+    Frames(1);
+  EXPECT_FALSE(step.IsRunning()) << "the sweep filled the mold to "
+                                 << stage->nowSwordSet->blade->WaterFilledPerone();
+}
+
+// Wherever the drag may take it, pouring or hovering, the bowl and its mount keep clear of the
+// room's props and the other steps' props beside the mold.
+TEST_F(PouringStepTest, TheBowlsReachIsClearOfEveryProp) {
+  std::vector<const MeshRenderer*> props;
+  const auto isUnder = [](const Transform* t, const char* name) {
+    for (; t; t = t->parent())
+      if (t->gameObject()->name().rfind(name, 0) == 0) return true;
+    return false;
+  };
+  for (const MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+    if (!r->enabled() || !r->gameObject()->activeInHierarchy()) continue;
+    const Transform* t = r->transform();
+    if (isUnder(t, "Anvil") || isUnder(t, "Brazier") || isUnder(t, "Ore Crate") ||
+        isUnder(t, "Coating Pot") || isUnder(t, "Zone : Sorting"))
+      props.push_back(r);
+  }
+  ASSERT_GT(props.size(), 10u);
+  ToolsParent* rig = stage->nowToolsParent.Get();
+  std::vector<const MeshRenderer*> bowl;
+  for (const MeshRenderer* r : rig->gameObject()->GetComponentsInChildren<MeshRenderer>())
+    if (r->enabled() && isUnder(r->transform(), "Bowl Mount")) bowl.push_back(r);
+  ASSERT_FALSE(bowl.empty());
+  const Bounds reach = stage->nowSwordSet->blade->meshRend->bounds();
+  const float m = PouringZone::kForgiveBoundaryLength;
+  for (float x : {reach.min().x - m, reach.center.x, reach.max().x + m})
+    for (float z : {reach.min().z - m, reach.center.z, reach.max().z + m})
+      for (float y : {zone->HeightMin(), zone->HeightMax()})
+        for (const Quaternion& tilt : {PouringZone::RotMin(), PouringZone::RotMax()}) {
+          rig->SetTargetPos({x, y, z}, false);
+          BowlTool()->SetLocalRotation(tilt);
+          for (const MeshRenderer* part : bowl) {
+            const Transform* t = part->transform();
+            for (const Vector3& v : part->drawnMesh()->vertices()) {
+              const Vector3 p = t->TransformPoint(v);
+              for (const MeshRenderer* prop : props)
+                EXPECT_FALSE(prop->bounds().Contains(p))
+                    << part->gameObject()->name() << " reaches into " << prop->gameObject()->name()
+                    << " with the rig at " << x << ", " << y << ", " << z;
+            }
+          }
+        }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
@@ -18,6 +19,7 @@
 #include "game/forging/ToolsParent.h"
 #include "game/model/BladeDirtyObject.h"
 #include "tests/game/forging/ForgingFixture.h"
+#include "tests/support/GestureLines.h"
 
 namespace hs {
 namespace {
@@ -197,6 +199,53 @@ TEST_F(GrindingTest, ReleasingLiftsAndTheNextTouchDragsFromWhereTheGrinderIs) {
   EXPECT_NEAR(rig()->targetPos.x, anchor.x, 1e-4f);
   EXPECT_NEAR(rig()->targetPos.z, anchor.z + 0.01f * s, 1e-4f);
   EXPECT_FLOAT_EQ(rig()->targetPos.y, zone->HeightMin());
+}
+
+// A plain gesture list that knows nothing of the game, sweeps along the blade, cleans it.
+TEST_F(GrindingTest, PlainSweepsAlongTheBladeCleanIt) {
+  const auto lines = testing::ReadGestureLines(testing::GestureFile("grinding.gestures"), "Grinding");
+  ASSERT_GT(lines.size(), 10u);
+  constexpr float kWatchdogSeconds = 60.f;
+  testing::ScheduleGestures(script, nextFrame(), lines, kWatchdogSeconds, kDt);
+  for (int frames = 0; step.IsRunning() && frames < static_cast<int>(kWatchdogSeconds / kDt); ++frames)
+    Frames(1);
+  EXPECT_FALSE(step.IsRunning()) << "lumps left on the blade";
+}
+
+// A blade whose drawn shape lies away from its pivot, so that its bounds miss the zone's own spot:
+// the grinder starts over the blade, and the first drag moves it.
+class GrindingOffCentreBladeTest : public testing::ForgingTest {};
+
+TEST_F(GrindingOffCentreBladeTest, TheGrinderStartsOverTheBladeAndTheDragMovesIt) {
+  BuildLevel(LevelType::StandardStage);
+  EnterStep(StepName::Grinding, {StepName::Pouring, StepName::Grinding, StepName::HandleMaking});
+  Blade* b = blade();
+  GameObject* shape = scene.CreateGameObject("Off-Centre Shape", b->transform());
+  shape->transform()->SetLocalPosition({0.f, 0.f, 3.f});
+  shape->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Cube({0.6f, 0.1f, 2.f}));
+  shape->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Toon));
+  b->MakeDirtyObjects(150);
+  b->bladeDirtyObjsParent->gameObject()->SetActive(true);
+  b->meshRend = shape->GetComponent<MeshRenderer>();
+  GrindingZone* zone = stage->GrindingZone();
+  const RoutineHandle step = zone->StartRoutine(zone->StepRoutine({}));
+  Frames(kMoveInFrames);
+  ASSERT_TRUE(step.IsRunning());
+  const Bounds bounds = b->meshRend->bounds();
+  const Vector3 spot = zone->transform()->position();
+  ASSERT_FALSE(bounds.Contains({spot.x, bounds.center.y, spot.z})) << "the old start lies off this blade";
+  const Vector3 start = stage->nowToolsParent->transform()->position();
+  EXPECT_TRUE(bounds.Contains({start.x, bounds.center.y, start.z}));
+
+  const float w = static_cast<float>(Screen::width());
+  const Vector2 c(w * 0.5f, Screen::height() * 0.5f);
+  script.Press(nextFrame(), c);
+  Frames(1);
+  script.Move(nextFrame(), c + Vector2(0.f, 0.02f * w));
+  Frames(1);
+  const ToolsParent* rig = stage->nowToolsParent.Get();
+  EXPECT_GT(glm::length(Vector2(rig->targetPos.x - start.x, rig->targetPos.z - start.z)), 0.1f)
+      << "the drag moves the grinder";
 }
 
 // What grinding leaves behind costs the later frames nothing: the knocked-off lumps stop being

@@ -101,15 +101,22 @@ TEST_F(SortingZoneTest, APieceOffThePlateOrBackAcrossTheLineHoldsTheStep) {
   EXPECT_TRUE(zone->IsSortingCompleted());
 }
 
-TEST_F(SortingZoneTest, APieceBeyondTheWallsIsSetBackOnItsSideAndOneBesideTheBoardStays) {
-  Ore* flown = Piece(true, 2.5f, 0.4f);     // over the wall, out of reach
+TEST_F(SortingZoneTest, APieceFallenOffTheBenchFliesBackOnItsSideAndOneBesideTheBoardStays) {
+  Ore* fallen = Piece(true, 2.5f, 0.4f);  // off the bench, on the floor: out of reach
+  fallen->transform()->SetLocalPosition({0.4f, -2.5f, 2.5f});
   Ore* beside = Piece(false, -1.f, -0.3f);  // just past the edge: the player drags it back
-  const Vector3 besideAt = beside->transform()->position();
+  const Vector3 fallenAt = fallen->transform()->position(), besideAt = beside->transform()->position();
   const Bounds plate = zone->sortingPlate->gameObject()->GetComponent<Renderer>()->bounds();
+  EXPECT_FALSE(zone->IsWithinReach(*fallen, plate));
+  EXPECT_TRUE(zone->IsWithinReach(*beside, plate));
   zone->ReturnStrayOres(plate);
-  EXPECT_TRUE(SortingZone::IsInsideBoundary(flown->transform()->position(), plate, -0.49f));
-  EXPECT_GT(zone->SideOf(*flown), 0.f);
-  EXPECT_GT(flown->transform()->position().y, plate.max().y);
+  Frames(1);
+  // On its way, not jumped there.
+  EXPECT_LT(glm::length(fallen->transform()->position() - fallenAt), 1.f);
+  Frames(static_cast<int>(SortingZone::kReturnSeconds / kDt) + 1);
+  EXPECT_TRUE(SortingZone::IsInsideBoundary(fallen->transform()->position(), plate, -0.49f));
+  EXPECT_GT(zone->SideOf(*fallen), 0.f);
+  EXPECT_GT(fallen->transform()->position().y, plate.max().y);
   testing::ExpectVec(beside->transform()->position(), besideAt);
 }
 
