@@ -5,6 +5,7 @@
 #include "content/common/SceneBuild.h"
 #include "content/ui/HudSprites.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScreenFill.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "game/anim/SimpleAnim.h"
@@ -251,6 +252,7 @@ Result<void> BuildHudDisplays(GameBuild& build) {
   RectTransform* flash = UiStretched("Flash", hud);
   Image* white = flash->gameObject()->AddComponent<Image>();
   white->raycastTarget = false;
+  flash->gameObject()->AddComponent<ScreenFill>();
   ui->flashPanel =
       AddAnim(flash->gameObject(),
               {Plan(Situation::On,

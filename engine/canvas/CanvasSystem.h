@@ -25,6 +25,7 @@
 namespace hs {
 
 class Canvas;
+class ScreenFill;
 
 class CanvasSystem final : public SceneSystem {
  public:
@@ -36,7 +37,9 @@ class CanvasSystem final : public SceneSystem {
   // Canvases sign in while enabled.
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
-  // Active, enabled canvases in draw order, fitted to the current screen.
+  void Register(ScreenFill* fill);
+  void Unregister(ScreenFill* fill);
+  // Active, enabled canvases in draw order, fitted to the current screen with their ScreenFills.
   std::vector<Canvas*> Canvases() const;
   // Graphics under the point that take hits (raycastTarget, inside their masks), topmost first.
   std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
@@ -89,6 +92,7 @@ class CanvasSystem final : public SceneSystem {
   uint64_t dispatchedFrame_ = ~uint64_t{0};
   PointerDispatcher dispatcher_;
   std::vector<Ref<Canvas>> canvases_;  // enable order
+  std::vector<Ref<ScreenFill>> fills_;
   mutable StructureKey cachedKey_;
   mutable std::vector<CanvasGraphics> cached_;
   mutable std::vector<Rect> clipRects_;
