@@ -74,7 +74,8 @@ SimpleAnim* BuildPrompt(Transform* parent, const Prompt& prompt) {
   Image* icon = UiImage("Icon", ribbon->transform(), "white", kPopUpCentre, {-350, 0}, {92, 92}, kPopUpGold);
   icon->sprite = HudSprites::Glyph(ToString(prompt.ment), prompt.glyph);
   icon->raycastTarget = false;
-  UiText("Words", ribbon->transform(), prompt.words, kPopUpCentre, {50, 0}, {720, 130}, 62,
+  // Sized so the longest prompt ("DRAG THE RIGHT COLOUR") stays on one line.
+  UiText("Words", ribbon->transform(), prompt.words, kPopUpCentre, {50, 0}, {720, 130}, 54,
          TextAnchor::MiddleCenter, kPopUpGold);
   auto* anim = ribbon->gameObject()->AddComponent<SimpleAnim>();
   anim->animCurvPlans = PromptPlans();

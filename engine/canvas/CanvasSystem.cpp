@@ -114,6 +114,19 @@ Graphic* CanvasSystem::Raycast(Vector2 screenPoint) const {
   return hits.empty() ? nullptr : hits.front();
 }
 
+std::vector<CanvasSystem::DrawnGraphic> CanvasSystem::DrawnGraphics() const {
+  std::vector<DrawnGraphic> drawn;
+  for (const Canvas* canvas : Canvases()) {
+    const CanvasGraphics& graphics = GraphicsOf(*canvas);
+    const std::vector<Rect>& clips = ClipRects(graphics);
+    for (const DrawEntry& entry : graphics.entries)
+      drawn.push_back(
+          {entry.graphic, entry.rect,
+           entry.clip >= 0 ? std::optional<Rect>(clips[static_cast<size_t>(entry.clip)]) : std::nullopt});
+  }
+  return drawn;
+}
+
 ScreenDrawList CanvasSystem::BuildDrawList(const WorldText::Projection& project) const {
   // A glyph cache that starts over mid-list leaves the earlier labels' UVs stale: build again.
   const uint64_t generation = GlyphCache::ForDefaultText().generation();

@@ -13,6 +13,7 @@
 // render order is below the renderer's, so the list is drawn in the same frame whichever system
 // was made first.
 
+#include <optional>
 #include <vector>
 
 #include "engine/canvas/CanvasEvent.h"
@@ -44,6 +45,15 @@ class CanvasSystem final : public SceneSystem {
   // Graphics under the point that take hits (raycastTarget, inside their masks), topmost first.
   std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
   Graphic* Raycast(Vector2 screenPoint) const;
+
+  // One graphic as the canvases draw it: with the screen rectangle its masks leave it, if any.
+  struct DrawnGraphic {
+    Graphic* graphic;
+    const RectTransform* rect;
+    std::optional<Rect> clip;
+  };
+  // Every canvas's active, enabled graphics, back to front.
+  std::vector<DrawnGraphic> DrawnGraphics() const;
 
   // The 3D text labels, then every canvas's graphics, in screen pixels, back to front. Labels
   // need the view: without a projection they are left out.
