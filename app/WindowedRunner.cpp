@@ -84,12 +84,21 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
              pace > 0 ? std::to_string(pace) + " frames a second" : std::string("unthrottled"));
   int result = 0;
   auto last = Clock::now();
+  auto rateFrom = last;
+  int rateFrames = 0;
   for (int frame = 0; !frames || frame < *frames; ++frame) {
     const auto start = Clock::now();
     if (!window->PumpEvents(liveInput ? scene.input() : ignoredInput)) break;
     if (beforeStep && !beforeStep()) break;
     const float measured = std::chrono::duration<float>(start - last).count();
     last = start;
+    // What the pacing gives, for measuring: --log-level debug.
+    if (const float span = std::chrono::duration<float>(start - rateFrom).count(); span >= 5.f) {
+      Log::Debug("Window: ", static_cast<float>(rateFrames) / span, " frames a second");
+      rateFrom = start;
+      rateFrames = 0;
+    }
+    ++rateFrames;
     const float dt = options.fixedDt.value_or(frame == 0 ? 1.f / 60.f : measured);
     scene.Step(play ? play->BeginFrame(frame, dt) : dt);
 
