@@ -29,12 +29,17 @@ using Clock = std::chrono::steady_clock;
 // display refresh (fewer if the game asks for fewer): the swap waits for it where vsync works, and
 // the sleep holds the pace where the swap returns at once, as under a virtual X display. The
 // offscreen driver has no display to pace to and keeps the game's own rate.
-int FramePace(const Window& window, const Options& options) {
+double FramePace(const Window& window, const Options& options) {
   const int asked = Application::targetFrameRate();
   if (window.videoDriver() == "offscreen") return std::max(asked, 0);
   if (!options.vsync) return 0;
   const int refresh = window.refreshRate();
-  return asked > 0 ? std::min(asked, refresh) : refresh;
+  if (asked > 0 && asked < refresh) return asked;
+  // A little above the refresh: the display's rate is reported in whole hertz (59.94 as 59 or
+  // 60), and a sleep a hair longer than the real refresh would make the swap miss a vblank now
+  // and then.
+  constexpr double kRefreshMargin = 1.05;
+  return refresh * kRefreshMargin;
 }
 
 // The sound card, for a scene that has sounds in a real window; offscreen runs (screenshots, CI)
@@ -79,9 +84,10 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
   const bool liveInput = !beforeStep && (!play || !play->replaying());
   const std::optional<int> frames =
       play && play->replaying() ? std::optional<int>(play->FrameCount(0)) : options.frames;
-  const int pace = FramePace(*window, options);
+  const double pace = FramePace(*window, options);
   Log::Debug("Window: ", window->drawableWidth(), "x", window->drawableHeight(), ", ",
-             pace > 0 ? std::to_string(pace) + " frames a second" : std::string("unthrottled"));
+             pace > 0 ? "at most " + std::to_string(static_cast<int>(pace)) + " frames a second"
+                      : std::string("unthrottled"));
   int result = 0;
   auto last = Clock::now();
   auto rateFrom = last;
