@@ -244,6 +244,7 @@ Result<void> BuildHudDisplays(GameBuild& build) {
   Image* strip = banner->gameObject()->AddComponent<Image>();
   strip->color = Color::Hex(0x140c08, 0.35f);
   strip->raycastTarget = false;
+  banner->gameObject()->AddComponent<ScreenFill>()->fillHeight = false;  // the window's width
   // Under every panel: drawn over them, its edge cut across the mission pop-up's button.
   banner->transform()->SetAsFirstSibling();
   ui->adBannerPanel = strip;

@@ -14,11 +14,19 @@ void ScreenFill::Fit(Vector2 screenSize) {
   const Vector2 pixelsPerUnit(glm::length(Vector3(toScreen[0])), glm::length(Vector3(toScreen[1])));
   if (pixelsPerUnit.x <= 0.f || pixelsPerUnit.y <= 0.f) return;
   const Rect parentOnScreen = parent->screenRect();
-  const Vector2 offsetMin = (Vector2(0.f) - parentOnScreen.min) / pixelsPerUnit;
-  const Vector2 offsetMax = (screenSize - parentOnScreen.max) / pixelsPerUnit;
+  const Vector2 toEdgeMin = (Vector2(0.f) - parentOnScreen.min) / pixelsPerUnit;
+  const Vector2 toEdgeMax = (screenSize - parentOnScreen.max) / pixelsPerUnit;
+  Vector2 anchorMin = rt->anchorMin(), anchorMax = rt->anchorMax();
+  Vector2 offsetMin = rt->offsetMin(), offsetMax = rt->offsetMax();
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(axis == 0 ? fillWidth : fillHeight)) continue;
+    anchorMin[axis] = 0.f;
+    anchorMax[axis] = 1.f;
+    offsetMin[axis] = toEdgeMin[axis];
+    offsetMax[axis] = toEdgeMax[axis];
+  }
   // Any RectTransform write makes every element lay out again: write only what changed.
-  if (rt->anchorMin() != Vector2(0.f) || rt->anchorMax() != Vector2(1.f))
-    rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+  if (rt->anchorMin() != anchorMin || rt->anchorMax() != anchorMax) rt->SetAnchors(anchorMin, anchorMax);
   constexpr float kTolerance = 1e-3f;
   if (glm::any(glm::greaterThan(glm::abs(rt->offsetMin() - offsetMin), Vector2(kTolerance))))
     rt->SetOffsetMin(offsetMin);

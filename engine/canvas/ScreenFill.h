@@ -5,9 +5,9 @@
 //   RectTransform* veil = NewUiObject("Dim", panel)->GetComponent<RectTransform>();
 //   veil->gameObject()->AddComponent<ScreenFill>();
 //
-// The canvas system sets the element's anchors to its parent's corners and its offsets to the
-// screen's edges whenever it fits the canvases to the screen, so hit tests and drawing agree. The
-// parent may be scaled but not turned.
+// The canvas system sets the element's anchors to its parent's edges and its offsets to the
+// screen's edges, in the directions it fills, whenever it fits the canvases to the screen, so hit tests and
+// drawing agree. The parent may be scaled but not turned.
 
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
@@ -16,6 +16,11 @@ namespace hs {
 
 class ScreenFill final : public ComponentT<ScreenFill> {
  public:
+  // The directions it covers; the other keeps the element's own layout (a strip along the bottom
+  // that spans the window's width).
+  bool fillWidth = true;
+  bool fillHeight = true;
+
   // Sets the element's offsets so it covers a screen of `screenSize` pixels.
   void Fit(Vector2 screenSize);
 

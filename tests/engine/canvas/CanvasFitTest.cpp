@@ -89,5 +89,16 @@ TEST_F(CanvasFitTest, ScreenFillCoversTheBandsAndTakesHitsThere) {
   EXPECT_NEAR(maxX, 1366.f, 1e-2f) << "drawn to the right edge";
 }
 
+TEST_F(CanvasFitTest, ScreenFillAlongOneDirectionKeepsTheOtherLayout) {
+  RectTransform* strip = AddBox("Strip", {0, 0}, {0, 200});
+  strip->SetAnchors({0, 0}, {1, 0});
+  strip->SetPivot({0.5f, 0.f});
+  strip->SetAnchoredPosition({0, 0});
+  strip->gameObject()->AddComponent<ScreenFill>()->fillHeight = false;
+  UseScreen({1366, 768});
+  ExpectNear(strip->screenRect().min, {0, 0}, "the window's lower-left");
+  ExpectNear(strip->screenRect().max, {1366, 200 * 0.4f}, "the window's width, its own height");
+}
+
 }  // namespace
 }  // namespace hs
