@@ -27,7 +27,9 @@ std::string UsageText() {
          "  --seed N             seed of the random source (default 1)\n"
          "  --data-dir DIR       where the save file lives (default $XDG_DATA_HOME/hearthsmith)\n"
          "  --content-dir DIR    the game's content (default <exe dir>/../share/hearthsmith/content)\n"
-         "  --window WxH         window size in pixels (default 540x960)\n"
+         "  --window WxH         window size in pixels (default: 9:16 portrait, 90 % of the display's\n"
+         "                       height; 540x960 offscreen and headless)\n"
+         "  --no-vsync           a window renders as fast as it can, for measuring\n"
          "  --log-level LEVEL    debug, warning or error (default warning)\n"
          "  --demo NAME          run an engine demo scene instead of the game\n"
          "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
@@ -40,6 +42,10 @@ std::string UsageText() {
          "                       with --tour: tour only the first N of its levels\n"
          "  --record FILE        write a replay of this play (docs/replays.md)\n"
          "  --replay FILE        play a replay back, headless or in a window; the save file is not used\n"
+         "  --layout-check WxH   lay out every screen, pop-up page, item list and HUD panel headless at\n"
+         "                       that window size; print each button or text outside the window, cut\n"
+         "                       or under another; exit 1 when there is any\n"
+         "  --text-scale S       with --layout-check: text at S times its size (e.g. 1.5)\n"
          "  --tour DIR           the bot plays slot 0, slot 2, a special and a bonus level offscreen and\n"
          "                       DIR gets a PNG at the middle and end of every step and pop-up page,\n"
          "                       and index.html; the save file is not used\n"
@@ -64,6 +70,12 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseUnsigned(const std::string& text, uint64_t& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x), width) &&
+         ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
 }
 
 }  // namespace
@@ -102,10 +114,19 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       if (!value(v) || v.empty()) return "--content-dir needs a directory";
       out.contentDir = v;
     } else if (a == "--window") {
-      const size_t x = value(v) ? v.find('x') : std::string::npos;
-      if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.windowWidth) ||
-          !ParseNumber(v.substr(x + 1), out.windowHeight) || out.windowWidth <= 0 || out.windowHeight <= 0)
+      if (!value(v) || !ParseSize(v, out.windowWidth, out.windowHeight))
         return "--window needs WIDTHxHEIGHT, e.g. 540x960";
+      out.windowSizeGiven = true;
+    } else if (a == "--no-vsync") {
+      out.vsync = false;
+    } else if (a == "--layout-check") {
+      std::pair<int, int> size;
+      if (!value(v) || !ParseSize(v, size.first, size.second))
+        return "--layout-check needs WIDTHxHEIGHT, e.g. 1366x768";
+      out.layoutCheck = size;
+    } else if (a == "--text-scale") {
+      if (!value(v) || !ParseNumber(v, out.textScale) || out.textScale < 0.5f || out.textScale > 3.f)
+        return "--text-scale needs a factor from 0.5 to 3, e.g. 1.5";
     } else if (a == "--log-level") {
       if (!value(v) || !Log::ParseLevel(v, out.logLevel)) return "--log-level needs debug, warning or error";
     } else if (a == "--demo") {
@@ -140,6 +161,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
   }
   if (out.levels && !out.autoplay && out.tour.empty()) return "--levels needs --autoplay or --tour";
   if (!out.gestures.empty() && !out.autoplay) return "--gestures needs --autoplay";
+  if (out.textScale != 1.f && !out.layoutCheck) return "--text-scale needs --layout-check";
+  if (out.layoutCheck && (out.autoplay || !out.tour.empty() || !out.inputScript.empty() ||
+                          !out.replay.empty() || !out.record.empty() || !out.screenshot.empty() ||
+                          out.frames || !out.demo.empty() || !out.command.empty()))
+    return "--layout-check plays by itself; it takes no other way of playing, no command and no demo";
   if (!out.tour.empty() && (out.headless || out.autoplay || !out.inputScript.empty() || !out.replay.empty() ||
                             !out.record.empty() || !out.screenshot.empty() || out.frames ||
                             !out.demo.empty() || !out.command.empty()))

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,10 @@ struct Options {
   std::filesystem::path contentDir;  // defaults to DefaultContentDir()
   int windowWidth = 540;
   int windowHeight = 960;
+  bool windowSizeGiven = false;                    // --window: else a real window fits the display
+  bool vsync = true;                               // --no-vsync: a window renders unthrottled
+  std::optional<std::pair<int, int>> layoutCheck;  // --layout-check WxH
+  float textScale = 1.f;                           // --text-scale S: text size for the layout check
   LogLevel logLevel = LogLevel::Warning;
   std::string demo;                   // --demo NAME
   std::string screenshot;             // --screenshot FILE, taken after the last frame

@@ -1,7 +1,10 @@
 #include "app/WindowedRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "app/InputScript.h"
@@ -24,12 +27,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Sleeps most of the remaining frame and spins the last stretch, since sleeps overshoot.
-void WaitUntil(Clock::time_point deadline) {
-  constexpr auto kSpin = std::chrono::microseconds(1500);
-  const auto now = Clock::now();
-  if (deadline - now > kSpin) std::this_thread::sleep_for(deadline - now - kSpin);
-  while (Clock::now() < deadline) std::this_thread::yield();
+// Frames a second the loop is held to; 0 runs unthrottled. A real window shows a frame per
+// display refresh (fewer if the game asks for fewer): the swap waits for it where vsync works, and
+// the sleep holds the pace where the swap returns at once, as under a virtual X display. The
+// offscreen driver has no display to pace to and keeps the game's own rate.
+double FramePace(const Window& window, const Options& options) {
+  const int asked = Application::targetFrameRate();
+  if (window.videoDriver() == "offscreen") return std::max(asked, 0);
+  if (!options.vsync) return 0;
+  const int refresh = window.refreshRate();
+  if (asked > 0 && asked < refresh) return asked;
+  // A little above the refresh: the display's rate is reported in whole hertz (59.94 as 59 or
+  // 60), and a sleep a hair longer than the real refresh would make the swap miss a vblank now
+  // and then.
+  constexpr double kRefreshMargin = 1.05;
+  return refresh * kRefreshMargin;
 }
 
 // The sound card, for a scene that has sounds in a real window; offscreen runs (screenshots, CI)
@@ -52,7 +64,15 @@ std::unique_ptr<SdlAudioDevice> OpenSound(const Window& window, Scene& scene) {
 int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const FrameHook& beforeStep,
                 const FrameHook& afterStep) {
   std::string error;
-  auto window = Window::Open({.width = options.windowWidth, .height = options.windowHeight}, error);
+  const bool offscreen = [] {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string_view(driver) == "offscreen";
+  }();
+  auto window = Window::Open({.width = options.windowWidth,
+                              .height = options.windowHeight,
+                              .fitToDisplay = !options.windowSizeGiven && !offscreen,
+                              .vsync = options.vsync && !offscreen},
+                             error);
   if (!window) {
     std::fprintf(stderr, "hearthsmith: %s\n", error.c_str());
     return 1;
@@ -67,14 +87,27 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
   const bool liveInput = !beforeStep && (!play || !play->replaying());
   const std::optional<int> frames =
       play && play->replaying() ? std::optional<int>(play->FrameCount(0)) : options.frames;
+  const double pace = FramePace(*window, options);
+  Log::Debug("Window: ", window->drawableWidth(), "x", window->drawableHeight(), ", ",
+             pace > 0 ? "at most " + std::to_string(static_cast<int>(pace)) + " frames a second"
+                      : std::string("unthrottled"));
   int result = 0;
   auto last = Clock::now();
+  auto rateFrom = last;
+  int rateFrames = 0;
   for (int frame = 0; !frames || frame < *frames; ++frame) {
     const auto start = Clock::now();
     if (!window->PumpEvents(liveInput ? scene.input() : ignoredInput)) break;
     if (beforeStep && !beforeStep()) break;
     const float measured = std::chrono::duration<float>(start - last).count();
     last = start;
+    // What the pacing gives, for measuring: --log-level debug.
+    if (const float span = std::chrono::duration<float>(start - rateFrom).count(); span >= 5.f) {
+      Log::Debug("Window: ", static_cast<float>(rateFrames) / span, " frames a second");
+      rateFrom = start;
+      rateFrames = 0;
+    }
+    ++rateFrames;
     const float dt = options.fixedDt.value_or(frame == 0 ? 1.f / 60.f : measured);
     scene.Step(play ? play->BeginFrame(frame, dt) : dt);
     if (afterStep && !afterStep()) break;
@@ -89,9 +122,9 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
         result = 1;
     }
     window->SwapBuffers();
-    if (const int fps = Application::targetFrameRate(); fps > 0)
-      WaitUntil(start +
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+    if (pace > 0)
+      std::this_thread::sleep_until(
+          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / pace)));
   }
   render.SetBackend(nullptr);  // the GL backend dies with this frame
   if (sound) scene.System<AudioSystem>().SetDevice(nullptr);

@@ -3,10 +3,11 @@
 // when SDL_VIDEODRIVER=offscreen (software GL, no X server).
 //
 // Each frame: window events go into scene.input() (pixels, lower-left origin), the scene steps
-// (with --fixed-dt, or the measured frame time), the frame is shown, and the loop sleeps to the
-// target frame rate that the game asked for (Application::targetFrameRate). F11 toggles
-// fullscreen. After --frames N frames, or when the window closes, it stops; --screenshot FILE
-// saves the last frame as a PNG.
+// (with --fixed-dt, or the measured frame time), the frame is shown, and the loop is paced to the
+// display's refresh (vsync, and a sleep where the swap does not wait), or to the game's own
+// Application::targetFrameRate if lower; --no-vsync runs unthrottled, and the offscreen driver keeps
+// the game's rate. Without --window the window fits the display. F11 toggles fullscreen. After --frames N
+// frames, or when the window closes, it stops; --screenshot FILE saves the last frame as a PNG.
 
 #include <functional>
 

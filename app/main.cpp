@@ -10,6 +10,7 @@
 #include "app/SaveClaim.h"
 #include "app/SaveCommands.h"
 #include "app/WindowedRunner.h"
+#include "app/layout/LayoutCheckRun.h"
 #include "app/tour/TourRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   Settings::Load(options.dataDir);
-  if (!options.tour.empty()) return RunTour(options);  // on a store of its own
+  if (!options.tour.empty()) return RunTour(options);       // on a store of its own
+  if (options.layoutCheck) return RunLayoutCheck(options);  // on a store of its own
   // A replay plays against the store it recorded, in memory: the player's save is left alone.
   const bool playsOnTheSave = options.command.empty() && options.demo.empty() && options.replay.empty();
   std::optional<SaveClaim> claim;

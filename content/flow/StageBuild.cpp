@@ -155,8 +155,11 @@ GameObject* BuildStepPanel(StepPlan& plan, const char* hint) {
     panel->SetActive(false);
     return panel;
   }
-  UiImage("Hint Backdrop", p, "rounded", {0.5f, 0.f}, {0, 340}, {820, 120}, kPanel)->raycastTarget = false;
-  UiText("Hint", p, hint, {0.5f, 0.f}, {0, 340}, {800, 100}, 52, TextAnchor::MiddleCenter, kCream);
+  // Sorting opens the ore list first: its hint stands above the list's NEXT button, under the
+  // finger prompt.
+  const float y = plan.stepName == StepName::Sorting ? 720.f : 340.f;
+  UiImage("Hint Backdrop", p, "rounded", {0.5f, 0.f}, {0, y}, {820, 120}, kPanel)->raycastTarget = false;
+  UiText("Hint", p, hint, {0.5f, 0.f}, {0, y}, {800, 100}, 52, TextAnchor::MiddleCenter, kCream);
   panel->SetActive(false);
   return panel;
 }

@@ -236,7 +236,8 @@ AfterPopUp_GiftBox* BuildGiftBox(Transform* hud, Transform* templates) {
   Transform* p = panel.root->transform();
   GameObject* dim = Dim(p);
   Transform* card = Card(p, "Gift Card", {0, 20}, {1000, 1240});
-  UiText("Heading", card, "BEST PRIZE", kPopUpCentre, {-170, 520}, {420, 70}, 48, TextAnchor::MiddleCenter,
+  // Clear of the glow below it, which pulses.
+  UiText("Heading", card, "BEST PRIZE", kPopUpCentre, {-170, 540}, {420, 70}, 48, TextAnchor::MiddleCenter,
          kPopUpMuted);
   UiImage("Prize Glow", card, "circle", kPopUpCentre, {-170, 410}, {170, 170}, Color::Hex(0xffd76a, 0.6f))
       ->raycastTarget = false;

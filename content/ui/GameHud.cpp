@@ -2,6 +2,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenFill.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "game/ui/AdManager.h"
@@ -38,6 +39,8 @@ Result<void> BuildHud(GameBuild& build) {
   GameObject* root = scene.CreateGameObject("HUD");
   root->AddComponent<RectTransform>();
   ui.mainCanvas = root->AddComponent<Canvas>();
+  // The whole layout fits any window; a landscape one shows it as a centred column.
+  ui.mainCanvas->screenMatchMode = Canvas::ScreenMatchMode::Fit;
   Transform* hud = root->transform();
   build.hudRoot = root;
 
@@ -64,6 +67,7 @@ Result<void> BuildHud(GameBuild& build) {
   Image* panel = black->gameObject()->AddComponent<Image>();
   panel->sprite = UiSprite("white");
   panel->color = Color::Black();
+  black->gameObject()->AddComponent<ScreenFill>();
   ui.blackPanel = panel;
 
   // The slots come with the level cycle, loaded by the catalogue's builder.

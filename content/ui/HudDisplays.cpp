@@ -6,6 +6,7 @@
 #include "content/ui/HudSprites.h"
 #include "content/ui/OrderCardBuild.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScreenFill.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "game/anim/SimpleAnim.h"
@@ -262,6 +263,7 @@ Result<void> BuildHudDisplays(GameBuild& build) {
   Image* strip = banner->gameObject()->AddComponent<Image>();
   strip->color = Color::Hex(0x140c08, 0.35f);
   strip->raycastTarget = false;
+  banner->gameObject()->AddComponent<ScreenFill>()->fillHeight = false;  // the window's width
   // Under every panel: drawn over them, its edge cut across the mission pop-up's button.
   banner->transform()->SetAsFirstSibling();
   ui->adBannerPanel = strip;
@@ -270,6 +272,7 @@ Result<void> BuildHudDisplays(GameBuild& build) {
   RectTransform* flash = UiStretched("Flash", hud);
   Image* white = flash->gameObject()->AddComponent<Image>();
   white->raycastTarget = false;
+  flash->gameObject()->AddComponent<ScreenFill>();
   ui->flashPanel =
       AddAnim(flash->gameObject(),
               {Plan(Situation::On,

@@ -2,6 +2,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScreenFill.h"
 #include "game/anim/TamsoAnimParent.h"
 #include "game/ui/PreviewCameraManager.h"
 
@@ -56,6 +57,7 @@ GameObject* Dim(Transform* panel) {
   veil->sprite = UiSprite("white");
   veil->color = Color::Hex(0x140a06, 0.72f);
   veil->raycastTarget = false;
+  rect->gameObject()->AddComponent<ScreenFill>();
   AddFade(veil->gameObject(), 0.25f);
   return veil->gameObject();
 }

@@ -11,6 +11,11 @@
 // system sets that RectTransform to the screen: size = screen / scaleFactor, pivot at the centre, Transform
 // at the screen centre scaled by scaleFactor, so every element's world position is in screen
 // pixels. Several canvases draw in sortingOrder, then in the order they were enabled.
+//
+// In ScreenMatchMode::Fit the whole reference rectangle fits the screen both ways (scale = the
+// smaller of the two ratios) and the root keeps the reference width, centred: a screen wider than
+// the reference's aspect gets empty side bands (pillarbox), a taller one a taller root. Elements
+// that must cover the bands as well (veils, fades) carry a ScreenFill.
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Component.h"
@@ -19,9 +24,12 @@ namespace hs {
 
 class Canvas final : public ComponentT<Canvas> {
  public:
+  enum class ScreenMatchMode { MatchWidthOrHeight, Fit };
+
   Vector2 referenceResolution{1080.f, 1920.f};
-  // 0 fits the reference width to the screen, 1 the height; values between blend the two
-  // (geometrically), so other aspect ratios stay balanced.
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // MatchWidthOrHeight: 0 fits the reference width to the screen, 1 the height; values between
+  // blend the two (geometrically), so other aspect ratios stay balanced.
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;
 
@@ -29,6 +37,8 @@ class Canvas final : public ComponentT<Canvas> {
   float ScaleFactorFor(Vector2 screenSize) const;
   float scaleFactor() const { return scaleFactor_; }
   RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+  // The root rectangle's size in canvas units on a screen of `screenSize` pixels.
+  Vector2 RootSizeFor(Vector2 screenSize) const;
   // Sizes and places the root rectangle for the screen.
   void FitToScreen(Vector2 screenSize);
 

@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/GlyphCache.h"
 #include "engine/canvas/RectMask2D.h"
+#include "engine/canvas/ScreenFill.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -26,6 +27,15 @@ void CanvasSystem::Unregister(Canvas* canvas) {
   std::erase_if(canvases_, [canvas](const Ref<Canvas>& entry) { return !entry || entry.Get() == canvas; });
 }
 
+void CanvasSystem::Register(ScreenFill* fill) {
+  Unregister(fill);
+  fills_.push_back(fill);
+}
+
+void CanvasSystem::Unregister(ScreenFill* fill) {
+  std::erase_if(fills_, [fill](const Ref<ScreenFill>& entry) { return !entry || entry.Get() == fill; });
+}
+
 std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::vector<Canvas*> canvases;
   // A canvas under another object is part of that hierarchy, drawn and hit with it.
@@ -36,6 +46,9 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* canvas : canvases) canvas->FitToScreen(screenSize());
+  // After the canvases: a fill reads its parent's place on the screen.
+  for (const Ref<ScreenFill>& entry : fills_)
+    if (ScreenFill* fill = entry.Get(); fill && fill->isActiveAndEnabled()) fill->Fit(screenSize());
   return canvases;
 }
 
@@ -99,6 +112,19 @@ std::vector<Graphic*> CanvasSystem::RaycastAll(Vector2 screenPoint) const {
 Graphic* CanvasSystem::Raycast(Vector2 screenPoint) const {
   const std::vector<Graphic*> hits = RaycastAll(screenPoint);
   return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<CanvasSystem::DrawnGraphic> CanvasSystem::DrawnGraphics() const {
+  std::vector<DrawnGraphic> drawn;
+  for (const Canvas* canvas : Canvases()) {
+    const CanvasGraphics& graphics = GraphicsOf(*canvas);
+    const std::vector<Rect>& clips = ClipRects(graphics);
+    for (const DrawEntry& entry : graphics.entries)
+      drawn.push_back(
+          {entry.graphic, entry.rect,
+           entry.clip >= 0 ? std::optional<Rect>(clips[static_cast<size_t>(entry.clip)]) : std::nullopt});
+  }
+  return drawn;
 }
 
 ScreenDrawList CanvasSystem::BuildDrawList(const WorldText::Projection& project) const {

@@ -13,6 +13,7 @@
 // render order is below the renderer's, so the list is drawn in the same frame whichever system
 // was made first.
 
+#include <optional>
 #include <vector>
 
 #include "engine/canvas/CanvasEvent.h"
@@ -25,6 +26,7 @@
 namespace hs {
 
 class Canvas;
+class ScreenFill;
 
 class CanvasSystem final : public SceneSystem {
  public:
@@ -36,11 +38,22 @@ class CanvasSystem final : public SceneSystem {
   // Canvases sign in while enabled.
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
-  // Active, enabled canvases in draw order, fitted to the current screen.
+  void Register(ScreenFill* fill);
+  void Unregister(ScreenFill* fill);
+  // Active, enabled canvases in draw order, fitted to the current screen with their ScreenFills.
   std::vector<Canvas*> Canvases() const;
   // Graphics under the point that take hits (raycastTarget, inside their masks), topmost first.
   std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
   Graphic* Raycast(Vector2 screenPoint) const;
+
+  // One graphic as the canvases draw it: with the screen rectangle its masks leave it, if any.
+  struct DrawnGraphic {
+    Graphic* graphic;
+    const RectTransform* rect;
+    std::optional<Rect> clip;
+  };
+  // Every canvas's active, enabled graphics, back to front.
+  std::vector<DrawnGraphic> DrawnGraphics() const;
 
   // The 3D text labels, then every canvas's graphics, in screen pixels, back to front. Labels
   // need the view: without a projection they are left out.
@@ -89,6 +102,7 @@ class CanvasSystem final : public SceneSystem {
   uint64_t dispatchedFrame_ = ~uint64_t{0};
   PointerDispatcher dispatcher_;
   std::vector<Ref<Canvas>> canvases_;  // enable order
+  std::vector<Ref<ScreenFill>> fills_;
   mutable StructureKey cachedKey_;
   mutable std::vector<CanvasGraphics> cached_;
   mutable std::vector<Rect> clipRects_;

@@ -27,9 +27,18 @@ class Text final : public ComponentT<Text, Graphic> {
   bool wrap = true;
   float lineSpacing = 1.f;
 
-  TextSettings settings() const { return {fontSize, alignment, wrap, lineSpacing}; }
+  // fontSize is laid out times sizeScale().
+  TextSettings settings() const { return {fontSize * sizeScale(), alignment, wrap, lineSpacing}; }
+  // Every label's size is multiplied by this (the player's text size; 1 unless set).
+  static float sizeScale();
+  static void SetSizeScale(float scale);
 
   void BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) const override;
+
+  // The lines as laid out in the element's rectangle now, and the box their block covers there
+  // (element space), which may reach past the rectangle when the text does not fit.
+  const TextLayout& CurrentLayout() const;
+  Rect BlockRect() const;
 
   // How many times the layout was made since this label was created.
   uint64_t layoutCount() const { return layoutCount_; }

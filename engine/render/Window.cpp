@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WindowPlacement.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -36,6 +37,16 @@ KeyCode ToKeyCode(SDL_Keycode key) {
   }
 }
 
+// Where the window opens: fitted to or placed on the first display's usable area. Without one (the
+// offscreen driver may have none) SDL centres the size it was given.
+WindowBounds OpeningBounds(const WindowOptions& options) {
+  const WindowBounds given{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return given;
+  const WindowBounds usable{area.x, area.y, area.w, area.h};
+  return options.fitToDisplay ? FitPortraitWindow(usable) : PlaceOnDisplay(given, usable);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -55,14 +66,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   std::unique_ptr<Window> window(new Window());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
+  const WindowBounds bounds = OpeningBounds(options);
+  window->window_ =
+      SDL_CreateWindow(options.title.c_str(), bounds.x, bounds.y, bounds.width, bounds.height, flags);
   if (!window->window_ && options.msaaSamples > 0) {
     // Some drivers refuse multisampled visuals; a window without it still runs the game.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+    window->window_ =
+        SDL_CreateWindow(options.title.c_str(), bounds.x, bounds.y, bounds.width, bounds.height, flags);
   }
   if (!window->window_) {
     error = std::string("SDL window: ") + SDL_GetError();
@@ -77,7 +89,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version());
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+    Log::Debug("Window: no vsync: ", SDL_GetError());
   window->fullscreen_ = options.fullscreen;
   window->UpdateDrawableSize();
   Log::Debug("Window: ", window->videoDriver(), ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -100,6 +113,15 @@ void Window::UpdateDrawableSize() {
 std::string Window::videoDriver() const {
   const char* name = SDL_GetCurrentVideoDriver();
   return name ? name : "";
+}
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return 60;
 }
 
 void Window::SetFullscreen(bool on) {

@@ -11,6 +11,10 @@
 // PumpEvents turns SDL events into InputEvents (pixels, lower-left origin; touches as touches,
 // which Input turns into the pointer; SDL's mouse copies of touches and touch copies of the mouse
 // dropped), handles F11 (fullscreen) and resizes (Screen size).
+//
+// A window that fits the display opens portrait 9:16 at 90 % of the display's usable height (or
+// width, on a display narrower than that), centred in the usable area; any window is placed so its
+// top edge stays on the display.
 
 #include <memory>
 #include <string>
@@ -23,8 +27,10 @@ namespace hs {
 
 struct WindowOptions {
   std::string title = "Hearthsmith";
-  int width = 540;  // portrait
+  int width = 540;  // portrait; ignored when fitToDisplay
   int height = 960;
+  bool fitToDisplay = false;
+  // The swap waits for the display's refresh (where the driver does so).
   bool vsync = false;
   int msaaSamples = 4;  // 0 turns multisampling off
   bool fullscreen = false;
@@ -49,6 +55,8 @@ class Window {
   std::string videoDriver() const;
   // A message box the player must close; false where there is none to show (offscreen).
   static bool ShowError(const std::string& title, const std::string& text);
+  // The refresh rate of the display the window is on, in Hz; 60 when the driver does not say.
+  int refreshRate() const;
 
  private:
   Window() = default;
