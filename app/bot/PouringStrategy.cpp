@@ -11,8 +11,8 @@
 #include "game/flow/StageManager.h"
 #include "game/forging/PouringZone.h"
 #include "game/forging/ToolsParent.h"
-#include "game/model/WaterDetector.h"
 #include "game/model/SwordSet.h"
+#include "game/model/WaterDetector.h"
 
 namespace hs::bot {
 namespace {
@@ -20,7 +20,6 @@ namespace {
 // The bowl takes a second to swing over the mold before the step takes the finger.
 constexpr int kSettleFrames = 75;
 // Pixels of finger movement per world unit of the rig's movement, as the drag feels.
-constexpr float kPixelsPerUnit = 1.f / PouringZone::kDragWorldPerPixel;
 // One sweep along the blade and back, and the sway across it, in frames.
 constexpr float kSweepFrames = 420.f;
 constexpr float kSwayFrames = 50.f;
@@ -121,7 +120,7 @@ void PouringStrategy::Play(BotContext& bot) {
   lastLanding_ = landing;
   // The stream lands on the rig's point, which the finger steers.
   const Vector3 local = glm::inverse(mold->turn) * (landing - bowlAtPress_);
-  const Vector2 finger = pressedAt_ + Vector2(-local.z, local.x) * kPixelsPerUnit;
+  const Vector2 finger = pressedAt_ + Vector2(-local.z, local.x) / PouringZone::DragWorldPerPixel();
   const Vector2 onScreen = glm::clamp(
       finger, Vector2(4.f),
       Vector2(static_cast<float>(Screen::width()) - 4.f, static_cast<float>(Screen::height()) - 4.f));

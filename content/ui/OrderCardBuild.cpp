@@ -38,14 +38,14 @@ Result<void> BuildOrderCard(GameBuild& build) {
   Transform* c = card->transform();
   auto* order = card->gameObject()->AddComponent<OrderCard>();
 
-  UiText("Title", c, "ORDER", kCentre, {0, 72}, {270, 36}, 26, TextAnchor::MiddleCenter, kGold)
+  UiText("Title", c, "ORDER", kCentre, {0, 74}, {270, 36}, 26, TextAnchor::MiddleCenter, kGold)
       ->raycastTarget = false;
-  order->swordImg = Part("Sword", c, "white", {-70, -2}, {150, 150});
+  order->swordImg = Part("Sword", c, "white", {-72, 0}, {110, 110});
   // The handle's picture beside a swatch of the ore's colour: what the other two lists ask for.
-  Image* swatchRim = Part("Ore Rim", c, "circle", {22, -2}, {60, 60}, kCream);
-  order->oreSwatch = Part("Ore", swatchRim->transform(), "circle", {0, 0}, {48, 48});
-  order->handleImg = Part("Handle", c, "white", {92, -2}, {124, 124});
-  Text* name = UiText("Name", c, "", kCentre, {0, -72}, {270, 36}, order->nameMaxFontSize,
+  Image* swatchRim = Part("Ore Rim", c, "circle", {14, 0}, {56, 56}, kCream);
+  order->oreSwatch = Part("Ore", swatchRim->transform(), "circle", {0, 0}, {44, 44});
+  order->handleImg = Part("Handle", c, "white", {88, 0}, {104, 104});
+  Text* name = UiText("Name", c, "", kCentre, {0, -74}, {270, 36}, order->nameMaxFontSize,
                       TextAnchor::MiddleCenter, kCream);
   name->wrap = false;
   name->raycastTarget = false;

@@ -1,5 +1,6 @@
 #include "game/forging/PouringZone.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -13,21 +14,22 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "game/anim/StaticMethod.h"
 #include "game/effects/ActionLoop.h"
-#include "game/model/LevelStage.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingZone.h"
 #include "game/forging/ToolsParent.h"
-#include "game/model/WaterDetector.h"
 #include "game/forging/WaterDrop.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeDirtyObject.h"
 #include "game/model/BladeMold.h"
+#include "game/model/LevelStage.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/OreBowlLiquid.h"
 #include "game/model/SwordSet.h"
+#include "game/model/WaterDetector.h"
 #include "game/ui/SimpleGaugeBar.h"
 #include "game/ui/UIManager.h"
 
@@ -95,6 +97,12 @@ void PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
   drop->InitializeWaterDrop();
 }
 
+float PouringZone::DragWorldPerPixel() {
+  const int shorter = std::min(Screen::width(), Screen::height());
+  return shorter > 0 ? kDragWorldPerPixel * kReferenceShorterSide / static_cast<float>(shorter)
+                     : kDragWorldPerPixel;
+}
+
 Routine PouringZone::StepRoutine(StepContext /*context*/) {
   const Ref<PouringZone> self(this);
   const Ref<LevelStage> stage = stageManager;
@@ -111,7 +119,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   }
 
   // 1. The blade's detector field and lumps, the combine system, the bowl over the mold.
-    const bool isNextStepPlanGrinding = stage->StepNameAt(1) == StepName::Grinding;
+  const bool isNextStepPlanGrinding = stage->StepNameAt(1) == StepName::Grinding;
   blade->MakeDirtyObjects(kDirtyObjectCount);
   blade->MakeWaterDetectors(kWaterDetectorCount);
   if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(true);
@@ -181,7 +189,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       const Vector3 delta = zone->drag.PointerDelta(mouse);
       const Vector3 candidate =
           zone->drag.AnchorAtHeight(zone->HeightMin()) +
-          moldTurn * Vector3(delta.y * kDragWorldPerPixel, 0.f, -delta.x * kDragWorldPerPixel);
+          moldTurn * Vector3(delta.y * DragWorldPerPixel(), 0.f, -delta.x * DragWorldPerPixel());
       const Vector3 excess = GetExtrudeDeltaVec(candidate, bladeRend->bounds(), kForgiveBoundaryLength);
       if (glm::length(excess) > 0.f) {
         zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);

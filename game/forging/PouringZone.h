@@ -37,7 +37,12 @@ class WaterDrop;
 
 class PouringZone final : public ComponentT<PouringZone, StepZone> {
  public:
+  // World units the bowl moves per pixel of drag on a phone-sized screen (1080 pixels across its
+  // shorter side); DragWorldPerPixel scales it to the window, so a drag across the screen reaches
+  // as far in a small desktop window as on a phone.
   static constexpr float kDragWorldPerPixel = 0.0085f;
+  static constexpr float kReferenceShorterSide = 1080.f;
+  static float DragWorldPerPixel();
   static constexpr float kForgiveBoundaryLength = -0.15f;
   static constexpr float kFullPerone = 0.95f;  // of the blade's detectors seeing liquid
   static constexpr int kWaterDetectorCount = 100;
