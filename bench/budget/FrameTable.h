@@ -1,6 +1,7 @@
 #pragma once
-// Frame times grouped by level and phase, printed as the frame-budget table: frames, median and
-// 99th percentile (nearest rank) of each row against its target.
+// Frame times grouped by level and phase, printed as the frame-budget table: frames, median, 99th
+// percentile (nearest rank) and slowest frame of each row against its targets: the row's own for
+// the 99th percentile, kFrameCeilingMs for every single frame.
 //
 //   FrameTable table;
 //   table.Add("slot 0 StandardStage", phase, ms);
@@ -19,7 +20,7 @@ class FrameTable {
  public:
   void Add(const std::string& level, const FramePhase& phase, double ms);
   void Print(std::FILE* out) const;
-  // Every row's 99th percentile is at most its target.
+  // Every row's 99th percentile is at most its target and no frame is over kFrameCeilingMs.
   bool AllWithinTarget() const;
 
   struct Row {
@@ -28,8 +29,9 @@ class FrameTable {
     std::vector<double> ms;
     double Median() const { return Percentile(0.5); }
     double P99() const { return Percentile(0.99); }
+    double Max() const;
     double Percentile(double fraction) const;
-    bool WithinTarget() const { return P99() <= phase.targetMs; }
+    bool WithinTarget() const { return P99() <= phase.targetMs && Max() <= kFrameCeilingMs; }
   };
   const std::vector<Row>& rows() const { return rows_; }
 

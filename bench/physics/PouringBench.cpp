@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
@@ -165,7 +166,8 @@ struct RawWorld {
     info.m_angularSleepingThreshold = 0.1f;
     auto body = std::make_unique<btRigidBody>(info);
     body->setDamping(0.f, 1.f - std::pow(1.f / (1.f + 0.05f * kDt), 1.f / kDt));
-    body->setCcdMotionThreshold(0.5f * kRadius);
+    // The layer's rule: sweep once a step moves the body by more than its inner radius.
+    body->setCcdMotionThreshold(kRadius);
     body->setCcdSweptSphereRadius(0.8f * kRadius);
     world.addRigidBody(body.get());
     body->applyCentralImpulse({s.impulse.x, s.impulse.y, s.impulse.z});
@@ -227,6 +229,9 @@ class RawRun {
   int spawned_ = 0;
 };
 
+// Set when the two sides of a pair did not simulate the same thing; the run then fails.
+bool sidesDiffered = false;
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const size_t n = v.size();
@@ -264,6 +269,13 @@ void BM_Pouring(benchmark::State& state) {
     rawDetected = raw.detected;
     layerManifolds = layer.manifolds;
     rawManifolds = raw.manifolds;
+    if (layerDetected != rawDetected || layerManifolds != rawManifolds) {
+      sidesDiffered = true;
+      state.SkipWithError("the layer and Bullet alone simulated different things");
+      std::fprintf(stderr,
+                   "%d spheres: detector hits %d vs %d, manifolds %.0f vs %.0f (layer vs Bullet alone)\n",
+                   count, layerDetected, rawDetected, layerManifolds, rawManifolds);
+    }
     state.SetIterationTime(layerTime);
   }
   state.counters["ratio_median"] = Median(ratios);
@@ -383,4 +395,16 @@ BENCHMARK(BM_Pouring)
 }  // namespace
 }  // namespace hs
 
-BENCHMARK_MAIN();
+// Like BENCHMARK_MAIN, but a run whose two sides simulated different things fails.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (hs::sidesDiffered) {
+    std::fprintf(stderr,
+                 "bench_physics: the layer's and Bullet's results differ; the ratios compare nothing\n");
+    return 1;
+  }
+  return 0;
+}

@@ -66,8 +66,8 @@ class PouringZone final : public ComponentT<PouringZone> {
   // over the mold (while they gather into it: on their straight flight they would pass through its
   // walls and vanish in them).
   void SetMetalAtDropDepth(bool on);
-  // One drop from the template at the lip of the bowl, kicked away from the lip.
-  void SpawnWaterDrop(const OreBowlInfo& bowl);
+  // One drop from the template at the lip of the bowl, kicked away from the lip; null without one.
+  WaterDrop* SpawnWaterDrop(const OreBowlInfo& bowl);
 };
 
 }  // namespace hs

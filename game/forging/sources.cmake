@@ -21,4 +21,5 @@ list(APPEND HS_GAME_SOURCES
   forging/BladeCoatingZone.cpp
   forging/WaterDetector.cpp
   forging/CuttingManager.cpp
-  forging/WaterDrop.cpp)
+  forging/WaterDrop.cpp
+  forging/PouredDrops.cpp)

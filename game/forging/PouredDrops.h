@@ -1,0 +1,73 @@
+#pragma once
+// Keeps the pour's physics bounded whatever the finger does. Every spilt drop falls as a dynamic
+// body; once it has spread and frozen (kinematic) it keeps its collider only where the metal is
+// still wanted: over the mold, one drop per cell of a kCellSize grid, enough for a detector's sweep
+// to see it from anywhere in that cell. A drop that comes to rest anywhere else (on the bench, on
+// metal already lying in its cell) is retired: out of the physics world, its graphic left where it
+// lies, so the puddle still grows to the eye and the gathering still carries it. Drops in flight
+// are capped too: past kMaxFalling the oldest settle at once, and one that has not spread within
+// kMaxFallSeconds (it lies on the bowl, which never spreads a drop) is removed.
+// So at most kMaxFalling dynamic drops and one frozen drop per cell over the mold are simulated.
+// Once the mold is full the simulated ones are retired over the frames before the gathering.
+//
+//   PouredDrops drops(moldRend->bounds());
+//   drops.Add(SpawnWaterDrop(bowl));   // each drop as it is spilt
+//   drops.Update(Time::time());        // once a frame, after the spill
+//   co_await RetireDropsWhileWaiting(drops, 0.3f);   // once the mold is full
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Bounds.h"
+
+namespace hs {
+
+class WaterDrop;
+
+class PouredDrops {
+ public:
+  static constexpr int kMaxFalling = 240;
+  static constexpr float kMaxFallSeconds = 3.f;
+  static constexpr float kCellSize = 0.1f;
+
+  explicit PouredDrops(const Bounds& mold);
+
+  void Add(WaterDrop* drop);
+  // Settles the drops that froze since the last call, and those over the caps.
+  void Update(double now);
+  // Once the mold is full: retires its share of the simulated drops, the frozen ones first, so that
+  // all are out of the physics world by the time `secondsLeft` is over. Spread over those frames,
+  // the removals cost no single frame much, and the gathering that follows builds nothing.
+  void RetireOver(float secondsLeft, float dt);
+
+  int fallingCount() const { return static_cast<int>(falling_.size()); }
+  int frozenCount() const { return static_cast<int>(frozen_.size()); }
+  // The most drops that can be frozen with a collider: one in each cell over the mold.
+  int maxFrozen() const { return columns_ * rows_; }
+
+ private:
+  struct Falling {
+    Ref<WaterDrop> drop;
+    double spiltAt = 0.0;
+  };
+  // Keeps the frozen drop's collider if its cell over the mold is free, else retires it.
+  void Settle(WaterDrop& drop);
+  // The grid cell over the mold a point lies in, or -1 outside the mold's rectangle.
+  int64_t CellOf(const Vector3& p) const;
+
+  Bounds mold_;
+  int columns_ = 0, rows_ = 0;
+  std::vector<Falling> falling_;        // oldest first
+  std::unordered_set<int64_t> cells_;   // the cells a frozen drop holds
+  std::vector<Ref<WaterDrop>> frozen_;  // the drops holding them
+  double now_ = 0.0;
+};
+
+// Waits `seconds` as WaitSeconds does, retiring the drops' share each frame meanwhile; to be
+// awaited from the routine that owns `drops` (it stops with that routine).
+Routine RetireDropsWhileWaiting(PouredDrops& drops, float seconds);
+
+}  // namespace hs

@@ -1,0 +1,117 @@
+// What keeps the pour's physics bounded: one frozen drop per cell over the mold keeps its collider,
+// every other drop that comes to rest leaves the physics world with its graphic in place, and the
+// drops in flight are capped.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "game/forging/PouredDrops.h"
+#include "tests/game/forging/PouringFixture.h"
+
+namespace hs::testing {
+namespace {
+
+class PouredDropsTest : public PouringTest {
+ protected:
+  // The mold's rectangle: one unit wide and deep around the origin, cells on tenths from -0.5.
+  PouredDrops drops{Bounds(Vector3(0.f), Vector3(1.f))};
+
+  Ref<WaterDrop> Pour(Vector3 at) {
+    WaterDrop* drop = MakeDrop(at);
+    drops.Add(drop);
+    return Ref<WaterDrop>(drop);
+  }
+  void Play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      drops.Update(scene.time().time);
+    }
+  }
+};
+
+TEST_F(PouredDropsTest, OneFrozenDropPerCellOverTheMoldKeepsItsCollider) {
+  MakeSlab("table", 0, 0.f);
+  // The first two lie apart in one cell; the third in the next cell; the fourth off the mold.
+  const Ref<WaterDrop> first = Pour({0.005f, 0.1f, 0.005f});
+  const Ref<WaterDrop> second = Pour({0.095f, 0.3f, 0.095f});
+  const Ref<WaterDrop> neighbour = Pour({0.25f, 0.1f, 0.05f});
+  const Ref<WaterDrop> offTheMold = Pour({1.5f, 0.1f, 0.f});
+  Play(100);  // landed, spread for a second and frozen
+  ASSERT_TRUE(first && second && neighbour && offTheMold);
+  for (const Ref<WaterDrop>& drop : {first, second, neighbour, offTheMold}) {
+    EXPECT_TRUE(drop->waterCollisionCompleted);
+    EXPECT_NEAR(drop->waterDropGraphic->localScale().x, 2.f, 1e-5f) << "every graphic spreads";
+    EXPECT_NEAR(drop->transform()->position().y, 0.05f, 0.02f) << "and stays where the drop lay";
+  }
+  EXPECT_TRUE(first->IsSimulated());
+  EXPECT_TRUE(first->ThisRb()->isKinematic());
+  EXPECT_FALSE(second->IsSimulated()) << "its cell's metal is already there";
+  EXPECT_FALSE(second->ThisCol()->isInWorld());
+  EXPECT_TRUE(neighbour->IsSimulated());
+  EXPECT_FALSE(offTheMold->IsSimulated()) << "metal on the bench fills nothing";
+  EXPECT_EQ(drops.frozenCount(), 2);
+  EXPECT_EQ(drops.fallingCount(), 0);
+  EXPECT_EQ(drops.maxFrozen(), 100);
+
+  // A drop falling on to a retired one passes through it to the metal that stayed.
+  const Ref<WaterDrop> later = Pour({0.095f, 0.4f, 0.095f});
+  Play(100);
+  ASSERT_TRUE(later);
+  EXPECT_FALSE(later->IsSimulated());
+  EXPECT_LT(later->transform()->position().y, 0.08f);
+
+  // Once the mold is full they leave over the wait before the gathering, in shares of what is left.
+  const Ref<WaterDrop> inFlight = Pour({-0.3f, 3.f, -0.3f});
+  Play(1);
+  drops.RetireOver(0.06f, kDt);  // a third now
+  EXPECT_EQ(drops.frozenCount() + drops.fallingCount(), 2);
+  EXPECT_TRUE(inFlight->IsSimulated()) << "the frozen ones go first";
+  drops.RetireOver(kDt, kDt);  // the last frame: all of them
+  EXPECT_EQ(drops.frozenCount() + drops.fallingCount(), 0);
+  for (const Ref<WaterDrop>& drop : {first, neighbour, inFlight}) {
+    EXPECT_FALSE(drop->IsSimulated());
+    EXPECT_TRUE(drop->ThisRb()->isKinematic());
+  }
+}
+
+TEST_F(PouredDropsTest, ADropTheBowlHoldsIsRemovedOnceItCouldHaveLanded) {
+  MakeSlab("bowl", kWaterBowlLayer, 0.f);
+  const Ref<WaterDrop> drop = Pour({0.f, 0.1f, 0.f});
+  Play(static_cast<int>(PouredDrops::kMaxFallSeconds / kDt) - 5);
+  ASSERT_TRUE(drop) << "still lying on the bowl";
+  EXPECT_EQ(drops.fallingCount(), 1);
+  Play(10);
+  EXPECT_FALSE(drop);
+  EXPECT_EQ(drops.fallingCount(), 0);
+}
+
+TEST_F(PouredDropsTest, DropsInFlightOverTheCapGoOldestFirstAndSpreadOnesFreeze) {
+  MakeSlab("table", 0, 0.f);
+  const Ref<WaterDrop> landed = Pour({0.2f, 0.1f, 0.2f});
+  Play(15);  // on the table and spreading, not yet frozen
+  ASSERT_TRUE(landed->waterCollisionCompleted);
+  ASSERT_FALSE(landed->ThisRb()->isKinematic());
+  std::vector<Ref<WaterDrop>> falling;
+  for (int i = 0; i < PouredDrops::kMaxFalling; ++i)
+    falling.push_back(
+        Pour({-4.f + 0.2f * static_cast<float>(i % 40), 30.f, -4.f + 0.2f * static_cast<float>(i / 40)}));
+  Play(1);
+  EXPECT_EQ(drops.fallingCount(), PouredDrops::kMaxFalling);
+  ASSERT_TRUE(landed);
+  EXPECT_TRUE(landed->IsSimulated()) << "the oldest, it froze early in its free cell";
+  EXPECT_TRUE(landed->ThisRb()->isKinematic());
+  EXPECT_EQ(drops.frozenCount(), 1);
+
+  Pour({0.f, 30.f, 3.f});
+  Play(1);
+  Frames(1);  // destroyed at the end of the frame
+  EXPECT_FALSE(falling.front()) << "the oldest of those in flight, never spread, is removed";
+  EXPECT_TRUE(falling[1]);
+  EXPECT_EQ(drops.fallingCount(), PouredDrops::kMaxFalling);
+}
+
+}  // namespace
+}  // namespace hs::testing
