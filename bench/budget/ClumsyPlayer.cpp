@@ -75,8 +75,10 @@ class ClumsyStep final : public bot::Strategy {
       case Profile::TapAtRandom:
         if (finger.isTapping() || ++sinceTap_ < 5) return;
         sinceTap_ = 0;
+        // Over the table, above the item lists: a random pick there would make another sword than
+        // the mission's, and the level would be played again rather than the cycle go on.
         finger.Tap({std::uniform_real_distribution<float>(0.05f, 0.95f)(rng_) * w,
-                    std::uniform_real_distribution<float>(0.15f, 0.8f)(rng_) * h});
+                    std::uniform_real_distribution<float>(0.4f, 0.85f)(rng_) * h});
         return;
       case Profile::SwipeCircles:
         finger.Press(centre + 0.25f * w * Vector2(std::cos(t * kTau), std::sin(t * kTau)));

@@ -3,7 +3,8 @@
 // phase (forging step, after-level pop-up or scene). The table gives per row the frames, the median,
 // the 99th percentile and the slowest frame against the 300 fps budget of 3.33 ms: a step's 99th
 // percentile at most half of it, pouring's at most all of it, pop-ups and scenes at most all of it,
-// and no frame of any row over 8 ms.
+// and no frame of any row over 8 ms. Each row also shows the most rigid bodies the physics world
+// held in its frames.
 //
 //   bench_frame_budget [--windowed] [--check] [--fixed-dt S] [--seed N] [--profile NAME|all]
 //
@@ -45,6 +46,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -226,7 +228,7 @@ int PlayProfile(const Args& args, Profile profile, Window* window, GlBackend* gl
     }
     if (!listed) continue;
     const FramePhase phase = CurrentPhase();
-    table.Add(who + level.Label(), phase, ms);
+    table.Add(who + level.Label(), phase, ms, scene.System<PhysicsWorld>().bodyCount());
     if (phase.name == "step Pouring") pour.Look();
   }
   if (gl) scene.System<RenderSystem>().SetBackend(nullptr);

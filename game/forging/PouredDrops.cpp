@@ -53,7 +53,10 @@ void PouredDrops::Update(double now) {
 }
 
 void PouredDrops::Settle(WaterDrop& drop) {
-  const int64_t cell = CellOf(drop.transform()->position());
+  // Only metal in the mold, or on its rim, holds a cell: a drop frozen high on a pile (on drops
+  // still falling) would hold one that the detectors' sweeps never reach.
+  const Vector3 at = drop.transform()->position();
+  const int64_t cell = at.y <= mold_.max().y + kCellSize ? CellOf(at) : -1;
   if (cell >= 0 && cells_.insert(cell).second) {
     if (Rigidbody* body = drop.ThisRb()) body->SetIsKinematic(true);
     frozen_.emplace_back(&drop);

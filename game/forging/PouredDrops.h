@@ -1,14 +1,14 @@
 #pragma once
 // Keeps the pour's physics bounded whatever the finger does. Every spilt drop falls as a dynamic
 // body; once it has spread and frozen (kinematic) it keeps its collider only where the metal is
-// still wanted: over the mold, one drop per cell of a kCellSize grid, enough for a detector's sweep
-// to see it from anywhere in that cell. A drop that comes to rest anywhere else (on the bench, on
-// metal already lying in its cell) is retired: out of the physics world, its graphic left where it
-// lies, so the puddle still grows to the eye and the gathering still carries it. Drops in flight
-// are capped too: past kMaxFalling the oldest settle at once, and one that has not spread within
-// kMaxFallSeconds (it lies on the bowl, which never spreads a drop) is removed.
-// So at most kMaxFalling dynamic drops and one frozen drop per cell over the mold are simulated.
-// Once the mold is full the simulated ones are retired over the frames before the gathering.
+// still wanted: over the mold and no higher than a cell above its top, one drop per cell of a
+// kCellSize grid, enough for a detector's sweep to see it from anywhere in that cell. A drop that comes to
+// rest anywhere else (on the bench, on metal already lying in its cell) is retired: out of the physics world,
+// its graphic left where it lies, so the puddle still grows to the eye and the gathering still carries it.
+// Drops in flight are capped too: past kMaxFalling the oldest settle at once, and one that has not spread
+// within kMaxFallSeconds (it lies on the bowl, which never spreads a drop) is removed. So at most kMaxFalling
+// dynamic drops and one frozen drop per cell over the mold are simulated. Once the mold is full the simulated
+// ones are retired over the frames before the gathering.
 //
 //   PouredDrops drops(moldRend->bounds());
 //   drops.Add(SpawnWaterDrop(bowl));   // each drop as it is spilt

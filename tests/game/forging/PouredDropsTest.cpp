@@ -39,13 +39,21 @@ TEST_F(PouredDropsTest, OneFrozenDropPerCellOverTheMoldKeepsItsCollider) {
   const Ref<WaterDrop> second = Pour({0.095f, 0.3f, 0.095f});
   const Ref<WaterDrop> neighbour = Pour({0.25f, 0.1f, 0.05f});
   const Ref<WaterDrop> offTheMold = Pour({1.5f, 0.1f, 0.f});
+  // The fifth comes to rest high over the mold, on a post, beyond the detectors' sweeps.
+  GameObject* post = scene.CreateGameObject("post");
+  post->transform()->SetPosition({-0.35f, 0.95f, -0.35f});
+  post->AddComponent<BoxCollider>()->SetSize(Vector3(0.1f));
+  const Ref<WaterDrop> high = Pour({-0.35f, 1.1f, -0.35f});
   Play(100);  // landed, spread for a second and frozen
-  ASSERT_TRUE(first && second && neighbour && offTheMold);
-  for (const Ref<WaterDrop>& drop : {first, second, neighbour, offTheMold}) {
+  ASSERT_TRUE(first && second && neighbour && offTheMold && high);
+  for (const Ref<WaterDrop>& drop : {first, second, neighbour, offTheMold, high}) {
     EXPECT_TRUE(drop->waterCollisionCompleted);
     EXPECT_NEAR(drop->waterDropGraphic->localScale().x, 2.f, 1e-5f) << "every graphic spreads";
-    EXPECT_NEAR(drop->transform()->position().y, 0.05f, 0.02f) << "and stays where the drop lay";
   }
+  for (const Ref<WaterDrop>& drop : {first, second, neighbour, offTheMold})
+    EXPECT_NEAR(drop->transform()->position().y, 0.05f, 0.02f) << "it stays where it lay";
+  EXPECT_NEAR(high->transform()->position().y, 1.05f, 0.02f);
+  EXPECT_FALSE(high->IsSimulated()) << "its cell stays free for metal the detectors can see";
   EXPECT_TRUE(first->IsSimulated());
   EXPECT_TRUE(first->ThisRb()->isKinematic());
   EXPECT_FALSE(second->IsSimulated()) << "its cell's metal is already there";
