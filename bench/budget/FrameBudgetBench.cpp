@@ -164,11 +164,15 @@ bool EnteredInitialize(std::optional<SceneName>& last) {
   return entered;
 }
 
-// The most drops the pour had at once, and the most of them simulated (in the physics world).
+// The most drops the pour had at once, the most of them simulated (in the physics world), and the
+// frames in which they began to gather into the blade.
 struct PourPeak {
   int drops = 0;
   int simulated = 0;
-  void Look() {
+  std::vector<double> gatherMs;
+  bool gathering = false;
+
+  void Look(double ms) {
     const StageManager* stage = StageManager::Instance();
     const PouringZone* zone = stage ? stage->PouringZone() : nullptr;
     const Transform* parent = zone ? zone->waterDropParent.Get() : nullptr;
@@ -179,6 +183,10 @@ struct PourPeak {
         ++live;
     drops = std::max(drops, parent->childCount());
     simulated = std::max(simulated, live);
+    const WaterDrop* first = parent->childCount() ? parent->GetChild(0)->GetComponent<WaterDrop>() : nullptr;
+    const bool now = first && first->nowMoveRoutine.IsRunning();
+    if (now && !gathering) gatherMs.push_back(ms);
+    gathering = now;
   }
 };
 
@@ -229,7 +237,7 @@ int PlayProfile(const Args& args, Profile profile, Window* window, GlBackend* gl
     if (!listed) continue;
     const FramePhase phase = CurrentPhase();
     table.Add(who + level.Label(), phase, ms, scene.System<PhysicsWorld>().bodyCount());
-    if (phase.name == "step Pouring") pour.Look();
+    if (phase.name == "step Pouring") pour.Look(ms);
   }
   if (gl) scene.System<RenderSystem>().SetBackend(nullptr);
   if (!kinds.AllSeen()) {
@@ -237,8 +245,15 @@ int PlayProfile(const Args& args, Profile profile, Window* window, GlBackend* gl
                  ToString(profile), bot.completedLevels());
     return 2;
   }
+  std::string gather;
+  for (const double ms : pour.gatherMs) {
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%s%.3f", gather.empty() ? "" : ", ", ms);
+    gather += figure;
+  }
   notes.push_back(std::string(ToString(profile)) + ": pouring peaked at " + std::to_string(pour.drops) +
-                  " drops, at most " + std::to_string(pour.simulated) + " of them simulated");
+                  " drops, at most " + std::to_string(pour.simulated) +
+                  " of them simulated; gathering frames " + gather + " ms");
   return 0;
 }
 
