@@ -7,15 +7,25 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/forging/WaterDetector.h"
 #include "game/forging/WaterDrop.h"
 
 namespace hs {
 
-PouredDrops::PouredDrops(const Bounds& mold) : mold_(mold) {
+PouredDrops::PouredDrops(const Bounds& mold, const std::vector<Ref<WaterDetector>>& detectors) : mold_(mold) {
   const Vector3 size = mold.size();
   // A rectangle a whole number of cells wide is not one cell wider for a rounding error.
   columns_ = std::max(1, static_cast<int>(std::ceil(size.x / kCellSize - 1e-3f)));
   rows_ = std::max(1, static_cast<int>(std::ceil(size.z / kCellSize - 1e-3f)));
+  // A detector's sweep rises from it: metal lying lower is seen only from right beside it.
+  for (const Ref<WaterDetector>& detector : detectors)
+    if (const WaterDetector* d = detector.Get()) {
+      const Vector3 at = d->transform()->position();
+      if (const int64_t cell = CellOf(at); cell >= 0) {
+        float& needed = cells_[cell].needed;
+        needed = std::max(needed, at.y);
+      }
+    }
 }
 
 void PouredDrops::Add(WaterDrop* drop) {
@@ -57,11 +67,14 @@ void PouredDrops::Settle(WaterDrop& drop) {
   // still falling) would hold one that the detectors' sweeps never reach.
   const Vector3 at = drop.transform()->position();
   const int64_t cell = at.y <= mold_.max().y + kCellSize ? CellOf(at) : -1;
-  if (cell >= 0 && cells_.insert(cell).second) {
-    if (Rigidbody* body = drop.ThisRb()) body->SetIsKinematic(true);
-    frozen_.emplace_back(&drop);
-    return;
-  }
+  if (cell >= 0)
+    if (Cell& c = cells_[cell]; !c.covered && c.frozen < kMaxFrozenPerCell) {
+      ++c.frozen;
+      c.covered = at.y >= c.needed;
+      if (Rigidbody* body = drop.ThisRb()) body->SetIsKinematic(true);
+      frozen_.emplace_back(&drop);
+      return;
+    }
   drop.Retire();
 }
 

@@ -137,7 +137,7 @@ Routine PouringZone::StepRoutine() {
   // 3. Pour until the detectors see liquid over 95 % of the blade.
   ActionLoop pourSound(SoundName::Pour);  // from the first drop until the finger lifts
   // What the finger spills, kept within the physics world's bounds.
-  PouredDrops pouredDrops(moldRend->bounds());
+  PouredDrops pouredDrops(moldRend->bounds(), blade->waterDetectors);
   while (true) {
     zone = self.Get();
     if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;

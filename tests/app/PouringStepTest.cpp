@@ -158,7 +158,9 @@ TEST_F(HeldStillPourTest, KeepsTheSimulatedDropsWithinTheirCapsWhileThePuddleGro
   const StageManager* stage = StageManager::Instance();
   const PouringZone* zone = stage->PouringZone();
   const Transform* parent = zone->waterDropParent.Get();
-  const int maxFrozen = PouredDrops(stage->nowSwordSet->bladeMold->meshRend->bounds()).maxFrozen();
+  const int maxFrozen = PouredDrops(stage->nowSwordSet->bladeMold->meshRend->bounds(),
+                                    stage->nowSwordSet->blade->waterDetectors)
+                            .maxFrozen();
   struct Count {
     int drops = 0, falling = 0, frozen = 0;
   };

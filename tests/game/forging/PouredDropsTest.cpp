@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/forging/PouredDrops.h"
+#include "game/forging/WaterDetector.h"
 #include "tests/game/forging/PouringFixture.h"
 
 namespace hs::testing {
@@ -17,7 +19,7 @@ namespace {
 class PouredDropsTest : public PouringTest {
  protected:
   // The mold's rectangle: one unit wide and deep around the origin, cells on tenths from -0.5.
-  PouredDrops drops{Bounds(Vector3(0.f), Vector3(1.f))};
+  PouredDrops drops{Bounds(Vector3(0.f), Vector3(1.f)), {}};
 
   Ref<WaterDrop> Pour(Vector3 at) {
     WaterDrop* drop = MakeDrop(at);
@@ -62,7 +64,7 @@ TEST_F(PouredDropsTest, OneFrozenDropPerCellOverTheMoldKeepsItsCollider) {
   EXPECT_FALSE(offTheMold->IsSimulated()) << "metal on the bench fills nothing";
   EXPECT_EQ(drops.frozenCount(), 2);
   EXPECT_EQ(drops.fallingCount(), 0);
-  EXPECT_EQ(drops.maxFrozen(), 100);
+  EXPECT_EQ(drops.maxFrozen(), 100 * PouredDrops::kMaxFrozenPerCell);
 
   // A drop falling on to a retired one passes through it to the metal that stayed.
   const Ref<WaterDrop> later = Pour({0.095f, 0.4f, 0.095f});
@@ -83,6 +85,41 @@ TEST_F(PouredDropsTest, OneFrozenDropPerCellOverTheMoldKeepsItsCollider) {
     EXPECT_FALSE(drop->IsSimulated());
     EXPECT_TRUE(drop->ThisRb()->isKinematic());
   }
+}
+
+TEST_F(PouredDropsTest, ACellKeepsItsDropsUntilOneLiesAsHighAsItsDetector) {
+  MakeSlab("table", 0, 0.f);
+  auto* detector = scene.CreateGameObject("waterDetector")->AddComponent<WaterDetector>();
+  detector->transform()->SetPosition({0.25f, 0.2f, 0.25f});
+  PouredDrops deep(Bounds(Vector3(0.f), Vector3(1.f)), {Ref<WaterDetector>(detector)});
+  GameObject* shelf = scene.CreateGameObject("shelf");
+  shelf->transform()->SetPosition({0.29f, 0.2f, 0.29f});
+  shelf->AddComponent<BoxCollider>()->SetSize(Vector3(0.04f));
+  std::vector<Ref<WaterDrop>> poured;
+  for (const Vector3 at : {Vector3(0.21f, 0.1f, 0.21f), Vector3(0.29f, 0.4f, 0.29f)}) {
+    poured.emplace_back(MakeDrop(at));
+    deep.Add(poured.back().Get());
+  }
+  auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      deep.Update(scene.time().time);
+    }
+  };
+  play(100);
+  ASSERT_TRUE(poured[0] && poured[1]);
+  EXPECT_TRUE(poured[0]->IsSimulated()) << "on the floor, below the detector: the pile grows on it";
+  EXPECT_TRUE(poured[1]->IsSimulated()) << "on the shelf, as high as the detector";
+  EXPECT_TRUE(detector->IsDetected());
+  // Once covered, the cell keeps no more: even a drop lying low beside the detector goes.
+  const Ref<WaterDrop> low = MakeDrop({0.25f, 0.1f, 0.21f});
+  poured[0]->gameObject()->SetActive(false);  // out of its way
+  deep.Add(low.Get());
+  play(100);
+  ASSERT_TRUE(low);
+  EXPECT_NEAR(low->transform()->position().y, 0.05f, 0.02f);
+  EXPECT_FALSE(low->IsSimulated()) << "the cell is covered";
+  EXPECT_EQ(deep.frozenCount(), 2);
 }
 
 TEST_F(PouredDropsTest, ADropTheBowlHoldsIsRemovedOnceItCouldHaveLanded) {
