@@ -76,6 +76,9 @@ void PouredDrops::Settle(WaterDrop& drop) {
       return;
     }
   drop.Retire();
+  retired_.emplace_back(&drop);
+  for (; retired_.size() > static_cast<size_t>(kMaxRetired); retired_.pop_front())
+    if (WaterDrop* oldest = retired_.front().Get()) Destroy(oldest->gameObject());
 }
 
 void PouredDrops::RetireOver(float secondsLeft, float dt) {

@@ -9,8 +9,10 @@
 // the eye and the gathering still carries it. Drops in flight are capped too: past kMaxFalling
 // the oldest settle at once, and one that has not spread within kMaxFallSeconds (it lies on the
 // bowl, which never spreads a drop) is removed. So at most kMaxFalling dynamic drops and
-// kMaxFrozenPerCell frozen ones per cell over the mold are simulated. Once the mold is full the
-// simulated ones are retired over the frames before the gathering.
+// kMaxFrozenPerCell frozen ones per cell over the mold are simulated. Retired drops still cost a
+// frame their graphics and the gathering its moves: past kMaxRetired the oldest of them, lying
+// under the newer metal of the puddle, go. Once the mold is full the simulated ones are retired
+// over the frames before the gathering.
 //
 //   PouredDrops drops(moldRend->bounds(), blade->waterDetectors);
 //   drops.Add(SpawnWaterDrop(bowl));   // each drop as it is spilt
@@ -18,6 +20,7 @@
 //   co_await RetireDropsWhileWaiting(drops, 0.3f);   // once the mold is full
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +39,7 @@ class PouredDrops {
   static constexpr float kMaxFallSeconds = 3.f;
   static constexpr float kCellSize = 0.1f;
   static constexpr int kMaxFrozenPerCell = 12;
+  static constexpr int kMaxRetired = 1800;
 
   PouredDrops(const Bounds& mold, const std::vector<Ref<WaterDetector>>& detectors);
 
@@ -72,6 +76,7 @@ class PouredDrops {
   std::vector<Falling> falling_;  // oldest first
   std::unordered_map<int64_t, Cell> cells_;
   std::vector<Ref<WaterDrop>> frozen_;  // the drops kept in them
+  std::deque<Ref<WaterDrop>> retired_;  // oldest first
   double now_ = 0.0;
 };
 

@@ -122,6 +122,24 @@ TEST_F(PouredDropsTest, ACellKeepsItsDropsUntilOneLiesAsHighAsItsDetector) {
   EXPECT_EQ(deep.frozenCount(), 2);
 }
 
+TEST_F(PouredDropsTest, PastTheirCapTheOldestRetiredDropsGo) {
+  MakeSlab("bench", 0, 0.f, {40.f, 0.2f, 40.f});
+  std::vector<Ref<WaterDrop>> poured;
+  // All off the mold, side by side, in batches the cap on drops in flight lets land: each is
+  // retired as it freezes, in the order they were poured.
+  for (int i = 0; i < PouredDrops::kMaxRetired + 3; ++i) {
+    poured.push_back(
+        Pour({2.f + 0.12f * static_cast<float>(i % 100), 0.1f, 0.12f * static_cast<float>(i / 100)}));
+    if (i % 200 == 199) Play(70);
+  }
+  Play(70);
+  Frames(1);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(poured[static_cast<size_t>(i)]) << i;
+  EXPECT_TRUE(poured[3]);
+  EXPECT_TRUE(poured.back());
+  EXPECT_FALSE(poured.back()->IsSimulated());
+}
+
 TEST_F(PouredDropsTest, ADropTheBowlHoldsIsRemovedOnceItCouldHaveLanded) {
   MakeSlab("bowl", kWaterBowlLayer, 0.f);
   const Ref<WaterDrop> drop = Pour({0.f, 0.1f, 0.f});
