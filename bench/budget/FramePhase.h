@@ -16,6 +16,8 @@ struct FramePhase {
 inline constexpr float kFrameBudgetMs = 1000.f / 300.f;
 inline constexpr float kStepTargetMs = kFrameBudgetMs * 0.5f;
 inline constexpr float kPouringTargetMs = kFrameBudgetMs;
+// No single frame of any phase may take longer: a one-frame spike the 99th percentile hides.
+inline constexpr float kFrameCeilingMs = 8.f;
 
 // The phase of the frame the active scene has just stepped.
 FramePhase CurrentPhase();

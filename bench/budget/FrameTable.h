@@ -1,9 +1,11 @@
 #pragma once
-// Frame times grouped by level and phase, printed as the frame-budget table: frames, median and
-// 99th percentile (nearest rank) of each row against its target.
+// Frame times grouped by level and phase, printed as the frame-budget table: frames, median, 99th
+// percentile (nearest rank) and slowest frame of each row against its targets: the row's own for
+// the 99th percentile, kFrameCeilingMs for every single frame; and the most rigid bodies the
+// physics world held in the row's frames.
 //
 //   FrameTable table;
-//   table.Add("slot 0 StandardStage", phase, ms);
+//   table.Add("slot 0 StandardStage", phase, ms, bodies);
 //   table.Print(stdout);
 //   bool ok = table.AllWithinTarget();
 
@@ -17,19 +19,22 @@ namespace hs::bench {
 
 class FrameTable {
  public:
-  void Add(const std::string& level, const FramePhase& phase, double ms);
+  // `bodies`: the rigid bodies in the physics world after the frame.
+  void Add(const std::string& level, const FramePhase& phase, double ms, int bodies);
   void Print(std::FILE* out) const;
-  // Every row's 99th percentile is at most its target.
+  // Every row's 99th percentile is at most its target and no frame is over kFrameCeilingMs.
   bool AllWithinTarget() const;
 
   struct Row {
     std::string level;
     FramePhase phase;
     std::vector<double> ms;
+    int mostBodies = 0;
     double Median() const { return Percentile(0.5); }
     double P99() const { return Percentile(0.99); }
+    double Max() const;
     double Percentile(double fraction) const;
-    bool WithinTarget() const { return P99() <= phase.targetMs; }
+    bool WithinTarget() const { return P99() <= phase.targetMs && Max() <= kFrameCeilingMs; }
   };
   const std::vector<Row>& rows() const { return rows_; }
 

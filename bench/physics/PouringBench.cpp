@@ -4,16 +4,20 @@
 // worlds side by side: one through our layer (Scene, components, queries, contact tracking) and
 // one on a bare btDiscreteDynamicsWorld with the same bodies, settings and sweeps. The two are
 // interleaved frame by frame, the side that goes first alternating, so that the machine's load
-// falls on both alike; each iteration is one pair (its two totals). Counters: the median of the
-// pairs' ratios with its range, and each side's median milliseconds per frame.
+// falls on both alike; each iteration is one pair (its two totals, in this thread's CPU time).
+// Counters: the median of the pairs' ratios with its range, and each side's median milliseconds per
+// frame. Both sides sweep for continuous collision by the same rule (a step that moves a body by
+// more than its inner radius) and must simulate the same thing: the run fails (exit 1) when their
+// detector hits or contact manifolds differ.
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -165,7 +169,8 @@ struct RawWorld {
     info.m_angularSleepingThreshold = 0.1f;
     auto body = std::make_unique<btRigidBody>(info);
     body->setDamping(0.f, 1.f - std::pow(1.f / (1.f + 0.05f * kDt), 1.f / kDt));
-    body->setCcdMotionThreshold(0.5f * kRadius);
+    // The layer's rule: sweep once a step moves the body by more than its inner radius.
+    body->setCcdMotionThreshold(kRadius);
     body->setCcdSweptSphereRadius(0.8f * kRadius);
     world.addRigidBody(body.get());
     body->applyCentralImpulse({s.impulse.x, s.impulse.y, s.impulse.z});
@@ -227,6 +232,17 @@ class RawRun {
   int spawned_ = 0;
 };
 
+// Both sides run on this thread alone: its CPU time leaves out the turns other processes of a
+// shared machine take, which wall time would put on whichever side they fell in.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Set when the two sides of a pair did not simulate the same thing; the run then fails.
+bool sidesDiffered = false;
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const size_t n = v.size();
@@ -234,7 +250,6 @@ double Median(std::vector<double> v) {
 }
 
 void BM_Pouring(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const int count = static_cast<int>(state.range(0));
   std::vector<double> ratios, layerTimes, rawTimes;
   int layerDetected = 0, rawDetected = 0;
@@ -244,9 +259,9 @@ void BM_Pouring(benchmark::State& state) {
     RawRun raw(count);
     double layerTime = 0, rawTime = 0;
     auto timed = [](auto& run, int frame) {
-      const auto t0 = Clock::now();
+      const double t0 = ThreadSeconds();
       run.Frame(frame);
-      return std::chrono::duration<double>(Clock::now() - t0).count();
+      return ThreadSeconds() - t0;
     };
     for (int frame = 0; frame < kFrames; ++frame) {
       if ((frame + ratios.size()) % 2 == 0) {
@@ -264,6 +279,13 @@ void BM_Pouring(benchmark::State& state) {
     rawDetected = raw.detected;
     layerManifolds = layer.manifolds;
     rawManifolds = raw.manifolds;
+    if (layerDetected != rawDetected || layerManifolds != rawManifolds) {
+      sidesDiffered = true;
+      state.SkipWithError("the layer and Bullet alone simulated different things");
+      std::fprintf(stderr,
+                   "%d spheres: detector hits %d vs %d, manifolds %.0f vs %.0f (layer vs Bullet alone)\n",
+                   count, layerDetected, rawDetected, layerManifolds, rawManifolds);
+    }
     state.SetIterationTime(layerTime);
   }
   state.counters["ratio_median"] = Median(ratios);
@@ -308,9 +330,9 @@ double RemoveOurs(int count) {
     drops.push_back(drop);
   }
   for (int i = 0; i < 5; ++i) scene.Step(kDt);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   for (GameObject* drop : drops) drop->SetActive(false);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return ThreadSeconds() - start;
 }
 
 double RemoveRaw(int count) {
@@ -339,12 +361,12 @@ double RemoveRaw(int count) {
     world.addRigidBody(bodies.back().get());
   }
   for (int i = 0; i < 5; ++i) world.stepSimulation(kDt, 0, kDt);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   for (auto& body : bodies) {
     world.removeRigidBody(body.get());
     body.reset();
   }
-  const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double spent = ThreadSeconds() - start;
   world.removeCollisionObject(&floor);
   return spent;
 }
@@ -383,4 +405,16 @@ BENCHMARK(BM_Pouring)
 }  // namespace
 }  // namespace hs
 
-BENCHMARK_MAIN();
+// Like BENCHMARK_MAIN, but a run whose two sides simulated different things fails.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (hs::sidesDiffered) {
+    std::fprintf(stderr,
+                 "bench_physics: the layer's and Bullet's results differ; the ratios compare nothing\n");
+    return 1;
+  }
+  return 0;
+}

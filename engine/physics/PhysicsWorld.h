@@ -106,6 +106,10 @@ class PhysicsWorld final : public SceneSystem {
 
   // Bullet collision objects in the world (colliders and bodies), for tests and statistics.
   int objectCount();
+  // Rigid bodies in the world (dynamic and kinematic, built or waiting to be), without building any.
+  int bodyCount() const {
+    return static_cast<int>(dynamics_.size() + kinematics_.size() + unbuiltBodies_.size());
+  }
   btDiscreteDynamicsWorld& bulletWorld();
 
  private:

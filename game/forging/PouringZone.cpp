@@ -18,6 +18,7 @@
 #include "game/anim/StaticMethod.h"
 #include "game/effects/ActionLoop.h"
 #include "game/forging/ForgingHelpers.h"
+#include "game/forging/PouredDrops.h"
 #include "game/forging/SortingZone.h"
 #include "game/forging/ToolsParent.h"
 #include "game/forging/WaterDrop.h"
@@ -85,16 +86,17 @@ void PouringZone::ShowFill(float filled) {
   if (SimpleGaugeBar* gauge = FillGauge()) gauge->targetPerone = Clamp01(filled / kFullPerone);
 }
 
-void PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
+WaterDrop* PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
   const WaterDrop* original = waterDropTemplate.Get();
   const Transform* lip = bowl.bowlWaterGizmo.Get();
-  if (!original || !lip) return;
+  if (!original || !lip) return nullptr;
   WaterDrop* drop = Instantiate(original, waterDropParent.Get());
   drop->transform()->SetPosition(lip->position());
   const float a = Random::Range(-0.25f, 0.25f), b = Random::Range(-1.5f, -0.7f);
   if (Rigidbody* body = drop->ThisRb())
     body->AddForce(Vector3(0.f, 0.f, 1.f) * a + Vector3(1.f, 0.f, 0.f) * b, ForceMode::Impulse);
   drop->InitializeWaterDrop();
+  return drop;
 }
 
 float PouringZone::DragWorldPerPixel() {
@@ -163,6 +165,8 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
 
   // 3. Pour until the detectors see liquid over 95 % of the blade.
   ActionLoop pourSound(SoundName::Pour);  // from the first drop until the finger lifts
+  // What the finger spills, kept within the physics world's bounds.
+  PouredDrops pouredDrops(moldRend->bounds(), blade->waterDetectors);
   while (true) {
     zone = self.Get();
     if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
@@ -175,7 +179,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       Log::Warning("ㅇㅓ디냐 ");
       totalTimeMoveWaterDrop = 1.f;
       pourSound.Set(false);
-      co_await WaitSeconds(0.3f);
+      co_await RetireDropsWhileWaiting(pouredDrops, 0.3f);
       break;
     }
     const float dt = Time::deltaTime();
@@ -198,7 +202,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
         tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * 3.f));
         pourDeltime += dt;
         if (pourDeltime > pourTotalTime)
-          for (int i = 0; i < kDropsPerFrame; ++i) zone->SpawnWaterDrop(*oreBowlInfo);
+          for (int i = 0; i < kDropsPerFrame; ++i) pouredDrops.Add(zone->SpawnWaterDrop(*oreBowlInfo));
       }
       Log::Debug(filled);
     } else if (Input::GetMouseButtonUp(0)) {
@@ -212,6 +216,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMin(), 2.f * dt));
     }
     pourSound.Set(pourDeltime > pourTotalTime);
+    pouredDrops.Update(Time::time());
     co_await NextFrame();
   }
 

@@ -81,8 +81,8 @@ class PouringZone final : public ComponentT<PouringZone, StepZone> {
   void SetMetalAtDropDepth(bool on);
   // The HUD gauge's fill: the share of the way to a full mold.
   static void ShowFill(float filled);
-  // One drop from the template at the lip of the bowl, kicked away from the lip.
-  void SpawnWaterDrop(const OreBowlInfo& bowl);
+  // One drop from the template at the lip of the bowl, kicked away from the lip; null without one.
+  WaterDrop* SpawnWaterDrop(const OreBowlInfo& bowl);
 };
 
 }  // namespace hs

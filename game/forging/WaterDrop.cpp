@@ -60,6 +60,20 @@ void WaterDrop::MoveWaterDrop(Vector3 targetPos, float totalTime, const Animatio
   nowMoveRoutine = StartRoutine(MoveRoutine(targetPos, totalTime, animCurv));
 }
 
+void WaterDrop::Retire() {
+  if (Rigidbody* body = ThisRb()) {
+    body->SetEnabled(false);
+    body->SetIsKinematic(true);
+  }
+  if (Collider* col = ThisCol()) col->SetEnabled(false);
+}
+
+bool WaterDrop::IsSimulated() const {
+  const Rigidbody* body = ThisRb();
+  const Collider* col = ThisCol();
+  return body && col && body->enabled() && col->enabled();
+}
+
 void WaterDrop::StartLookCamera(float finishTime) {
   StopRoutine(lookCameraRoutine);
   lookCameraRoutine = StartRoutine(LookCameraRoutine(finishTime));
@@ -104,8 +118,7 @@ Routine WaterDrop::ScaleRoutine(float targetScaleF, float totalTime) {
 Routine WaterDrop::MoveRoutine(Vector3 targetPos, float totalTime, AnimationCurve animCurv) {
   const Ref<WaterDrop> self(this);
   const Vector3 p0 = transform()->position();
-  if (Rigidbody* body = ThisRb()) body->SetIsKinematic(true);
-  if (Collider* col = ThisCol()) col->SetEnabled(false);
+  Retire();  // kinematic and without its collider, at the cost of one removal (none if retired)
   float elapsed = 0.f;
   while (WaterDrop* drop = self.Get()) {
     elapsed += Time::deltaTime();

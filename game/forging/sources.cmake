@@ -20,4 +20,5 @@ list(APPEND HS_GAME_SOURCES
   forging/PinataWieldingZone.cpp
   forging/BladeCoatingZone.cpp
   forging/CuttingManager.cpp
-  forging/WaterDrop.cpp)
+  forging/WaterDrop.cpp
+  forging/PouredDrops.cpp)

@@ -5,16 +5,21 @@
 
 #include <algorithm>
 
+#include <memory>
+#include "app/bot/Autoplay.h"
 #include "app/bot/Finger.h"
 #include "app/bot/PouringStrategy.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "game/forging/PouredDrops.h"
 #include "game/forging/PouringZone.h"
 #include "game/forging/ToolsParent.h"
 #include "game/forging/WaterDrop.h"
+#include "game/model/BladeMold.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/model/SwordSet.h"
@@ -161,7 +166,10 @@ TEST_F(PouringStepTest, TheGaugeShowsTheFillTowardsFull) {
     strategy.Play(context);
     Frames(1);
   }
-  Frames(1);
+  // The finger lifts, so the fill stands still while the gauge takes it up.
+  finger.SetFrame(nextFrame());
+  finger.Release();
+  Frames(5);
   EXPECT_NEAR(gauge->targetPerone, blade->WaterFilledPerone() / PouringZone::kFullPerone, 0.03f);
 }
 
@@ -219,6 +227,81 @@ TEST_F(PouringStepTest, TheBowlsReachIsClearOfEveryProp) {
             }
           }
         }
+}
+
+// The bot plays the level up to its pouring step; there the finger goes down on the table and stays
+// still: the bowl pours on one spot for good, three drops a frame piling up there, and their count
+// must not become the physics world's.
+class HeldStillPourTest : public GameTest {
+ protected:
+  class HoldStill final : public bot::Strategy {
+   public:
+    void Play(bot::BotContext& bot) override {
+      if (!bot.finger.isDown()) bot.finger.Press({Screen::width() * 0.5f, Screen::height() * 0.3f});
+    }
+  };
+
+  void SetUp() override {
+    GameTest::SetUp();
+    bot::StrategyBook book = bot::DefaultStrategies();
+    book.steps[StepName::Pouring] = std::make_unique<HoldStill>();
+    autoplay = std::make_unique<bot::Autoplay>(script, std::move(book), bot::Autoplay::Limits{});
+    player = [this] { autoplay->Think(scene); };
+  }
+  void TearDown() override { player = nullptr; }
+
+  bool RunUntilPouring() {
+    for (int i = 0; i < 20000; ++i) {
+      const StageManager* stage = StageManager::Instance();
+      if (game->SceneEquals(SceneName::InGame) && stage && stage->nowStepPlan &&
+          stage->NowStepName() == StepName::Pouring)
+        return true;
+      Frames(1);
+    }
+    return false;
+  }
+
+  std::unique_ptr<bot::Autoplay> autoplay;
+};
+
+TEST_F(HeldStillPourTest, KeepsTheSimulatedDropsWithinTheirCapsWhileThePuddleGrows) {
+  ASSERT_TRUE(RunUntilPouring());
+  const StageManager* stage = StageManager::Instance();
+  const PouringZone* zone = stage->PouringZone();
+  const Transform* parent = zone->waterDropParent.Get();
+  const int maxFrozen = PouredDrops(stage->nowSwordSet->bladeMold->meshRend->bounds(),
+                                    stage->nowSwordSet->blade->waterDetectors)
+                            .maxFrozen();
+  struct Count {
+    int drops = 0, falling = 0, frozen = 0;
+  };
+  auto count = [&] {
+    Count c{parent->childCount()};
+    for (int i = 0; i < c.drops; ++i) {
+      const WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>();
+      if (drop->IsSimulated()) ++(drop->ThisRb()->isKinematic() ? c.frozen : c.falling);
+    }
+    return c;
+  };
+  std::vector<Count> seconds;
+  for (int second = 0; second < 30; ++second) {
+    Frames(50);
+    seconds.push_back(count());
+  }
+  ASSERT_EQ(stage->NowStepName(), StepName::Pouring) << "poured on one spot, the mold does not fill";
+  for (const Count& c : seconds) {
+    EXPECT_LE(c.falling, PouredDrops::kMaxFalling);
+    EXPECT_LE(c.frozen, maxFrozen);
+  }
+  // Over the last ten seconds 1,500 drops were spilt: the puddle keeps what it shows (its oldest
+  // drops go once it holds its most), while the metal that the physics world holds grows by a few
+  // at most.
+  const Count& mid = seconds[19];
+  const Count& end = seconds.back();
+  EXPECT_GT(end.falling, 0) << "still pouring";
+  EXPECT_GE(end.drops, mid.drops);
+  EXPECT_LE(end.drops, PouredDrops::kMaxRetired + PouredDrops::kMaxFalling + maxFrozen);
+  EXPECT_LT(end.frozen - mid.frozen, 150);
 }
 
 }  // namespace
