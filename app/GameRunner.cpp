@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "app/FrameTimes.h"
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
 #include "app/RunSummary.h"
 #include "app/bot/AutoplayRun.h"
 #include "content/GameScene.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 
 namespace hs {
 
@@ -32,23 +34,41 @@ int RunGameHeadless(const Options& options) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
+  std::unique_ptr<FrameTimes> times;
+  if (!options.frameTimes.empty()) {
+    Result<std::unique_ptr<FrameTimes>> opened = FrameTimes::Open(options.frameTimes);
+    if (!opened) {
+      std::fprintf(stderr, "hearthsmith: %s\n", opened.error().c_str());
+      return 1;
+    }
+    times = std::move(*opened);
+    // The draws column counts what a window would draw: the headless backend builds the passes.
+    scene.System<RenderSystem>().SetRecordHeadlessPasses(true);
+  }
+  const auto step = [&](int frame, float dt) {
+    if (times) times->BeginFrame();
+    scene.Step(play.BeginFrame(frame, dt));
+    if (!times) return;
+    const HeadlessBackend::Counters& c = scene.System<RenderSystem>().headlessBackend().counters();
+    times->EndFrame(frame, scene, c.meshDraws + c.dynamicDraws + c.screenCommands);
+  };
+  const auto finish = [&]() -> bool {
+    Result<void> finished = play.Finish();
+    if (finished && times) finished = times->Close();
+    if (!finished) std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
+    return finished.ok();
+  };
   const float dt = options.fixedDt.value_or(1.f / 60.f);
   if (options.autoplay) {
     bot::AutoplayRun run(script, options);
-    for (int i = 0; run.Frame(scene); ++i) scene.Step(play.BeginFrame(i, dt));
+    for (int i = 0; run.Frame(scene); ++i) step(i, dt);
     const int code = run.Finish();
-    if (Result<void> finished = play.Finish(); !finished) {
-      std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
-      return 1;
-    }
+    if (!finish()) return 1;
     return code;
   }
   const int frames = play.FrameCount(options.frames.value_or(600));
-  for (int i = 0; i < frames; ++i) scene.Step(play.BeginFrame(i, dt));
-  if (Result<void> finished = play.Finish(); !finished) {
-    std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
-    return 1;
-  }
+  for (int i = 0; i < frames; ++i) step(i, dt);
+  if (!finish()) return 1;
   std::printf("hearthsmith: %d frames headless, %s\n", frames, RunEndState().c_str());
   return 0;
 }

@@ -27,6 +27,8 @@ std::string UsageText() {
          "  --data-dir DIR       where the save file lives (default $XDG_DATA_HOME/hearthsmith)\n"
          "  --content-dir DIR    the game's content (default <exe dir>/../share/hearthsmith/content)\n"
          "  --window WxH         window size in pixels (default 540x960)\n"
+         "  --msaa N             multisampling of the window, 0 for none (default 4, none on software GL)\n"
+         "  --frame-times FILE   one CSV line per frame: frame,scene,step,wall_ms,cpu_ms,live_bodies,draws\n"
          "  --log-level LEVEL    debug, warning or error (default warning)\n"
          "  --demo NAME          run an engine demo scene instead of the game\n"
          "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
@@ -95,6 +97,14 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
       if (x == std::string::npos || !ParseNumber(v.substr(0, x), out.windowWidth) ||
           !ParseNumber(v.substr(x + 1), out.windowHeight) || out.windowWidth <= 0 || out.windowHeight <= 0)
         return "--window needs WIDTHxHEIGHT, e.g. 540x960";
+    } else if (a == "--msaa") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 0 || n > 16)
+        return "--msaa needs a number of samples, 0 to 16";
+      out.msaa = n;
+    } else if (a == "--frame-times") {
+      if (!value(v) || v.empty()) return "--frame-times needs a file name";
+      out.frameTimes = v;
     } else if (a == "--log-level") {
       if (!value(v) || !Log::ParseLevel(v, out.logLevel)) return "--log-level needs debug, warning or error";
     } else if (a == "--demo") {

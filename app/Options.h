@@ -20,6 +20,8 @@ struct Options {
   std::filesystem::path contentDir;  // defaults to DefaultContentDir()
   int windowWidth = 540;
   int windowHeight = 960;
+  std::optional<int> msaa;           // --msaa N: the window's samples; unset picks by renderer
+  std::filesystem::path frameTimes;  // --frame-times FILE: a CSV line of timings per frame
   LogLevel logLevel = LogLevel::Warning;
   std::string demo;                   // --demo NAME
   std::string screenshot;             // --screenshot FILE, taken after the last frame

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
 #include "app/RunSummary.h"
@@ -49,7 +50,10 @@ std::unique_ptr<SdlAudioDevice> OpenSound(const Window& window, Scene& scene) {
 
 int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const FrameHook& beforeStep) {
   std::string error;
-  auto window = Window::Open({.width = options.windowWidth, .height = options.windowHeight}, error);
+  auto window = Window::Open({.width = options.windowWidth,
+                              .height = options.windowHeight,
+                              .msaaSamples = options.msaa.value_or(WindowOptions::kMsaaAuto)},
+                             error);
   if (!window) {
     std::fprintf(stderr, "hearthsmith: %s\n", error.c_str());
     return 1;
@@ -58,6 +62,16 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
   RenderSystem& render = scene.System<RenderSystem>();
   render.SetBackend(&gl);
   std::unique_ptr<SdlAudioDevice> sound = OpenSound(*window, scene);
+  std::unique_ptr<FrameTimes> times;
+  if (!options.frameTimes.empty()) {
+    Result<std::unique_ptr<FrameTimes>> opened = FrameTimes::Open(options.frameTimes);
+    if (!opened) {
+      std::fprintf(stderr, "hearthsmith: %s\n", opened.error().c_str());
+      render.SetBackend(nullptr);
+      return 1;
+    }
+    times = std::move(*opened);
+  }
 
   // A replay brings its own input: the window's pointer is read and dropped.
   InputState ignoredInput;
@@ -73,6 +87,7 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
     const float measured = std::chrono::duration<float>(start - last).count();
     last = start;
     const float dt = options.fixedDt.value_or(frame == 0 ? 1.f / 60.f : measured);
+    if (times) times->BeginFrame();
     scene.Step(play ? play->BeginFrame(frame, dt) : dt);
 
     const bool lastFrame = frames && frame + 1 == *frames;
@@ -85,6 +100,10 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
         result = 1;
     }
     window->SwapBuffers();
+    if (times) {
+      gl.WaitForFrame();  // the frame's rendering is its own, not a later frame's
+      times->EndFrame(frame, scene, gl.drawCallCount());
+    }
     if (const int fps = Application::targetFrameRate(); fps > 0)
       WaitUntil(start +
                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
@@ -97,6 +116,11 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
       result = 1;
     }
   }
+  if (times)
+    if (Result<void> closed = times->Close(); !closed) {
+      std::fprintf(stderr, "hearthsmith: %s\n", closed.error().c_str());
+      result = 1;
+    }
   return result;
 }
 
