@@ -7,14 +7,16 @@
 //   bench_frame_budget [--windowed] [--check] [--fixed-dt S] [--seed N]
 //
 // Headless by default: the game loop without GL, as tests and the bot run it. --windowed draws
-// every frame through SDL's offscreen driver into a 540 x 960 software-GL window and counts the
-// buffer swap in the frame. Frames step by --fixed-dt (default 1/60 s, the game's fixed step for
-// headless runs and the bot). That is the harder case for the table: a 0.02 s physics step falls
-// on five frames of six instead of one of six at 300 fps. Shorter steps are no lighter either: the
-// pour spills its drops per frame, so at 1/300 s it spills five times as many a second. The levels
-// in between are played but not listed. A frame is timed from the start of the scene's step to its
-// end (input, physics, scripts, routines, animation, rendering and end-of-frame destruction); the
-// bot's look at the screen before it is not.
+// every frame through SDL's offscreen driver into a 540 x 960 software-GL window, counts the
+// buffer swap in the frame and waits for the GPU to finish it (a fence), so each frame pays for
+// its own rendering. Windowed rows are held to 60 fps instead (median 16.7 ms, 99th percentile
+// 33 ms) and leave out the first second of each level, when its pictures are first drawn. Frames step by
+// --fixed-dt (default 1/60 s, the game's fixed step for headless runs and the bot). That is the harder case
+// for the table: a 0.02 s physics step falls on five frames of six instead of one of six at 300 fps. Shorter
+// steps are no lighter either: the pour spills its drops per frame, so at 1/300 s it spills five times as
+// many a second. The levels in between are played but not listed. A frame is timed from the start of the
+// scene's step to its end (input, physics, scripts, routines, animation, rendering and end-of-frame
+// destruction); the bot's look at the screen before it is not.
 //
 // Exit code: 0 after the table; 1 with --check when a row misses its target; 2 when the levels
 // could not be played (bad content, the bot stuck, no window, the window closed or the run
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +48,14 @@ namespace hs::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The whole process, software GL's rasteriser threads included.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 constexpr int kMaxLevels = 40;  // more than a whole cycle: a missing kind of slot is an error
 
 struct Args {
@@ -160,7 +171,8 @@ int Run(const Args& args) {
   InputState ignoredInput;  // the window's own events; the bot's finger is the input
   std::optional<SceneName> lastScene;
   LevelKind level;
-  bool listed = false;  // the frames before the first level's Initialize build the scene
+  bool listed = false;      // the frames before the first level's Initialize build the scene
+  double levelSeconds = 0;  // game time since the listed level's Initialize began
   while (bot.status() == bot::Autoplay::Status::Playing) {
     // SDL turns SIGINT and SIGTERM into a quit event once the window is open: without this check
     // a windowed run could not be stopped and played on to its end.
@@ -171,16 +183,30 @@ int Run(const Args& args) {
     }
     bot.Think(scene);
     const auto start = Clock::now();
+    const double cpuStart = ProcessCpuMs();
     scene.Step(args.dt);
-    if (window) window->SwapBuffers();
+    if (window) {
+      window->SwapBuffers();
+      gl->WaitForFrame();
+    }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double cpuMs = ProcessCpuMs() - cpuStart;
 
     if (EnteredInitialize(lastScene)) {
       if (kinds.AllSeen()) break;
       level = UpcomingLevel();
       listed = kinds.Wanted(level);
+      levelSeconds = 0;
     }
-    if (listed) table.Add(level.Label(), CurrentPhase(), ms);
+    levelSeconds += static_cast<double>(args.dt);
+    if (!listed) continue;
+    FramePhase phase = CurrentPhase();
+    if (args.windowed) {
+      if (levelSeconds <= 1.0) continue;
+      phase.targetMs = kWindowedTargetMs;
+      phase.medianTargetMs = kWindowedMedianTargetMs;
+    }
+    table.Add(level.Label(), phase, ms, cpuMs);
   }
   if (gl) scene.System<RenderSystem>().SetBackend(nullptr);
   if (!kinds.AllSeen()) {
@@ -193,9 +219,15 @@ int Run(const Args& args) {
               args.windowed ? "offscreen software GL window 540 x 960" : "headless",
               static_cast<double>(args.dt), static_cast<unsigned long long>(args.seed),
               static_cast<double>(kFrameBudgetMs));
-  std::printf("targets (99th percentile): steps %.2f ms, pouring %.2f ms, pop-ups and scenes %.2f ms\n\n",
-              static_cast<double>(kStepTargetMs), static_cast<double>(kPouringTargetMs),
-              static_cast<double>(kFrameBudgetMs));
+  if (args.windowed)
+    std::printf(
+        "targets (every row, after the first second of each level): median %.1f ms, 99th percentile "
+        "%.0f ms; each frame waited for with a fence\n\n",
+        static_cast<double>(kWindowedMedianTargetMs), static_cast<double>(kWindowedTargetMs));
+  else
+    std::printf("targets (99th percentile): steps %.2f ms, pouring %.2f ms, pop-ups and scenes %.2f ms\n\n",
+                static_cast<double>(kStepTargetMs), static_cast<double>(kPouringTargetMs),
+                static_cast<double>(kFrameBudgetMs));
   table.Print(stdout);
   const bool ok = table.AllWithinTarget();
   std::printf("\nframe budget: %s\n", ok ? "every row within its target" : "a row is OVER its target");

@@ -5,31 +5,33 @@
 
 namespace hs::bench {
 
-double FrameTable::Row::Percentile(double fraction) const {
-  if (ms.empty()) return 0.0;
-  std::vector<double> sorted = ms;
+double FrameTable::Row::Percentile(const std::vector<double>& values, double fraction) {
+  if (values.empty()) return 0.0;
+  std::vector<double> sorted = values;
   std::sort(sorted.begin(), sorted.end());
   const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
   return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
-void FrameTable::Add(const std::string& level, const FramePhase& phase, double ms) {
+void FrameTable::Add(const std::string& level, const FramePhase& phase, double ms, double cpuMs) {
   auto row = std::find_if(rows_.begin(), rows_.end(),
                           [&](const Row& r) { return r.level == level && r.phase.name == phase.name; });
-  if (row == rows_.end()) row = rows_.insert(rows_.end(), Row{level, phase, {}});
+  if (row == rows_.end()) row = rows_.insert(rows_.end(), Row{level, phase, {}, {}});
   row->ms.push_back(ms);
+  row->cpuMs.push_back(cpuMs);
 }
 
 void FrameTable::Print(std::FILE* out) const {
-  std::fprintf(out, "%-22s %-24s %7s %10s %8s %10s  %s\n", "level", "phase", "frames", "median ms", "p99 ms",
-               "target ms", "");
+  std::fprintf(out, "%-22s %-24s %7s %10s %8s %10s %12s %8s  %s\n", "level", "phase", "frames", "median ms",
+               "p99 ms", "target ms", "cpu med ms", "cpu p99", "");
   std::string lastLevel;
   for (const Row& row : rows_) {
     if (row.level != lastLevel && !lastLevel.empty()) std::fprintf(out, "\n");
     lastLevel = row.level;
-    std::fprintf(out, "%-22s %-24s %7zu %10.3f %8.3f %10.2f  %s\n", row.level.c_str(), row.phase.name.c_str(),
-                 row.ms.size(), row.Median(), row.P99(), static_cast<double>(row.phase.targetMs),
-                 row.WithinTarget() ? "ok" : "OVER");
+    std::fprintf(out, "%-22s %-24s %7zu %10.3f %8.3f %10.2f %12.3f %8.3f  %s\n", row.level.c_str(),
+                 row.phase.name.c_str(), row.ms.size(), row.Median(), row.P99(),
+                 static_cast<double>(row.phase.targetMs), Row::Percentile(row.cpuMs, 0.5),
+                 Row::Percentile(row.cpuMs, 0.99), row.WithinTarget() ? "ok" : "OVER");
   }
 }
 

@@ -127,6 +127,7 @@ struct GpuTexture {
   GLuint fbo = 0, depth = 0, msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   uint64_t version = 0;
   uint64_t lastUsed = 0;
+  bool prepared = false;  // made ahead of its first use: kept until then
   GLuint drawFbo() const { return msaaFbo ? msaaFbo : fbo; }
 };
 
@@ -264,6 +265,7 @@ GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
 GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
   GpuTexture& gpu = textures[texture.id()];
   gpu.lastUsed = frame;
+  gpu.prepared = false;
   if (gpu.texture && (texture.isRenderTarget() || gpu.version == texture.version())) return gpu;
   if (gpu.texture)
     if (const auto regions = texture.RegionsChangedSince(gpu.version)) {
@@ -634,6 +636,37 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void GlBackend::Prepare(const RenderPreparation& preparation) {
+  State& s = *state_;
+  const GpuTexture* target = nullptr;
+  if (preparation.texture) {
+    GpuTexture& gpu = s.Texture(*preparation.texture);
+    if (preparation.texture->isRenderTarget()) target = &gpu;
+  }
+  if (preparation.mesh && preparation.material) {
+    // Nothing lands: every vertex of a zero model matrix is clipped, but the draw is validated
+    // against this target and state, which is when the driver builds the shader's variant.
+    const int width = preparation.texture ? preparation.texture->width() : s.screenWidth;
+    const int height = preparation.texture ? preparation.texture->height() : s.screenHeight;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->drawFbo() : 0);
+    glViewport(0, 0, width, height);
+    CameraPass pass;
+    pass.width = width;
+    pass.height = height;
+    ++s.passSerial;
+    s.passShadowed = false;
+    s.gl.SetDepthTest(true);
+    s.gl.BindTexture(kShadowUnit, s.shadowTexture);
+    MeshDraw draw{preparation.mesh.get(), 0, Matrix4(0.f), preparation.material.get(), false, 0.f};
+    const std::vector<MeshDraw> one{draw}, two{draw, draw};  // two: the instanced variant, where there is one
+    s.DrawMeshes(one, pass, FrameLighting{});
+    s.DrawMeshes(two, pass, FrameLighting{});
+    s.gl.SetBlend(BlendMode::Opaque);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  if (preparation.texture) s.textures[preparation.texture->id()].prepared = true;
+}
+
 void GlBackend::DrawShadowMap(const CameraPass& casters, const FrameLighting& lighting) {
   state_->RenderShadowMap(casters, lighting);
 }
@@ -739,7 +772,7 @@ void GlBackend::EndFrame() {
     return true;
   });
   std::erase_if(s.textures, [&](auto& entry) {
-    if (entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;
+    if (entry.second.prepared || entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;
     Release(entry.second);
     return true;
   });

@@ -248,6 +248,29 @@ TEST_F(GlRenderTest, ATextureChangedInARegionShowsTheChangeThereAndKeepsTheRest)
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A prepared draw builds what its target needs and leaves nothing on it or on the screen.
+TEST_F(GlRenderTest, PreparedDrawsShowNothing) {
+  auto target = Texture::CreateRenderTarget(32, 48, "field", TextureFormat::Rgba16F);
+  auto field = Material::Create(ShaderKind::WaterDropField);
+  field->SetFloat("_FieldStrength", 1.f);
+  auto combine = Material::Create(ShaderKind::WaterCombine);
+  combine->SetTexture("_MainTex", target);
+  RenderSystem& render = scene->System<RenderSystem>();
+  render.Prepare({.texture = target, .mesh = MeshPrimitives::Quad(), .material = field});
+  render.Prepare({.mesh = MeshPrimitives::Plane({16.f, 16.f}), .material = combine});
+  render.Prepare({.texture = Texture::Create(4, 4, std::vector<uint8_t>(64, 255), "picture")});
+  for (int frame = 0; frame < 3; ++frame) scene->Step(0.02f);
+  EXPECT_EQ(render.pendingPreparations(), 0u);
+
+  int w = 0, h = 0;
+  const auto screen = backend->ReadPixels(nullptr, w, h);
+  for (const auto& [x, y] : {std::pair{32, 48}, std::pair{5, 5}, std::pair{60, 90}})
+    EXPECT_NEAR(PixelAt(screen, w, x, y)[2], 153, 2) << "the clear colour at " << x << ", " << y;
+  const auto fieldPixels = backend->ReadPixels(target.get(), w, h);
+  EXPECT_EQ(PixelAt(fieldPixels, w, 16, 24), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST(GlShadowMapSize, FollowsTheViewsLongerSideUpToTheLargest) {
   struct Case {
     int width, height, largest, size;
