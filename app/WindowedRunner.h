@@ -6,7 +6,8 @@
 // (with --fixed-dt, or the measured frame time), the frame is shown, and the loop sleeps to the
 // target frame rate that the game asked for (Application::targetFrameRate). F11 toggles
 // fullscreen. After --frames N frames, or when the window closes, it stops; --screenshot FILE
-// saves the last frame as a PNG.
+// saves the last frame as a PNG. With --frame-times FILE each frame waits for the GPU after its
+// swap and is logged (app/FrameTimes.h); --msaa N sets the screen's multisampling.
 
 #include <functional>
 
