@@ -20,8 +20,11 @@ namespace {
 constexpr size_t kShaderKindCount = static_cast<size_t>(ShaderKind::WaterCombine) + 1;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kFirstMaterialUnit = 2;
-// GPU copies not drawn for this many frames are freed.
+// GPU copies not drawn for this many frames are freed; those made ahead of a level and not used
+// yet wait longer (a level's pour may come minutes after the fade that prepared it), and are made
+// again at every fade.
 constexpr uint64_t kEvictAfterFrames = 600;
+constexpr uint64_t kEvictPreparedAfterFrames = 36000;
 
 struct Program {
   GLuint id = 0;
@@ -127,7 +130,7 @@ struct GpuTexture {
   GLuint fbo = 0, depth = 0, msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   uint64_t version = 0;
   uint64_t lastUsed = 0;
-  bool prepared = false;  // made ahead of its first use: kept until then
+  bool prepared = false;  // made ahead of its first use and not used since
   GLuint drawFbo() const { return msaaFbo ? msaaFbo : fbo; }
 };
 
@@ -187,6 +190,7 @@ struct GlBackend::State {
   // The screen is cleared once a frame: by the first camera that draws to it, else before the
   // screen lists or at the frame's end, so a frame with no screen camera still shows black.
   bool screenCleared = false;
+  bool preparing = false;  // inside Prepare
   uint64_t passSerial = 0;
   uint64_t drawCalls = 0;
   Matrix4 lightViewProjection{1.f};
@@ -265,7 +269,7 @@ GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
 GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
   GpuTexture& gpu = textures[texture.id()];
   gpu.lastUsed = frame;
-  gpu.prepared = false;
+  gpu.prepared = preparing;  // a preparation's textures (a combine's field too) wait for their first use
   if (gpu.texture && (texture.isRenderTarget() || gpu.version == texture.version())) return gpu;
   if (gpu.texture)
     if (const auto regions = texture.RegionsChangedSince(gpu.version)) {
@@ -638,6 +642,7 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
 
 void GlBackend::Prepare(const RenderPreparation& preparation) {
   State& s = *state_;
+  s.preparing = true;
   const GpuTexture* target = nullptr;
   if (preparation.texture) {
     GpuTexture& gpu = s.Texture(*preparation.texture);
@@ -664,7 +669,7 @@ void GlBackend::Prepare(const RenderPreparation& preparation) {
     s.gl.SetBlend(BlendMode::Opaque);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  if (preparation.texture) s.textures[preparation.texture->id()].prepared = true;
+  s.preparing = false;
 }
 
 void GlBackend::DrawShadowMap(const CameraPass& casters, const FrameLighting& lighting) {
@@ -772,7 +777,8 @@ void GlBackend::EndFrame() {
     return true;
   });
   std::erase_if(s.textures, [&](auto& entry) {
-    if (entry.second.prepared || entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;
+    const uint64_t keep = entry.second.prepared ? kEvictPreparedAfterFrames : kEvictAfterFrames;
+    if (entry.second.lastUsed + keep > s.frame) return false;
     Release(entry.second);
     return true;
   });
