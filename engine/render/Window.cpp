@@ -97,12 +97,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   }
   const bool automatic = options.msaaSamples == WindowOptions::kMsaaAuto;
   // The renderer is known only once a context exists: an automatic choice opens the window
-  // hidden and makes it again without multisampling when the renderer turns out to be software.
+  // hidden without multisampling and, on a GPU, makes it again with 4x. A software renderer
+  // keeps its one context (Mesa keeps a little of every context it made until it unloads).
   std::unique_ptr<Window> window =
-      Create(options, automatic ? 4 : std::max(options.msaaSamples, 0), automatic, error);
-  if (window && automatic && window->msaaSamples_ > 0 && IsSoftwareRenderer(window->renderer_)) {
+      Create(options, automatic ? 0 : std::max(options.msaaSamples, 0), automatic, error);
+  if (window && automatic && !IsSoftwareRenderer(window->renderer_)) {
     window.reset();
-    window = Create(options, 0, true, error);
+    window = Create(options, 4, true, error);
   }
   if (!window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
