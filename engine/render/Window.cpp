@@ -99,18 +99,21 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   // The renderer is known only once a context exists: an automatic choice opens the window
   // hidden without multisampling and, on a GPU, makes it again with 4x. A software renderer
   // keeps its one context (Mesa keeps a little of every context it made until it unloads).
+  // Offscreen there is nothing to see and SDL's offscreen windows are best left as made.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool hidden = automatic && !(driver && std::string(driver) == "offscreen");
   std::unique_ptr<Window> window =
-      Create(options, automatic ? 0 : std::max(options.msaaSamples, 0), automatic, error);
+      Create(options, automatic ? 0 : std::max(options.msaaSamples, 0), hidden, error);
   if (window && automatic && !IsSoftwareRenderer(window->renderer_)) {
     window.reset();
-    window = Create(options, 4, true, error);
+    window = Create(options, 4, hidden, error);
   }
   if (!window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   window->opened_ = true;  // holds the video subsystem from here on
-  if (automatic) SDL_ShowWindow(window->window_);
+  if (hidden) SDL_ShowWindow(window->window_);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   window->fullscreen_ = options.fullscreen;
   window->UpdateDrawableSize();
