@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,7 +26,7 @@ class ItemPicturesTest : public testing::SceneFixture {
   ItemPicturesTest()
       : dir_(std::filesystem::temp_directory_path() /
              ("hs-item-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+              FolderName(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     for (const char* part : {"data", "baked"})
@@ -34,6 +36,11 @@ class ItemPicturesTest : public testing::SceneFixture {
   ~ItemPicturesTest() override { std::filesystem::remove_all(dir_); }
 
   std::filesystem::path Picture(const std::string& name) const { return dir_ / kItemPicturesDir / name; }
+  // A parameterised test's name ("Stops/0") would make a folder inside one left behind.
+  static std::string FolderName(std::string testName) {
+    std::replace(testName.begin(), testName.end(), '/', '-');
+    return testName;
+  }
   const std::filesystem::path& dir() const { return dir_; }
 
  private:
