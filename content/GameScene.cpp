@@ -24,6 +24,7 @@
 #include "content/ui/PreviewStudio.h"
 #include "content/ui/SettingsBuild.h"
 #include "content/ui/TutorialsBuild.h"
+#include "engine/render/RenderPreparations.h"
 
 namespace hs {
 namespace {
@@ -54,6 +55,8 @@ Result<GameSceneHandles> BuildGameScene(Scene& scene, const std::filesystem::pat
   templates->SetActive(false);
   build.templates = templates->transform();
   build.managers = scene.CreateGameObject("Managers")->transform();
+  build.renderPreparations =
+      scene.CreateGameObject("Render Preparations", build.managers)->AddComponent<RenderPreparations>();
   for (content::ContentBuilder builder : kBuilders)
     if (Result<void> built = builder(build); !built) return Error{built.error()};
   return GameSceneHandles{build.gameManager, build.templates};

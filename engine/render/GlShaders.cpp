@@ -5,13 +5,18 @@ namespace {
 
 const char* kVersion = "#version 330 core\n";
 
+// HS_INSTANCED: one draw for many copies of a mesh, each with its model matrix as an attribute.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
+#ifdef HS_INSTANCED
+layout(location = 4) in mat4 aModel;
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;  // inverse transpose of uModel's upper 3 x 3, from the CPU once per draw
+#endif
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorldPos;
@@ -20,13 +25,22 @@ out vec2 vUV;
 out vec4 vColor;
 out vec4 vLightClip;
 out vec3 vLocalPos;
+out float vModelScale;  // length of the model's x axis
 void main() {
+#ifdef HS_INSTANCED
+  mat4 model = aModel;
+  mat3 normalMatrix = transpose(inverse(mat3(aModel)));
+#else
+  mat4 model = uModel;
+  mat3 normalMatrix = uNormalMatrix;
+#endif
   vLocalPos = aPosition;
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = model * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = normalMatrix * aNormal;
   vUV = aUV;
   vColor = aColor;
+  vModelScale = length(model[0].xyz);
   vLightClip = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 }
@@ -232,8 +246,8 @@ void main() {
 const char* kWaterDropFieldFragment = R"(
 in vec3 vWorldPos;
 in vec2 vUV;
+in float vModelScale;
 out vec4 fragColor;
-uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec3 uViewPos;
 uniform vec3 uBoundsMin;
@@ -244,7 +258,7 @@ void main() {
   float r2 = dot(q, q);
   if (r2 >= 1.0) discard;
   float f = (1.0 - r2) * (1.0 - r2) * _FieldStrength;
-  float radius = 0.5 * (uBoundsMax.x - uBoundsMin.x) * length(uModel[0].xyz);
+  float radius = 0.5 * (uBoundsMax.x - uBoundsMin.x) * vModelScale;
   vec3 front = vWorldPos + normalize(uViewPos - vWorldPos) * radius * sqrt(1.0 - r2);
   vec4 clip = uViewProjection * vec4(front, 1.0);
   fragColor = vec4(vec3(f), 0.5 - 0.5 * clip.z / clip.w);
@@ -252,9 +266,9 @@ void main() {
 )";
 
 // Reads the drops' summed field at this screen pixel and shows liquid where it passes the
-// threshold, at the nearest drop's depth there (at the plane's own with _DropDepth 0). The field's slope stands in for a surface normal,
-// so merged drops shade as one rounded pool: brighter where thick, a darker rim where it thins
-// out, a moving glint.
+// threshold, at the nearest drop's depth there (at the plane's own with _DropDepth 0). The field's slope
+// stands in for a surface normal, so merged drops shade as one rounded pool: brighter where thick, a darker
+// rim where it thins out, a moving glint.
 const char* kWaterCombineFragment = R"(
 uniform sampler2D _MainTex;
 uniform int uHas_MainTex;
@@ -449,6 +463,14 @@ Source ForMesh(ShaderKind kind) {
     case ShaderKind::WaterCombine: return {Plain(kMeshVertex), Lit(kWaterCombineFragment)};
   }
   return {Plain(kMeshVertex), Plain(kUnlitMeshFragment)};
+}
+
+bool HasInstancedVariant(ShaderKind kind) { return kind == ShaderKind::WaterDropField; }
+
+Source ForInstancedMesh(ShaderKind kind) {
+  Source source = ForMesh(kind);
+  source.vertex.insert(std::string(kVersion).size(), "#define HS_INSTANCED\n");
+  return source;
 }
 
 Source ForDynamic(ShaderKind kind) {
