@@ -79,6 +79,12 @@ class SortingZone final : public ComponentT<SortingZone, StepZone> {
   // on its own side. A piece just beside the board stays for the player to drag back.
   void ReturnStrayOres(const Bounds& sortingPlateBounds);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("sortingPlate", sortingPlate);
+    r("sortingLine", sortingLine);
+    r("sortingDisplayer_Answer", sortingDisplayer_Answer);
+    r("sortingDisplayer_notAnswer", sortingDisplayer_notAnswer);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(stageManager, sortingPlate, sortingLine, sortingDisplayer_Answer, sortingDisplayer_notAnswer, nowOres,
       nowAnswerOreSpawnRoutine, ore_wrong_, ore_selected_, selectedOre_);
