@@ -14,6 +14,7 @@
 #include "game/items/ResourceManager.h"
 #include "tests/support/ContentDir.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace hs::content {
 namespace {
@@ -21,23 +22,17 @@ namespace {
 // The shipped content copied aside, with one item picture replaced.
 class ItemPicturesTest : public testing::SceneFixture {
  protected:
-  ItemPicturesTest()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("hs-item-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+  ItemPicturesTest() {
     for (const char* part : {"data", "baked"})
-      std::filesystem::copy(testing::TestContentDir() / part, dir_ / part,
+      std::filesystem::copy(testing::TestContentDir() / part, dir() / part,
                             std::filesystem::copy_options::recursive);
   }
-  ~ItemPicturesTest() override { std::filesystem::remove_all(dir_); }
 
-  std::filesystem::path Picture(const std::string& name) const { return dir_ / kItemPicturesDir / name; }
-  const std::filesystem::path& dir() const { return dir_; }
+  std::filesystem::path Picture(const std::string& name) const { return dir() / kItemPicturesDir / name; }
+  const std::filesystem::path& dir() const { return dir_.path(); }
 
  private:
-  std::filesystem::path dir_;
+  testing::TempDir dir_{"hs-item-pictures"};
 };
 
 constexpr const char* kReplaced = "SwordSet_1.png";
