@@ -1,5 +1,7 @@
 #include "engine/core/RequiredRefs.h"
 
+#include "engine/core/Log.h"
+
 #include "tests/support/SceneFixture.h"
 
 namespace hs {
@@ -73,6 +75,20 @@ TEST_F(SceneTest, TheWiringCheckNamesTheObjectPathTheTypeAndTheField) {
     EXPECT_EQ(checked.ok(), std::string(wiring.expected).empty()) << wiring.breaks;
     EXPECT_EQ(checked.error(), wiring.expected) << wiring.breaks;
   }
+}
+
+int HingeCount(const Door* door) {
+  HS_FAIL_NULL_V_MSG(door, -1, "no door to count");
+  return static_cast<int>(door->hinges.size());
+}
+
+TEST_F(SceneTest, AGuardThatStaysLogsTheFunctionAndTheExpressionAndReturnsItsValue) {
+  EXPECT_EQ(HingeCount(nullptr), -1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "HingeCount: `door` is null: no door to count"))
+      << log.lines().size();
+  log.Clear();
+  EXPECT_EQ(HingeCount(scene.CreateGameObject("Door")->AddComponent<Door>()), 0);
+  EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace
