@@ -80,15 +80,15 @@ float ShadowFactor(vec3 n) {
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
 // Two soft bands keep the toon look while still reading the form.
-vec3 ToonLit(vec3 base, vec3 n, vec3 v, float shadow, float specular) {
+vec3 ToonLit(vec3 base, vec3 n, vec3 v, float shadow, float specularWeight) {
   vec3 l = -uLightDir;
   float ndl = dot(n, l);
   float key = smoothstep(-0.02, 0.10, ndl) * 0.7 + smoothstep(0.45, 0.60, ndl) * 0.3;
   key *= shadow;
   vec3 h = normalize(l + v);
-  float spec = smoothstep(0.6, 0.7, pow(max(dot(n, h), 0.0), 90.0)) * shadow * specular;
+  float specular = smoothstep(0.6, 0.7, pow(max(dot(n, h), 0.0), 90.0)) * shadow * specularWeight;
   float rim = smoothstep(0.55, 0.95, 1.0 - max(dot(n, v), 0.0)) * (0.25 + 0.5 * max(ndl, 0.0));
-  return base * (Ambient(n) * 0.8 + uLightColor * key * 0.8) + uLightColor * spec * 0.35 + base * uLightColor * rim * 0.35;
+  return base * (Ambient(n) * 0.8 + uLightColor * key * 0.8) + uLightColor * specular * 0.35 + base * uLightColor * rim * 0.35;
 }
 
 // Leaves colours below 0.8 alone and rolls brighter ones off towards 1, so glows keep their hue
@@ -312,12 +312,12 @@ void main() {
   vec3 n = normalize(vec3(-dx * 5.0, -dy * 5.0, 1.0));
   vec3 l = normalize(vec3(-0.45, 0.6, 0.65));
   float diffuse = max(dot(n, l), 0.0);
-  float spec = pow(max(dot(reflect(-l, n), vec3(0.0, 0.0, 1.0)), 0.0), 24.0);
+  float specular = pow(max(dot(reflect(-l, n), vec3(0.0, 0.0, 1.0)), 0.0), 24.0);
   float thick = smoothstep(_Threshold, _Threshold + 0.45, f);
   float flow = 0.5 + 0.5 * sin(uTime * 2.2 + gl_FragCoord.x * 0.045 + gl_FragCoord.y * 0.03) *
                          sin(uTime * 1.3 - gl_FragCoord.y * 0.02);
   vec3 base = mix(_Color.rgb, _TopColor.rgb, 0.15 + 0.55 * thick * (0.6 + 0.4 * flow));
-  vec3 color = base * (0.6 + 0.5 * diffuse) + vec3(1.0, 0.9, 0.7) * spec * 0.45;
+  vec3 color = base * (0.6 + 0.5 * diffuse) + vec3(1.0, 0.9, 0.7) * specular * 0.45;
   color *= mix(0.6, 1.0, smoothstep(_Threshold, _Threshold + 0.1, f));
   fragColor = vec4(SoftClip(color), alpha * _Color.a);
 }

@@ -223,7 +223,7 @@ void GameManager::FollowCameraAndLight() {
   cameraTr->SetPosition(newPos + cameraShakeOffset);
   cameraTr->SetLocalRotation(newRot);
 
-  if (const LightPlan* light = holder->lightPlan.Get(); light && mainLight) {
+  if (const LightPlan* light = holder->lightPlan.Get()) {
     Transform* lightTr = mainLight->transform();
     lightTr->SetLocalRotation(
         Nlerp(lightTr->localRotation(), light->transform()->localRotation(), light->lightRotSpeed));

@@ -65,6 +65,11 @@ class SettingManager final : public ComponentT<SettingManager> {
   void OnClickedBtn_Toggle(SettingTypeName type);
   SettingPlan* GetSettingPlan(SettingTypeName type);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("settingOnBtn", settingOnBtn);
+    r("settingPanel", settingPanel);
+    r("backgroundImg", backgroundImg);
+  }
   void VisitRefs(RefVisitor& v) override { v(settingOnBtn, settingPanel, backgroundImg, settingPlans); }
 
  private:
