@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,6 +41,21 @@ inline std::vector<CommandRun> HearthsmithAtOnce(const std::vector<std::string>&
 }
 
 inline CommandRun Hearthsmith(const std::string& args) { return HearthsmithAtOnce({args}).front(); }
+
+// A run that draws with software GL. Mesa keeps a little memory of its first draws to a
+// single-sampled screen past a sanitizer build's leak check; the game's own memory is checked by
+// the headless runs.
+inline CommandRun HearthsmithDrawing(const std::string& args) {
+  const char* before = std::getenv("LSAN_OPTIONS");
+  const std::string kept = before ? before : "";
+  setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+  CommandRun run = Hearthsmith(args);
+  if (before)
+    setenv("LSAN_OPTIONS", kept.c_str(), 1);
+  else
+    unsetenv("LSAN_OPTIONS");
+  return run;
+}
 
 // As user "nobody" when the tests run as root, for whom a 0444 file really is read-only.
 inline CommandRun HearthsmithUnprivileged(const std::string& args) {

@@ -86,7 +86,7 @@ TEST_F(ReplayTest, HeadlessPlayReplaysInAWindowToTheSameState) {
       "--headless --frames 150 --fixed-dt 0.02 --seed 3 --record " + replay.string() + Data("player"));
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);  // software GL, no display and no sound card
-  const testing::CommandRun windowed = testing::Hearthsmith("--replay " + replay.string() + Data("other"));
+  const testing::CommandRun windowed = testing::HearthsmithDrawing("--replay " + replay.string() + Data("other"));
   unsetenv("SDL_VIDEODRIVER");
   ASSERT_EQ(windowed.exitCode, 0) << windowed.output;
   EXPECT_NE(windowed.output.find("window closed"), std::string::npos) << windowed.output;

@@ -55,7 +55,7 @@ bool HasPicture(const PngPixels& png) {
 
 TEST_F(TourTest, OneLevelGivesAPictureAtTheMiddleAndEndOfEveryStepAndPage) {
   const testing::CommandRun run =
-      testing::Hearthsmith("--tour " + (dir / "pictures").string() + " --levels 1");
+      testing::HearthsmithDrawing("--tour " + (dir / "pictures").string() + " --levels 1");
   if (run.exitCode == 1 && run.output.find("needs an offscreen GL context") != std::string::npos)
     GTEST_SKIP() << "no offscreen GL here: " << run.output;
   ASSERT_EQ(run.exitCode, 0) << run.output;
