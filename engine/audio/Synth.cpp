@@ -113,7 +113,8 @@ void RenderLayer(const SynthLayer& layer, uint32_t seed, bool loop, int sampleRa
     if (layer.wave == SynthWave::Noise) {
       sample = noise.Next();
     } else {
-      const float frequency = layer.frequency * std::pow(glideEnd / layer.frequency, u);
+      const float frequency =
+          glideEnd == layer.frequency ? glideEnd : layer.frequency * std::pow(glideEnd / layer.frequency, u);
       const float fm = layer.fmRatio > 0.f ? layer.fmIndex * std::sin(modPhase) : 0.f;
       sample = Wave(layer.wave, phase + fm);
       phase = std::fmod(phase + kTwoPi * frequency / sampleRate, kTwoPi);
@@ -121,7 +122,8 @@ void RenderLayer(const SynthLayer& layer, uint32_t seed, bool loop, int sampleRa
     }
     if (layer.lowPass > 0.f) sample = lowPass.Run(sample);
     if (layer.highPass > 0.f) sample = highPass.Run(sample);
-    float level = layer.gain * EnvelopeAt(layer.envelope, t, length, loop);
+    // In a loop only a layer lasting to the end holds its level; a note of its own length ends.
+    float level = layer.gain * EnvelopeAt(layer.envelope, t, length, loop && layer.length <= 0.f);
     if (layer.tremoloDepth > 0.f)
       level *= 1.f - layer.tremoloDepth * 0.5f * (1.f + std::sin(kTwoPi * layer.tremoloRate * t));
     out[static_cast<size_t>(first + i)] += sample * level;

@@ -132,7 +132,7 @@ void PinataWieldingZone::HitAlongSweep(Transform& tip) {
     Haptics::SelectionTick();
     if (Pinata* pinata = nowPinata.Get()) pinata->WieldedScalePinata(0.1f, 1.1f);
     ++nowWieldingCount;
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
+    PlaySound(SoundName::PinataHit);
     PlayAt(ParticleTypeName::coinParticle, transform(), hit.point);
     WieldingEffet(hit.point, streak);
     struck = true;

@@ -136,6 +136,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
 
   // 3. Pour until the detectors see liquid over 95 % of the blade.
   ActionLoop pourSound(SoundName::Pour);  // from the first drop until the finger lifts
+  ActionLoop moldHiss(SoundName::MoldHiss);
   while (true) {
     zone = self.Get();
     if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
@@ -147,6 +148,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       Log::Warning("ㅇㅓ디냐 ");
       totalTimeMoveWaterDrop = 1.f;
       pourSound.Set(false);
+      moldHiss.Set(false);
       co_await WaitSeconds(0.3f);
       break;
     }
@@ -168,6 +170,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       } else {
         toolsParent->SetTargetPos(candidate, true);
         tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * 3.f));
+        if (pourDeltime == 0.f) PlaySound(SoundName::BowlTip);
         pourDeltime += dt;
         if (pourDeltime > pourTotalTime)
           for (int i = 0; i < kDropsPerFrame; ++i) zone->SpawnWaterDrop(*oreBowlInfo);
@@ -184,6 +187,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMin(), 2.f * dt));
     }
     pourSound.Set(pourDeltime > pourTotalTime);
+    moldHiss.Set(pourDeltime > pourTotalTime);
     co_await NextFrame();
   }
 

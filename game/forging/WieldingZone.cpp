@@ -123,6 +123,7 @@ void WieldingZone::CutAlongSweep(Transform& tip) {
       if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
       if (Dummy* dummy = targetObject->GetComponent<Dummy>()) dummy->isDead = true;
     }
+    PlaySound(targetObject->activeSelf() ? SoundName::DummyHit : SoundName::DummyBreak);
     struck = true;
   }
   if (struck) swipe.RestartSegment();
