@@ -323,7 +323,7 @@ SynthPatch DummyHit() {
 
 // The dummy cut through: a dry wooden crack and its halves knocking as they fall.
 SynthPatch DummyBreak() {
-  SynthPatch p = Patch(0.55f, 0.38f, false, 31);
+  SynthPatch p = Patch(0.55f, 0.3f, false, 31);
   SynthLayer crack = Hiss(0.8f, 5000.f, 1200.f);
   crack.length = 0.06f;
   crack.envelope = Struck(0.05f, 0.001f);
@@ -426,7 +426,7 @@ SynthLayer HornNote(float hz, float start, float length, float gain) {
 
 // The level cleared: a short rising call (G4, C5, E5) landing on a held C major chord.
 SynthPatch LevelClearFanfare() {
-  SynthPatch p = Patch(2.1f, 0.42f);
+  SynthPatch p = Patch(2.1f, 0.36f);
   p.layers = {HornNote(392.f, 0.f, 0.16f, 0.8f), HornNote(523.f, 0.14f, 0.16f, 0.8f),
               HornNote(659.f, 0.28f, 0.16f, 0.8f)};
   for (const float hz : {523.f, 659.f, 784.f, 1047.f}) p.layers.push_back(HornNote(hz, 0.44f, 1.5f, 0.55f));
@@ -501,7 +501,7 @@ SynthPatch StageSelectTune() {
                                  {87.3f, {175.f, 262.f, 220.f, 349.f}},
                                  {98.f, {196.f, 294.f, 247.f, 392.f}}};
   const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
-  return Tune(bars, 0.72f, pattern, 0.2f, false, 41);
+  return Tune(bars, 0.72f, pattern, 0.16f, false, 41);
 }
 
 // At the forge: a touch livelier, Am, F, C, G, with a soft shaker on the off-beats.
@@ -511,7 +511,7 @@ SynthPatch PlayTune() {
                                  {65.4f, {262.f, 392.f, 330.f, 523.f}},
                                  {98.f, {196.f, 294.f, 247.f, 392.f}}};
   const int pattern[8] = {0, 2, 1, 3, 0, 2, 1, 2};
-  return Tune(bars, 0.6f, pattern, 0.2f, true, 43);
+  return Tune(bars, 0.6f, pattern, 0.16f, true, 43);
 }
 
 }  // namespace

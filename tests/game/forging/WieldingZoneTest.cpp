@@ -229,7 +229,7 @@ TEST_F(PinataTest, HitsNeedTwoUnitsOfSweepAcrossTheBody) {
   const Sounds longSweep = Sweep(tip, front - Vector3(1.5f, 0.f, 0.f), front + Vector3(1.5f, 0.f, 0.f));
   EXPECT_GE(zone->nowWieldingCount, 1);
   EXPECT_EQ(longSweep.swings, 1);
-  EXPECT_EQ(longSweep.hits, zone->nowWieldingCount) << "a hit sounds for every hit";
+  EXPECT_EQ(longSweep.hits, 1) << "one thump a stroke, however many parts it crossed";
   EXPECT_EQ(longSweep.cuts, 0) << "a piñata is struck, not cut";
 }
 
