@@ -323,12 +323,14 @@ SynthPatch DummyHit() {
 
 // The dummy cut through: a dry wooden crack and its halves knocking as they fall.
 SynthPatch DummyBreak() {
-  SynthPatch p = Patch(0.55f, 0.3f, false, 31);
+  SynthPatch p = Patch(0.6f, 0.28f, false, 31);
+  // After the blade's own cut sound has struck, so the two transients do not stack.
   SynthLayer crack = Hiss(0.8f, 5000.f, 1200.f);
+  crack.start = 0.05f;
   crack.length = 0.06f;
   crack.envelope = Struck(0.05f, 0.001f);
   p.layers = {crack};
-  const float knocks[][2] = {{0.1f, 240.f}, {0.22f, 205.f}, {0.34f, 175.f}};
+  const float knocks[][2] = {{0.15f, 240.f}, {0.27f, 205.f}, {0.39f, 175.f}};
   for (const auto& [at, hz] : knocks) {
     SynthLayer knock = Tone(hz, 0.7f, SynthWave::Triangle);
     knock.start = at;
@@ -376,7 +378,7 @@ SynthPatch PinataBreak() {
 
 // Coins counting up: six quick ticks of a small bell, each a semitone higher.
 SynthPatch CoinCount() {
-  SynthPatch p = Patch(0.6f, 0.3f);
+  SynthPatch p = Patch(0.6f, 0.24f);
   for (int i = 0; i < 6; ++i) {
     SynthLayer tick = FmTone(1319.f * std::pow(2.f, static_cast<float>(i) / 12.f), 2.f, 0.7f);
     tick.start = 0.065f * static_cast<float>(i);
@@ -426,7 +428,7 @@ SynthLayer HornNote(float hz, float start, float length, float gain) {
 
 // The level cleared: a short rising call (G4, C5, E5) landing on a held C major chord.
 SynthPatch LevelClearFanfare() {
-  SynthPatch p = Patch(2.1f, 0.36f);
+  SynthPatch p = Patch(2.1f, 0.32f);
   p.layers = {HornNote(392.f, 0.f, 0.16f, 0.8f), HornNote(523.f, 0.14f, 0.16f, 0.8f),
               HornNote(659.f, 0.28f, 0.16f, 0.8f)};
   for (const float hz : {523.f, 659.f, 784.f, 1047.f}) p.layers.push_back(HornNote(hz, 0.44f, 1.5f, 0.55f));
@@ -514,6 +516,64 @@ SynthPatch PlayTune() {
   return Tune(bars, 0.6f, pattern, 0.16f, true, 43);
 }
 
+// The cut blank flung out of the mold: a metal tink as it comes free and a whoosh as it flies.
+SynthPatch CastAway() {
+  SynthPatch p = Patch(0.45f, 0.32f, false, 45);
+  SynthLayer tink = FmTone(1400.f, 2.76f, 0.9f, 0.5f);
+  tink.envelope = Struck(0.12f);
+  tink.lowPass = 6000.f;
+  SynthLayer whoosh = Hiss(1.f, 300.f, 100.f);
+  whoosh.lowPassEnd = 1400.f;
+  whoosh.start = 0.03f;
+  whoosh.envelope = Struck(0.3f, 0.08f);
+  p.layers = {tink, whoosh};
+  return p;
+}
+
+// The hot blade cooling: a breath of steam that dies away over a second and a half.
+SynthPatch CoolingHiss() {
+  SynthPatch p = Patch(1.6f, 0.2f, false, 47);
+  SynthLayer steam = Wobbling(Hiss(1.f, 4500.f, 1500.f), 5.f, 0.25f);
+  steam.envelope = Struck(1.45f, 0.04f);
+  SynthLayer body = Hiss(0.4f, 900.f, 200.f);
+  body.envelope = Struck(1.f, 0.04f);
+  p.layers = {steam, body};
+  return p;
+}
+
+// The sword whole at last: a soft swell opening into a rising chord of bells (C5, E5, G5, C6).
+SynthPatch SwordComplete() {
+  SynthPatch p = Patch(1.4f, 0.34f, false, 49);
+  SynthLayer swell = Hiss(0.35f, 600.f, 150.f);
+  swell.lowPassEnd = 3500.f;
+  swell.length = 0.5f;
+  swell.envelope = Struck(0.1f, 0.38f);
+  p.layers = {swell};
+  const float chord[] = {523.f, 659.f, 784.f, 1047.f};
+  for (size_t i = 0; i < std::size(chord); ++i) {
+    SynthLayer bell = FmTone(chord[i], 2.f, 0.6f, 0.6f);
+    bell.start = 0.35f + 0.07f * static_cast<float>(i);
+    bell.envelope = Struck(0.8f);
+    bell.lowPass = 6000.f;
+    p.layers.push_back(bell);
+  }
+  return p;
+}
+
+// A gauge filling: light ticks of a small bell, ten a second, for as long as it rises.
+SynthPatch GaugeTicks() {
+  SynthPatch p = Patch(1.f, 0.2f, true);
+  for (int i = 0; i < 10; ++i) {
+    SynthLayer tick = FmTone(i % 2 == 0 ? 1760.f : 1568.f, 2.f, 0.5f);
+    tick.start = 0.1f * static_cast<float>(i);
+    tick.length = 0.06f;
+    tick.envelope = Struck(0.05f);
+    tick.lowPass = 5000.f;
+    p.layers.push_back(tick);
+  }
+  return p;
+}
+
 }  // namespace
 
 SynthPatch SoundDesign(SoundName name) {
@@ -546,6 +606,10 @@ SynthPatch SoundDesign(SoundName name) {
     case SoundName::MissionFailed: return MissionFailedCall();
     case SoundName::MusicStageSelect: return StageSelectTune();
     case SoundName::MusicPlay: return PlayTune();
+    case SoundName::CastAway: return CastAway();
+    case SoundName::Cooling: return CoolingHiss();
+    case SoundName::SwordComplete: return SwordComplete();
+    case SoundName::GaugeFill: return GaugeTicks();
   }
   return ButtonTock();
 }

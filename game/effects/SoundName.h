@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds. Loops last while an action is held (the laser burning, the metal sizzling,
-// the pour and its hiss in the mold, the grinder, the coating's bubbles); the two tunes loop on the
+// The game's sounds. Loops last while an action is held or a moment lasts (the laser burning, the
+// metal sizzling, the pour and its hiss in the mold, the grinder, the coating's bubbles, a gauge
+// filling); the two tunes loop on the
 // music bus for as long as their part of the game lasts; the others play once.
 
 #include <cstdint>
@@ -38,6 +39,10 @@ enum class SoundName : int32_t {
   MissionFailed = 25,
   MusicStageSelect = 26,
   MusicPlay = 27,
+  CastAway = 28,
+  Cooling = 29,
+  SwordComplete = 30,
+  GaugeFill = 31,
 };
 
 template <>
@@ -71,6 +76,10 @@ struct EnumNames<SoundName> {
       {SoundName::MissionFailed, "MissionFailed"},
       {SoundName::MusicStageSelect, "MusicStageSelect"},
       {SoundName::MusicPlay, "MusicPlay"},
+      {SoundName::CastAway, "CastAway"},
+      {SoundName::Cooling, "Cooling"},
+      {SoundName::SwordComplete, "SwordComplete"},
+      {SoundName::GaugeFill, "GaugeFill"},
   };
 };
 

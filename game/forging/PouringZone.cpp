@@ -148,7 +148,6 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       Log::Warning("ㅇㅓ디냐 ");
       totalTimeMoveWaterDrop = 1.f;
       pourSound.Set(false);
-      moldHiss.Set(false);
       co_await WaitSeconds(0.3f);
       break;
     }
@@ -206,12 +205,14 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
     }
   }
   co_await WaitSeconds(totalTimeMoveWaterDrop);
+  moldHiss.Set(false);  // the metal has settled in the mold
 
   // 5. The blade comes out of the mold red-hot in its metal colour.
   zone = self.Get();
   if (!zone || !blade) co_return;
   Log::Debug("다음스텝 Grinding ? ", isNextStepPlanGrinding ? "True" : "False");
   blade->SetBladeSettings(true);
+  PlaySound(SoundName::Cooling);
   if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(false);
   if (Transform* lumps = blade->bladeDirtyObjsParent.Get())
     lumps->gameObject()->SetActive(isNextStepPlanGrinding);

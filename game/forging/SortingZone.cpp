@@ -312,6 +312,7 @@ Routine SortingZone::OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spa
     copy->transform()->SetPosition(spawnPos + kSpawnOffsets[i % 4]);
     if (bowl) copy->transform()->SetParent(bowl->transform(), true);
     copy->SetActive(true);
+    PlaySound(SoundName::OreDrop);
     Ore* ore = copy->GetComponent<Ore>();
     ore->InitializeOre(isAnswer, Vector3(s));
     nowOres.push_back(ore);

@@ -17,7 +17,7 @@ namespace {
 bool IsLoop(SoundName name) {
   return name == SoundName::Laser || name == SoundName::Sizzle || name == SoundName::Pour ||
          name == SoundName::Grinder || name == SoundName::MoldHiss || name == SoundName::CoatBubbles ||
-         IsMusic(name);
+         name == SoundName::GaugeFill || IsMusic(name);
 }
 
 // RMS of the sample-to-sample change over RMS of the signal: about 2 sin(pi f / rate) for a tone
