@@ -224,7 +224,8 @@ void SortingZone::ReleaseSelectedOre() {
   if (!ore) return;
   ore->SetPhysics(true);
   ore->transform()->SetLocalScale(ore->initialScale);
-  PlaySound(ore->isAnswer == (SideOf(*ore) > 0.f) ? SoundName::SortRight : SoundName::SortWrong);
+  PlaySound((ore->isAnswer ? SideOf(*ore) > 0.f : SideOf(*ore) < 0.f) ? SoundName::SortRight
+                                                                      : SoundName::SortWrong);
   ParticleManager* particles = ParticleManager::Instance();
   if (!particles) return;
   const float side = SideOf(*ore);
