@@ -1,6 +1,7 @@
 // One bot level heard as a player hears it: the binary in an offscreen window with SDL's disk audio
-// driver, which writes every buffer the game sends to the sound card into a file. Read back, the
-// level as a player hears it (music on) has no long silence and nothing clips. A second run at the
+// driver, which writes every buffer the game sends to the sound card into a file. Read back, from
+// its first sound on (the start-up before it takes what the machine takes), the level as a player
+// hears it (music on) has no long silence and nothing clips. A second run at the
 // same time has the music off: the effects alone reach the file and do not clip either. Its
 // silences are printed, not checked: the bot waits for its next move in frames, so on a loaded
 // machine its pauses, and the quiet between effects, stretch with the frame time.
@@ -27,7 +28,9 @@ constexpr double kLongestSilenceAllowed = 3.0;  // seconds
 
 struct SilenceProfile {
   double seconds = 0.0;
-  double longestSilence = 0.0;  // seconds
+  // Before the first sound: the game starting up, as long as the machine takes, not the level.
+  double leadingSilence = 0.0;
+  double longestSilence = 0.0;  // seconds, after the first sound
   double longestSilenceAt = 0.0;
   double peakDbfs = -INFINITY;
   long clipped = 0;  // samples at or past full scale
@@ -37,7 +40,7 @@ SilenceProfile Profile(const std::vector<float>& samples, int rate, int channels
   SilenceProfile p;
   const size_t frames = samples.size() / static_cast<size_t>(channels);
   float peak = 0.f;
-  size_t run = 0, longest = 0, longestEnd = 0;
+  size_t run = 0, longest = 0, longestEnd = 0, leading = frames;
   for (size_t f = 0; f < frames; ++f) {
     float loudest = 0.f;
     for (int c = 0; c < channels; ++c) {
@@ -46,6 +49,8 @@ SilenceProfile Profile(const std::vector<float>& samples, int rate, int channels
       if (s >= 1.f) ++p.clipped;
     }
     peak = std::max(peak, loudest);
+    if (leading == frames && loudest >= kSilence) leading = f;
+    if (leading == frames) continue;
     run = loudest < kSilence ? run + 1 : 0;
     if (run > longest) {
       longest = run;
@@ -53,6 +58,7 @@ SilenceProfile Profile(const std::vector<float>& samples, int rate, int channels
     }
   }
   p.seconds = static_cast<double>(frames) / rate;
+  p.leadingSilence = static_cast<double>(leading) / rate;
   p.longestSilence = static_cast<double>(longest) / rate;
   p.longestSilenceAt = static_cast<double>(longestEnd - longest) / rate;
   p.peakDbfs = peak > 0.f ? 20.0 * std::log10(peak) : -INFINITY;
@@ -78,12 +84,14 @@ class SoundCaptureTest : public ::testing::Test {
 
   std::string Capture(const std::string& name) const { return (dir / (name + ".raw")).string(); }
   std::string DataDir(const std::string& name) const { return (dir / (name + "-data")).string(); }
-  // One level by the bot in an offscreen window, its sound written to `name`.raw.
+  // One level by the bot in an offscreen window, its sound written to `name`.raw. A fixed frame
+  // time keeps the bot's play the same on a loaded machine, where frames come slower than 60 a
+  // second; the sound card still takes real time, so there the level's sounds spread out.
   FILE* StartLevel(const std::string& name) const {
     const std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + Capture(name) + " " +
         testing::CommandLine(
-            "--autoplay --levels 1 --window 360x640 --log-level debug "
+            "--autoplay --levels 1 --fixed-dt 0.0166667 --window 360x640 --log-level debug "
             "--data-dir " +
             DataDir(name));
     return popen(command.c_str(), "r");
@@ -101,8 +109,10 @@ class SoundCaptureTest : public ::testing::Test {
     const int rate = std::stoi(opened[1].str()), channels = std::stoi(opened[2].str());
     const SilenceProfile p = Profile(ReadFloats(Capture(name)), rate, channels);
     std::printf(
-        "%s: %.1f s heard, longest silence %.2f s (from %.1f s), peak %.2f dBFS, %ld clipped samples\n",
-        name.c_str(), p.seconds, p.longestSilence, p.longestSilenceAt, p.peakDbfs, p.clipped);
+        "%s: %.1f s heard, %.2f s before the first sound, then longest silence %.2f s (from %.1f s), "
+        "peak %.2f dBFS, %ld clipped samples\n",
+        name.c_str(), p.seconds, p.leadingSilence, p.longestSilence, p.longestSilenceAt, p.peakDbfs,
+        p.clipped);
     return p;
   }
 
@@ -110,15 +120,18 @@ class SoundCaptureTest : public ::testing::Test {
 };
 
 TEST(SilenceProfileTest, MeasuresTheLongestQuietStretchThePeakAndTheClippedSamples) {
-  // 1 kHz stereo: 0.2 s of sound, 0.5 s below the threshold, then a clipped burst.
+  // 1 kHz stereo: 0.8 s of start-up quiet, 0.2 s of sound, 0.5 s below the threshold, then a
+  // clipped burst.
   std::vector<float> s;
+  for (int i = 0; i < 800; ++i) s.insert(s.end(), {0.f, 0.f});
   for (int i = 0; i < 200; ++i) s.insert(s.end(), {0.5f, -0.25f});
   for (int i = 0; i < 500; ++i) s.insert(s.end(), {0.0005f, -0.0005f});
   for (int i = 0; i < 10; ++i) s.insert(s.end(), {1.f, -0.1f});
   const SilenceProfile p = Profile(s, 1000, 2);
-  EXPECT_DOUBLE_EQ(p.seconds, 0.71);
+  EXPECT_DOUBLE_EQ(p.seconds, 1.51);
+  EXPECT_DOUBLE_EQ(p.leadingSilence, 0.8);
   EXPECT_DOUBLE_EQ(p.longestSilence, 0.5);
-  EXPECT_DOUBLE_EQ(p.longestSilenceAt, 0.2);
+  EXPECT_DOUBLE_EQ(p.longestSilenceAt, 1.0);
   EXPECT_NEAR(p.peakDbfs, 0.0, 1e-9);
   EXPECT_EQ(p.clipped, 10);
 }
