@@ -45,11 +45,12 @@ double FramePace(const Window& window, const Options& options) {
   return refresh * kRefreshMargin;
 }
 
-// The sound card, for a scene that has sounds in a real window; offscreen runs (screenshots, CI)
-// stay silent and need no audio device. A machine without one plays on in silence.
-std::unique_ptr<SdlAudioDevice> OpenSound(const Window& window, Scene& scene) {
+// The sound card, for a scene that has sounds. An offscreen window plays through SDL audio as a
+// real one does, so SDL_AUDIODRIVER=disk captures what a player hears. A machine without an audio
+// device plays on in silence.
+std::unique_ptr<SdlAudioDevice> OpenSound(Scene& scene) {
   AudioSystem* audio = scene.FindSystem<AudioSystem>();
-  if (!audio || window.videoDriver() == "offscreen") return nullptr;
+  if (!audio) return nullptr;
   std::string error;
   std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error);
   if (!device) {
@@ -82,7 +83,7 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
   GlBackend gl;
   RenderSystem& render = scene.System<RenderSystem>();
   render.SetBackend(&gl);
-  std::unique_ptr<SdlAudioDevice> sound = OpenSound(*window, scene);
+  std::unique_ptr<SdlAudioDevice> sound = OpenSound(scene);
   std::unique_ptr<FrameTimes> times;
   if (!options.frameTimes.empty()) {
     Result<std::unique_ptr<FrameTimes>> opened = FrameTimes::Open(options.frameTimes);

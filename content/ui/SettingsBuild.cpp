@@ -59,6 +59,13 @@ void ToggleRow(SettingManager& settings, Transform* card, SettingTypeName type, 
   settings.settingPlans.push_back({type, true, true, true, on, off, toggle});
 }
 
+// The sound block: sound effects and music, each its own toggle.
+void SoundRows(SettingManager& settings, Transform* card, float top, const std::shared_ptr<const Sprite>& on,
+               const std::shared_ptr<const Sprite>& off) {
+  ToggleRow(settings, card, SettingTypeName::Sound, "Sound effects", "volume", top, on, off);
+  ToggleRow(settings, card, SettingTypeName::Music, "Music", "music", top - 130, on, off);
+}
+
 }  // namespace
 
 Result<void> BuildSettings(GameBuild& build) {
@@ -105,9 +112,9 @@ Result<void> BuildSettings(GameBuild& build) {
   closeButton->onClick.AddListener(open(false));
 
   const auto on = ToggleSprite(true), off = ToggleSprite(false);
-  ToggleRow(*settings, card, SettingTypeName::Sound, "Sound", "play", 140, on, off);
-  ToggleRow(*settings, card, SettingTypeName::Vibration, "Vibration", "hand", -20, on, off);
-  Text* privacy = UiText("Privacy", card, "Privacy settings", kPopUpCentre, {0, -220}, {600, 90}, 48,
+  SoundRows(*settings, card, 170, on, off);
+  ToggleRow(*settings, card, SettingTypeName::Vibration, "Vibration", "hand", -90, on, off);
+  Text* privacy = UiText("Privacy", card, "Privacy settings", kPopUpCentre, {0, -250}, {600, 90}, 48,
                          TextAnchor::MiddleCenter, Color::Hex(0x4a7ab0));
   privacy->raycastTarget = true;
   auto* privacyButton = privacy->gameObject()->AddComponent<Button>();

@@ -94,18 +94,18 @@ AudioSystem::Entry* AudioSystem::Get(ClipId clip) {
                                                                 : nullptr;
 }
 
-VoiceId AudioSystem::Play(ClipId clip, float gain) {
+VoiceId AudioSystem::Play(ClipId clip, float gain, MixBus bus) {
   const SharedClip* shared = ClipToPlay(clip);
   if (!shared) return 0;
   MixerLock lock(device());
-  return mixer_.Play(*shared, gain);
+  return mixer_.Play(*shared, gain, bus);
 }
 
-VoiceId AudioSystem::StartLoop(ClipId clip, float gain, float fadeIn) {
+VoiceId AudioSystem::StartLoop(ClipId clip, float gain, float fadeIn, MixBus bus) {
   const SharedClip* shared = ClipToPlay(clip);
   if (!shared) return 0;
   MixerLock lock(device());
-  return mixer_.StartLoop(*shared, gain, fadeIn);
+  return mixer_.StartLoop(*shared, gain, fadeIn, bus);
 }
 
 void AudioSystem::Stop(VoiceId voice, float fadeOut) {
@@ -121,6 +121,11 @@ bool AudioSystem::IsPlaying(VoiceId voice) const {
 void AudioSystem::SetMuted(bool muted) {
   MixerLock lock(device());
   mixer_.SetMuted(muted);
+}
+
+void AudioSystem::SetBusMuted(MixBus bus, bool muted) {
+  MixerLock lock(device());
+  mixer_.SetBusMuted(bus, muted);
 }
 
 void AudioSystem::SetMasterVolume(float volume) {

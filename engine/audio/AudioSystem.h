@@ -42,13 +42,15 @@ class AudioSystem final : public SceneSystem {
   ClipId AddClip(const std::string& name, ClipMaker make);
   ClipId FindClip(const std::string& name) const;
 
-  VoiceId Play(ClipId clip, float gain = 1.f);
-  VoiceId StartLoop(ClipId clip, float gain, float fadeIn);
+  VoiceId Play(ClipId clip, float gain = 1.f, MixBus bus = MixBus::Effects);
+  VoiceId StartLoop(ClipId clip, float gain, float fadeIn, MixBus bus = MixBus::Effects);
   void Stop(VoiceId voice, float fadeOut);
   bool IsPlaying(VoiceId voice) const;
 
   void SetMuted(bool muted);
   bool muted() const { return mixer_.muted(); }
+  void SetBusMuted(MixBus bus, bool muted);
+  bool busMuted(MixBus bus) const { return mixer_.busMuted(bus); }
   void SetMasterVolume(float volume);
 
   // Plays and loop starts asked for since the scene began.

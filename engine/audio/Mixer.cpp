@@ -23,13 +23,15 @@ float LimitSample(float x) {
 Mixer::Mixer(int sampleRate, int maxVoices)
     : sampleRate_(sampleRate), voices_(static_cast<size_t>(maxVoices)) {}
 
-VoiceId Mixer::Play(const SharedClip& clip, float gain) { return Start(clip, gain, false, 0.f); }
-
-VoiceId Mixer::StartLoop(const SharedClip& clip, float gain, float fadeIn) {
-  return Start(clip, gain, true, fadeIn);
+VoiceId Mixer::Play(const SharedClip& clip, float gain, MixBus bus) {
+  return Start(clip, gain, false, 0.f, bus);
 }
 
-VoiceId Mixer::Start(const SharedClip& clip, float gain, bool loop, float fadeIn) {
+VoiceId Mixer::StartLoop(const SharedClip& clip, float gain, float fadeIn, MixBus bus) {
+  return Start(clip, gain, true, fadeIn, bus);
+}
+
+VoiceId Mixer::Start(const SharedClip& clip, float gain, bool loop, float fadeIn, MixBus bus) {
   if (!clip || clip->samples.empty()) return 0;
   Voice* slot = nullptr;
   for (Voice& v : voices_)
@@ -48,6 +50,7 @@ VoiceId Mixer::Start(const SharedClip& clip, float gain, bool loop, float fadeIn
   slot->gain = gain;
   slot->loop = loop;
   slot->active = true;
+  slot->bus = bus;
   slot->startOrder = ++startCount_;
   const float steps = StepsFor(fadeIn);
   slot->fade = steps >= 1.f ? 0.f : 1.f;
@@ -85,6 +88,11 @@ int Mixer::playingVoiceCount() const {
       std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
 }
 
+int Mixer::playingLoopCount(MixBus bus) const {
+  return static_cast<int>(std::count_if(
+      voices_.begin(), voices_.end(), [bus](const Voice& v) { return v.active && v.loop && v.bus == bus; }));
+}
+
 void Mixer::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.f, 1.f); }
 
 float Mixer::Next(Voice& v) {
@@ -108,22 +116,54 @@ float Mixer::Next(Voice& v) {
   return sample;
 }
 
+bool Mixer::EffectsSounding() const {
+  if (busMuted(MixBus::Effects)) return false;
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [](const Voice& v) { return v.active && v.bus == MixBus::Effects; });
+}
+
+void Mixer::StepDuck(bool effectsSounding) {
+  // Linear in level: the duck reaches its floor in kDuckAttack and rises back in kDuckRelease.
+  const float range = 1.f - kMusicDuck;
+  if (effectsSounding)
+    duck_ = std::max(kMusicDuck, duck_ - range / StepsFor(kDuckAttack));
+  else
+    duck_ = std::min(1.f, duck_ + range / StepsFor(kDuckRelease));
+}
+
 void Mixer::Render(float* stereo, int frames) {
+  // Whether effects sound is read once a render (about 10 ms): finer than the duck's own ramps.
+  const bool effectsSounding = EffectsSounding();
   std::fill(stereo, stereo + 2 * static_cast<ptrdiff_t>(frames), 0.f);
+  music_.assign(static_cast<size_t>(frames), 0.f);
+  const float effectsOn = busMuted(MixBus::Effects) ? 0.f : 1.f;
+  const float musicOn = busMuted(MixBus::Music) ? 0.f : 1.f;
   for (Voice& v : voices_) {
+    const bool music = v.bus == MixBus::Music;
     for (int i = 0; i < frames && v.active; ++i) {
       const float s = Next(v) * v.gain;
-      stereo[2 * i] += s;
-      stereo[2 * i + 1] += s;
+      if (music) {
+        music_[static_cast<size_t>(i)] += s * musicOn;
+      } else {
+        stereo[2 * i] += s * effectsOn;
+        stereo[2 * i + 1] += s * effectsOn;
+      }
     }
   }
   const float volume = muted_ ? 0.f : masterVolume_;
-  for (int i = 0; i < 2 * frames; ++i) stereo[i] = LimitSample(stereo[i] * volume);
+  for (int i = 0; i < frames; ++i) {
+    StepDuck(effectsSounding);
+    const float m = music_[static_cast<size_t>(i)] * duck_;
+    stereo[2 * i] = LimitSample((stereo[2 * i] + m) * volume);
+    stereo[2 * i + 1] = LimitSample((stereo[2 * i + 1] + m) * volume);
+  }
 }
 
 void Mixer::Advance(int frames) {
+  const bool effectsSounding = EffectsSounding();
   for (Voice& v : voices_)
     for (int i = 0; i < frames && v.active; ++i) Next(v);
+  for (int i = 0; i < frames; ++i) StepDuck(effectsSounding);
 }
 
 }  // namespace hs

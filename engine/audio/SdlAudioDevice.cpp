@@ -4,7 +4,26 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace hs {
+namespace {
+
+const char* FormatName(SDL_AudioFormat format) {
+  switch (format) {
+    case AUDIO_F32LSB: return "f32le";
+    case AUDIO_F32MSB: return "f32be";
+    case AUDIO_S16LSB: return "s16le";
+    case AUDIO_S16MSB: return "s16be";
+    case AUDIO_S32LSB: return "s32le";
+    case AUDIO_S32MSB: return "s32be";
+    case AUDIO_U8: return "u8";
+    case AUDIO_S8: return "s8";
+    default: return "an unnamed format";
+  }
+}
+
+}  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -27,6 +46,11 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  // SDL converts from our format to the card's; this names what the driver itself opened, so a
+  // capture (SDL_AUDIODRIVER=disk) can be read back.
+  Log::Debug("audio: opened ", SDL_GetCurrentAudioDriver(), " at ", got.freq, " Hz, ",
+             static_cast<int>(got.channels), " channels, ", FormatName(got.format), ", ", got.samples,
+             " frames a buffer");
   SDL_PauseAudioDevice(device->device_, 0);
   return device;
 }

@@ -113,7 +113,8 @@ void RenderLayer(const SynthLayer& layer, uint32_t seed, bool loop, int sampleRa
     if (layer.wave == SynthWave::Noise) {
       sample = noise.Next();
     } else {
-      const float frequency = layer.frequency * std::pow(glideEnd / layer.frequency, u);
+      const float frequency =
+          glideEnd == layer.frequency ? glideEnd : layer.frequency * std::pow(glideEnd / layer.frequency, u);
       const float fm = layer.fmRatio > 0.f ? layer.fmIndex * std::sin(modPhase) : 0.f;
       sample = Wave(layer.wave, phase + fm);
       phase = std::fmod(phase + kTwoPi * frequency / sampleRate, kTwoPi);
@@ -121,7 +122,8 @@ void RenderLayer(const SynthLayer& layer, uint32_t seed, bool loop, int sampleRa
     }
     if (layer.lowPass > 0.f) sample = lowPass.Run(sample);
     if (layer.highPass > 0.f) sample = highPass.Run(sample);
-    float level = layer.gain * EnvelopeAt(layer.envelope, t, length, loop);
+    // In a loop only a layer lasting to the end holds its level; a note of its own length ends.
+    float level = layer.gain * EnvelopeAt(layer.envelope, t, length, loop && layer.length <= 0.f);
     if (layer.tremoloDepth > 0.f)
       level *= 1.f - layer.tremoloDepth * 0.5f * (1.f + std::sin(kTwoPi * layer.tremoloRate * t));
     out[static_cast<size_t>(first + i)] += sample * level;
@@ -135,18 +137,31 @@ SoundClip Synthesize(const SynthPatch& patch, int sampleRate) {
   clip.sampleRate = sampleRate;
   clip.seamlessLoop = patch.loop;
   const int length = std::max(1, static_cast<int>(patch.duration * sampleRate));
-  // A loop renders a tail past its end and fades it over its own start, so the wrap is continuous.
+  // A loop renders a tail past its end. Layers lasting to the end fade their tail over their own
+  // start, so the wrap is continuous; notes of their own length ring on past the end into the
+  // next pass, as a repeated tune does, so their tails are added onto the start whole.
   const int seam = patch.loop ? std::min(length / 4, sampleRate / 10) : 0;
+  int noteTail = 0;
+  if (patch.loop)
+    for (const SynthLayer& layer : patch.layers)
+      if (layer.length > 0.f)
+        noteTail = std::max(noteTail, static_cast<int>((layer.start + layer.length) * sampleRate) - length);
+  noteTail = std::min(noteTail, length);
   std::vector<float> render(static_cast<size_t>(length + seam), 0.f);
-  for (size_t i = 0; i < patch.layers.size(); ++i)
-    RenderLayer(patch.layers[i], patch.noiseSeed * 2654435761u + static_cast<uint32_t>(i) * 40503u,
-                patch.loop, sampleRate, render);
+  std::vector<float> notes(patch.loop ? static_cast<size_t>(length + noteTail) : 0, 0.f);
+  for (size_t i = 0; i < patch.layers.size(); ++i) {
+    const SynthLayer& layer = patch.layers[i];
+    RenderLayer(layer, patch.noiseSeed * 2654435761u + static_cast<uint32_t>(i) * 40503u, patch.loop,
+                sampleRate, patch.loop && layer.length > 0.f ? notes : render);
+  }
   for (int i = 0; i < seam; ++i) {
     const float t = static_cast<float>(i) / seam;
     render[static_cast<size_t>(i)] =
         render[static_cast<size_t>(i)] * t + render[static_cast<size_t>(length + i)] * (1.f - t);
   }
   render.resize(static_cast<size_t>(length));
+  for (int i = 0; i < noteTail; ++i) notes[static_cast<size_t>(i)] += notes[static_cast<size_t>(length + i)];
+  for (size_t i = 0; i < notes.size() && i < render.size(); ++i) render[i] += notes[i];
 
   float loudest = 0.f;
   for (float s : render) loudest = std::max(loudest, std::abs(s));

@@ -15,7 +15,8 @@
 // Output is deterministic (noise comes from the patch's own seed, never the game's random source,
 // so making sounds cannot change a seeded run) and peak-normalised to `peak`, below full scale.
 // A looping patch is rendered with a crossfaded seam so it repeats without a click; its layers
-// should hold a steady level (sustain 1), since the mixer fades loops in and out.
+// that last to its end should hold a steady level (sustain 1), since the mixer fades loops in and
+// out, while a layer given its own length (a note of a tune) starts and releases as in a one-shot.
 
 #include <cstdint>
 #include <vector>

@@ -24,9 +24,9 @@ std::vector<SpriteAtlas::Source> Sources() {
   out.push_back({"shadow", 128, 128, [] { return ShapeRaster::SoftShadow(128, 32.f, 24.f); }, Vector4(56.f)});
   out.push_back({"coin", 128, 128, [] { return ShapeRaster::Coin(128); }});
   // Font Awesome 4 code points.
-  const std::pair<const char*, uint32_t> icons[] = {{"lock", 0xF023},  {"key", 0xF084},  {"gift", 0xF06B},
-                                                    {"check", 0xF00C}, {"hand", 0xF25A}, {"play", 0xF04B},
-                                                    {"cog", 0xF013},   {"star", 0xF005}};
+  const std::pair<const char*, uint32_t> icons[] = {
+      {"lock", 0xF023}, {"key", 0xF084}, {"gift", 0xF06B}, {"check", 0xF00C},  {"hand", 0xF25A},
+      {"play", 0xF04B}, {"cog", 0xF013}, {"star", 0xF005}, {"volume", 0xF028}, {"music", 0xF001}};
   for (const auto& [name, codepoint] : icons) {
     HS_ASSERT(Font::Icons().HasGlyph(codepoint), "the icon font lacks a glyph the atlas needs");
     out.push_back(

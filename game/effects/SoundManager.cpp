@@ -1,6 +1,7 @@
 #include "game/effects/SoundManager.h"
 
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/common/Singleton.h"
 #include "game/items/SaveKeys.h"
@@ -34,6 +35,28 @@ void SoundManager::StartLoop(SoundName name) {
   sound.loop = audio->StartLoop(sound.clip, sound.gain, loopFadeIn);
 }
 
+void SoundManager::PlayMusic(SoundName music) {
+  if (!IsMusic(music)) {
+    Log::Error("sound: ", ToString(music), " is no tune");
+    return;
+  }
+  if (music_ == music) return;
+  StopMusic();
+  AudioSystem* audio = Audio();
+  if (!audio) return;
+  Sound& tune = Get(music);
+  tune.loop = audio->StartLoop(tune.clip, tune.gain, musicFadeIn, MixBus::Music);
+  music_ = music;
+}
+
+void SoundManager::StopMusic() {
+  if (!music_) return;
+  Sound& tune = Get(*music_);
+  if (AudioSystem* audio = Audio()) audio->Stop(tune.loop, musicFadeOut);
+  tune.loop = 0;
+  music_.reset();
+}
+
 void SoundManager::StopLoop(SoundName name) {
   Sound& sound = Get(name);
   if (AudioSystem* audio = Audio()) audio->Stop(sound.loop, loopFadeOut);
@@ -46,12 +69,18 @@ bool SoundManager::IsLooping(SoundName name) const {
 }
 
 void SoundManager::StopAllLoops() {
-  for (SoundName name : EnumValues<SoundName>()) StopLoop(name);
+  for (SoundName name : EnumValues<SoundName>())
+    if (!IsMusic(name)) StopLoop(name);
 }
 
 void SoundManager::SetSoundOn(bool on) {
   soundOn_ = on;
-  if (AudioSystem* audio = Audio()) audio->SetMuted(!on);
+  if (AudioSystem* audio = Audio()) audio->SetBusMuted(MixBus::Effects, !on);
+}
+
+void SoundManager::SetMusicOn(bool on) {
+  musicOn_ = on;
+  if (AudioSystem* audio = Audio()) audio->SetBusMuted(MixBus::Music, !on);
 }
 
 int SoundManager::PlayCount(SoundName name) const {
@@ -60,10 +89,19 @@ int SoundManager::PlayCount(SoundName name) const {
 }
 
 void SoundManager::Start() {
-  // The settings panel persists this flag; nothing stored reads as on.
+  // The settings panel persists these flags; nothing stored reads as on.
   SetSoundOn(SaveData::ReadFlag(SaveKeys::Setting("Sound"), true));
+  SetMusicOn(SaveData::ReadFlag(SaveKeys::Setting("Music"), true));
   if (Scene* s = scene())
     s->System<CanvasSystem>().anyButtonClick.AddListener(this, &SoundManager::OnClickedAnyButton);
+}
+
+void PlaySound(SoundName name) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(name);
+}
+
+void PlayMusic(SoundName music) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(music);
 }
 
 }  // namespace hs

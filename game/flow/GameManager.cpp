@@ -12,6 +12,7 @@
 #include "engine/services/Settings.h"
 #include "game/anim/StaticMethod.h"
 #include "game/common/Singleton.h"
+#include "game/effects/SoundManager.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
@@ -142,6 +143,7 @@ Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
       break;
     case SceneName::Main: MakeScene(SceneName::StageSelect); break;
     case SceneName::StageSelect:
+      PlayMusic(SoundName::MusicStageSelect);
       Analytics::Instance().LevelStarted(LevelNumber(), 1, 100);
       if (MissionManager* missions = MissionManager::Instance()) {
         MissionTarget* target = missions->nowMissionTarget();
@@ -153,10 +155,12 @@ Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
       if (ui) co_await ui->BlackPanelRoutine(false, 1.f);
       break;
     case SceneName::InGame:
+      PlayMusic(SoundName::MusicPlay);
       if (stageManager) co_await stageManager->TotalStepRoutine();
       MakeScene(SceneName::LevelClear);
       break;
     case SceneName::LevelClear:
+      PlaySound(SoundName::LevelClear);
       Analytics::Instance().LevelCompleted(LevelNumber(), 1, 100);
       MakeScene(SceneName::LevelClearAfter);
       break;

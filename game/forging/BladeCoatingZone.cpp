@@ -15,6 +15,7 @@
 #include "game/anim/StaticMethod.h"
 #include "game/anim/TamsoTransform.h"
 #include "game/common/GameFlow.h"
+#include "game/effects/ActionLoop.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAura.h"
 #include "game/model/LevelStage.h"
@@ -113,8 +114,10 @@ Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
   LogRendererState("2", blade.Get());
   SetCameraIndex(0);
   float elapsed = 0.f;
+  ActionLoop bubbles(SoundName::CoatBubbles);
   for (;;) {
     const PointerPhase phase = Input::pointerPhase();
+    bubbles.Set(phase == PointerPhase::Pressed || phase == PointerPhase::Held);
     if (phase == PointerPhase::Pressed || phase == PointerPhase::Held) {
       SetHoldToDip(false);
       SetCameraIndex(1);
@@ -146,6 +149,7 @@ Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
   if (Blade* b = blade.Get()) {
     b->AddBladeAura(StaticMethod::ModifiedAlpha(b->MetalColor(), kAuraAlpha));
     if (BladeAura* aura = b->GetBladeAura()) aura->PlayBladeAura(true);
+    PlaySound(SoundName::Aura);
   }
   if (TamsoTransform* riser = tamso.Get()) {
     riser->SetPos(false, takeOutLocal, 0.f, 0.f, CurvName::EaseOut);

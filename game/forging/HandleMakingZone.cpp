@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
+#include "game/effects/SoundManager.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
@@ -42,8 +43,10 @@ Routine HandleMakingZone::StepRoutine(StepContext context) {
   if (const LevelStage* stage = stageManager.Get()) {
     // Grinding ends by cooling the blade; anything else leaves it hot from the pour.
     if (stage->StepNameAt(-1) != StepName::Grinding)
-      if (Blade* blade = WorkingBlade(stage))
+      if (Blade* blade = WorkingBlade(stage)) {
+        PlaySound(SoundName::Cooling);
         co_await blade->SetBladeAndDirtyObjectsHeatingPerone(kCoolingSeconds);
+      }
   }
   if (Blade* blade = WorkingBlade(stageManager.Get()))
     co_await blade->MoveBlade(transform()->position(), Euler(0.f, 0.f, 90.f), 1.f, false);
@@ -104,6 +107,7 @@ Routine HandleMakingZone::WhenHandleMakingOverRoutine() {
   if (SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr)
     co_await sword->SwordCompletedPerformanceRoutine();
   PlayParticleAtBlade(ParticleTypeName::CompleteSword);
+  PlaySound(SoundName::SwordComplete);
   co_await WaitSeconds(1.f);
 }
 

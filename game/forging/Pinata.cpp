@@ -7,6 +7,7 @@
 #include "engine/meshcollider/RendererColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/anim/StaticMethod.h"
+#include "game/effects/SoundManager.h"
 
 namespace hs {
 
@@ -47,6 +48,7 @@ void Pinata::BreakPinataBody() {
   const Transform* body = pinataBody.Get();
   if (!body) return;
   const Vector3 centre = body->position();
+  PlaySound(SoundName::PinataBreak);
   for (const Ref<Transform>& part : pinataBodyParts) {
     Transform* p = part.Get();
     if (!p) continue;

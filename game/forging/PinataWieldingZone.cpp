@@ -130,11 +130,11 @@ void PinataWieldingZone::HitAlongSweep(Transform& tip) {
     Haptics::SelectionTick();
     if (Pinata* pinata = nowPinata.Get()) pinata->WieldedScalePinata(0.1f, 1.1f);
     ++nowWieldingCount;
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
     PlayAt(ParticleTypeName::coinParticle, transform(), hit.point);
     WieldingEffet(hit.point, streak);
     struck = true;
   }
+  if (struck) PlaySound(SoundName::PinataHit);  // once a stroke: parts struck together sound as one
   if (struck) swipe.RestartSegment();
 }
 

@@ -167,6 +167,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   ActionLoop pourSound(SoundName::Pour);  // from the first drop until the finger lifts
   // What the finger spills, kept within the physics world's bounds.
   PouredDrops pouredDrops(moldRend->bounds(), blade->waterDetectors);
+  ActionLoop moldHiss(SoundName::MoldHiss);
   while (true) {
     zone = self.Get();
     if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
@@ -200,6 +201,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       } else {
         toolsParent->SetTargetPos(candidate, true);
         tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * 3.f));
+        if (pourDeltime == 0.f) PlaySound(SoundName::BowlTip);
         pourDeltime += dt;
         if (pourDeltime > pourTotalTime)
           for (int i = 0; i < kDropsPerFrame; ++i) pouredDrops.Add(zone->SpawnWaterDrop(*oreBowlInfo));
@@ -217,6 +219,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
     }
     pourSound.Set(pourDeltime > pourTotalTime);
     pouredDrops.Update(Time::time());
+    moldHiss.Set(pourDeltime > pourTotalTime);
     co_await NextFrame();
   }
 
@@ -235,12 +238,14 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
     }
   }
   co_await WaitSeconds(totalTimeMoveWaterDrop);
+  moldHiss.Set(false);  // the metal has settled in the mold
 
   // 5. The blade comes out of the mold red-hot in its metal colour.
   zone = self.Get();
   if (!zone || !blade) co_return;
   Log::Debug("다음스텝 Grinding ? ", isNextStepPlanGrinding ? "True" : "False");
   blade->SetBladeSettings(true);
+  PlaySound(SoundName::Cooling);
   if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(false);
   if (Transform* lumps = blade->bladeDirtyObjsParent.Get())
     lumps->gameObject()->SetActive(isNextStepPlanGrinding);

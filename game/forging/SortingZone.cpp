@@ -23,6 +23,7 @@
 #include "game/common/GameFlow.h"
 #include "game/common/LayerManager.h"
 #include "game/effects/ParticleManager.h"
+#include "game/effects/SoundManager.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/ForgingHelpers.h"
 #include "game/forging/SortingDisplayer.h"
@@ -197,6 +198,7 @@ bool SortingZone::SortingFrame(const Bounds& sortingPlateBounds) {
           Physics::Raycast(camera->ScreenPointToRay(StaticMethod::MousePosition()), hit, kInfinity,
                            layers->oreLayerMask))
         if (Ore* ore = hit.gameObject()->GetComponent<Ore>()) selectedOre_ = ore;
+      if (selectedOre_) PlaySound(SoundName::OrePickUp);
       return false;
     }
     case PointerPhase::Held:
@@ -239,6 +241,8 @@ void SortingZone::ReleaseSelectedOre() {
   if (!ore) return;
   ore->SetPhysics(true);
   ore->transform()->SetLocalScale(ore->initialScale);
+  PlaySound((ore->isAnswer ? SideOf(*ore) > 0.f : SideOf(*ore) < 0.f) ? SoundName::SortRight
+                                                                      : SoundName::SortWrong);
   ParticleManager* particles = ParticleManager::Instance();
   if (!particles) return;
   const float side = SideOf(*ore);
@@ -370,6 +374,7 @@ Routine SortingZone::OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spa
     copy->transform()->SetPosition(spawnPos + kSpawnOffsets[i % 4]);
     if (bowl) copy->transform()->SetParent(bowl->transform(), true);
     copy->SetActive(true);
+    PlaySound(SoundName::OreDrop);
     Ore* ore = copy->GetComponent<Ore>();
     ore->InitializeOre(isAnswer, Vector3(s));
     nowOres.push_back(ore);
@@ -447,6 +452,7 @@ Routine SortingZone::PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, 
     if (Ore* ore = piece.Get()) ore->SetPhysics(true);
   co_await WaitSeconds(0.5f);
   if (!self || !sortingTr) co_return;
+  PlaySound(SoundName::BowlTip);
   co_await MoveOreBowlRoutine(sortingTr->position(), sortingTr->localRotation(), 0.8f, CurvName::EaseOut);
   if (!self) co_return;
   for (const Ref<Ore>& piece : nowOres) {
@@ -458,6 +464,7 @@ Routine SortingZone::PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, 
           Vector3(-1.f, 0.f, 0.f) + Vector3(0.f, 1.5f, 0.f) + Vector3(0.f, 0.f, Random::Range(-1.f, 1.f)),
           ForceMode::Impulse);
   }
+  PlaySound(SoundName::OreDrop);
   co_await WaitSeconds(0.5f);
   if (!self || !sortingTr || !meltingTr) co_return;
   co_await MoveOreBowlRoutine(sortingTr->position() + kBowlLiftOff, sortingTr->localRotation(),

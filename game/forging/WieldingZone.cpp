@@ -125,6 +125,7 @@ void WieldingZone::CutAlongSweep(Transform& tip) {
       if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Cut);
       if (dummy) dummy->isDead = true;
     }
+    PlaySound(targetObject->activeSelf() ? SoundName::DummyHit : SoundName::DummyBreak);
     struck = true;
   }
   if (struck) swipe.RestartSegment();

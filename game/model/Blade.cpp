@@ -17,6 +17,7 @@
 #include "game/anim/StaticMethod.h"
 #include "game/common/GameFlow.h"
 #include "game/effects/ParticleManager.h"
+#include "game/effects/SoundManager.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeAura.h"
 #include "game/model/BladeDirtyObject.h"
@@ -325,6 +326,7 @@ Routine Blade::EquipCompleteRoutine(float delay) {
       if (const Transform* point = blade->bladeHandlePoint.Get())
         spark->ParticleInstantiatePlay(blade->transform(), point->position());
   if (GameFlow* game = GameFlow::Instance()) game->CameraShake(0.04f, 0.08f);
+  PlaySound(SoundName::HandleClank);
 }
 
 }  // namespace hs

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/anim/StaticMethod.h"
 #include "game/common/LayerManager.h"
+#include "game/effects/SoundManager.h"
 
 namespace hs {
 
@@ -25,6 +26,7 @@ void BladeCuttingPart::CastAway() {
   // At once, so the new body cannot bind this collider before it goes.
   if (Collider* col = ThisCol()) DestroyImmediate(col);
   isCastAwayed = true;
+  PlaySound(SoundName::CastAway);
   auto* body = gameObject()->AddComponent<Rigidbody>();
   const Vector3 up(0.f, 1.f, 0.f), back(0.f, 0.f, -1.f);
   body->AddForce((up + back) * 10.f, ForceMode::Impulse);

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/MathTypes.h"
 #include "engine/services/Platform.h"
+#include "game/effects/ActionLoop.h"
 #include "game/items/ItemData.h"
 #include "game/items/SaveKeys.h"
 #include "game/model/SwordSet.h"
@@ -71,6 +72,7 @@ Routine AfterPopUp_GaugeGet::PopUpRoutine() {
   SetAfterPopUp_GaugeGet_Perone_Local(target);
 
   float clock = 0.f;
+  ActionLoop filling(SoundName::GaugeFill);
   while (true) {
     panel = self.Get();
     if (!panel) co_return;
@@ -81,6 +83,7 @@ Routine AfterPopUp_GaugeGet::PopUpRoutine() {
     if (Text* label = panel->gaugePeroneText.Get())
       label->text = std::to_string(static_cast<int>(std::trunc(value * 100.f))) + "%";
     Haptics::SelectionTick();
+    filling.Set(t <= 1.f);
     if (t > 1.f) {
       if (SimpleGaugeBar* gauge = panel->itemGaugeBar.Get()) gauge->StopGaugeRoutine();
       co_await WaitSeconds(0.5f);

@@ -5,6 +5,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "game/anim/StaticMethod.h"
+#include "game/effects/SoundManager.h"
 #include "game/items/DataController.h"
 #include "game/items/ResourceManager.h"
 #include "game/ui/AdManager.h"
@@ -77,6 +78,7 @@ void AfterPopUp_GiftBox::WhenSelectedBtn(GiftBoxBtn* box) {
   if (!box || nowKeyCount <= 0 || box->IsOpened() || nowExitTypeName != ExitTypeName::None) return;
   SetKeyCount(nowKeyCount - 1);
   box->MakeStatus(box->isWinGiftBox ? GiftBoxStatus::Opened_Win : GiftBoxStatus::Opened_NotWin);
+  PlaySound(SoundName::GiftOpen);
   GiveReward(*box);
   if (IsAllBoxOpened())
     ShowStep(PopUpStepName::AfterAllBoxesOpened);

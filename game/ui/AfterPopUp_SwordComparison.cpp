@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/effects/SoundManager.h"
 #include "game/items/DataController.h"
 #include "game/items/ResourceManager.h"
 #include "game/items/SaveKeys.h"
@@ -95,6 +96,7 @@ Routine AfterPopUp_SwordComparison::PopUpRoutine() {
   AfterPopUp_SwordComparison* panel = self.Get();
   if (!panel) co_return;
   const bool failed = panel->NowIdenticalCount() == 0;
+  PlaySound(failed ? SoundName::MissionFailed : SoundName::CoinCount);  // the reward counts up
   panel->ShowStep(failed ? PopUpStepName::SwordComparison_MissionFailed
                          : PopUpStepName::SwordComparison_MissionSuccess);
   while ((panel = self.Get()) && panel->nowExitTypeName == ExitTypeName::None) co_await NextFrame();

@@ -46,6 +46,8 @@ void SettingManager::Apply(const SettingPlan& plan, bool on) {
   if (plan.settingTypeName == SettingTypeName::Vibration) Haptics::SetEnabled(on);
   if (plan.settingTypeName == SettingTypeName::Sound)
     if (SoundManager* sound = SoundManager::Instance()) sound->SetSoundOn(on);
+  if (plan.settingTypeName == SettingTypeName::Music)
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicOn(on);
   if (Image* img = plan.toggleImg.Get()) img->sprite = on ? plan.toggleOnSpr : plan.toggleOffSpr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The settings panel on the HUD: sound, vibration and the privacy-consent entry, each with an
-// on/off flag kept in the save store ("1_Sound", "1_Vibration", "1_GDPR"; unset reads as on).
-// Vibration off silences the haptic ticks; sound off mutes the SoundManager at once.
+// The settings panel on the HUD: sound effects, music, vibration and the privacy-consent entry,
+// each with an on/off flag kept in the save store ("1_Sound", "1_Music", "1_Vibration", "1_GDPR";
+// unset reads as on). Vibration off silences the haptic ticks; sound effects off and music off
+// each mute their part of the SoundManager at once.
 //
 //   settings->OnClickedBtn_SettingOn(true);                       // the panel pops in
 //   settings->OnClickedBtn_Toggle(SettingTypeName::Vibration);    // flips, stores, applies
@@ -22,14 +23,16 @@
 
 namespace hs {
 
-enum class SettingTypeName : int32_t { Sound = 0, Vibration = 1, GDPR = 2 };
+// Sound is the sound effects; the music has its own flag.
+enum class SettingTypeName : int32_t { Sound = 0, Vibration = 1, GDPR = 2, Music = 3 };
 
 template <>
 struct EnumNames<SettingTypeName> {
   static constexpr std::pair<SettingTypeName, const char*> table[] = {
       {SettingTypeName::Sound, "Sound"},
       {SettingTypeName::Vibration, "Vibration"},
-      {SettingTypeName::GDPR, "GDPR"}};
+      {SettingTypeName::GDPR, "GDPR"},
+      {SettingTypeName::Music, "Music"}};
 };
 
 struct SettingPlan {

@@ -16,7 +16,8 @@ namespace {
 
 bool IsLoop(SoundName name) {
   return name == SoundName::Laser || name == SoundName::Sizzle || name == SoundName::Pour ||
-         name == SoundName::Grinder;
+         name == SoundName::Grinder || name == SoundName::MoldHiss || name == SoundName::CoatBubbles ||
+         name == SoundName::GaugeFill || IsMusic(name);
 }
 
 // RMS of the sample-to-sample change over RMS of the signal: about 2 sin(pi f / rate) for a tone

@@ -62,6 +62,40 @@ TEST(MixerTest, NeverLeavesFullScale) {
   EXPECT_GT(LimitSample(0.95f), LimitSample(0.9f));  // still rising, so loud stays louder
 }
 
+TEST(MixerTest, MusicDucksUnderEffectsAndComesBackSlowly) {
+  Mixer mixer(kRate);
+  mixer.StartLoop(Constant(0.5f, 100, true), 1.f, 0.f, MixBus::Music);
+  EXPECT_NEAR(Render(mixer, 10).back(), 0.5f, 1e-5f);
+
+  mixer.Play(Constant(0.1f, 200));
+  std::vector<float> out = Render(mixer, 100);
+  EXPECT_GT(out[0], 0.5f) << "the effect is heard at once, the duck takes its time";
+  const int attack = static_cast<int>(Mixer::kDuckAttack * kRate);
+  EXPECT_NEAR(out[static_cast<size_t>(attack + 5)], 0.5f * Mixer::kMusicDuck + 0.1f, 1e-4f);
+  EXPECT_NEAR(Render(mixer, 100).back(), 0.5f * Mixer::kMusicDuck + 0.1f, 1e-4f);
+
+  // The effect has ended: the music rises back over the release, no faster.
+  const int release = static_cast<int>(Mixer::kDuckRelease * kRate);
+  out = Render(mixer, release / 2);
+  EXPECT_NEAR(out.back(), 0.5f * (Mixer::kMusicDuck + 1.f) / 2.f, 2e-3f);
+  EXPECT_NEAR(Render(mixer, release).back(), 0.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(mixer.musicLevel(), 1.f);
+}
+
+TEST(MixerTest, EachBusMutesAloneAndMutedEffectsDuckNothing) {
+  Mixer mixer(kRate);
+  mixer.StartLoop(Constant(0.5f, 100, true), 1.f, 0.f, MixBus::Music);
+  mixer.SetBusMuted(MixBus::Effects, true);
+  mixer.Play(Constant(0.1f, 200));
+  for (float s : Render(mixer, 150)) ASSERT_NEAR(s, 0.5f, 1e-5f);
+
+  mixer.SetBusMuted(MixBus::Effects, false);
+  mixer.SetBusMuted(MixBus::Music, true);
+  EXPECT_NEAR(Render(mixer, 10).front(), 0.1f, 1e-5f) << "the effect went on while muted";
+  EXPECT_EQ(mixer.playingLoopCount(MixBus::Music), 1) << "a muted tune goes on";
+  EXPECT_EQ(mixer.playingLoopCount(MixBus::Effects), 0);
+}
+
 TEST(MixerTest, MuteSilencesTheNextFrameAndLoopsGoOn) {
   Mixer mixer(kRate);
   const VoiceId loop = mixer.StartLoop(Constant(0.4f, 7, true), 1.f, 0.f);

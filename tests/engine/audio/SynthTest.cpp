@@ -69,11 +69,25 @@ std::vector<PatchCase> Patches() {
   loop.layers = {Layer(SynthWave::Sine, 437.3f, 1.f), Layer(SynthWave::Noise, 0.f, 0.1f)};
   loop.layers[1].lowPass = 800.f;
 
+  // A tune: a held pad, a note at the very start and one ringing on past the end into the next
+  // pass, which must wrap onto the start.
+  SynthPatch tune;
+  tune.duration = 0.5f;
+  tune.loop = true;
+  tune.layers = {Layer(SynthWave::Triangle, 220.f, 0.3f), Layer(SynthWave::Sine, 523.f, 1.f),
+                 Layer(SynthWave::Sine, 659.f, 1.f)};
+  tune.layers[1].length = 0.2f;
+  tune.layers[1].envelope = {0.01f, 0.15f, 0.f, 0.03f};
+  tune.layers[2].start = 0.4f;
+  tune.layers[2].length = 0.25f;
+  tune.layers[2].envelope = {0.01f, 0.2f, 0.f, 0.03f};
+
   SynthPatch asked{};  // a peak above full scale is held to it
   asked.duration = 0.1f;
   asked.peak = 3.f;
   asked.layers = {Layer(SynthWave::Sine, 300.f, 1.f)};
-  return {{"tone", tone}, {"loud", loud}, {"sweep", sweep}, {"loop", loop}, {"peak above one", asked}};
+  return {{"tone", tone}, {"loud", loud}, {"sweep", sweep},
+          {"loop", loop}, {"tune", tune}, {"peak above one", asked}};
 }
 
 class SynthPatchTest : public ::testing::TestWithParam<PatchCase> {};
@@ -99,6 +113,31 @@ INSTANTIATE_TEST_SUITE_P(Patches, SynthPatchTest, ::testing::ValuesIn(Patches())
   std::replace(name.begin(), name.end(), ' ', '_');
   return name;
 });
+
+// A note of its own length in a loop starts and ends as in a one-shot: the first note's attack is
+// whole (no seam fade over it) and a note cut off by the loop's end finishes at the start.
+TEST(SynthTest, NotesInALoopKeepTheirAttackAndRingOnIntoTheNextPass) {
+  SynthPatch patch;
+  patch.duration = 0.5f;
+  patch.loop = true;
+  patch.peak = 0.5f;
+  SynthLayer first = Layer(SynthWave::Sine, 500.f, 1.f);
+  first.length = 0.1f;
+  first.envelope = {0.001f, 0.f, 1.f, 0.01f};
+  SynthLayer over = first;
+  over.start = 0.45f;
+  patch.layers = {first, over};
+  const SoundClip clip = Synthesize(patch, kRate);
+  float early = 0.f;  // within the crossfade a layer lasting to the end would get
+  for (size_t i = 0; i < static_cast<size_t>(0.01f * kRate); ++i)
+    early = std::max(early, std::abs(clip.samples[i]));
+  EXPECT_GT(early, 0.3f);
+  float between = 0.f;  // 0.11 s to 0.44 s: nothing plays
+  for (size_t i = static_cast<size_t>(0.11f * kRate); i < static_cast<size_t>(0.44f * kRate); ++i)
+    between = std::max(between, std::abs(clip.samples[i]));
+  EXPECT_LT(between, 1e-6f);
+  EXPECT_LE(std::abs(clip.samples.front() - clip.samples.back()), 1.5f * LargestStep(clip.samples));
+}
 
 TEST(SynthTest, NoiseSeedChangesTheNoiseOnly) {
   SynthPatch patch;

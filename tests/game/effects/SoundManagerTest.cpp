@@ -33,7 +33,7 @@ class SoundManagerTest : public testing::CanvasTest {
   SoundManager* AddSoundManager() {
     sound = scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
     for (SoundName name : EnumValues<SoundName>()) {
-      const bool loop = name == SoundName::Laser || name == SoundName::Grinder;
+      const bool loop = name == SoundName::Laser || name == SoundName::Grinder || IsMusic(name);
       sound->SetClip(name, audio().AddClip(ToString(name), Tone(loop ? 0.5f : 0.1f, loop)));
     }
     return sound;
@@ -99,7 +99,7 @@ TEST_F(SoundManagerTest, SoundFlagMutesAtOnceAndIsReadAtStart) {
     AddSoundManager();
     Frames(1);
     EXPECT_EQ(sound->IsSoundOn(), c.on) << (c.stored ? c.stored : "unset");
-    EXPECT_EQ(audio().muted(), !c.on);
+    EXPECT_EQ(audio().busMuted(MixBus::Effects), !c.on);
     DestroyImmediate(sound->gameObject());
   }
 
@@ -107,12 +107,45 @@ TEST_F(SoundManagerTest, SoundFlagMutesAtOnceAndIsReadAtStart) {
   Frames(1);
   sound->StartLoop(SoundName::Laser);
   sound->SetSoundOn(false);
-  EXPECT_TRUE(audio().muted());
+  EXPECT_TRUE(audio().busMuted(MixBus::Effects));
+  EXPECT_FALSE(audio().busMuted(MixBus::Music)) << "the music has its own flag";
   EXPECT_TRUE(sound->IsLooping(SoundName::Laser));  // heard again when the sound comes back
   sound->Play(SoundName::Coin);
   EXPECT_EQ(sound->PlayCount(SoundName::Coin), 1);  // counted, heard or not
   sound->SetSoundOn(true);
-  EXPECT_FALSE(audio().muted());
+  EXPECT_FALSE(audio().busMuted(MixBus::Effects));
+}
+
+TEST_F(SoundManagerTest, OneTuneAtATimeOnTheMusicBusWithItsOwnFlag) {
+  SaveData::WriteInt(SaveKeys::Setting("Music"), 0);
+  AddSoundManager();
+  Frames(1);
+  EXPECT_FALSE(sound->IsMusicOn());
+  EXPECT_TRUE(audio().busMuted(MixBus::Music));
+  EXPECT_FALSE(audio().busMuted(MixBus::Effects));
+
+  sound->PlayMusic(SoundName::MusicStageSelect);
+  sound->PlayMusic(SoundName::MusicStageSelect);  // asked again: the same tune plays on
+  EXPECT_EQ(sound->PlayCount(SoundName::MusicStageSelect), 1);
+  EXPECT_EQ(audio().mixer().playingLoopCount(MixBus::Music), 1);
+  sound->PlayMusic(SoundName::MusicPlay);  // the old tune fades as the new one rises
+  EXPECT_EQ(sound->music(), SoundName::MusicPlay);
+  EXPECT_EQ(audio().mixer().playingLoopCount(MixBus::Music), 2);
+  Frames(static_cast<int>(sound->musicFadeOut / testing::SceneHarness::kDt) + 2);
+  EXPECT_EQ(audio().mixer().playingLoopCount(MixBus::Music), 1);
+
+  sound->PlayMusic(SoundName::Coin);  // no tune: refused, the music plays on
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Coin is no tune"));
+  EXPECT_EQ(sound->music(), SoundName::MusicPlay);
+  sound->StopAllLoops();  // the effects' loops only
+  EXPECT_EQ(sound->music(), SoundName::MusicPlay);
+
+  sound->SetMusicOn(true);
+  EXPECT_FALSE(audio().busMuted(MixBus::Music));
+  sound->gameObject()->SetActive(false);  // a disabled manager leaves no tune behind
+  EXPECT_EQ(sound->music(), std::nullopt);
+  Frames(static_cast<int>(sound->musicFadeOut / testing::SceneHarness::kDt) + 2);
+  EXPECT_EQ(audio().mixer().playingVoiceCount(), 0);
 }
 
 TEST_F(SoundManagerTest, SceneWithoutSoundIsSilentAndQuiet) {

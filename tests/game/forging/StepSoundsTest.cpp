@@ -1,14 +1,17 @@
 // The forging steps' sound loops on the shipped game scene: each plays while its action lasts
-// (the laser burning, the fire fanned, the metal flowing, the grinder held down), and no way out
-// of the step leaves one humming. The scene's audio device is the null one: it records what plays.
+// (the laser burning, the fire fanned, the metal flowing and hissing in the mold, the grinder held
+// down, the blade held in the bubbling pot), and no way out of the step leaves one humming. The scene's audio
+// device is the null one: it records what plays.
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "game/effects/SoundManager.h"
+#include "game/forging/BladeCoatingZone.h"
 #include "game/forging/CarvingZone.h"
 #include "game/forging/GrindingZone.h"
 #include "game/forging/MeltingZone.h"
@@ -26,15 +29,22 @@ struct StepSound {
   int framesToStart;      // held this long, the action is under way
 };
 
-std::ostream& operator<<(std::ostream& out, const StepSound& c) { return out << ToString(c.step); }
+std::ostream& operator<<(std::ostream& out, const StepSound& c) {
+  return out << ToString(c.step) << " " << ToString(c.sound);
+}
 
 const StepSound kSteps[] = {
     {StepName::Carving, SoundName::Laser, 55, 5},
     {StepName::Melting, SoundName::Sizzle, 45, 5},
     // The metal flows half a second after the bowl tips.
     {StepName::Pouring, SoundName::Pour, 70, 40},
+    {StepName::Pouring, SoundName::MoldHiss, 70, 40},
     {StepName::Grinding, SoundName::Grinder, 55, 5},
+    // The sword swings over the pot for a second first.
+    {StepName::BladeCoating, SoundName::CoatBubbles, 52, 5},
 };
+
+std::string CaseName(const StepSound& c) { return std::string(ToString(c.step)) + ToString(c.sound); }
 
 class StepSoundsTest : public testing::ForgingTest {
  protected:
@@ -78,6 +88,14 @@ class StepSoundsTest : public testing::ForgingTest {
         routine = grinding->StartRoutine(grinding->StepRoutine({}));
         break;
       }
+      case StepName::BladeCoating: {
+        EnterStep(c.step, {StepName::HandleMaking, StepName::BladeCoating, StepName::Wielding});
+        BladeCoatingZone* coating = stage->BladeCoatingZone();
+        zone = coating;
+        coating->InitializeZone();
+        routine = coating->StartRoutine(coating->StepRoutine({}));
+        break;
+      }
       default: FAIL() << "no sound loop in " << ToString(c.step);
     }
     Frames(c.framesBeforeInput);
@@ -95,10 +113,10 @@ class StepSoundsTest : public testing::ForgingTest {
   }
   bool Looping(const StepSound& c) const { return sound->IsLooping(c.sound); }
   int Plays(const StepSound& c) const { return sound->PlayCount(c.sound); }
-  // Past the loop's fade-out, nothing is left playing.
+  // Past the loop's fade-out, no effect loop is left playing (the tune goes on, one-shots end).
   void ExpectSilenceAfterFade() {
     Frames(static_cast<int>(sound->loopFadeOut / kDt) + 2);
-    EXPECT_EQ(scene.System<AudioSystem>().mixer().playingVoiceCount(), 0);
+    EXPECT_EQ(scene.System<AudioSystem>().mixer().playingLoopCount(MixBus::Effects), 0);
   }
 
   SoundManager* sound = nullptr;
@@ -130,7 +148,7 @@ TEST_P(StepLoopTest, PlaysWhileTheActionLastsAndOnlyThen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepLoopTest, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(ToString(info.param.step)); });
+                         [](const auto& info) { return CaseName(info.param); });
 
 // How a zone goes with the finger still down: at once, or at the end of the frame as the next
 // level's set-up empties the stage.
@@ -156,7 +174,7 @@ TEST_P(StepLoopWayOutTest, LeavingMidStepStopsTheLoop) {
 
 std::string WayOutCaseName(const ::testing::TestParamInfo<std::tuple<StepSound, WayOut>>& info) {
   const bool atOnce = std::get<1>(info.param) == WayOut::ZoneDestroyed;
-  return std::string(ToString(std::get<0>(info.param).step)) + (atOnce ? "Destroyed" : "DestroyedAtFrameEnd");
+  return CaseName(std::get<0>(info.param)) + (atOnce ? "Destroyed" : "DestroyedAtFrameEnd");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepLoopWayOutTest,

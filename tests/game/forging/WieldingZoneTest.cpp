@@ -43,17 +43,23 @@ class SweepTest : public testing::GameTest {
     return TutorialManager::Instance()->GetTutorialPlan(TutorialMent::SwerveToCut)->tutorialAnim->isOn;
   }
   struct Sounds {
-    int swings, cuts;
+    int swings, cuts, breaks, hits;  // breaks: a dummy falling; hits: a dummy or piñata struck, standing
   };
   // A touch that sweeps the tip from `from` to `to` over `frames` held frames, then lifts. A touch
   // starts its segment where the last one left the tip target, so a short touch at `from` comes
   // first; `from` must be off the target's line of sight.
-  // Returns the swing and cut sounds of the sweep itself.
+  // Returns the sounds of the sweep itself.
   Sounds Sweep(Transform* tip, Vector3 from, Vector3 to, int frames = 10) {
     Touch(tip, from, from, 2);
-    const Sounds before{Plays(SoundName::Swing), Plays(SoundName::Cut)};
+    const Sounds before = Heard();
     Touch(tip, from, to, frames);
-    return {Plays(SoundName::Swing) - before.swings, Plays(SoundName::Cut) - before.cuts};
+    const Sounds after = Heard();
+    return {after.swings - before.swings, after.cuts - before.cuts, after.breaks - before.breaks,
+            after.hits - before.hits};
+  }
+  Sounds Heard() const {
+    return {Plays(SoundName::Swing), Plays(SoundName::Cut), Plays(SoundName::DummyBreak),
+            Plays(SoundName::DummyHit) + Plays(SoundName::PinataHit)};
   }
   void Touch(Transform* tip, Vector3 from, Vector3 to, int frames) {
     tip->SetPosition(from);
@@ -109,6 +115,7 @@ TEST_P(WieldingTest, ACutNeedsMoreThanTheThresholdOfSweepAndAnEnabledTargetOnThe
   // The swing sounds once a stroke has swept far enough to strike, the cut when a dummy falls.
   EXPECT_EQ(sounds.swings, c.sweep > WieldingZone::kCutThreshold ? 1 : 0);
   EXPECT_EQ(sounds.cuts, c.cut ? 1 : 0);
+  EXPECT_EQ(sounds.breaks, c.cut ? 1 : 0);
   EXPECT_EQ(zone->nowCreatedObjs.size(), c.cut ? 2u : 0u);
   for (const Ref<GameObject>& piece : zone->nowCreatedObjs) {
     ASSERT_TRUE(piece);
@@ -270,7 +277,8 @@ TEST_F(PinataTest, HitsNeedTwoUnitsOfSweepAcrossTheBody) {
   const Sounds longSweep = Sweep(tip, front - Vector3(1.5f, 0.f, 0.f), front + Vector3(1.5f, 0.f, 0.f));
   EXPECT_GE(zone->nowWieldingCount, 1);
   EXPECT_EQ(longSweep.swings, 1);
-  EXPECT_EQ(longSweep.cuts, zone->nowWieldingCount) << "a slash sounds for every hit";
+  EXPECT_EQ(longSweep.hits, 1) << "one thump a stroke, however many parts it crossed";
+  EXPECT_EQ(longSweep.cuts, 0) << "a piñata is struck, not cut";
 }
 
 TEST_F(PinataTest, TheSixtiethHitEndsSmashingOnTheNextFrame) {
