@@ -28,9 +28,9 @@ bool Fits(const std::string& text, const TextSettings& settings, const Rect& rec
   oneLine.wrap = false;
   for (size_t start = 0; start < text.size();) {
     const size_t end = std::min(text.find_first_of(" \n", start), text.size());
-    if (end > start && LayoutText(Font::DefaultText(), std::string_view(text).substr(start, end - start),
-                                  oneLine, rect)
-                               .size.x > rect.width() + kFitSlackUnits)
+    if (end > start &&
+        LayoutText(Font::DefaultText(), std::string_view(text).substr(start, end - start), oneLine, rect)
+                .size.x > rect.width() + kFitSlackUnits)
       return false;
     start = end + 1;
   }
