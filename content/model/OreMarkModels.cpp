@@ -10,7 +10,7 @@
 namespace hs::content {
 namespace {
 
-constexpr float kMarkRadius = 0.07f;
+constexpr float kMarkRadius = 0.085f;
 constexpr int kCatalogueShapes = 6;  // Circle .. Hexagon
 
 // A regular outline of `corners` points, the first straight ahead (+z), every other one pulled

@@ -1,6 +1,6 @@
 #pragma once
 // The shape mark each ore kind carries beside its colour, so ores can be told apart without
-// seeing colour: a flat shape about 0.14 units across in the xz plane, facing +y.
+// seeing colour: a flat shape about 0.17 units across in the xz plane, facing +y.
 
 #include <memory>
 

@@ -42,14 +42,20 @@ ParticleSystem* AddShine(Transform* piece) {
   return shine;
 }
 
-// The kind's shape in cream, kept off on the template (and out of the ore's picture); a spawned
-// piece shows it while ore marks are on.
-Renderer* AddShapeMark(Transform* piece, OreMarkShape shape) {
-  GameObject* mark = AddMeshObject("Shape Mark", BuildOreMarkModel(shape), ToonMaterial(0xfff4dc),
-                                   {0.f, kOreLumpRadius, 0.f}, piece);
+// Clear of the lump's highest corner at the largest spawn scale.
+constexpr float kMarkLift = kOreLumpRadius * 1.6f;
+
+// The kind's shape, cream on a dark ore and dark on a light one, kept off on the template (and out
+// of the ore's picture); a spawned piece shows it while ore marks are on.
+Renderer* AddShapeMark(Transform* piece, OreMarkShape shape, Color oreColor) {
+  const float luminance = 0.3f * oreColor.r + 0.59f * oreColor.g + 0.11f * oreColor.b;
+  auto ink = Material::Create(ShaderKind::Unlit);
+  ink->SetColor(luminance > 0.5f ? Color::Hex(0x2a1c16) : Color::Hex(0xfff4dc));
+  GameObject* mark =
+      AddMeshObject("Shape Mark", BuildOreMarkModel(shape), std::move(ink), {0.f, kMarkLift, 0.f}, piece);
   auto* renderer = mark->GetComponent<MeshRenderer>();
   renderer->castShadows = false;
-  mark->AddComponent<OreMark>()->lift = kOreLumpRadius;
+  mark->AddComponent<OreMark>()->lift = kMarkLift;
   mark->SetActive(false);
   return renderer;
 }
@@ -68,7 +74,7 @@ void AddOre(GameObject& object, int shape, OreMarkShape markShape) {
   object.AddComponent<Rigidbody>();  // 1 kg: the tip-out impulse scatters pieces over the board, not off it
   auto* ore = object.AddComponent<Ore>();
   ore->shineEffect = AddShine(object.transform());
-  ore->shapeMark = AddShapeMark(object.transform(), markShape);
+  ore->shapeMark = AddShapeMark(object.transform(), markShape, color);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "content/ui/SettingsBuild.h"
 
+#include <vector>
+
 #include "content/common/SceneBuild.h"
 #include "content/ui/PopUpKit.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ShapeRaster.h"
 #include "engine/core/Scene.h"
+#include "game/anim/TamsoAnim.h"
 #include "game/ui/PointerPulse.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
@@ -73,17 +76,29 @@ Button* TextButton(Transform* parent, const char* name, const char* label, Vecto
 // The accessibility page: its own card over the settings card, opened from the settings card's
 // "Accessibility" entry and closed back to it.
 void BuildAccessibilityCard(SettingManager& settings, Transform* panel, Transform* settingsCard,
-                            const std::shared_ptr<const Sprite>& on,
+                            const std::vector<Button*>& closers, const std::shared_ptr<const Sprite>& on,
                             const std::shared_ptr<const Sprite>& off) {
   Transform* card = Card(panel, "Accessibility Card", {0, 80}, {860, 900});
-  GameObject* page = card->gameObject();
-  GameObject* main = settingsCard->gameObject();
+  // A card is its face on its shadow: the shadow holds the whole page.
+  GameObject* page = card->parent()->gameObject();
+  GameObject* main = settingsCard->parent()->gameObject();
+  // The panel's pop-in ran while the other card was hidden: the card shown now stands at once.
   auto show = [page, main](bool accessibility) {
     return [page, main, accessibility] {
+      GameObject* shown = accessibility ? page : main;
       page->SetActive(accessibility);
       main->SetActive(!accessibility);
+      if (auto* anim = shown->GetComponent<TamsoAnim>()) anim->SetAnim(true, false);
     };
   };
+  // Shut from the accessibility page, the panel opens on the settings card next time, popping in.
+  for (Button* closer : closers)
+    closer->onClick.AddListener([page, main] {
+      if (!page->activeSelf()) return;
+      page->SetActive(false);
+      main->SetActive(true);
+      if (auto* anim = main->GetComponent<TamsoAnim>()) anim->SetAnim(false, false);
+    });
   Button* entry = TextButton(settingsCard, "Accessibility", "Accessibility", {0, -330}, {600, 90}, 48,
                              Color::Hex(0x4a7ab0));
   entry->onClick.AddListener(show(true));
@@ -185,7 +200,7 @@ Result<void> BuildSettings(GameBuild& build) {
     if (SettingManager* s = manager.Get()) s->OnClickedBtn_GDPR(true);
   });
   settings->settingPlans.push_back({SettingTypeName::GDPR, false, true, true, nullptr, nullptr, {}});
-  BuildAccessibilityCard(*settings, panel, card, on, off);
+  BuildAccessibilityCard(*settings, panel, card, {closeButton, backdropButton}, on, off);
   BuildPointerPulse(hud);
   root->SetActive(true);
   return {};
