@@ -78,7 +78,7 @@ Button* TextButton(Transform* parent, const char* name, const char* label, Vecto
 void BuildAccessibilityCard(SettingManager& settings, Transform* panel, Transform* settingsCard,
                             const std::vector<Button*>& closers, const std::shared_ptr<const Sprite>& on,
                             const std::shared_ptr<const Sprite>& off) {
-  Transform* card = Card(panel, "Accessibility Card", {0, 80}, {860, 900});
+  Transform* card = Card(panel, "Accessibility Card", {0, 80}, {860, 820});
   // A card is its face on its shadow: the shadow holds the whole page.
   GameObject* page = card->parent()->gameObject();
   GameObject* main = settingsCard->parent()->gameObject();
@@ -103,24 +103,24 @@ void BuildAccessibilityCard(SettingManager& settings, Transform* panel, Transfor
                              Color::Hex(0x4a7ab0));
   entry->onClick.AddListener(show(true));
 
-  UiText("Heading", card, "ACCESSIBILITY", kPopUpCentre, {0, 340}, {640, 110}, 64, TextAnchor::MiddleCenter,
+  UiText("Heading", card, "ACCESSIBILITY", kPopUpCentre, {-30, 310}, {580, 110}, 64, TextAnchor::MiddleCenter,
          kPopUpInk);
-  Image* back = UiImage("Back", card, "circle", kPopUpCentre, {360, 380}, {96, 96}, kPopUpRed);
+  Image* back = UiImage("Back", card, "circle", kPopUpCentre, {360, 340}, {96, 96}, kPopUpRed);
   UiText("X", back->transform(), "x", kPopUpCentre, {0, 6}, {96, 96}, 64, TextAnchor::MiddleCenter,
          kPopUpCream);
   auto* backButton = back->gameObject()->AddComponent<Button>();
   backButton->targetGraphic = back;
   backButton->onClick.AddListener(show(false));
 
-  ToggleRow(settings, card, SettingTypeName::OreMarks, "Ore shapes", "circle", 180, on, off, true, 48);
-  ToggleRow(settings, card, SettingTypeName::ReducedMotion, "Calm motion", "rounded", 30, on, off, false, 48);
-  ToggleRow(settings, card, SettingTypeName::PointerPulse, "Tap pulse", "ring", -120, on, off, true, 48);
+  ToggleRow(settings, card, SettingTypeName::OreMarks, "Ore shapes", "circle", 150, on, off, true, 48);
+  ToggleRow(settings, card, SettingTypeName::ReducedMotion, "Calm motion", "rounded", 0, on, off, false, 48);
+  ToggleRow(settings, card, SettingTypeName::PointerPulse, "Tap pulse", "ring", -150, on, off, true, 48);
 
-  UiText("Text Size Icon", card, "Aa", kPopUpCentre, {-300, -270}, {96, 90}, 48, TextAnchor::MiddleCenter,
+  UiText("Text Size Icon", card, "Aa", kPopUpCentre, {-300, -300}, {96, 90}, 48, TextAnchor::MiddleCenter,
          kPopUpMuted);
-  UiText("Text size", card, "Text size", kPopUpCentre, {-40, -270}, {380, 90}, 48, TextAnchor::MiddleLeft,
+  UiText("Text size", card, "Text size", kPopUpCentre, {-40, -300}, {380, 90}, 48, TextAnchor::MiddleLeft,
          kPopUpInk);
-  Image* sizeButton = UiImage("Text Size Button", card, "rounded", kPopUpCentre, {250, -270}, {176, 88},
+  Image* sizeButton = UiImage("Text Size Button", card, "rounded", kPopUpCentre, {250, -300}, {176, 88},
                               Color::Hex(0xa89888));
   Text* sizeLabel = UiText("Size", sizeButton->transform(), "100 %", kPopUpCentre, {0, 0}, {176, 88}, 44,
                            TextAnchor::MiddleCenter, kPopUpCream);
