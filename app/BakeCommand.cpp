@@ -65,7 +65,7 @@ int BakePictures(const Options& options) {
     std::fprintf(stderr, "hearthsmith: bake: item pictures need a GL context: %s\n", error.c_str());
     return 1;
   }
-  GlBackend gl;
+  GlBackend gl({.renderTargetSamples = 4});  // offline pictures keep smooth edges
   Result<int> written = content::BakeItemPictures(options.contentDir, gl);
   if (!written) {
     std::fprintf(stderr, "hearthsmith: bake: item pictures: %s\n", written.error().c_str());

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/FrameTimes.h"
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
 #include "app/RunSummary.h"
@@ -9,6 +10,7 @@
 #include "app/bot/AutoplayRun.h"
 #include "content/GameScene.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 
 namespace hs {
 
@@ -38,31 +40,49 @@ int RunGameHeadless(const Options& options) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
+  std::unique_ptr<FrameTimes> times;
+  if (!options.frameTimes.empty()) {
+    Result<std::unique_ptr<FrameTimes>> opened = FrameTimes::Open(options.frameTimes);
+    if (!opened) {
+      std::fprintf(stderr, "hearthsmith: %s\n", opened.error().c_str());
+      return 1;
+    }
+    times = std::move(*opened);
+    // The draws column counts what a window would draw: the headless backend builds the passes.
+    scene.System<RenderSystem>().SetRecordHeadlessPasses(true);
+  }
+  const auto step = [&](int frame, float dt) {
+    if (times) times->BeginFrame();
+    scene.Step(play.BeginFrame(frame, dt));
+    if (!times) return;
+    const HeadlessBackend::Counters& c = scene.System<RenderSystem>().headlessBackend().counters();
+    times->EndFrame(frame, scene, c.meshDraws + c.dynamicDraws + c.screenCommands);
+  };
+  const auto finish = [&]() -> bool {
+    Result<void> finished = play.Finish();
+    if (finished && times) finished = times->Close();
+    if (!finished) std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
+    return finished.ok();
+  };
   const float dt = options.fixedDt.value_or(1.f / 60.f);
   SaveWatch watch(SaveWatch::Run::Headless);
   if (options.autoplay) {
     bot::AutoplayRun run(script, options, *gestures);
     for (int i = 0; run.Frame(scene); ++i) {
-      scene.Step(play.BeginFrame(i, dt));
+      step(i, dt);
       if (!watch.AfterStep()) break;
     }
     const int code = run.Finish();
-    if (Result<void> finished = play.Finish(); !finished) {
-      std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
-      return 1;
-    }
+    if (!finish()) return 1;
     return watch.Finish(code);
   }
   const int frames = play.FrameCount(options.frames.value_or(600));
   int played = 0;
   while (played < frames) {
-    scene.Step(play.BeginFrame(played++, dt));
+    step(played++, dt);
     if (!watch.AfterStep()) break;
   }
-  if (Result<void> finished = play.Finish(); !finished) {
-    std::fprintf(stderr, "hearthsmith: %s\n", finished.error().c_str());
-    return 1;
-  }
+  if (!finish()) return 1;
   std::printf("hearthsmith: %d frames headless, %s\n", played, RunEndState().c_str());
   return watch.Finish(0);
 }

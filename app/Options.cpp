@@ -30,6 +30,8 @@ std::string UsageText() {
          "  --window WxH         window size in pixels (default: 9:16 portrait, 90 % of the display's\n"
          "                       height; 540x960 offscreen and headless)\n"
          "  --no-vsync           a window renders as fast as it can, for measuring\n"
+         "  --msaa N             multisampling of the window, 0 for none (default 4, none on software GL)\n"
+         "  --frame-times FILE   one CSV line per frame: frame,scene,step,wall_ms,cpu_ms,live_bodies,draws\n"
          "  --log-level LEVEL    debug, warning or error (default warning)\n"
          "  --demo NAME          run an engine demo scene instead of the game\n"
          "  --screenshot FILE    write a PNG of the last frame (with --frames)\n"
@@ -127,6 +129,14 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--text-scale") {
       if (!value(v) || !ParseNumber(v, out.textScale) || out.textScale < 0.5f || out.textScale > 3.f)
         return "--text-scale needs a factor from 0.5 to 3, e.g. 1.5";
+    } else if (a == "--msaa") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 0 || n > 16)
+        return "--msaa needs a number of samples, 0 to 16";
+      out.msaa = n;
+    } else if (a == "--frame-times") {
+      if (!value(v) || v.empty()) return "--frame-times needs a file name";
+      out.frameTimes = v;
     } else if (a == "--log-level") {
       if (!value(v) || !Log::ParseLevel(v, out.logLevel)) return "--log-level needs debug, warning or error";
     } else if (a == "--demo") {

@@ -25,6 +25,8 @@ struct Options {
   bool vsync = true;                               // --no-vsync: a window renders unthrottled
   std::optional<std::pair<int, int>> layoutCheck;  // --layout-check WxH
   float textScale = 1.f;                           // --text-scale S: text size for the layout check
+  std::optional<int> msaa;           // --msaa N: the window's samples; unset picks by renderer
+  std::filesystem::path frameTimes;  // --frame-times FILE: a CSV line of timings per frame
   LogLevel logLevel = LogLevel::Warning;
   std::string demo;                   // --demo NAME
   std::string screenshot;             // --screenshot FILE, taken after the last frame

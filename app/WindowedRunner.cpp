@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
 #include "app/RunSummary.h"
@@ -71,7 +72,8 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
   auto window = Window::Open({.width = options.windowWidth,
                               .height = options.windowHeight,
                               .fitToDisplay = !options.windowSizeGiven && !offscreen,
-                              .vsync = options.vsync && !offscreen},
+                              .vsync = options.vsync && !offscreen,
+                              .msaaSamples = options.msaa.value_or(WindowOptions::kMsaaAuto)},
                              error);
   if (!window) {
     std::fprintf(stderr, "hearthsmith: %s\n", error.c_str());
@@ -81,6 +83,16 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
   RenderSystem& render = scene.System<RenderSystem>();
   render.SetBackend(&gl);
   std::unique_ptr<SdlAudioDevice> sound = OpenSound(*window, scene);
+  std::unique_ptr<FrameTimes> times;
+  if (!options.frameTimes.empty()) {
+    Result<std::unique_ptr<FrameTimes>> opened = FrameTimes::Open(options.frameTimes);
+    if (!opened) {
+      std::fprintf(stderr, "hearthsmith: %s\n", opened.error().c_str());
+      render.SetBackend(nullptr);
+      return 1;
+    }
+    times = std::move(*opened);
+  }
 
   // A replay brings its own input: the window's pointer is read and dropped.
   InputState ignoredInput;
@@ -109,6 +121,7 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
     }
     ++rateFrames;
     const float dt = options.fixedDt.value_or(frame == 0 ? 1.f / 60.f : measured);
+    if (times) times->BeginFrame();
     scene.Step(play ? play->BeginFrame(frame, dt) : dt);
     if (afterStep && !afterStep()) break;
 
@@ -122,6 +135,10 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
         result = 1;
     }
     window->SwapBuffers();
+    if (times) {
+      gl.WaitForFrame();  // the frame's rendering is its own, not a later frame's
+      times->EndFrame(frame, scene, gl.drawCallCount());
+    }
     if (pace > 0)
       std::this_thread::sleep_until(
           start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / pace)));
@@ -134,6 +151,11 @@ int RunWindowed(Scene& scene, const Options& options, PlaySession* play, const F
       result = 1;
     }
   }
+  if (times)
+    if (Result<void> closed = times->Close(); !closed) {
+      std::fprintf(stderr, "hearthsmith: %s\n", closed.error().c_str());
+      result = 1;
+    }
   return result;
 }
 

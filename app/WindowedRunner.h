@@ -8,6 +8,8 @@
 // Application::targetFrameRate if lower; --no-vsync runs unthrottled, and the offscreen driver keeps
 // the game's rate. Without --window the window fits the display. F11 toggles fullscreen. After --frames N
 // frames, or when the window closes, it stops; --screenshot FILE saves the last frame as a PNG.
+// With --frame-times FILE each frame waits for the GPU after its swap and is logged
+// (app/FrameTimes.h); --msaa N sets the screen's multisampling.
 
 #include <functional>
 

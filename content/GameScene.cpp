@@ -24,6 +24,8 @@
 #include "content/ui/PreviewStudio.h"
 #include "content/ui/SettingsBuild.h"
 #include "content/ui/TutorialsBuild.h"
+#include "engine/core/RequiredRefs.h"
+#include "engine/render/RenderPreparations.h"
 
 namespace hs {
 namespace {
@@ -54,8 +56,12 @@ Result<GameSceneHandles> BuildGameScene(Scene& scene, const std::filesystem::pat
   templates->SetActive(false);
   build.templates = templates->transform();
   build.managers = scene.CreateGameObject("Managers")->transform();
+  build.renderPreparations =
+      scene.CreateGameObject("Render Preparations", build.managers)->AddComponent<RenderPreparations>();
   for (content::ContentBuilder builder : kBuilders)
     if (Result<void> built = builder(build); !built) return Error{built.error()};
+  // The game code relies on this wiring without guarding each use.
+  if (Result<void> wired = CheckRequiredRefs(scene); !wired) return Error{wired.error()};
   return GameSceneHandles{build.gameManager, build.templates};
 }
 

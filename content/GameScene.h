@@ -21,8 +21,9 @@ struct GameSceneHandles {
   Transform* templates = nullptr;  // inactive root that keeps object templates
 };
 
-// `contentDir` holds data/ (catalogue.json, levels.json). On an error the scene is left half
-// built and must not be stepped.
+// `contentDir` holds data/ (catalogue.json, levels.json). The built scene's required references
+// are checked (see engine/core/RequiredRefs.h): an empty one is an error naming object and field.
+// On an error the scene is left half built and must not be stepped.
 Result<GameSceneHandles> BuildGameScene(Scene& scene, const std::filesystem::path& contentDir);
 
 }  // namespace hs

@@ -14,8 +14,11 @@
 // may grow the frame. --profile picks one (bot for the bot alone); all of them by default.
 //
 // Headless by default: the game loop without GL, as tests and the bot run it. --windowed draws
-// every frame through SDL's offscreen driver into a 540 x 960 software-GL window and counts the
-// buffer swap in the frame. Frames step by --fixed-dt (default 1/60 s, the game's fixed step for
+// every frame through SDL's offscreen driver into a 540 x 960 software-GL window, counts the
+// buffer swap in the frame and waits for the GPU to finish it (a fence), so each frame pays for
+// its own rendering. Windowed rows are held to 60 fps instead (median 16.7 ms, 99th percentile
+// 33 ms, no per-frame ceiling) and leave out the first second of each level, when its pictures
+// are first drawn. Frames step by --fixed-dt (default 1/60 s, the game's fixed step for
 // headless runs and the bot). That is the harder case for the table: a 0.02 s physics step falls
 // on five frames of six instead of one of six at 300 fps. Shorter steps are no lighter either: the
 // pour spills its drops per frame, so at 1/300 s it spills five times as many a second. The levels
@@ -70,6 +73,13 @@ double FrameClockMs(bool wall) {
   if (wall) return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The whole process, software GL's rasteriser threads included.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 constexpr int kMaxLevels = 40;  // more than a whole cycle: a missing kind of slot is an error
@@ -212,7 +222,8 @@ int PlayProfile(const Args& args, Profile profile, Window* window, GlBackend* gl
   InputState ignoredInput;  // the window's own events; the bot's finger is the input
   std::optional<SceneName> lastScene;
   LevelKind level;
-  bool listed = false;  // the frames before the first level's Initialize build the scene
+  bool listed = false;      // the frames before the first level's Initialize build the scene
+  double levelSeconds = 0;  // game time since the listed level's Initialize began
   const std::string who = profile == Profile::Bot ? "" : std::string(ToString(profile)) + " ";
   PourPeak pour;
   while (bot.status() == bot::Autoplay::Status::Playing) {
@@ -225,18 +236,32 @@ int PlayProfile(const Args& args, Profile profile, Window* window, GlBackend* gl
     }
     bot.Think(scene);
     const double start = FrameClockMs(window != nullptr);
+    const double cpuStart = ProcessCpuMs();
     scene.Step(args.dt);
-    if (window) window->SwapBuffers();
+    if (window) {
+      window->SwapBuffers();
+      gl->WaitForFrame();
+    }
     const double ms = FrameClockMs(window != nullptr) - start;
+    const double cpuMs = ProcessCpuMs() - cpuStart;
 
     if (EnteredInitialize(lastScene)) {
       if (kinds.AllSeen()) break;
       level = UpcomingLevel();
       listed = kinds.Wanted(level);
+      levelSeconds = 0;
     }
+    levelSeconds += static_cast<double>(args.dt);
     if (!listed) continue;
-    const FramePhase phase = CurrentPhase();
-    table.Add(who + level.Label(), phase, ms, scene.System<PhysicsWorld>().bodyCount());
+    FramePhase phase = CurrentPhase();
+    if (window) {
+      if (levelSeconds <= 1.0) continue;
+      phase.targetMs = kWindowedTargetMs;
+      phase.medianTargetMs = kWindowedMedianTargetMs;
+    } else {
+      phase.ceilingMs = kFrameCeilingMs;
+    }
+    table.Add(who + level.Label(), phase, ms, cpuMs, scene.System<PhysicsWorld>().bodyCount());
     if (phase.name == "step Pouring") pour.Look(ms);
   }
   if (gl) scene.System<RenderSystem>().SetBackend(nullptr);
@@ -281,11 +306,17 @@ int Run(const Args& args) {
               args.windowed ? "offscreen software GL window 540 x 960" : "headless",
               static_cast<double>(args.dt), static_cast<unsigned long long>(args.seed),
               static_cast<double>(kFrameBudgetMs));
-  std::printf(
-      "targets (99th percentile): steps %.2f ms, pouring %.2f ms, pop-ups and scenes %.2f ms; "
-      "every frame at most %.2f ms\n\n",
-      static_cast<double>(kStepTargetMs), static_cast<double>(kPouringTargetMs),
-      static_cast<double>(kFrameBudgetMs), static_cast<double>(kFrameCeilingMs));
+  if (args.windowed)
+    std::printf(
+        "targets (every row, after the first second of each level): median %.1f ms, 99th percentile "
+        "%.0f ms; each frame waited for with a fence\n\n",
+        static_cast<double>(kWindowedMedianTargetMs), static_cast<double>(kWindowedTargetMs));
+  else
+    std::printf(
+        "targets (99th percentile): steps %.2f ms, pouring %.2f ms, pop-ups and scenes %.2f ms; "
+        "every frame at most %.2f ms\n\n",
+        static_cast<double>(kStepTargetMs), static_cast<double>(kPouringTargetMs),
+        static_cast<double>(kFrameBudgetMs), static_cast<double>(kFrameCeilingMs));
   table.Print(stdout);
   std::printf("\n");
   for (const std::string& note : notes) std::printf("%s\n", note.c_str());

@@ -8,8 +8,10 @@
 namespace hs::bench {
 
 struct FramePhase {
-  std::string name;    // "step Pouring", "pop-up GiftBox", "scene StageSelect"
-  float targetMs = 0;  // the 99th percentile this phase must stay under
+  std::string name;          // "step Pouring", "pop-up GiftBox", "scene StageSelect"
+  float targetMs = 0;        // the 99th percentile this phase must stay under
+  float medianTargetMs = 0;  // and the median, when set
+  float ceilingMs = 0;       // and every single frame, when set
 };
 
 // The 300 fps frame and the shares of it the phases may take.
@@ -18,6 +20,10 @@ inline constexpr float kStepTargetMs = kFrameBudgetMs * 0.5f;
 inline constexpr float kPouringTargetMs = kFrameBudgetMs;
 // No single frame of any phase may take longer: a one-frame spike the 99th percentile hides.
 inline constexpr float kFrameCeilingMs = 8.f;
+// In a software-GL window every phase is held to 60 frames a second: a median within one frame
+// and a 99th percentile within two.
+inline constexpr float kWindowedMedianTargetMs = 16.7f;
+inline constexpr float kWindowedTargetMs = 33.f;
 
 // The phase of the frame the active scene has just stepped.
 FramePhase CurrentPhase();

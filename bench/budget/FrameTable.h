@@ -1,11 +1,12 @@
 #pragma once
 // Frame times grouped by level and phase, printed as the frame-budget table: frames, median, 99th
 // percentile (nearest rank) and slowest frame of each row against its targets: the row's own for
-// the 99th percentile, kFrameCeilingMs for every single frame; and the most rigid bodies the
-// physics world held in the row's frames.
+// the 99th percentile (and the median, where the phase sets one), kFrameCeilingMs for every single
+// frame of a headless run; the process's CPU time over the same frames (software GL rasterises on
+// threads of its own); and the most rigid bodies the physics world held in the row's frames.
 //
 //   FrameTable table;
-//   table.Add("slot 0 StandardStage", phase, ms, bodies);
+//   table.Add("slot 0 StandardStage", phase, wallMs, cpuMs, bodies);
 //   table.Print(stdout);
 //   bool ok = table.AllWithinTarget();
 
@@ -20,21 +21,26 @@ namespace hs::bench {
 class FrameTable {
  public:
   // `bodies`: the rigid bodies in the physics world after the frame.
-  void Add(const std::string& level, const FramePhase& phase, double ms, int bodies);
+  void Add(const std::string& level, const FramePhase& phase, double ms, double cpuMs, int bodies);
   void Print(std::FILE* out) const;
-  // Every row's 99th percentile is at most its target and no frame is over kFrameCeilingMs.
+  // Every row's 99th percentile (and median, where the phase sets one) is at most its target, and
+  // no frame is over its ceiling.
   bool AllWithinTarget() const;
 
   struct Row {
     std::string level;
     FramePhase phase;
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     int mostBodies = 0;
-    double Median() const { return Percentile(0.5); }
-    double P99() const { return Percentile(0.99); }
+    double Median() const { return Percentile(ms, 0.5); }
+    double P99() const { return Percentile(ms, 0.99); }
     double Max() const;
-    double Percentile(double fraction) const;
-    bool WithinTarget() const { return P99() <= phase.targetMs && Max() <= kFrameCeilingMs; }
+    static double Percentile(const std::vector<double>& values, double fraction);
+    bool WithinTarget() const {
+      return P99() <= phase.targetMs && (phase.medianTargetMs <= 0.f || Median() <= phase.medianTargetMs) &&
+             (phase.ceilingMs <= 0.f || Max() <= phase.ceilingMs);
+    }
   };
   const std::vector<Row>& rows() const { return rows_; }
 

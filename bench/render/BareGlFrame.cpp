@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenMatchedCamera.h"
 
 namespace hs {
 namespace {
@@ -48,7 +49,8 @@ GLuint Compile(const GlShaders::Source& source) {
 struct Program {
   GLuint id = 0;
   GLint model, normalMatrix, viewProjection, lightViewProjection, lightDir, lightColor, ambientSky,
-      ambientGround, viewPos, time, hasShadow, shadowMap, background, aspect;
+      ambientGround, viewPos, time, hasShadow, shadowMap, background, aspect, boundsMin, boundsMax,
+      viewportSize, hasMainTex, screenSize, texture;
 
   explicit Program(GLuint program) : id(program) {
     const auto at = [&](const char* name) { return glGetUniformLocation(id, name); };
@@ -66,6 +68,12 @@ struct Program {
     shadowMap = at("uShadowMap");
     background = at("uBackground");
     aspect = at("uAspect");
+    boundsMin = at("uBoundsMin");
+    boundsMax = at("uBoundsMax");
+    viewportSize = at("uViewportSize");
+    hasMainTex = at("uHas_MainTex");
+    screenSize = at("uScreenSize");
+    texture = at("uTexture");
   }
 };
 
@@ -138,7 +146,7 @@ struct BareGlFrame::State {
   Scene& scene;
   int shadowMapSize;
   std::map<ShaderKind, std::unique_ptr<Program>> meshPrograms, particlePrograms;
-  std::unique_ptr<Program> shadowProgram, backgroundProgram;
+  std::unique_ptr<Program> shadowProgram, backgroundProgram, dropProgram, combineProgram, screenProgram;
   std::map<std::pair<const Material*, const Program*>, std::unique_ptr<MaterialValues>> materials;
   std::vector<GLuint> vaos, buffers;
   std::map<const Mesh*, std::pair<GLuint, GLsizei>> meshes;
@@ -159,6 +167,19 @@ struct BareGlFrame::State {
   bool previewShadowed = false;
   const Camera* mainCamera = nullptr;
   const Camera* previewCamera = nullptr;
+  // The drops: one instanced draw into a half-float field, shown by the combine plane.
+  const Camera* dropCamera = nullptr;
+  std::vector<Matrix4> dropModels;
+  GLuint dropVao = 0, instanceVbo = 0;
+  GLsizei dropCount = 0;
+  Vector3 dropBoundsMin{0.f}, dropBoundsMax{0.f};
+  const MaterialValues* dropValues = nullptr;
+  GLuint dropFbo = 0, dropTexture = 0, dropDepth = 0;
+  int dropWidth = 1, dropHeight = 1;
+  std::vector<DrawItem> combineDraws;
+  // The canvas: its lists' vertices streamed, each texture uploaded when its pixels change.
+  GLuint screenVao = 0, screenVbo = 0;
+  std::map<uint64_t, std::pair<GLuint, uint64_t>> screenTextures;  // id -> GL name, version
   Matrix4 lightViewProjection{1.f};
   Vector3 lightDir{0, -1, 0};
   Color lightColor;
@@ -172,6 +193,10 @@ struct BareGlFrame::State {
   void FrameUniforms(const Program& p, const View& view, bool shadowed, float time) const;
   void DrawList(const std::vector<DrawItem>& draws, const View& view, bool shadowed, float time) const;
   void DrawParticles(const View& view, const Camera& camera, float time);
+  void DrawDrops(float time);
+  void DrawScreenLists(const std::vector<ScreenDrawList>& lists, int width, int height);
+  GLuint ScreenTexture(const Texture& texture);
+  void MakeDrops();
 };
 
 Program& BareGlFrame::State::MeshProgram(ShaderKind kind) {
@@ -229,7 +254,7 @@ std::pair<GLuint, GLsizei> BareGlFrame::State::Upload(const Mesh& mesh) {
 
 void BareGlFrame::State::FrameUniforms(const Program& p, const View& view, bool shadowed, float time) const {
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  if (p.lightViewProjection < 0) return;  // particles need nothing more
+  // A uniform a program does not use has location -1, which GL ignores.
   glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
   glUniform3f(p.lightDir, lightDir.x, lightDir.y, lightDir.z);
   glUniform3f(p.lightColor, lightColor.r, lightColor.g, lightColor.b);
@@ -239,6 +264,8 @@ void BareGlFrame::State::FrameUniforms(const Program& p, const View& view, bool 
   glUniform1f(p.time, time);
   glUniform1i(p.hasShadow, shadowed ? 1 : 0);
   glUniform1i(p.shadowMap, kShadowUnit);
+  if (p.viewportSize >= 0)
+    glUniform2f(p.viewportSize, static_cast<float>(view.width), static_cast<float>(view.height));
 }
 
 void BareGlFrame::State::DrawList(const std::vector<DrawItem>& draws, const View& view, bool shadowed,
@@ -307,22 +334,43 @@ BareGlFrame::BareGlFrame(Scene& scene, int shadowMapSize)
   s.ambientSky = render.ambientSky;
   s.ambientGround = render.ambientGround;
   for (const Camera* camera : scene.FindObjectsOfType<Camera>())
-    (camera->targetTexture ? s.previewCamera : s.mainCamera) = camera;
-  if (!s.mainCamera || !s.previewCamera)
-    throw std::runtime_error("bare loop: the scene needs a main and a preview camera");
+    (camera->GetComponent<ScreenMatchedCamera>() ? s.dropCamera
+     : camera->targetTexture                     ? s.previewCamera
+                                                 : s.mainCamera) = camera;
+  if (!s.mainCamera || !s.previewCamera || !s.dropCamera)
+    throw std::runtime_error("bare loop: the scene needs a main, a preview and a drop camera");
   const Light* light = scene.FindObjectsOfType<Light>().at(0);
   s.lightDir = glm::normalize(light->transform()->forward());
   s.lightColor = Color(light->color.r * light->intensity, light->color.g * light->intensity,
                        light->color.b * light->intensity);
   s.shadowProgram = std::make_unique<Program>(Compile(GlShaders::Shadow()));
   s.backgroundProgram = std::make_unique<Program>(Compile(GlShaders::Background()));
+  s.screenProgram = std::make_unique<Program>(Compile(GlShaders::Screen()));
 
   // Draw lists in the order a hand-written loop would keep: by program, by material, front to back.
   Bounds casterBounds, previewCasterBounds;
   bool anyCaster = false, anyPreviewCaster = false;
   for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
     const Material& material = *renderer->sharedMaterials()[0];
-    const Program& program = s.MeshProgram(material.shader()->kind());
+    if (material.shader()->kind() == ShaderKind::WaterDropField) {
+      if (s.dropModels.empty()) {
+        s.dropCount = static_cast<GLsizei>(renderer->drawnMesh()->GetTriangles(0).size());
+        s.dropBoundsMin = renderer->drawnMesh()->bounds().min();
+        s.dropBoundsMax = renderer->drawnMesh()->bounds().max();
+        s.dropVao = s.Upload(*renderer->drawnMesh()).first;
+        s.dropProgram =
+            std::make_unique<Program>(Compile(GlShaders::ForInstancedMesh(ShaderKind::WaterDropField)));
+        s.dropValues = &s.Values(material, *s.dropProgram);
+      }
+      s.dropModels.push_back(renderer->transform()->localToWorldMatrix());
+      continue;
+    }
+    const bool combine = material.shader()->kind() == ShaderKind::WaterCombine;
+    const Program& program =
+        combine ? *(s.combineProgram ? s.combineProgram
+                                     : s.combineProgram = std::make_unique<Program>(
+                                           Compile(GlShaders::ForMesh(ShaderKind::WaterCombine))))
+                : s.MeshProgram(material.shader()->kind());
     const auto [vao, count] = s.Upload(*renderer->drawnMesh());
     const Matrix4 model = renderer->transform()->localToWorldMatrix();
     const uint32_t layer = 1u << renderer->gameObject()->layer();
@@ -333,6 +381,10 @@ BareGlFrame::BareGlFrame(Scene& scene, int shadowMapSize)
                       glm::inverseTranspose(glm::mat3(model)),
                       glm::dot(center - eye, camera.transform()->forward())});
     };
+    if (combine) {
+      add(s.combineDraws, *s.mainCamera);
+      continue;
+    }
     if (s.mainCamera->cullingMask & layer) {
       add(s.mainDraws, *s.mainCamera);
       if (renderer->castShadows) {
@@ -443,7 +495,133 @@ BareGlFrame::BareGlFrame(Scene& scene, int shadowMapSize)
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.previewDepth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     throw std::runtime_error("bare loop: the preview target is incomplete");
+  s.MakeDrops();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void BareGlFrame::State::MakeDrops() {
+  if (dropModels.empty() || !combineProgram)
+    throw std::runtime_error("bare loop: the scene needs drops and a combine plane");
+  glGenBuffers(1, &instanceVbo);
+  glBindVertexArray(dropVao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dropModels.size() * sizeof(Matrix4)),
+               dropModels.data(), GL_STATIC_DRAW);
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(4 + column);
+    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                          reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+    glVertexAttribDivisor(4 + column, 1);
+  }
+  glBindVertexArray(0);
+  buffers.push_back(instanceVbo);
+
+  dropWidth = dropCamera->targetTexture->width();
+  dropHeight = dropCamera->targetTexture->height();
+  glGenTextures(1, &dropTexture);
+  glBindTexture(GL_TEXTURE_2D, dropTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, dropWidth, dropHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenRenderbuffers(1, &dropDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, dropDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, dropWidth, dropHeight);
+  glGenFramebuffers(1, &dropFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, dropFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, dropTexture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, dropDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("bare loop: the drop field is incomplete");
+
+  glGenVertexArrays(1, &screenVao);
+  glGenBuffers(1, &screenVbo);
+  glBindVertexArray(screenVao);
+  glBindBuffer(GL_ARRAY_BUFFER, screenVbo);
+  for (auto [location, size, offset] :
+       {std::tuple{0u, 2, offsetof(ScreenVertex, position)}, std::tuple{1u, 2, offsetof(ScreenVertex, uv)},
+        std::tuple{2u, 4, offsetof(ScreenVertex, color)}}) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex),
+                          reinterpret_cast<const void*>(offset));
+  }
+  glBindVertexArray(0);
+}
+
+void BareGlFrame::State::DrawDrops(float time) {
+  glBindFramebuffer(GL_FRAMEBUFFER, dropFbo);
+  glViewport(0, 0, dropWidth, dropHeight);
+  glClearColor(0.f, 0.f, 0.f, 0.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glUseProgram(dropProgram->id);
+  const View view{dropCamera->projectionMatrix() * dropCamera->worldToCameraMatrix(),
+                  dropCamera->transform()->position(), dropWidth, dropHeight};
+  FrameUniforms(*dropProgram, view, false, time);
+  dropValues->Apply();
+  glUniform3f(dropProgram->boundsMin, dropBoundsMin.x, dropBoundsMin.y, dropBoundsMin.z);
+  glUniform3f(dropProgram->boundsMax, dropBoundsMax.x, dropBoundsMax.y, dropBoundsMax.z);
+  glBindVertexArray(dropVao);
+  glDrawElementsInstanced(GL_TRIANGLES, dropCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(dropModels.size()));
+  glBlendEquation(GL_FUNC_ADD);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+GLuint BareGlFrame::State::ScreenTexture(const Texture& texture) {
+  auto& [name, version] = screenTextures[texture.id()];
+  if (name && version == texture.version()) return name;
+  if (!name) glGenTextures(1, &name);
+  version = texture.version();
+  glBindTexture(GL_TEXTURE_2D, name);
+  const GLint filter = texture.linearFilter ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.pixels().data());
+  return name;
+}
+
+void BareGlFrame::State::DrawScreenLists(const std::vector<ScreenDrawList>& lists, int width, int height) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(screenProgram->id);
+  glUniform2f(screenProgram->screenSize, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(screenProgram->texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(screenVao);
+  glBindBuffer(GL_ARRAY_BUFFER, screenVbo);
+  for (const ScreenDrawList& list : lists)
+    for (const ScreenDrawCommand& command : list.commands) {
+      if (command.vertices.empty() || !command.texture) continue;  // the bench's canvas is all textured
+      if (command.hasClip) {
+        glEnable(GL_SCISSOR_TEST);
+        const Vector2 size = glm::max(command.clipMax - command.clipMin, Vector2(0.f));
+        glScissor(static_cast<GLint>(command.clipMin.x), static_cast<GLint>(command.clipMin.y),
+                  static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glBindTexture(GL_TEXTURE_2D, ScreenTexture(*command.texture));
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertices.size() * sizeof(ScreenVertex)),
+                   command.vertices.data(), GL_STREAM_DRAW);
+      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(command.vertices.size()));
+    }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
 }
 
 BareGlFrame::~BareGlFrame() {
@@ -453,16 +631,21 @@ BareGlFrame::~BareGlFrame() {
   glDeleteVertexArrays(1, &s.particleVao);
   glDeleteVertexArrays(1, &s.emptyVao);
   glDeleteBuffers(1, &s.particleVbo);
-  for (GLuint fbo : {s.shadowFbo, s.previewFbo, s.previewMsaaFbo}) glDeleteFramebuffers(1, &fbo);
-  for (GLuint texture : {s.shadowTexture, s.previewTexture}) glDeleteTextures(1, &texture);
-  for (GLuint rb : {s.previewColor, s.previewDepth}) glDeleteRenderbuffers(1, &rb);
+  glDeleteVertexArrays(1, &s.screenVao);
+  glDeleteBuffers(1, &s.screenVbo);
+  for (auto& [id, texture] : s.screenTextures) glDeleteTextures(1, &texture.first);
+  for (GLuint fbo : {s.shadowFbo, s.previewFbo, s.previewMsaaFbo, s.dropFbo}) glDeleteFramebuffers(1, &fbo);
+  for (GLuint texture : {s.shadowTexture, s.previewTexture, s.dropTexture}) glDeleteTextures(1, &texture);
+  for (GLuint rb : {s.previewColor, s.previewDepth, s.dropDepth}) glDeleteRenderbuffers(1, &rb);
   for (auto* programs : {&s.meshPrograms, &s.particlePrograms})
     for (auto& [kind, p] : *programs) glDeleteProgram(p->id);
-  glDeleteProgram(s.shadowProgram->id);
-  glDeleteProgram(s.backgroundProgram->id);
+  for (const auto* p :
+       {&s.shadowProgram, &s.backgroundProgram, &s.dropProgram, &s.combineProgram, &s.screenProgram})
+    glDeleteProgram((*p)->id);
 }
 
-void BareGlFrame::Draw(int screenWidth, int screenHeight, float time) {
+void BareGlFrame::Draw(int screenWidth, int screenHeight, float time,
+                       const std::vector<ScreenDrawList>& screenLists) {
   State& s = *state_;
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
@@ -507,6 +690,7 @@ void BareGlFrame::Draw(int screenWidth, int screenHeight, float time) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.previewFbo);
   glBlitFramebuffer(0, 0, s.previewWidth, s.previewHeight, 0, 0, s.previewWidth, s.previewHeight,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  s.DrawDrops(time);
 
   // The screen: soft background, lit meshes, particles.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -523,7 +707,26 @@ void BareGlFrame::Draw(int screenWidth, int screenHeight, float time) {
   glEnable(GL_DEPTH_TEST);
   const View view = viewOf(*s.mainCamera, screenWidth, screenHeight);
   s.DrawList(s.mainDraws, view, true, time);
+  // The combine plane: alpha over the meshes, at the drops' depth, reading the field at its pixel.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glActiveTexture(GL_TEXTURE0 + kMaterialUnit);
+  glBindTexture(GL_TEXTURE_2D, s.dropTexture);
+  glUseProgram(s.combineProgram->id);
+  s.FrameUniforms(*s.combineProgram, view, true, time);
+  for (const DrawItem& d : s.combineDraws) {
+    d.material->Apply();
+    glUniform1i(s.combineProgram->hasMainTex, 1);
+    glUniformMatrix4fv(s.combineProgram->model, 1, GL_FALSE, glm::value_ptr(d.model));
+    glUniformMatrix3fv(s.combineProgram->normalMatrix, 1, GL_FALSE, glm::value_ptr(d.normalMatrix));
+    glBindVertexArray(d.vao);
+    glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, nullptr);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
   s.DrawParticles(view, *s.mainCamera, time);
+  s.DrawScreenLists(screenLists, screenWidth, screenHeight);
 }
 
 }  // namespace hs

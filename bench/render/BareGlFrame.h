@@ -1,15 +1,21 @@
 #pragma once
 // A hand-written GL loop that draws the bench scene's frame with the least state it needs: the
-// frame's one shadow map, the preview camera into its multisampled target, the soft background, the lit
-// meshes with back faces culled, then the particles. It uses the game's own GLSL so both sides
-// shade the same pixels; what differs is everything the renderer does around the draw calls.
+// frame's one shadow map, the preview camera into its target, the drops in one instanced draw into
+// their half-float field, the soft background, the lit meshes with back faces culled, the combine
+// plane over them, the particles, then the canvas's screen lists (panels and text). It uses the
+// game's own GLSL so both sides shade the same pixels; what differs is everything the renderer
+// does around the draw calls.
 //
-// Reads the scene once when made (the bench scene's meshes do not move); particles are read every
-// frame. Needs the window's context current for its whole life.
+// Reads the scene once when made (the bench scene's meshes and drops do not move); particles are
+// read every frame, and the screen lists are the ones the canvas built this frame. Needs the
+// window's context current for its whole life.
 
 #include <memory>
 
+#include <vector>
+
 #include "engine/core/Scene.h"
+#include "engine/render/ScreenDraw.h"
 
 namespace hs {
 
@@ -20,7 +26,7 @@ class BareGlFrame {
   BareGlFrame(const BareGlFrame&) = delete;
   BareGlFrame& operator=(const BareGlFrame&) = delete;
 
-  void Draw(int screenWidth, int screenHeight, float time);
+  void Draw(int screenWidth, int screenHeight, float time, const std::vector<ScreenDrawList>& screenLists);
 
  private:
   struct State;

@@ -1,12 +1,15 @@
 // The renderer's frame against a hand-written GL loop drawing the same passes (BareGlFrame.h), in
-// the game window's own settings (540 x 960, 4x multisampling). The two sides alternate in pairs
-// of runs, ours then the bare loop, and the figure is the median of the pairs' ratios with their
-// range, so drift and neighbours on a shared machine hit both sides of a pair alike. CPU time is
-// the whole process's: software GL rasterises on threads of its own.
+// the game window's own settings (540 x 960, multisampling as the game picks it for the renderer).
+// The two sides alternate in pairs of runs, which one goes first alternating too, and the figure
+// is the median of the pairs' ratios with their range, so drift, warm caches and neighbours on a
+// shared machine hit both sides alike. CPU time is the whole process's: software GL rasterises on
+// threads of its own.
 //
 //   bench_render_paired [--pairs 7] [--frames 60] [--shots DIR]
 //
-// Both sides step the same scene (particles, transforms); only the drawing differs. Exits non-zero
+// Both sides step the same scene (particles, transforms, the canvas's layout and draw lists); only
+// the drawing differs: the bare loop takes the canvas's lists from the render system and draws
+// them itself. Exits non-zero
 // when no GL context can be made or a side leaves a GL error.
 #include <epoxy/gl.h>
 #include <time.h>
@@ -40,6 +43,22 @@ struct Options {
   int pairs = 7;
   int frames = 60;
   std::string shots;
+};
+
+// The bare side's backend: draws nothing, keeps the frame's screen lists for the bare loop.
+class ScreenListCapture final : public RenderBackend {
+ public:
+  void BeginFrame(int, int) override { lists.clear(); }
+  void DrawShadowMap(const CameraPass&, const FrameLighting&) override {}
+  void DrawCamera(const CameraPass&, const FrameLighting&) override {}
+  bool needsPasses() const override { return false; }
+  void DrawScreen(const ScreenDrawList& list, int, int) override { lists.push_back(list); }
+  void EndFrame() override {}
+  std::vector<uint8_t> ReadPixels(const Texture*, int& width, int& height) override {
+    width = height = 0;
+    return {};
+  }
+  std::vector<ScreenDrawList> lists;
 };
 
 struct Cost {
@@ -111,30 +130,46 @@ int Main(const Options& options) {
   RenderBenchScene bench;
   RenderSystem& render = bench.scene.System<RenderSystem>();
   GlBackend gl;
+  ScreenListCapture capture;
   BareGlFrame bare(bench.scene, kBareShadowMapSize);
   const auto ours = [&] { bench.scene.Step(kDt); };
   const auto reference = [&] {
     bench.scene.Step(kDt);
-    bare.Draw(Screen::width(), Screen::height(), static_cast<float>(bench.scene.time().time));
+    bare.Draw(Screen::width(), Screen::height(), static_cast<float>(bench.scene.time().time), capture.lists);
   };
   render.SetBackend(&gl);
   Run(*window, kWarmupFrames, ours);
   if (!options.shots.empty()) SaveShot(*window, gl, ours, options.shots + "/ours.png");
-  render.SetBackend(nullptr);
+  render.SetBackend(&capture);
   Run(*window, kWarmupFrames, reference);
   if (!options.shots.empty()) SaveShot(*window, gl, reference, options.shots + "/bare.png");
+  render.SetBackend(nullptr);
   CheckGl("the warm-up");
 
   std::vector<double> wallRatios, cpuRatios, oursWall, oursCpu, bareWall, bareCpu;
   std::printf("%-5s %12s %12s %12s %12s %8s %8s\n", "pair", "ours wall", "ours cpu", "bare wall", "bare cpu",
               "wall x", "cpu x");
-  for (int pair = 0; pair < options.pairs; ++pair) {
+  const auto runOurs = [&] {
     render.SetBackend(&gl);
-    const Cost a = Run(*window, options.frames, ours);
+    const Cost cost = Run(*window, options.frames, ours);
     CheckGl("the renderer");
-    render.SetBackend(nullptr);
-    const Cost b = Run(*window, options.frames, reference);
+    return cost;
+  };
+  const auto runBare = [&] {
+    render.SetBackend(&capture);
+    const Cost cost = Run(*window, options.frames, reference);
     CheckGl("the bare loop");
+    return cost;
+  };
+  for (int pair = 0; pair < options.pairs; ++pair) {
+    Cost a, b;
+    if (pair % 2 == 0) {
+      a = runOurs();
+      b = runBare();
+    } else {
+      b = runBare();
+      a = runOurs();
+    }
     wallRatios.push_back(a.wallMs / b.wallMs);
     cpuRatios.push_back(a.cpuMs / b.cpuMs);
     oursWall.push_back(a.wallMs);
@@ -147,7 +182,8 @@ int Main(const Options& options) {
   const auto line = [](const char* what, const Spread& s, const char* unit) {
     std::printf("%-22s median %7.3f%s  range %.3f .. %.3f\n", what, s.median, unit, s.low, s.high);
   };
-  std::printf("%d pairs of %d frames\n", options.pairs, options.frames);
+  render.SetBackend(nullptr);  // both backends go before the scene
+  std::printf("%d pairs of %d frames, the sides taking turns to go first\n", options.pairs, options.frames);
   line("ours / bare, wall", Of(wallRatios), "x");
   line("ours / bare, cpu", Of(cpuRatios), "x");
   line("ours wall per frame", Of(oursWall), " ms");

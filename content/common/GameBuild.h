@@ -28,6 +28,7 @@ class GameManager;
 class LevelProgressBar;
 class Light;
 class MissionManager;
+class RenderPreparations;
 class StageManager;
 }  // namespace hs
 
@@ -41,6 +42,8 @@ struct GameBuild {
   std::filesystem::path contentDir;  // holds data/ with the catalogue and the level cycle
   Transform* templates = nullptr;    // inactive root that keeps object templates
   Transform* managers = nullptr;     // parent of the manager objects
+  // What a level first draws, for the GPU to make during the fade before it.
+  RenderPreparations* renderPreparations = nullptr;
 
   // Made by the builders, in list order.
   MissionManager* missions = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPreparations.h"
 #include "engine/render/ScreenMatchedCamera.h"
 #include "game/anim/StaticMethod.h"
 #include "game/common/LayerManager.h"
@@ -113,6 +114,23 @@ Result<void> BuildPouring(GameBuild& build) {
   const WaterDropCombineSystem combine = BuildWaterDropCombineSystem(*mainCamera, *layers);
   build.stage->waterDropCamera = combine.camera;
   build.stage->waterDropCombinePlaneRender = combine.plane;
+  // The field's target, the drops' shader into it and the combine's onto the screen are made in
+  // the fade before a level, not in the pour's first frame.
+  const Transform* dropGraphic = zone->waterDropTemplate->waterDropGraphic.Get();
+  const RenderPreparation field{nullptr, dropGraphic->GetComponent<MeshFilter>()->sharedMesh(),
+                                dropGraphic->GetComponent<MeshRenderer>()->sharedMaterial()};
+  const RenderPreparation plane{nullptr, combine.plane->GetComponent<MeshFilter>()->sharedMesh(),
+                                combine.plane->sharedMaterial()};
+  build.renderPreparations->Add(
+      [match = Ref<ScreenMatchedCamera>(combine.camera->GetComponent<ScreenMatchedCamera>()), field, plane] {
+        std::vector<RenderPreparation> made;
+        ScreenMatchedCamera* camera = match.Get();
+        if (!camera) return made;
+        camera->Match();
+        made.push_back({camera->target(), field.mesh, field.material});
+        made.push_back(plane);
+        return made;
+      });
   BuildSpillCatchers(build.scene, *layers);
   return {};
 }

@@ -1,9 +1,12 @@
 #include "content/model/ItemPictures.h"
 
+#include <algorithm>
+
 #include "content/model/PictureManifest.h"
 #include "engine/canvas/SpriteAtlas.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderPreparations.h"
 #include "engine/render/Screenshot.h"
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
@@ -74,7 +77,16 @@ Result<void> LoadItemPictures(const std::filesystem::path& contentDir, ResourceM
 Result<void> BuildItemPictures(GameBuild& build) {
   ResourceManager* resources = build.scene.FindObjectOfType<ResourceManager>();
   HS_ASSERT(resources, "the catalogue's builder makes the ResourceManager first");
-  return LoadItemPictures(build.contentDir, *resources);
+  if (Result<void> loaded = LoadItemPictures(build.contentDir, *resources); !loaded) return loaded;
+  // The pictures' atlas is decoded and uploaded in a fade, not in the item lists' first frame.
+  std::vector<RenderPreparation> atlases;
+  for (const ItemData* item : resources->AllItemDatas())
+    if (item->repSpr && item->repSpr->texture &&
+        std::none_of(atlases.begin(), atlases.end(),
+                     [&](const RenderPreparation& p) { return p.texture == item->repSpr->texture; }))
+      atlases.push_back({.texture = item->repSpr->texture});
+  build.renderPreparations->Add([atlases] { return atlases; });
+  return {};
 }
 
 }  // namespace hs::content

@@ -7,6 +7,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPreparations.h"
 #include "game/common/LayerManager.h"
 #include "game/ui/PreviewCameraManager.h"
 
@@ -72,6 +73,13 @@ Result<void> BuildPreviews(GameBuild& build) {
       PreviewCameraAt("Preview Camera : Mission", s, mission, 6.6f, 480, 480, previewLayer);
   manager->previewCamera_swordComparison =
       PreviewCameraAt("Preview Camera : Comparison", s, comparison, 7.4f, 640, 448, previewLayer);
+
+  // Their targets are made during a fade, before the first pop-up or mission shows one.
+  std::vector<RenderPreparation> targets;
+  for (Camera* camera : {manager->previewCamera_afterPopUp.Get(), manager->previewCamera_missionPopUp.Get(),
+                         manager->previewCamera_swordComparison.Get()})
+    targets.push_back({.texture = camera->targetTexture});
+  build.renderPreparations->Add([targets] { return targets; });
 
   // The main camera leaves the preview layer to these.
   for (Camera* camera : build.scene.FindObjectsOfType<Camera>())

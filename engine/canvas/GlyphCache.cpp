@@ -56,7 +56,8 @@ bool GlyphCache::Insert(uint64_t key, uint32_t codepoint, int pixelSize) {
   if (bitmap.width > 0) {
     const std::optional<AtlasPacker::Slot> slot = packer_->Pack(bitmap.width, bitmap.height);
     if (!slot) return false;
-    std::vector<uint8_t>& pixels = texture_->mutablePixels();
+    // Only the glyph's rectangle goes to the GPU again, not the whole atlas.
+    std::vector<uint8_t>& pixels = texture_->mutablePixels({slot->x, slot->y, bitmap.width, bitmap.height});
     const int stride = texture_->width();
     for (int y = 0; y < bitmap.height; ++y)
       for (int x = 0; x < bitmap.width; ++x) {

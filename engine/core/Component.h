@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Routine.h"
 
 namespace hs {
@@ -69,6 +70,9 @@ class Component : public Object {
   int liveRoutineCount() const { return static_cast<int>(routineSlots_.size()); }
 
   virtual void VisitRefs(RefVisitor&) {}
+  // The content references this component cannot work without (see RequiredRefs.h); fields that
+  // may be absent and those the component takes itself at run time are not listed.
+  virtual void VisitRequiredRefs(RequiredRefs&) const {}
   virtual std::unique_ptr<Component> Clone() const = 0;
 
   // The per-frame hooks the component's class overrides, so the frame calls only those; a class

@@ -76,3 +76,16 @@ class LogCapture {
 };
 
 }  // namespace hs
+
+// For a pointer game code may meet empty during play (what the wiring check at build cannot
+// vouch for): logs an error naming the function and the expression, then returns `retval`.
+//
+//   HS_FAIL_NULL_V_MSG(plan, false, "no step plan for this step");
+#define HS_FAIL_NULL_V_MSG(ptr, retval, msg)                       \
+  do {                                                             \
+    if (!(ptr)) {                                                  \
+      ::hs::Log::Error(__func__, ": `", #ptr, "` is null: ", msg); \
+      return retval;                                               \
+    }                                                              \
+  } while (false)
+#define HS_FAIL_NULL_MSG(ptr, msg) HS_FAIL_NULL_V_MSG(ptr, , msg)

@@ -116,9 +116,6 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
 }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
-Vector3 Transform::TransformVector(const Vector3& v) const {
-  return Vector3(localToWorldMatrix() * Vector4(v, 0.f));
-}
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   const Quaternion q = Euler(eulerDegrees);
@@ -134,10 +131,6 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
     SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
-}
-
-void Transform::Translate(const Vector3& delta, Space relativeTo) {
-  SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {

@@ -50,11 +50,9 @@ class Transform final : public ComponentT<Transform> {
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const;  // rotation only
   Vector3 InverseTransformDirection(const Vector3& d) const;
-  Vector3 TransformVector(const Vector3& v) const;  // rotation and scale
 
   void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
   void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
-  void Translate(const Vector3& delta, Space relativeTo = Space::Self);
   void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3(0, 1, 0));
 
   // Hierarchy.

@@ -153,8 +153,4 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 
 bool Rigidbody::IsSleeping() const { return body_ && !body_->isActive(); }
 
-void Rigidbody::WakeUp() {
-  if (body_) body_->activate(true);
-}
-
 }  // namespace hs

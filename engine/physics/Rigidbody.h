@@ -62,7 +62,6 @@ class Rigidbody final : public ComponentT<Rigidbody> {
   void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
 
   bool IsSleeping() const;
-  void WakeUp();
   // The collider this body simulates, or null.
   Collider* collider() const { return collider_; }
 

@@ -20,8 +20,11 @@ namespace {
 constexpr size_t kShaderKindCount = static_cast<size_t>(ShaderKind::WaterCombine) + 1;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kFirstMaterialUnit = 2;
-// GPU copies not drawn for this many frames are freed.
+// GPU copies not drawn for this many frames are freed; those made ahead of a level and not used
+// yet wait longer (a level's pour may come minutes after the fade that prepared it), and are made
+// again at every fade.
 constexpr uint64_t kEvictAfterFrames = 600;
+constexpr uint64_t kEvictPreparedAfterFrames = 36000;
 
 struct Program {
   GLuint id = 0;
@@ -114,6 +117,7 @@ Program Link(const GlShaders::Source& source, const std::string& label) {
 
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
+  bool instanceAttributes = false;  // the VAO reads model matrices from the instance buffer
   uint64_t version = 0;
   std::vector<std::pair<size_t, GLsizei>> subMeshes;  // byte offset, index count
   uint64_t lastUsed = 0;
@@ -126,6 +130,7 @@ struct GpuTexture {
   GLuint fbo = 0, depth = 0, msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   uint64_t version = 0;
   uint64_t lastUsed = 0;
+  bool prepared = false;  // made ahead of its first use and not used since
   GLuint drawFbo() const { return msaaFbo ? msaaFbo : fbo; }
 };
 
@@ -169,6 +174,9 @@ struct GlBackend::State {
   int renderTargetSamples = 0;
   std::array<Program, kShaderKindCount> meshPrograms;
   std::array<Program, kShaderKindCount> dynamicPrograms;
+  std::array<Program, kShaderKindCount> instancedPrograms;  // id 0 for kinds without the variant
+  GLuint instanceBuffer = 0;
+  std::vector<Matrix4> instanceModels;
   Program shadowProgram, backgroundProgram, screenProgram;
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_map<uint64_t, GpuTexture> textures;
@@ -182,6 +190,7 @@ struct GlBackend::State {
   // The screen is cleared once a frame: by the first camera that draws to it, else before the
   // screen lists or at the frame's end, so a frame with no screen camera still shows black.
   bool screenCleared = false;
+  bool preparing = false;  // inside Prepare
   uint64_t passSerial = 0;
   uint64_t drawCalls = 0;
   Matrix4 lightViewProjection{1.f};
@@ -191,10 +200,14 @@ struct GlBackend::State {
 
   GpuMesh& Mesh(const hs::Mesh& mesh);
   GpuTexture& Texture(const hs::Texture& texture);
+  void UploadRegions(GLuint id, const hs::Texture& texture, const std::vector<hs::Texture::Region>& regions);
   void UseFrameUniforms(Program& p, const CameraPass& pass, const FrameLighting& lighting);
   void UseMaterial(Program& p, const Material& material);
   void RenderShadowMap(const CameraPass& casters, const FrameLighting& lighting);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass, const FrameLighting& lighting);
+  // draws[first, last) share mesh, submesh and material: one instanced draw.
+  void DrawInstanced(const std::vector<MeshDraw>& draws, size_t first, size_t last, const CameraPass& pass,
+                     const FrameLighting& lighting);
   void DrawDynamics(const CameraPass& pass, const FrameLighting& lighting);
   void ClearScreen();
 };
@@ -256,7 +269,14 @@ GpuMesh& GlBackend::State::Mesh(const hs::Mesh& mesh) {
 GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
   GpuTexture& gpu = textures[texture.id()];
   gpu.lastUsed = frame;
+  gpu.prepared = preparing;  // a preparation's textures (a combine's field too) wait for their first use
   if (gpu.texture && (texture.isRenderTarget() || gpu.version == texture.version())) return gpu;
+  if (gpu.texture)
+    if (const auto regions = texture.RegionsChangedSince(gpu.version)) {
+      gpu.version = texture.version();
+      UploadRegions(gpu.texture, texture, *regions);
+      return gpu;
+    }
   if (!gpu.texture) glGenTextures(1, &gpu.texture);
   gpu.version = texture.version();
   gl.BindTexture(0, gpu.texture);
@@ -291,6 +311,21 @@ GpuTexture& GlBackend::State::Texture(const hs::Texture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   return gpu;
+}
+
+void GlBackend::State::UploadRegions(GLuint id, const hs::Texture& texture,
+                                     const std::vector<hs::Texture::Region>& regions) {
+  gl.BindTexture(0, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+  const uint8_t* pixels = texture.pixels().data();
+  for (const hs::Texture::Region& r : regions) {
+    if (r.width <= 0 || r.height <= 0) continue;
+    const size_t at =
+        (static_cast<size_t>(r.y) * static_cast<size_t>(texture.width()) + static_cast<size_t>(r.x)) * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels + at);
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void GlBackend::State::UseFrameUniforms(Program& p, const CameraPass& pass, const FrameLighting& lighting) {
@@ -399,8 +434,20 @@ void GlBackend::State::RenderShadowMap(const CameraPass& casters, const FrameLig
 
 void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass,
                                   const FrameLighting& lighting) {
-  for (const MeshDraw& draw : draws) {
+  for (size_t i = 0; i < draws.size(); ++i) {
+    const MeshDraw& draw = draws[i];
     const ShaderKind kind = draw.material->shader()->kind();
+    if (instancedPrograms[static_cast<size_t>(kind)].id) {
+      size_t last = i + 1;
+      while (last < draws.size() && draws[last].mesh == draw.mesh && draws[last].subMesh == draw.subMesh &&
+             draws[last].material == draw.material)
+        ++last;
+      if (last - i > 1) {
+        DrawInstanced(draws, i, last, pass, lighting);
+        i = last - 1;
+        continue;
+      }
+    }
     Program& program = meshPrograms[static_cast<size_t>(kind)];
     UseFrameUniforms(program, pass, lighting);
     UseMaterial(program, *draw.material);
@@ -423,6 +470,41 @@ void GlBackend::State::DrawMeshes(const std::vector<MeshDraw>& draws, const Came
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     ++drawCalls;
   }
+}
+
+void GlBackend::State::DrawInstanced(const std::vector<MeshDraw>& draws, size_t first, size_t last,
+                                     const CameraPass& pass, const FrameLighting& lighting) {
+  const MeshDraw& draw = draws[first];
+  Program& program = instancedPrograms[static_cast<size_t>(draw.material->shader()->kind())];
+  UseFrameUniforms(program, pass, lighting);
+  UseMaterial(program, *draw.material);
+  gl.SetBlend(draw.material->blendMode());
+  gl.SetCulling(false);  // only the drops' discs are drawn this way, seen from either side
+  GpuMesh& gpu = Mesh(*draw.mesh);
+  if (static_cast<size_t>(draw.subMesh) >= gpu.subMeshes.size()) return;
+  if (program.boundsMin >= 0) {
+    Uniform(program.boundsMin, draw.mesh->bounds().min());
+    Uniform(program.boundsMax, draw.mesh->bounds().max());
+  }
+  instanceModels.clear();
+  for (size_t i = first; i < last; ++i) instanceModels.push_back(draws[i].model);
+  gl.BindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceModels.size() * sizeof(Matrix4)),
+               instanceModels.data(), GL_STREAM_DRAW);
+  if (!gpu.instanceAttributes) {
+    gpu.instanceAttributes = true;
+    for (GLuint column = 0; column < 4; ++column) {
+      glEnableVertexAttribArray(4 + column);
+      glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                            reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+      glVertexAttribDivisor(4 + column, 1);
+    }
+  }
+  const auto& [offset, count] = gpu.subMeshes[static_cast<size_t>(draw.subMesh)];
+  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset),
+                          static_cast<GLsizei>(last - first));
+  ++drawCalls;
 }
 
 void GlBackend::State::DrawDynamics(const CameraPass& pass, const FrameLighting& lighting) {
@@ -458,12 +540,15 @@ GlBackend::GlBackend(const Options& options) : state_(std::make_unique<State>())
     const std::string name = Shader::Find(kind)->name();
     s.meshPrograms[k] = Link(GlShaders::ForMesh(kind), name);
     s.dynamicPrograms[k] = Link(GlShaders::ForDynamic(kind), name + " (dynamic)");
+    if (GlShaders::HasInstancedVariant(kind))
+      s.instancedPrograms[k] = Link(GlShaders::ForInstancedMesh(kind), name + " (instanced)");
   }
   s.shadowProgram = Link(GlShaders::Shadow(), "shadow");
   s.backgroundProgram = Link(GlShaders::Background(), "background");
   s.screenProgram = Link(GlShaders::Screen(), "screen");
 
   glGenVertexArrays(1, &s.emptyVao);
+  glGenBuffers(1, &s.instanceBuffer);
   const auto makeStream = [](StreamBuffer& b, GLsizei stride,
                              std::initializer_list<std::tuple<GLuint, GLint, size_t>> attributes) {
     glGenVertexArrays(1, &b.vao);
@@ -527,11 +612,13 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(1, &b->ebo);
   }
   glDeleteVertexArrays(1, &s.emptyVao);
+  glDeleteBuffers(1, &s.instanceBuffer);
   glDeleteTextures(1, &s.whiteTexture);
   glDeleteTextures(1, &s.shadowTexture);
   glDeleteFramebuffers(1, &s.shadowFbo);
-  for (auto* programs : {&s.meshPrograms, &s.dynamicPrograms})
-    for (Program& p : *programs) glDeleteProgram(p.id);
+  for (auto* programs : {&s.meshPrograms, &s.dynamicPrograms, &s.instancedPrograms})
+    for (Program& p : *programs)
+      if (p.id) glDeleteProgram(p.id);
   for (Program* p : {&s.shadowProgram, &s.backgroundProgram, &s.screenProgram}) glDeleteProgram(p->id);
 }
 
@@ -551,6 +638,38 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
   s.screenCleared = false;
   s.gl.Reset();
   glDisable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::Prepare(const RenderPreparation& preparation) {
+  State& s = *state_;
+  s.preparing = true;
+  const GpuTexture* target = nullptr;
+  if (preparation.texture) {
+    GpuTexture& gpu = s.Texture(*preparation.texture);
+    if (preparation.texture->isRenderTarget()) target = &gpu;
+  }
+  if (preparation.mesh && preparation.material) {
+    // Nothing lands: every vertex of a zero model matrix is clipped, but the draw is validated
+    // against this target and state, which is when the driver builds the shader's variant.
+    const int width = preparation.texture ? preparation.texture->width() : s.screenWidth;
+    const int height = preparation.texture ? preparation.texture->height() : s.screenHeight;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->drawFbo() : 0);
+    glViewport(0, 0, width, height);
+    CameraPass pass;
+    pass.width = width;
+    pass.height = height;
+    ++s.passSerial;
+    s.passShadowed = false;
+    s.gl.SetDepthTest(true);
+    s.gl.BindTexture(kShadowUnit, s.shadowTexture);
+    MeshDraw draw{preparation.mesh.get(), 0, Matrix4(0.f), preparation.material.get(), false, 0.f};
+    const std::vector<MeshDraw> one{draw}, two{draw, draw};  // two: the instanced variant, where there is one
+    s.DrawMeshes(one, pass, FrameLighting{});
+    s.DrawMeshes(two, pass, FrameLighting{});
+    s.gl.SetBlend(BlendMode::Opaque);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  s.preparing = false;
 }
 
 void GlBackend::DrawShadowMap(const CameraPass& casters, const FrameLighting& lighting) {
@@ -658,7 +777,8 @@ void GlBackend::EndFrame() {
     return true;
   });
   std::erase_if(s.textures, [&](auto& entry) {
-    if (entry.second.lastUsed + kEvictAfterFrames > s.frame) return false;
+    const uint64_t keep = entry.second.prepared ? kEvictPreparedAfterFrames : kEvictAfterFrames;
+    if (entry.second.lastUsed + keep > s.frame) return false;
     Release(entry.second);
     return true;
   });
@@ -683,5 +803,21 @@ std::vector<uint8_t> GlBackend::ReadPixels(const Texture* target, int& width, in
 }
 
 uint64_t GlBackend::drawCallCount() const { return state_->drawCalls; }
+
+void GlBackend::WaitForFrame() {
+  GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (!fence) {
+    glFinish();
+    return;
+  }
+  constexpr GLuint64 kSecond = 1'000'000'000;
+  GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;
+  while (true) {
+    const GLenum waited = glClientWaitSync(fence, flags, kSecond);
+    if (waited == GL_ALREADY_SIGNALED || waited == GL_CONDITION_SATISFIED || waited == GL_WAIT_FAILED) break;
+    flags = 0;  // flushed once already; a slow frame just takes longer
+  }
+  glDeleteSync(fence);
+}
 
 }  // namespace hs

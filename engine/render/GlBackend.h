@@ -19,7 +19,10 @@ class GlBackend final : public RenderBackend {
  public:
   struct Options {
     int maxShadowMapSize = 2048;  // the map follows its view's size (ShadowMapSize) up to this
-    int renderTargetSamples = 4;  // multisampling of render targets; 0 turns it off
+    // Multisampling of render targets. None by default: the game's targets (item previews, the
+    // drop field) are shown scaled or thresholded, where it buys nothing but fill; an offline
+    // picture bake asks for it.
+    int renderTargetSamples = 0;
   };
   GlBackend();
   explicit GlBackend(const Options& options);
@@ -32,10 +35,14 @@ class GlBackend final : public RenderBackend {
   void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) override;
   void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) override;
   void EndFrame() override;
+  void Prepare(const RenderPreparation& preparation) override;
   std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) override;
 
   // Draw calls issued since construction (meshes, shadow casters, dynamic geometry, screen).
   uint64_t drawCallCount() const;
+  // Blocks until the GPU has finished every command issued so far (a fence after the buffer
+  // swap), so a frame's time includes its rendering rather than handing it to a later frame.
+  void WaitForFrame();
 
   // The side of the square shadow map for the view it is fitted to (the main camera's screen, or a
   // render target): a power of two from 512 up to `largest`, about one texel per pixel along the

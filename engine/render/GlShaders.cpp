@@ -5,13 +5,18 @@ namespace {
 
 const char* kVersion = "#version 330 core\n";
 
+// HS_INSTANCED: one draw for many copies of a mesh, each with its model matrix as an attribute.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
+#ifdef HS_INSTANCED
+layout(location = 4) in mat4 aModel;
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;  // inverse transpose of uModel's upper 3 x 3, from the CPU once per draw
+#endif
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorldPos;
@@ -20,13 +25,22 @@ out vec2 vUV;
 out vec4 vColor;
 out vec4 vLightClip;
 out vec3 vLocalPos;
+out float vModelScale;  // length of the model's x axis
 void main() {
+#ifdef HS_INSTANCED
+  mat4 model = aModel;
+  mat3 normalMatrix = transpose(inverse(mat3(aModel)));
+#else
+  mat4 model = uModel;
+  mat3 normalMatrix = uNormalMatrix;
+#endif
   vLocalPos = aPosition;
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = model * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = normalMatrix * aNormal;
   vUV = aUV;
   vColor = aColor;
+  vModelScale = length(model[0].xyz);
   vLightClip = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 }
@@ -66,15 +80,15 @@ float ShadowFactor(vec3 n) {
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
 // Two soft bands keep the toon look while still reading the form.
-vec3 ToonLit(vec3 base, vec3 n, vec3 v, float shadow, float specular) {
+vec3 ToonLit(vec3 base, vec3 n, vec3 v, float shadow, float specularWeight) {
   vec3 l = -uLightDir;
   float ndl = dot(n, l);
   float key = smoothstep(-0.02, 0.10, ndl) * 0.7 + smoothstep(0.45, 0.60, ndl) * 0.3;
   key *= shadow;
   vec3 h = normalize(l + v);
-  float spec = smoothstep(0.6, 0.7, pow(max(dot(n, h), 0.0), 90.0)) * shadow * specular;
+  float specular = smoothstep(0.6, 0.7, pow(max(dot(n, h), 0.0), 90.0)) * shadow * specularWeight;
   float rim = smoothstep(0.55, 0.95, 1.0 - max(dot(n, v), 0.0)) * (0.25 + 0.5 * max(ndl, 0.0));
-  return base * (Ambient(n) * 0.8 + uLightColor * key * 0.8) + uLightColor * spec * 0.35 + base * uLightColor * rim * 0.35;
+  return base * (Ambient(n) * 0.8 + uLightColor * key * 0.8) + uLightColor * specular * 0.35 + base * uLightColor * rim * 0.35;
 }
 
 // Leaves colours below 0.8 alone and rolls brighter ones off towards 1, so glows keep their hue
@@ -232,8 +246,8 @@ void main() {
 const char* kWaterDropFieldFragment = R"(
 in vec3 vWorldPos;
 in vec2 vUV;
+in float vModelScale;
 out vec4 fragColor;
-uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec3 uViewPos;
 uniform vec3 uBoundsMin;
@@ -244,7 +258,7 @@ void main() {
   float r2 = dot(q, q);
   if (r2 >= 1.0) discard;
   float f = (1.0 - r2) * (1.0 - r2) * _FieldStrength;
-  float radius = 0.5 * (uBoundsMax.x - uBoundsMin.x) * length(uModel[0].xyz);
+  float radius = 0.5 * (uBoundsMax.x - uBoundsMin.x) * vModelScale;
   vec3 front = vWorldPos + normalize(uViewPos - vWorldPos) * radius * sqrt(1.0 - r2);
   vec4 clip = uViewProjection * vec4(front, 1.0);
   fragColor = vec4(vec3(f), 0.5 - 0.5 * clip.z / clip.w);
@@ -252,9 +266,9 @@ void main() {
 )";
 
 // Reads the drops' summed field at this screen pixel and shows liquid where it passes the
-// threshold, at the nearest drop's depth there (at the plane's own with _DropDepth 0). The field's slope stands in for a surface normal,
-// so merged drops shade as one rounded pool: brighter where thick, a darker rim where it thins
-// out, a moving glint.
+// threshold, at the nearest drop's depth there (at the plane's own with _DropDepth 0). The field's slope
+// stands in for a surface normal, so merged drops shade as one rounded pool: brighter where thick, a darker
+// rim where it thins out, a moving glint.
 const char* kWaterCombineFragment = R"(
 uniform sampler2D _MainTex;
 uniform int uHas_MainTex;
@@ -298,12 +312,12 @@ void main() {
   vec3 n = normalize(vec3(-dx * 5.0, -dy * 5.0, 1.0));
   vec3 l = normalize(vec3(-0.45, 0.6, 0.65));
   float diffuse = max(dot(n, l), 0.0);
-  float spec = pow(max(dot(reflect(-l, n), vec3(0.0, 0.0, 1.0)), 0.0), 24.0);
+  float specular = pow(max(dot(reflect(-l, n), vec3(0.0, 0.0, 1.0)), 0.0), 24.0);
   float thick = smoothstep(_Threshold, _Threshold + 0.45, f);
   float flow = 0.5 + 0.5 * sin(uTime * 2.2 + gl_FragCoord.x * 0.045 + gl_FragCoord.y * 0.03) *
                          sin(uTime * 1.3 - gl_FragCoord.y * 0.02);
   vec3 base = mix(_Color.rgb, _TopColor.rgb, 0.15 + 0.55 * thick * (0.6 + 0.4 * flow));
-  vec3 color = base * (0.6 + 0.5 * diffuse) + vec3(1.0, 0.9, 0.7) * spec * 0.45;
+  vec3 color = base * (0.6 + 0.5 * diffuse) + vec3(1.0, 0.9, 0.7) * specular * 0.45;
   color *= mix(0.6, 1.0, smoothstep(_Threshold, _Threshold + 0.1, f));
   fragColor = vec4(SoftClip(color), alpha * _Color.a);
 }
@@ -449,6 +463,14 @@ Source ForMesh(ShaderKind kind) {
     case ShaderKind::WaterCombine: return {Plain(kMeshVertex), Lit(kWaterCombineFragment)};
   }
   return {Plain(kMeshVertex), Plain(kUnlitMeshFragment)};
+}
+
+bool HasInstancedVariant(ShaderKind kind) { return kind == ShaderKind::WaterDropField; }
+
+Source ForInstancedMesh(ShaderKind kind) {
+  Source source = ForMesh(kind);
+  source.vertex.insert(std::string(kVersion).size(), "#define HS_INSTANCED\n");
+  return source;
 }
 
 Source ForDynamic(ShaderKind kind) {

@@ -14,6 +14,10 @@ struct Source {
 };
 
 Source ForMesh(ShaderKind kind);
+// Many copies of one mesh in one draw, their model matrices in attributes 4 to 7 (one per copy).
+// Shaders whose fragment stage reads no per-draw uniform have one: the water drops' field.
+bool HasInstancedVariant(ShaderKind kind);
+Source ForInstancedMesh(ShaderKind kind);
 Source ForDynamic(ShaderKind kind);  // lines, trails and particles: no normals
 Source Shadow();
 Source Background();

@@ -8,12 +8,23 @@
 // ReadPixels may follow.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/RenderPass.h"
 #include "engine/render/ScreenDraw.h"
 
 namespace hs {
+
+// GPU work a level will need, done ahead (during the fade before it) so that no play frame pays
+// for it: `texture` is made now (uploaded, or a render target with its buffers); with `mesh` and
+// `material`, one draw of a zero-size copy into `texture` (a render target) or the screen builds
+// the driver's variant of the shader for that target's format and the material's blending.
+struct RenderPreparation {
+  std::shared_ptr<Texture> texture = nullptr;
+  std::shared_ptr<Mesh> mesh = nullptr;
+  std::shared_ptr<Material> material = nullptr;
+};
 
 class RenderBackend {
  public:
@@ -29,6 +40,8 @@ class RenderBackend {
   virtual void SkipCamera() {}
   virtual void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) = 0;
   virtual void EndFrame() = 0;
+  // Between BeginFrame and the first DrawCamera. What it makes is kept until first used.
+  virtual void Prepare(const RenderPreparation&) {}
   // RGBA8, bottom row first: the render target's pixels, or the screen's when target is null.
   virtual std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) = 0;
 };
@@ -42,6 +55,7 @@ class HeadlessBackend final : public RenderBackend {
     uint64_t meshDraws = 0;
     uint64_t dynamicDraws = 0;
     uint64_t screenCommands = 0;
+    uint64_t preparations = 0;
   };
 
   void BeginFrame(int screenWidth, int screenHeight) override;
@@ -51,6 +65,7 @@ class HeadlessBackend final : public RenderBackend {
   void SkipCamera() override { ++counters_.cameraPasses; }
   void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) override;
   void EndFrame() override {}
+  void Prepare(const RenderPreparation&) override { ++counters_.preparations; }
   // A render target gives its CPU pixels; the screen reads as opaque black.
   std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) override;
   const Counters& counters() const { return counters_; }

@@ -157,6 +157,10 @@ void RenderSystem::Render() {
 
   FindLight();
   backend_->BeginFrame(Screen::width(), Screen::height());
+  if (!preparations_.empty()) {
+    backend_->Prepare(preparations_.front());
+    preparations_.pop_front();
+  }
   const bool buildPasses = backend_->needsPasses();
   if (buildPasses && passes_.size() < cameras.size()) passes_.resize(cameras.size());
   passCount_ = buildPasses ? cameras.size() : 0;

@@ -15,6 +15,7 @@
 // Screen lists are in pixels with a lower-left origin; a command's texture may be a render target
 // (RawImage shows preview cameras that way) or any CPU texture, uploaded on first use.
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ class RenderSystem final : public SceneSystem {
 
   void Render() override;
   void SubmitScreen(ScreenDrawList list) { screenLists_.push_back(std::move(list)); }
+  // Queued; each Render makes the oldest one before its cameras, so a fade spreads them.
+  void Prepare(RenderPreparation preparation) { preparations_.push_back(std::move(preparation)); }
+  size_t pendingPreparations() const { return preparations_.size(); }
 
   // Hemisphere ambient: sky colour from above, ground colour from below.
   Color ambientSky = Color::Hex(0x6a5248);
@@ -78,6 +82,7 @@ class RenderSystem final : public SceneSystem {
   HeadlessBackend headless_;
   RenderBackend* backend_ = &headless_;
   std::vector<ScreenDrawList> screenLists_;
+  std::deque<RenderPreparation> preparations_;
   FrameRenderers renderers_;
   std::vector<CameraPass> passes_;
   size_t passCount_ = 0;

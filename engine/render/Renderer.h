@@ -31,7 +31,6 @@ class Renderer : public Component {
 
   // This renderer's own copy of the first material (null when there is none).
   std::shared_ptr<Material> material();
-  void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
   // Own copies of every material.
   std::vector<std::shared_ptr<Material>> materials();
   bool HasInstanceMaterial(size_t index = 0) const { return index < owned_.size() && owned_[index]; }

@@ -34,12 +34,13 @@ class ScreenMatchedCamera final : public ComponentT<ScreenMatchedCamera> {
 
   // The target as it is now (null before the first match).
   const std::shared_ptr<Texture>& target() const { return target_; }
+  // Brings the camera and its target in step with the main camera and the screen. Also called
+  // ahead of the camera's first frame, to have its target made early.
+  void Match();
 
   void VisitRefs(RefVisitor& v) override { v(display); }
 
  private:
-  void Match();
-
   std::shared_ptr<Texture> target_;
 };
 

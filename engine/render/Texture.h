@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,32 @@ class Texture {
     ++version_;
     return pixels_;
   }
+  // For a change confined to `region`: a GPU copy of an earlier version then takes just the
+  // changed rectangles instead of the whole image (a glyph added to an atlas).
+  struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  std::vector<uint8_t>& mutablePixels(const Region& region) {
+    if (maker_) MakePixels();
+    const uint64_t before = version_;
+    ++version_;
+    if (regionsTo_ != before || regions_.size() >= kMaxRegions) {
+      // Only changes since the last whole-image change are kept as regions.
+      regions_.clear();
+      regionsFrom_ = before;
+    }
+    regions_.push_back(region);
+    regionsTo_ = version_;
+    return pixels_;
+  }
+  // The rectangles changed since `version`, or nothing when the whole image must be sent again
+  // (it changed as a whole since, or the regions were dropped).
+  std::optional<std::vector<Region>> RegionsChangedSince(uint64_t version) const {
+    if (version == version_) return std::vector<Region>{};
+    if (regionsTo_ != version_ || version < regionsFrom_ || version > version_) return std::nullopt;
+    const size_t skip = static_cast<size_t>(version - regionsFrom_);
+    return std::vector<Region>(regions_.begin() + static_cast<std::ptrdiff_t>(skip), regions_.end());
+  }
   // False while deferred pixels have not been asked for.
   bool pixelsMade() const { return !maker_; }
   void MarkChanged() { ++version_; }
@@ -101,6 +128,10 @@ class Texture {
   std::string name_;
   uint64_t id_ = NextId();
   uint64_t version_ = 1;
+  // regions_[i] turned version regionsFrom_ + i into the next; valid while regionsTo_ == version_.
+  static constexpr size_t kMaxRegions = 256;
+  std::vector<Region> regions_;
+  uint64_t regionsFrom_ = 0, regionsTo_ = 0;
   bool isRenderTarget_ = false;
   TextureFormat format_ = TextureFormat::Rgba8;
 };

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WindowPlacement.h"
@@ -49,28 +51,32 @@ WindowBounds OpeningBounds(const WindowOptions& options) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
-  [[maybe_unused]] const DriverAllocationsIgnored driverAllocations;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("SDL video: ") + SDL_GetError();
-    return nullptr;
-  }
+bool IsSoftwareRenderer(const std::string& glRenderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+    if (glRenderer.find(name) != std::string::npos) return true;
+  return false;
+}
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options, int samples, bool hidden,
+                                       std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.msaaSamples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.msaaSamples);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
   std::unique_ptr<Window> window(new Window());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (hidden) flags |= SDL_WINDOW_HIDDEN;
   const WindowBounds bounds = OpeningBounds(options);
   window->window_ =
       SDL_CreateWindow(options.title.c_str(), bounds.x, bounds.y, bounds.width, bounds.height, flags);
-  if (!window->window_ && options.msaaSamples > 0) {
+  if (!window->window_ && samples > 0) {
     // Some drivers refuse multisampled visuals; a window without it still runs the game.
+    samples = 0;
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     window->window_ =
@@ -89,12 +95,43 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version());
     return nullptr;
   }
+  window->msaaSamples_ = samples;
+  if (const GLubyte* renderer = glGetString(GL_RENDERER))
+    window->renderer_ = reinterpret_cast<const char*>(renderer);
+  return window;
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  [[maybe_unused]] const DriverAllocationsIgnored driverAllocations;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  const bool automatic = options.msaaSamples == WindowOptions::kMsaaAuto;
+  // The renderer is known only once a context exists: an automatic choice opens the window
+  // hidden without multisampling and, on a GPU, makes it again with 4x. A software renderer
+  // keeps its one context (Mesa keeps a little of every context it made until it unloads).
+  // Offscreen there is nothing to see and SDL's offscreen windows are best left as made.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool hidden = automatic && !(driver && std::string(driver) == "offscreen");
+  std::unique_ptr<Window> window =
+      Create(options, automatic ? 0 : std::max(options.msaaSamples, 0), hidden, error);
+  if (window && automatic && !IsSoftwareRenderer(window->renderer_)) {
+    window.reset();
+    window = Create(options, 4, hidden, error);
+  }
+  if (!window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  window->opened_ = true;  // holds the video subsystem from here on
+  if (hidden) SDL_ShowWindow(window->window_);
   if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
     Log::Debug("Window: no vsync: ", SDL_GetError());
   window->fullscreen_ = options.fullscreen;
   window->UpdateDrawableSize();
-  Log::Debug("Window: ", window->videoDriver(), ", ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-             ", GL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  Log::Debug("Window: ", window->videoDriver(), ", ", window->renderer_, ", ", window->msaaSamples_,
+             "x MSAA, GL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return window;
 }
 
@@ -102,7 +139,7 @@ Window::~Window() {
   [[maybe_unused]] const DriverAllocationsIgnored driverAllocations;
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (opened_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::UpdateDrawableSize() {
@@ -196,10 +233,6 @@ bool Window::PumpEvents(InputState& input) {
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
-
-}  // namespace hs
-
-namespace hs {
 
 bool Window::ShowError(const std::string& title, const std::string& text) {
   return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;

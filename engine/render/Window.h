@@ -26,15 +26,21 @@ struct SDL_Window;
 namespace hs {
 
 struct WindowOptions {
+  // Multisampling chosen by the renderer: 4x on a GPU, none on a software renderer, where it
+  // multiplies the cost of every pixel.
+  static constexpr int kMsaaAuto = -1;
   std::string title = "Hearthsmith";
   int width = 540;  // portrait; ignored when fitToDisplay
   int height = 960;
   bool fitToDisplay = false;
   // The swap waits for the display's refresh (where the driver does so).
   bool vsync = false;
-  int msaaSamples = 4;  // 0 turns multisampling off
+  int msaaSamples = kMsaaAuto;  // samples of the screen; 0 turns multisampling off
   bool fullscreen = false;
 };
+
+// Mesa's CPU rasterisers (llvmpipe, softpipe, swrast) and other software GL, by GL_RENDERER.
+bool IsSoftwareRenderer(const std::string& glRenderer);
 
 class Window {
  public:
@@ -57,14 +63,22 @@ class Window {
   static bool ShowError(const std::string& title, const std::string& text);
   // The refresh rate of the display the window is on, in Hz; 60 when the driver does not say.
   int refreshRate() const;
+  // GL_RENDERER, and the screen's multisampling as made.
+  const std::string& renderer() const { return renderer_; }
+  int msaaSamples() const { return msaaSamples_; }
 
  private:
   Window() = default;
+  static std::unique_ptr<Window> Create(const WindowOptions& options, int samples, bool hidden,
+                                        std::string& error);
   void UpdateDrawableSize();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
+  bool opened_ = false;
+  std::string renderer_;
+  int msaaSamples_ = 0;
   int drawableWidth_ = 1, drawableHeight_ = 1;
 };
 

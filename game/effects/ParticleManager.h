@@ -49,6 +49,7 @@ struct ParticlePlan {
   // removed `destroyDelaySec` seconds later.
   void ParticlePlay(bool useDestroy, float destroyDelaySec) const;
 
+  void VisitRequiredRefs(RequiredRefs& r) const { r("particleTemplate", particleTemplate); }
   void VisitRefs(RefVisitor& v) { v(particleTemplate); }
 };
 
@@ -67,6 +68,7 @@ class ParticleManager final : public ComponentT<ParticleManager> {
   // Removes `obj` after `delaySec` seconds, unless it is gone by then.
   void DestroyAfter(GameObject* obj, float delaySec);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override { r.Records("particlePlans", particlePlans); }
   void VisitRefs(RefVisitor& v) override { v(particlePlans); }
 
  private:

@@ -14,7 +14,7 @@ void CameraPlan::PreviewCameraPlan() const {
 
 void LightPlan::PreviewCameraPlan() const {
   GameManager* game = GameManager::Instance();
-  if (!game || !game->mainLight) return;
+  if (!game) return;
   game->mainLight->transform()->SetLocalRotation(transform()->localRotation());
 }
 

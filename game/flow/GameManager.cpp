@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
+#include "engine/render/RenderPreparations.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Settings.h"
 #include "game/anim/StaticMethod.h"
@@ -124,6 +125,9 @@ Routine GameManager::MakeSceneRoutine(Ref<ScenePlan> planRef) {
   switch (scene) {
     case SceneName::Initialize:
       if (StageManager* stage = stageManager.Get()) stage->PrepareMissionSwordSet();
+      // The next level's first drawings are made on the GPU while the screen goes black.
+      if (RenderPreparations* preparations = this->scene()->FindObjectOfType<RenderPreparations>())
+        preparations->QueueAll();
       if (ui) co_await ui->BlackPanelRoutine(true, 1.f);
       if (TutorialManager* tutorials = TutorialManager::Instance())
         tutorials->SetOnTutorialOnlyOne(TutorialMent::None);
@@ -219,7 +223,7 @@ void GameManager::FollowCameraAndLight() {
   cameraTr->SetPosition(newPos + cameraShakeOffset);
   cameraTr->SetLocalRotation(newRot);
 
-  if (const LightPlan* light = holder->lightPlan.Get(); light && mainLight) {
+  if (const LightPlan* light = holder->lightPlan.Get()) {
     Transform* lightTr = mainLight->transform();
     lightTr->SetLocalRotation(
         Nlerp(lightTr->localRotation(), light->transform()->localRotation(), light->lightRotSpeed));

@@ -59,6 +59,7 @@ class GameManager final : public ComponentT<GameManager, GameFlow> {
   Routine AwaitSpaceIfEditor(float f);
   static float CalcVertivalFOV(float hFOVInDeg, float aspectRatio);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override { r("mainLight", mainLight); }
   void VisitRefs(RefVisitor& v) override {
     GameFlow::VisitRefs(v);
     v(mainLight, stageManager, scenePlans, nowScenePlan, allSceneObjects_);

@@ -13,6 +13,7 @@ struct MapPlan {
   MapName mapName = MapName::WoodStyleMap;
   Ref<GameObject> mapObj;
 
+  void VisitRequiredRefs(RequiredRefs& r) const { r("mapObj", mapObj); }
   void VisitRefs(RefVisitor& v) { v(mapObj); }
 };
 

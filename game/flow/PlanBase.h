@@ -31,6 +31,10 @@ class PlanBase : public Component {
   // A transparent full-screen page "Panel : <name>" on the HUD canvas, appended to sceneObjects.
   void MakeStandardPanel();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("cameraPlans", cameraPlans);
+    r("sceneObjects", sceneObjects);
+  }
   void VisitRefs(RefVisitor& v) override { v(cameraPlans, sceneObjects, lightPlan); }
 
  protected:

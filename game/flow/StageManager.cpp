@@ -299,12 +299,7 @@ void StageManager::MakeSwordSet(const SwordSet* swordSet) {
 void StageManager::MakeToolsParent() {
   if (ToolsParent* old = nowToolsParent.Get()) Destroy(old->gameObject());
   nowToolsParent = nullptr;
-  const ToolsParent* rigTemplate = toolsParentTemplate.Get();
-  if (!rigTemplate) {
-    Log::Warning("stage: no tool rig to build");
-    return;
-  }
-  ToolsParent* rig = Instantiate(rigTemplate, stageEnv.Get());
+  ToolsParent* rig = Instantiate(toolsParentTemplate.Get(), stageEnv.Get());
   nowToolsParent = rig;
   rig->InitializeToolsParent();
 }
@@ -313,10 +308,7 @@ void StageManager::MakeOreBowl() {
   if (OreBowlInfo* old = nowOreBowlInfo.Get()) Destroy(old->gameObject());
   nowOreBowlInfo = nullptr;
   const GameObject* original = oreBowlInfoTemplate.Get();
-  if (!original || !original->GetComponent<OreBowlInfo>()) {
-    Log::Error("stage: no ore bowl template to build the bowl from");
-    return;
-  }
+  HS_FAIL_NULL_MSG(original->GetComponent<OreBowlInfo>(), "the ore bowl template has no OreBowlInfo");
   GameObject* bowlObject = Instantiate(original, stageEnv.Get());
   bowlObject->SetActive(true);
   OreBowlInfo* bowl = bowlObject->GetComponent<OreBowlInfo>();

@@ -110,6 +110,13 @@ class StageManager final : public ComponentT<StageManager, LevelStage> {
   // it; an item already in front of it, or absent, leaves the list as it was.
   static void MoveItemBeforeFirstNotOwnedItem(ItemDataList& itemDatas, ItemData* itemDataToMove);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    LevelStage::VisitRequiredRefs(r);
+    r.Records("mapPlans", mapPlans);
+    r("oreBowlInfoTemplate", oreBowlInfoTemplate);
+    r.NonEmpty("stepPlans", stepPlans);
+    r("toolsParentTemplate", toolsParentTemplate);
+  }
   void VisitRefs(RefVisitor& v) override {
     LevelStage::VisitRefs(v);
     v(playerController, resourceManager, uiManager, mapPlans, oreBowlInfoTemplate, stepPlans,

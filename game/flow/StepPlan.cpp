@@ -8,11 +8,8 @@ namespace hs {
 void StepPlan::InitializeStepPlan() {
   nowCameraIndex = 0;
   if (GameObject* old = nowZoneObj.Get()) Destroy(old);
-  if (!zoneObjTemplate) {
-    Log::Error("StepPlan ", TitleStr(), " has no zone template");
-    nowZoneObj = nullptr;
-    return;
-  }
+  nowZoneObj = nullptr;
+  HS_FAIL_NULL_MSG(zoneObjTemplate, "the step plan " + TitleStr() + " has no zone template");
   GameObject* zone = Instantiate(zoneObjTemplate.Get(), spawnTr.Get());
   zone->transform()->SetLocalPosition(Vector3(0.f));
   nowZoneObj = zone;

@@ -2,8 +2,8 @@
 // The plan of one forging step: camera poses, light, visible objects, and the zone the step
 // creates for each level.
 
-#include "game/flow/PlanBase.h"
 #include "game/common/StepName.h"
+#include "game/flow/PlanBase.h"
 
 namespace hs {
 
@@ -20,6 +20,11 @@ class StepPlan final : public PlanBase {
   void InitializeStepPlan();
   std::string TitleStr() const { return ToString(stepName); }
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    PlanBase::VisitRequiredRefs(r);
+    r("zoneObjTemplate", zoneObjTemplate);
+    r("spawnTr", spawnTr);
+  }
   void VisitRefs(RefVisitor& v) override {
     PlanBase::VisitRefs(v);
     v(zoneObjTemplate, spawnTr, nowZoneObj);

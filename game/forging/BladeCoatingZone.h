@@ -52,6 +52,13 @@ class BladeCoatingZone final : public ComponentT<BladeCoatingZone, StepZone> {
   StepName stepName() const override { return StepName::BladeCoating; }
   Routine StepRoutine(StepContext context) override;
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("chacholTr", chacholTr);
+    r("dippingTr", dippingTr);
+    r("takeOutTr", takeOutTr);
+    r("steamParticle", steamParticle);
+    r("boilParticle", boilParticle);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(stageManager, nowCameraShakeRoutine, chacholTr, dippingTr, takeOutTr, steamParticle, boilParticle);
   }

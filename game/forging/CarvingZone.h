@@ -71,6 +71,7 @@ class CarvingZone final : public ComponentT<CarvingZone, StepZone> {
   // the cutting begins.
   LineRenderer* MakeUserLineOnMold() const;
 
+  void VisitRequiredRefs(RequiredRefs& r) const override { r("swordSetSpawnTr", swordSetSpawnTr); }
   void VisitRefs(RefVisitor& v) override {
     v(uiManager, stageManager, swordSetSpawnTr, lineOnMold, lineRendOnMold_answer, nowToolsParent,
       smokeParticle, sparkParticle);

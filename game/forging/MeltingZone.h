@@ -53,6 +53,7 @@ class MeltingZone final : public ComponentT<MeltingZone, StepZone> {
   float totalTime = 3.f;
   float nowTempPerone = 0.f;
 
+  void VisitRequiredRefs(RequiredRefs& r) const override { r("chachol", chachol); }
   void VisitRefs(RefVisitor& v) override { v(stageManager, chachol); }
 };
 

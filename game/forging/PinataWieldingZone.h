@@ -50,6 +50,10 @@ class PinataWieldingZone final : public ComponentT<PinataWieldingZone, StepZone>
   static void IdleRig(BladeAnimFormat& rig, bool b);
   void WieldingEffet(Vector3 origin, Vector3 direction);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("bladeAnimFormatSpawnTr", bladeAnimFormatSpawnTr);
+    r("pinataSpawnTr", pinataSpawnTr);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(stageManager, bladeAnimFormatSpawnTr, pinataSpawnTr, swipe, nowBladeAnimFormat, nowPinata,
       followRoutine, bladeTipTr);

@@ -70,6 +70,10 @@ class PouringZone final : public ComponentT<PouringZone, StepZone> {
   StepName stepName() const override { return StepName::Pouring; }
   Routine StepRoutine(StepContext context) override;
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("waterDropParent", waterDropParent);
+    r("waterDropTemplate", waterDropTemplate);
+  }
   void VisitRefs(RefVisitor& v) override { v(stageManager, waterDropParent, waterDropTemplate); }
 
  private:

@@ -91,6 +91,12 @@ class SortingZone final : public ComponentT<SortingZone, StepZone> {
   bool IsWithinReach(const Ore& ore, const Bounds& sortingPlateBounds) const;
   static constexpr float kReturnSeconds = 0.6f;
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("sortingPlate", sortingPlate);
+    r("sortingLine", sortingLine);
+    r("sortingDisplayer_Answer", sortingDisplayer_Answer);
+    r("sortingDisplayer_notAnswer", sortingDisplayer_notAnswer);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(stageManager, sortingPlate, sortingLine, sortingDisplayer_Answer, sortingDisplayer_notAnswer,
       sortingGate, sideMark_Answer, sideMark_notAnswer, nowOres, nowAnswerOreSpawnRoutine, ore_wrong_,

@@ -63,6 +63,10 @@ class WieldingZone final : public ComponentT<WieldingZone, StepZone>, public Cut
   static void IdleRig(BladeAnimFormat& rig, bool b);
   void WhenCreatedObjs(const std::vector<GameObject*>& createdObjs) override;
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("bladeAnimFormatSpawnTr", bladeAnimFormatSpawnTr);
+    r("dummySpawnTr", dummySpawnTr);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(stageManager, bladeAnimFormatSpawnTr, dummySpawnTr, swipe, nowCreatedObjs, nowBladeAnimFormat,
       followRoutine, dummyRoutine, bladeTipTr);

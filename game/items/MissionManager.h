@@ -36,6 +36,7 @@ struct MissionPopUpData {
   LevelType levelType = LevelType::StandardStage;
   Ref<GameObject> missionPopUp;  // the pop-up window for levels of that type
 
+  void VisitRequiredRefs(RequiredRefs& r) const { r("missionPopUp", missionPopUp); }
   void VisitRefs(RefVisitor& v) { v(missionPopUp); }
 };
 
@@ -69,6 +70,9 @@ class MissionManager final : public ComponentT<MissionManager> {
   void WhenSuccess_MissionRVBtn();
   void OnClickedMissionDeny();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r.Records("missionPopUpDatas", missionPopUpDatas);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(missionPopUpDatas);
     if (nowMissionTarget_) v(*nowMissionTarget_);

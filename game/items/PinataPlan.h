@@ -10,6 +10,7 @@ struct PinataPlan {
   NationName nationName = NationName::None;
   Ref<GameObject> pinataTemplate;
 
+  void VisitRequiredRefs(RequiredRefs& r) const { r("pinataTemplate", pinataTemplate); }
   void VisitRefs(RefVisitor& v) { v(pinataTemplate); }
 };
 

@@ -1,6 +1,5 @@
 #include "game/items/ResourceManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/common/Singleton.h"
 #include "game/items/CatalogueEntry.h"
@@ -83,10 +82,6 @@ const PinataPlan* ResourceManager::GetPinataPlan(NationName nation) const {
 
 ItemData* ResourceManager::ItemData_Coin(int coinAmount) {
   ItemData* coin = itemData_coin.Get();
-  if (!coin) {
-    Log::Error("the catalogue has no coin item");
-    return nullptr;
-  }
   coin->amount = coinAmount;
   return coin;
 }

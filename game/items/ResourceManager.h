@@ -63,6 +63,15 @@ class ResourceManager final : public ComponentT<ResourceManager> {
   ItemData* PairedOre(const ItemData& swordSet) const;
   ItemData* PairedBladeHandle(const ItemData& swordSet) const;
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("itemData_coin", itemData_coin);
+    r("wrongOreTemplate", wrongOreTemplate);
+    r.Records("pinataPlans", pinataPlans);
+    r.NonEmpty("dummyTemplates", dummyTemplates);
+    r("bladeAnimFormatTemplate", bladeAnimFormatTemplate);
+    r("bladeAuraTemplate", bladeAuraTemplate);
+    r("dirtyObjectTemplateList", dirtyObjectTemplateList);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(itemList_swordSet, itemList_ore, itemList_bladeHandle, itemData_coin, wrongOreTemplate, pinataPlans,
       dummyTemplates, bladeAnimFormatTemplate, bladeAuraTemplate, dirtyObjectTemplateList);

@@ -59,6 +59,14 @@ class LevelStage : public Component {
   // The player chose `ore` for the sword in the ore list: the sorting step's pieces follow it.
   virtual void ChangeAnswerOre(Ore* ore) = 0;
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("notImprotantEnv", notImprotantEnv);
+    r("stageEnv", stageEnv);
+    r("oreBowlSortingTr", oreBowlSortingTr);
+    r("oreBowlMeltingTr", oreBowlMeltingTr);
+    r("waterDropCamera", waterDropCamera);
+    r("waterDropCombinePlaneRender", waterDropCombinePlaneRender);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(notImprotantEnv, stageEnv, oreBowlSortingTr, oreBowlMeltingTr, waterDropCamera,
       waterDropCombinePlaneRender, nowSwordSet, nowToolsParent, nowOreBowlInfo);

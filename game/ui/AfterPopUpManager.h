@@ -33,6 +33,12 @@ class AfterPopUpManager final : public ComponentT<AfterPopUpManager> {
   static ItemData* LevelClearRewardFor(LevelType levelType);
   static ItemData* GaugeTarget();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("afterPopUp_SwordComparison", afterPopUp_SwordComparison);
+    r("afterPopUp_LevelClearReward", afterPopUp_LevelClearReward);
+    r("afterPopUp_GiftBox", afterPopUp_GiftBox);
+    r("afterPopUp_GaugeGet", afterPopUp_GaugeGet);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(afterPopUp_SwordComparison, afterPopUp_LevelClearReward, afterPopUp_GiftBox, afterPopUp_GaugeGet);
   }

@@ -12,9 +12,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/ui/SimpleUISystem.h"
 #include "game/items/ItemData.h"
 #include "game/ui/SimpleGaugeBar.h"
+#include "game/ui/SimpleUISystem.h"
 
 namespace hs {
 
@@ -51,6 +51,12 @@ class AfterPopUp_GaugeGet final : public ComponentT<AfterPopUp_GaugeGet> {
   void OnClickedBtn_NoThanks();
   void WhenSuccess_AcceptRV();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("simpleUISystem", simpleUISystem);
+    r("itemGaugeBar", itemGaugeBar);
+    r("rawImg_preview", rawImg_preview);
+    r("gaugePeroneText", gaugePeroneText);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(simpleUISystem, itemGaugeBar, rawImg_preview, gaugePeroneText, nowItemData);
   }

@@ -15,9 +15,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/ui/SimpleUISystem.h"
 #include "game/items/ItemData.h"
 #include "game/ui/GiftBoxBtn.h"
+#include "game/ui/SimpleUISystem.h"
 
 namespace hs {
 
@@ -62,6 +62,13 @@ class AfterPopUp_GiftBox final : public ComponentT<AfterPopUp_GiftBox> {
   void OnClickedBtn_NoThanks() { nowExitTypeName = ExitTypeName::Denied; }
   void WhenSuccess_SuggestMoreKeyRV();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("simpleUISystem", simpleUISystem);
+    r("giftBoxBtnTemplate", giftBoxBtnTemplate);
+    r("bestRewardDisplayerImg", bestRewardDisplayerImg);
+    r("giftBoxBtnSpawnTr", giftBoxBtnSpawnTr);
+    r.NonEmpty("keyImgs", keyImgs);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(simpleUISystem, giftBoxBtnTemplate, bestRewardDisplayerImg, giftBoxBtnSpawnTr, keyImgs, giftBoxBtns);
   }

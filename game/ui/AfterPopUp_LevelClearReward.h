@@ -11,8 +11,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/ui/SimpleUISystem.h"
 #include "game/items/ItemData.h"
+#include "game/ui/SimpleUISystem.h"
 
 namespace hs {
 
@@ -36,6 +36,11 @@ class AfterPopUp_LevelClearReward final : public ComponentT<AfterPopUp_LevelClea
   Routine AwaitExit();
   void OnClickedBtn_Continue();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("simpleUISystem", simpleUISystem);
+    r("rawImg_levelClear", rawImg_levelClear);
+    r("rewardTopDescText", rewardTopDescText);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(simpleUISystem, rawImg_levelClear, rewardTopDescText, nowItemData_swordSet);
   }

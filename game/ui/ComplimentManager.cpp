@@ -16,7 +16,7 @@ GameObject* ComplimentManager::PlayRandomComplimentRandomRot() {
       static_cast<ComplimentTypeName>(Random::Range(0, StaticMethod::EnumCount<ComplimentTypeName>()));
   const ComplimentPlan* plan = GetComplimentPlan(name);
   const UIManager* ui = UIManager::Instance();
-  if (!plan || !ui || !ui->complimentTemplate) return nullptr;
+  if (!plan || !ui) return nullptr;
   GameObject* compliment = Instantiate(ui->complimentTemplate.Get(), ui->complimentSpawnTr.Get());
   if (auto* image = compliment->GetComponentInChildren<Image>()) {
     image->sprite = plan->sprite;

@@ -39,6 +39,13 @@ class GiftBoxBtn final : public ComponentT<GiftBoxBtn> {
   bool IsOpened() const { return nowGiftBoxStatus != GiftBoxStatus::NotOpened; }
   void OnClickedBtn();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("parent_notOpened", parent_notOpened);
+    r("parent_openedWin", parent_openedWin);
+    r("itemImg_openedWin", itemImg_openedWin);
+    r("parent_openedNotWin", parent_openedNotWin);
+    r("rewardCoinAmountText_openedNotWin", rewardCoinAmountText_openedNotWin);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(parent_notOpened, parent_openedWin, itemImg_openedWin, parent_openedNotWin,
       rewardCoinAmountText_openedNotWin, parentAfterPopUp_GiftBox, nowItemData);

@@ -95,6 +95,15 @@ class ItemBtn final : public ComponentT<ItemBtn> {
   // The broker's report that this button's video was watched.
   void WhenSuccessRVBtn();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("previewImg", previewImg);
+    r("background", background);
+    r("lockImg", lockImg);
+    r("checkImg", checkImg);
+    r("buttonBackground", buttonBackground);
+    r("rvImageParent", rvImageParent);
+    r("loadingCircle", loadingCircle);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(previewImg, background, lockImg, checkImg, buttonBackground, coinAndPriceParent, rvImageParent,
       loadingCircle, unlockMentTexts, priceText, nameText, orderMark, nowItemData, rewardDisplayRoutine);

@@ -59,6 +59,12 @@ class ItemScrollView final : public ComponentT<ItemScrollView> {
   // Ends in the first frame (this one included) that finds Next pressed since the build.
   Routine AwaitNextBtnClickedRoutine();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("scrollRect", scrollRect);
+    r("btnContent", btnContent);
+    r("nextBtn", nextBtn);
+    r("blackPanel", blackPanel);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(stageManager, scrollRect, btnContent, nextBtn, blackPanel, nowItemBtns, nowItemBtn);
   }

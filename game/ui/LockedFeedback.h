@@ -29,7 +29,6 @@ class LockedFeedback final : public ComponentT<LockedFeedback> {
   float noteSeconds = 1.6f;
 
   void Play(const std::string& words);
-  bool IsShaking() const { return restPosition_.has_value(); }
 
   void VisitRefs(RefVisitor& v) override { v(note, noteText, shakeRoutine_, noteRoutine_); }
 

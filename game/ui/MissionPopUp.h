@@ -24,6 +24,7 @@ class MissionPopUp final : public ComponentT<MissionPopUp> {
   void InitializeMissionPopUp(const MissionTarget& target);
 
   void Start() override;
+  void VisitRequiredRefs(RequiredRefs& r) const override { r("rvImageParent", rvImageParent); }
   void VisitRefs(RefVisitor& v) override { v(descText, loadingCircle, rvImageParent, readyRoutine_); }
 
  private:

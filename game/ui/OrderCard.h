@@ -28,6 +28,12 @@ class OrderCard final : public ComponentT<OrderCard> {
   void Refresh();
 
   void OnEnable() override { Refresh(); }
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("swordImg", swordImg);
+    r("nameText", nameText);
+    r("oreSwatch", oreSwatch);
+    r("handleImg", handleImg);
+  }
   void VisitRefs(RefVisitor& v) override { v(swordImg, nameText, oreSwatch, handleImg); }
 };
 

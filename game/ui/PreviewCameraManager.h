@@ -33,6 +33,7 @@ class PreviewCamera final : public ComponentT<PreviewCamera> {
 
   void LateUpdate() override;
   bool IsShown() const;
+  void VisitRequiredRefs(RequiredRefs& r) const override { r("displays", displays); }
   void VisitRefs(RefVisitor& v) override { v(displays); }
 };
 
@@ -66,6 +67,17 @@ class PreviewCameraManager final : public ComponentT<PreviewCameraManager> {
   static GameObject* CreatePreviewSword(Transform* parent, const Blade* blade, const BladeHandle* handle,
                                         const ItemData* ore);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("previewCamera_afterPopUp", previewCamera_afterPopUp);
+    r("previewCamera_missionPopUp", previewCamera_missionPopUp);
+    r("previewCamera_swordComparison", previewCamera_swordComparison);
+    r("spawnTr_blade", spawnTr_blade);
+    r("spawnTr_sword", spawnTr_sword);
+    r("spawnTr_coin", spawnTr_coin);
+    r("spawnTr_missionPopUp", spawnTr_missionPopUp);
+    r("spawnTr_swordComparison_playerMade", spawnTr_swordComparison_playerMade);
+    r("spawnTr_swordComparison_missionAsked", spawnTr_swordComparison_missionAsked);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(previewCamera_afterPopUp, previewCamera_missionPopUp, previewCamera_swordComparison, spawnTr_blade,
       spawnTr_sword, spawnTr_coin, spawnTr_missionPopUp, spawnTr_swordComparison_playerMade,

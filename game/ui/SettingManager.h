@@ -89,6 +89,11 @@ class SettingManager final : public ComponentT<SettingManager> {
   // and applies it to every label.
   void OnClickedBtn_TextSize();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("settingOnBtn", settingOnBtn);
+    r("settingPanel", settingPanel);
+    r("backgroundImg", backgroundImg);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(settingOnBtn, settingPanel, backgroundImg, settingPlans, textSizeText);
   }

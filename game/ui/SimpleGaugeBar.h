@@ -38,6 +38,12 @@ class SimpleGaugeBar final : public ComponentT<SimpleGaugeBar> {
   // The value and the fill at once, without easing.
   void SetTargetPerone(float perone);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("background", background);
+    if (!usingKnob) return;
+    r("knob", knob);
+    r("knobStandardImg", knobStandardImg);
+  }
   void VisitRefs(RefVisitor& v) override { v(background, fillRect, knob, knobStandardImg, nowGaugeRoutine); }
 
  private:

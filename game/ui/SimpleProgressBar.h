@@ -40,6 +40,11 @@ class SimpleProgressBar final : public ComponentT<SimpleProgressBar> {
   void SetIconStatus(StepName stepName, IconStatusName status);
   IconPlan* GetIconPlan(StepName stepName);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("progressBarIconTemplate", progressBarIconTemplate);
+    r("iconsParent", iconsParent);
+    r("background", background);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(iconPlans, progressBarIconTemplate, iconsParent, background, nowIconPlans);
   }

@@ -80,6 +80,9 @@ class TutorialManager final : public ComponentT<TutorialManager> {
   // -1 hides the hand; any other value is the motion it plays.
   void SetActiveTutorialWielding(int i);
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("tutorialWieldingAnimator", tutorialWieldingAnimator);
+  }
   void VisitRefs(RefVisitor& v) override { v(tutorialPlans, tutorialWieldingAnimator); }
 };
 

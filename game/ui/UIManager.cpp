@@ -18,9 +18,9 @@ void UIManager::Start() {
     banner->GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 200.f);
 }
 
-float UIManager::CanvasWidth() const { return mainCanvas ? mainCanvas->referenceResolution.x : 0.f; }
+float UIManager::CanvasWidth() const { return mainCanvas->referenceResolution.x; }
 
-float UIManager::CanvasHeight() const { return mainCanvas ? mainCanvas->referenceResolution.y : 0.f; }
+float UIManager::CanvasHeight() const { return mainCanvas->referenceResolution.y; }
 
 ItemScrollViewPlan* UIManager::GetItemScrollViewPlan(ItemType itemType) {
   for (ItemScrollViewPlan& plan : itemScrollViewPlans)

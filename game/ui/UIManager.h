@@ -28,6 +28,10 @@ struct ItemScrollViewPlan {
   Ref<GameObject> btnTemplate;  // one ItemBtn
   int btnPadding = 0;           // canvas units between buttons
 
+  void VisitRequiredRefs(RequiredRefs& r) const {
+    r("itemScrollView", itemScrollView);
+    r("btnTemplate", btnTemplate);
+  }
   void VisitRefs(RefVisitor& v) { v(itemScrollView, btnTemplate); }
 };
 
@@ -69,6 +73,21 @@ class UIManager final : public ComponentT<UIManager> {
   // motion on. Content calls it.
   void Flash();
 
+  void VisitRequiredRefs(RequiredRefs& r) const override {
+    r("mainCanvas", mainCanvas);
+    r("blackPanel", blackPanel);
+    r("flashPanel", flashPanel);
+    r("mainCoinText", mainCoinText);
+    r("stageAttemptText", stageAttemptText);
+    r("stepProgressBar", stepProgressBar);
+    r("levelProgressBar", levelProgressBar);
+    r("meltingGaugeBar", meltingGaugeBar);
+    r("drawingGaugeBar", drawingGaugeBar);
+    r("adBannerPanel", adBannerPanel);
+    r("complimentTemplate", complimentTemplate);
+    r("complimentSpawnTr", complimentSpawnTr);
+    r.Records("itemScrollViewPlans", itemScrollViewPlans);
+  }
   void VisitRefs(RefVisitor& v) override {
     v(mainCanvas, blackPanel, flashPanel, mainCoinText, stageAttemptText, stepProgressBar, levelProgressBar,
       meltingGaugeBar, drawingGaugeBar, pouringGaugeBar, adBannerPanel, complimentTemplate, complimentSpawnTr,

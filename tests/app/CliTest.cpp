@@ -34,7 +34,12 @@ TEST_F(CliTest, BadOptionsAreRefusedWithTheUsage) {
                        "--autoplay --levels 0",
                        "--autoplay --input-script taps.txt",
                        "--autoplay --screenshot a.png",
-                       "--headless --gestures a.gestures"};
+                       "--headless --gestures a.gestures",
+
+                       "--msaa",
+                       "--msaa -1",
+                       "--msaa many",
+                       "--frame-times"};
   for (const char* args : bad) {
     const CommandRun run = WithData(args);
     EXPECT_EQ(run.exitCode, 2) << args;
@@ -74,6 +79,38 @@ TEST_F(CliTest, HeadlessRunsRepeatWithTheSameSeed) {
   std::filesystem::remove_all(dataDir);
   const CommandRun b = WithData("--headless --frames 150 --fixed-dt 0.02 --seed 9 --log-level debug");
   EXPECT_EQ(a.output, b.output);
+}
+
+// One line per frame after the header, seven fields each, naming the scene the frame stepped.
+TEST_F(CliTest, FrameTimesGiveALinePerFrameAndAnUnwritableFileFailsTheRun) {
+  const std::filesystem::path csv = dataDir / "times.csv";
+  const CommandRun run = WithData("--headless --frames 120 --fixed-dt 0.02 --frame-times " + csv.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(csv);
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line, "frame,scene,step,wall_ms,cpu_ms,live_bodies,draws");
+  int frames = 0;
+  std::map<std::string, int> scenes;
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields;
+    std::stringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+    if (line.back() == ',') fields.emplace_back();
+    ASSERT_EQ(fields.size(), 7u) << line;
+    EXPECT_EQ(std::stoi(fields[0]), frames) << line;
+    EXPECT_GE(std::stod(fields[3]), 0.0) << line;
+    EXPECT_GE(std::stod(fields[4]), 0.0) << line;
+    ++scenes[fields[1]];
+    ++frames;
+  }
+  EXPECT_EQ(frames, 120);
+  EXPECT_GT(scenes["StageSelect"], 0) << "the walk reaches the mission";
+
+  const CommandRun unwritable =
+      WithData("--headless --frames 5 --frame-times " + (dataDir / "no-such-folder" / "t.csv").string());
+  EXPECT_NE(unwritable.exitCode, 0);
+  EXPECT_NE(unwritable.output.find("cannot write the frame times"), std::string::npos) << unwritable.output;
 }
 
 // A copy of the shipped content with one file replaced; the game must refuse to start on it.

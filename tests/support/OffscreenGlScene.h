@@ -30,7 +30,9 @@ class OffscreenGlScene : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    window = Window::Open({.width = width_, .height = height_}, error);
+    // 4x as the pixel checks were written for; Mesa's software renderer also keeps a few bytes of
+    // its single-sampled screen's shaders past the leak check.
+    window = Window::Open({.width = width_, .height = height_, .msaaSamples = 4}, error);
     if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); pixel checks skipped";
     backend = std::make_unique<GlBackend>();
     errorSink = Log::AddSink([this](LogLevel level, std::string_view text) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,36 +16,25 @@
 #include "game/items/ResourceManager.h"
 #include "tests/support/ContentDir.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace hs::content {
 namespace {
 
-// A parameterised test's name holds a '/', which would make the folder a child of another.
-std::string NameWithoutSlash() {
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::replace(name.begin(), name.end(), '/', '-');
-  return name;
-}
-
 // The shipped content copied aside, with one item picture replaced.
 class ItemPicturesTest : public testing::SceneFixture {
  protected:
-  ItemPicturesTest()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("hs-item-pictures-" + std::to_string(getpid()) + "-" + NameWithoutSlash())) {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+  ItemPicturesTest() {
     for (const char* part : {"data", "baked"})
-      std::filesystem::copy(testing::TestContentDir() / part, dir_ / part,
+      std::filesystem::copy(testing::TestContentDir() / part, dir() / part,
                             std::filesystem::copy_options::recursive);
   }
-  ~ItemPicturesTest() override { std::filesystem::remove_all(dir_); }
 
-  std::filesystem::path Picture(const std::string& name) const { return dir_ / kItemPicturesDir / name; }
-  const std::filesystem::path& dir() const { return dir_; }
+  std::filesystem::path Picture(const std::string& name) const { return dir() / kItemPicturesDir / name; }
+  const std::filesystem::path& dir() const { return dir_.path(); }
 
  private:
-  std::filesystem::path dir_;
+  testing::TempDir dir_{"hs-item-pictures"};
 };
 
 constexpr const char* kReplaced = "SwordSet_1.png";

@@ -181,6 +181,96 @@ TEST_F(GlRenderTest, AScreenCameraThatKeepsWhatIsUnderItSeesTheFrameCleared) {
   EXPECT_EQ(PixelAt(pixels, w, 5, 5), (std::array<int, 3>{0, 0, 0})) << "not last frame's red";
 }
 
+// The drops' discs share one mesh and material: one draw for all of them, each at its own place
+// and size.
+TEST_F(GlRenderTest, DropsOfOneMaterialAreOneDrawEachAtItsOwnPlaceAndSize) {
+  camera->backgroundColor = Color(0.f, 0.f, 0.f);
+  auto field = Material::Create(ShaderKind::WaterDropField);
+  field->SetFloat("_FieldStrength", 1.f);
+  const std::shared_ptr<Mesh> quad = MeshPrimitives::Quad();
+  struct Drop {
+    Vector3 position;
+    float scale;
+  };
+  const Drop drops[] = {{{-1.2f, 1.5f, 0.f}, 0.6f}, {{1.2f, 1.5f, 0.f}, 0.6f}, {{0.f, -1.2f, 0.f}, 1.6f}};
+  for (const Drop& d : drops) {
+    GameObject* o = scene->CreateGameObject("drop");
+    o->transform()->SetPosition(d.position);
+    o->transform()->SetLocalScale(Vector3(d.scale));
+    o->AddComponent<MeshFilter>()->SetSharedMesh(quad);
+    o->AddComponent<MeshRenderer>()->SetSharedMaterial(field);
+  }
+  const uint64_t drawsBefore = backend->drawCallCount();
+  scene->Step(0.02f);
+  EXPECT_EQ(backend->drawCallCount() - drawsBefore, 1u);
+
+  int w = 0, h = 0;
+  const auto pixels = backend->ReadPixels(nullptr, w, h);
+  const auto at = [&](const Vector3& world) {
+    const Vector3 p = camera->WorldToScreenPoint(world);
+    return PixelAt(pixels, w, static_cast<int>(p.x), static_cast<int>(p.y))[0];
+  };
+  for (const Drop& d : drops)
+    EXPECT_GT(at(d.position), 200) << "a disc at " << d.position.x << ", " << d.position.y;
+  EXPECT_LT(at({0.f, 1.5f, 0.f}), 10) << "nothing between the two small discs";
+  // 0.55 from the centre: inside the large disc (radius 0.8), outside a small one's (0.3).
+  EXPECT_GT(at({0.55f, -1.2f, 0.f}), 20) << "the large disc keeps its own size";
+  EXPECT_LT(at({1.2f + 0.55f, 1.5f, 0.f}), 10) << "the small disc keeps its own size";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A glyph added to an atlas sends only its rectangle; the rest of the GPU copy stays as it was.
+TEST_F(GlRenderTest, ATextureChangedInARegionShowsTheChangeThereAndKeepsTheRest) {
+  camera->SetEnabled(false);
+  std::vector<uint8_t> pixels(16 * 16 * 4, 0);
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  auto texture = Texture::Create(16, 16, pixels, "atlas");
+  texture->linearFilter = false;
+  const auto show = [&] {
+    ScreenDrawList list;
+    list.AddQuad(texture, {0, 0}, {64, 64}, {0, 0}, {1, 1}, Color::White());  // 4 screen pixels a texel
+    scene->System<RenderSystem>().SubmitScreen(std::move(list));
+    scene->Step(0.02f);
+  };
+  show();
+  std::vector<uint8_t>& changed = texture->mutablePixels({5, 9, 3, 2});
+  for (int y = 9; y < 11; ++y)
+    for (int x = 5; x < 8; ++x) changed[static_cast<size_t>((y * 16 + x) * 4)] = 255;
+  show();
+
+  int w = 0, h = 0;
+  const auto screen = backend->ReadPixels(nullptr, w, h);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool inside = x >= 5 && x < 8 && y >= 9 && y < 11;
+      EXPECT_EQ(PixelAt(screen, w, x * 4 + 2, y * 4 + 2)[0], inside ? 255 : 0) << "texel " << x << ", " << y;
+    }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A prepared draw builds what its target needs and leaves nothing on it or on the screen.
+TEST_F(GlRenderTest, PreparedDrawsShowNothing) {
+  auto target = Texture::CreateRenderTarget(32, 48, "field", TextureFormat::Rgba16F);
+  auto field = Material::Create(ShaderKind::WaterDropField);
+  field->SetFloat("_FieldStrength", 1.f);
+  auto combine = Material::Create(ShaderKind::WaterCombine);
+  combine->SetTexture("_MainTex", target);
+  RenderSystem& render = scene->System<RenderSystem>();
+  render.Prepare({.texture = target, .mesh = MeshPrimitives::Quad(), .material = field});
+  render.Prepare({.mesh = MeshPrimitives::Plane({16.f, 16.f}), .material = combine});
+  render.Prepare({.texture = Texture::Create(4, 4, std::vector<uint8_t>(64, 255), "picture")});
+  for (int frame = 0; frame < 3; ++frame) scene->Step(0.02f);
+  EXPECT_EQ(render.pendingPreparations(), 0u);
+
+  int w = 0, h = 0;
+  const auto screen = backend->ReadPixels(nullptr, w, h);
+  for (const auto& [x, y] : {std::pair{32, 48}, std::pair{5, 5}, std::pair{60, 90}})
+    EXPECT_NEAR(PixelAt(screen, w, x, y)[2], 153, 2) << "the clear colour at " << x << ", " << y;
+  const auto fieldPixels = backend->ReadPixels(target.get(), w, h);
+  EXPECT_EQ(PixelAt(fieldPixels, w, 16, 24), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST(GlShadowMapSize, FollowsTheViewsLongerSideUpToTheLargest) {
   struct Case {
     int width, height, largest, size;

@@ -128,5 +128,33 @@ TEST_F(WindowInput, TheMouseStillPresses) {
   EXPECT_EQ(scene.input().pointerPhase(), PointerPhase::Released);
 }
 
+TEST(WindowRenderer, SoftwareRenderersAreKnownByName) {
+  struct Case {
+    const char* renderer;
+    bool software;
+  };
+  for (const Case& c : {Case{"llvmpipe (LLVM 15.0.7, 256 bits)", true}, Case{"softpipe", true},
+                        Case{"Mesa OffScreen (swrast)", true}, Case{"Software Rasterizer", true},
+                        Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                        Case{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.7)", false},
+                        Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false}})
+    EXPECT_EQ(IsSoftwareRenderer(c.renderer), c.software) << c.renderer;
+}
+
+// By default the screen is multisampled on a GPU and not on a software renderer; an explicit
+// count is taken as asked.
+TEST(WindowRenderer, MultisamplingFollowsTheRendererUnlessAsked) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  std::unique_ptr<Window> automatic = Window::Open({.width = 32, .height = 32}, error);
+  if (!automatic) GTEST_SKIP() << "no offscreen window here (" << error << ")";
+  EXPECT_EQ(automatic->msaaSamples(), IsSoftwareRenderer(automatic->renderer()) ? 0 : 4)
+      << automatic->renderer();
+  automatic.reset();
+  std::unique_ptr<Window> none = Window::Open({.width = 32, .height = 32, .msaaSamples = 0}, error);
+  ASSERT_TRUE(none) << error;
+  EXPECT_EQ(none->msaaSamples(), 0);
+}
+
 }  // namespace
 }  // namespace hs

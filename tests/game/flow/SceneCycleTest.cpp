@@ -3,6 +3,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/ItemData.h"
@@ -49,6 +50,19 @@ TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
   EXPECT_FLOAT_EQ(UIManager::Instance()->blackPanel->color.a, 0.f);  // faded in
   EXPECT_FALSE(UIManager::Instance()->blackPanel->raycastTarget);
   EXPECT_EQ(UIManager::Instance()->stageAttemptText->text, "LEVEL 1");
+}
+
+// The pictures' atlas, the preview targets and the drops' field are made while the screen goes
+// black, one a frame, all before the mission shows.
+TEST_F(GameTest, TheLevelsFirstDrawingsArePreparedDuringTheFadeBeforeIt) {
+  RenderSystem& render = scene.System<RenderSystem>();
+  Frames(1);
+  ASSERT_TRUE(game->SceneEquals(SceneName::Initialize));
+  const size_t queued = render.pendingPreparations() + render.headlessBackend().counters().preparations;
+  EXPECT_GE(queued, 6u) << "pictures, three preview targets, the drops' field and the combine plane";
+  ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+  EXPECT_EQ(render.pendingPreparations(), 0u);
+  EXPECT_EQ(render.headlessBackend().counters().preparations, queued);
 }
 
 // Start-up builds no sword set's models; the level and the mission pop-up load the mission's.

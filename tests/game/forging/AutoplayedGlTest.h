@@ -40,6 +40,17 @@ class AutoplayedGlTest : public OffscreenGameTest {
     return done();
   }
 
+  // For a test made with `drawing` off (software GL is slow): the frames in between are played
+  // without drawing, and a capture plays a few frames drawn first, so every texture and target is
+  // on the GPU and filled.
+  void DrawnCapture(const char* name) {
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.SetBackend(backend.get());
+    PlayUntil([] { return false; }, 3);
+    render.SetBackend(nullptr);
+    Capture(name);
+  }
+
   std::unique_ptr<bot::Autoplay> bot;
 };
 

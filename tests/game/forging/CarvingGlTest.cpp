@@ -33,7 +33,7 @@ constexpr Color kCutLine = Color::Hex(0xff7a2a);
 
 class CarvingGlTest : public testing::AutoplayedGlTest {
  protected:
-  CarvingGlTest() : AutoplayedGlTest(1, true) {}
+  CarvingGlTest() : AutoplayedGlTest(1, false) {}
   // Pixels near `colour` over the mold (the middle of the screen, below the gauge and above the
   // hint), where nothing else on the table is that colour.
   int CountOverTheMold(Color colour) const {
@@ -47,7 +47,6 @@ class CarvingGlTest : public testing::AutoplayedGlTest {
       }
     return near;
   }
-
 };
 
 TEST_F(CarvingGlTest, HalfWayAndDone) {
@@ -56,7 +55,7 @@ TEST_F(CarvingGlTest, HalfWayAndDone) {
   const ItemScrollView* blades =
       UIManager::Instance()->GetItemScrollViewPlan(ItemType::SwordSet)->itemScrollView.Get();
   ASSERT_TRUE(PlayUntil([&] { return blades->blackPanel->isOn && !blades->blackPanel->isAnimChanging; }));
-  Capture("sword_select");
+  DrawnCapture("sword_select");
 
   auto carving = [&] {
     return GameManager::Instance()->SceneEquals(SceneName::InGame) &&
@@ -65,14 +64,14 @@ TEST_F(CarvingGlTest, HalfWayAndDone) {
   ASSERT_TRUE(PlayUntil(carving));
   const SimpleGaugeBar* gauge = UIManager::Instance()->drawingGaugeBar.Get();
   ASSERT_TRUE(PlayUntil([&] { return gauge->targetPerone >= 0.5f; }));
-  PlayUntil([] { return false; }, 20);  // the fill eases after the value
-  Capture("carving_half");
+  PlayUntil([] { return false; }, 17);  // the fill eases after the value (and 3 drawn frames)
+  DrawnCapture("carving_half");
   EXPECT_GT(CountOverTheMold(kCutLine), 150) << "the cut line";
 
   const BladeCuttingPart* part = stage->nowSwordSet->bladeCuttingPart.Get();
   ASSERT_TRUE(PlayUntil([&] { return part->isCastAwayed; }));
-  PlayUntil([] { return false; }, 40);  // the part flung past the camera, the laser gone
-  Capture("carving_done");
+  PlayUntil([] { return false; }, 37);  // the part flung past the camera, the laser gone
+  DrawnCapture("carving_done");
   EXPECT_LT(CountOverTheMold(kCutLine), 20) << "the cut line is hidden once the cut is done";
 }
 

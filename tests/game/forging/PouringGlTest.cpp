@@ -38,16 +38,6 @@ class PouringGlTest : public testing::AutoplayedGlTest {
     return GameManager::Instance()->SceneEquals(SceneName::InGame) &&
            StageManager::Instance()->NowStepName() == step;
   }
-  // Software GL is slow: the frames in between are played without drawing, and a capture draws a
-  // few frames first, so every texture and target is on the GPU and filled.
-  void Capture(const char* name) {
-    RenderSystem& render = scene->System<RenderSystem>();
-    render.SetBackend(backend.get());
-    PlayUntil([] { return false; }, 3);
-    render.SetBackend(nullptr);
-    OffscreenGameTest::Capture(name);
-  }
-
   // The frame just played drawn again, as it stands, with `hidden` switched off (and without the
   // HUD, whose lists the played frame used up).
   std::vector<uint8_t> Redraw(const std::vector<Renderer*>& hidden) {
@@ -106,7 +96,6 @@ class PouringGlTest : public testing::AutoplayedGlTest {
     }
     return look;
   }
-
 };
 
 TEST_F(PouringGlTest, MeltingAndPouring) {
@@ -114,21 +103,21 @@ TEST_F(PouringGlTest, MeltingAndPouring) {
   ASSERT_TRUE(PlayUntil([&] { return InStep(StepName::Melting); }));
   const OreBowlLiquid* melt = stage->nowOreBowlInfo->oreBowlLiquid.Get();
   ASSERT_TRUE(PlayUntil([&] { return melt->targetFillPerone >= 0.5f; }));
-  Capture("melting");
+  DrawnCapture("melting");
 
   ASSERT_TRUE(PlayUntil([&] { return InStep(StepName::Pouring); }));
   const PouringZone* zone = stage->PouringZone();
   ASSERT_TRUE(zone);
   const auto drops = [&] { return zone->waterDropParent->childCount(); };
   ASSERT_TRUE(PlayUntil([&] { return drops() >= 120; }));
-  Capture("pouring_stream");
+  DrawnCapture("pouring_stream");
   const LiquidLook stream = LookAtTheLiquid();
   EXPECT_GT(stream.shown, 300) << "the stream";
   EXPECT_LT(stream.overTheRig, 30) << "the bowl and the rig in front of the liquid hide it";
 
   const Blade* blade = stage->nowSwordSet->blade.Get();
   ASSERT_TRUE(PlayUntil([&] { return blade->WaterFilledPerone() >= 0.6f; }));
-  Capture("pouring_merged");
+  DrawnCapture("pouring_merged");
   const LiquidLook merged = LookAtTheLiquid();
   EXPECT_GT(merged.shown, 8000) << "the pool in the mold";
   EXPECT_LT(merged.overTheRig, 30) << "the bowl and the rig in front of the liquid hide it";
@@ -142,11 +131,11 @@ TEST_F(PouringGlTest, MeltingAndPouring) {
   };
   ASSERT_TRUE(PlayUntil(gathering));
   PlayUntil([] { return false; }, 30);
-  Capture("pouring_gathering");
+  DrawnCapture("pouring_gathering");
 
   ASSERT_TRUE(PlayUntil([&] { return blade->MetalHeatingPerone() >= 1.f; }));
   PlayUntil([] { return false; }, 150);  // the drops shrink off the blade
-  Capture("pouring_hot");
+  DrawnCapture("pouring_hot");
 }
 
 }  // namespace

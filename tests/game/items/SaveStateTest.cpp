@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/store/KeyValueStore.h"
 #include "game/items/SaveKeys.h"
 #include "tests/game/items/ItemsFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace hs {
 namespace {
@@ -140,19 +140,17 @@ TEST_F(ItemsTest, MakeAllItemsOwnedCoversEveryItemButTheCoin) {
 
 // Reads go to the file every time: a write from another connection is seen at once.
 TEST_F(ItemsTest, ReadsAreNeverCached) {
-  std::string dir = (std::filesystem::temp_directory_path() / "hs-items-XXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
-  ASSERT_TRUE(SaveStore::UseDataDirectory(dir).ok());
+  const testing::TempDir dir("hs-items");
+  ASSERT_TRUE(SaveStore::UseDataDirectory(dir.path()).ok());
   data->SetCoin_LOCAL(10);
   EXPECT_EQ(data->Coin_LOCAL(), 10);
   {
-    auto other = KeyValueStore::Open(SaveStore::FileIn(dir));
+    auto other = KeyValueStore::Open(SaveStore::FileIn(dir.path()));
     ASSERT_TRUE(other.ok());
     ASSERT_TRUE((*other)->SetInt("6Coin_LOCAL", 999).ok());
   }
   EXPECT_EQ(data->Coin_LOCAL(), 999);
   SaveStore::UseInMemory();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

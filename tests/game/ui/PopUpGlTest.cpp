@@ -5,6 +5,7 @@
 // HS_SCREENSHOT_DIR set, the shots are written there as popup_<name>.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -27,6 +28,7 @@ namespace hs {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
+constexpr int kDrawnFrames = 3;
 
 class PopUpGlTest : public testing::GameTest {
  protected:
@@ -37,7 +39,6 @@ class PopUpGlTest : public testing::GameTest {
     if (!window) GTEST_SKIP() << "no offscreen GL context here (" << error << "); pixel checks skipped";
     Screen::SetSize(kWidth, kHeight);
     backend = std::make_unique<GlBackend>();
-    scene.System<RenderSystem>().SetBackend(backend.get());
     GameTest::SetUp();
     ASSERT_TRUE(RunUntil(SceneName::StageSelect));
     Frames(80);
@@ -45,6 +46,17 @@ class PopUpGlTest : public testing::GameTest {
   }
   void TearDown() override {
     if (window) scene.System<RenderSystem>().SetBackend(nullptr);
+  }
+
+  // Software GL takes tens of milliseconds a frame, so the frames run on the headless backend and
+  // GL draws only the last few of each stretch, the ones a shot reads the screen after.
+  void Frames(int n) {
+    const int drawn = std::min(n, kDrawnFrames);
+    SceneHarness::Frames(n - drawn);
+    RenderSystem& render = scene.System<RenderSystem>();
+    render.SetBackend(backend.get());
+    SceneHarness::Frames(drawn);
+    render.SetBackend(nullptr);
   }
 
   // Saves the frame and tells how much of the raw image's area differs from the studio backdrop.
@@ -83,17 +95,32 @@ class PopUpGlTest : public testing::GameTest {
   AfterPopUpManager* after = nullptr;
 };
 
-TEST_F(PopUpGlTest, TheSeriesAndTheMissionPopUp) {
+TEST_F(PopUpGlTest, TheMissionPopUpShowsTheOrderedSword) {
   const MissionPopUpData* mission = MissionManager::Instance()->GetMissionPopUpData(LevelType::StandardStage);
   EXPECT_GT(Shot("mission", PreviewOn(mission->missionPopUp.Get(), "Sword")), 0.04f)
       << "the ordered sword shows";
+}
 
+// The after-level series, one page a test: each plays the level and taps on to its page.
+TEST_F(PopUpGlTest, AfterALevelTheComparisonShowsTheSwords) {
   PlayToLevelClearAfter();
   Frames(90);
   EXPECT_GT(Shot("comparison", PreviewOn(after->afterPopUp_SwordComparison->gameObject(), "Swords")), 0.04f);
+}
+
+TEST_F(PopUpGlTest, AfterALevelTheLevelClearRewardShowsItsPrize) {
+  PlayToLevelClearAfter();
+  Frames(90);
   TapAt(testing::PrimaryButtonOnScreen());
   Frames(70);
   EXPECT_GT(Shot("level_clear_reward", after->afterPopUp_LevelClearReward->rawImg_levelClear.Get()), 0.04f);
+}
+
+TEST_F(PopUpGlTest, AfterALevelTheGaugeShowsItsItem) {
+  PlayToLevelClearAfter();
+  Frames(90);
+  TapAt(testing::PrimaryButtonOnScreen());
+  Frames(70);
   TapAt(testing::PrimaryButtonOnScreen());
   Frames(50 + 100);  // the wait, then the gauge halfway up
   EXPECT_GT(Shot("gauge", after->afterPopUp_GaugeGet->rawImg_preview.Get()), 0.04f);
