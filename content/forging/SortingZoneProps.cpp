@@ -80,13 +80,18 @@ void BuildSortingZoneProps(SortingZone& zone) {
   zone.sortingGate = gateCollider;
   zone.sortingPlate = plate->transform();
 
-  // Each half marked at its far end with a disc of the ore it takes (the zone gives it the ore's
-  // look): the right ore's half at local z > 0.
+  // Each half marked at its far end with a disc of the ore it takes and its shape (the zone gives it
+  // the ore's look): the right ore's half at local z > 0.
   auto mark = [&](const char* name, float side) {
     GameObject* o =
         AddMeshObject(name, MeshPrimitives::Cylinder(kSideMarkRadius, 0.02f, 16), ToonMaterial(0x5a3a24),
                       {kSideMarkX, kPlateSize.y + 0.01f, side * kSideMarkZ}, z);
     o->GetComponent<MeshRenderer>()->castShadows = false;
+    // The ore's shape mark on the disc, twice a piece's; the zone gives it the ore's shape.
+    GameObject* shape =
+        AddMeshObject("Shape", nullptr, ToonMaterial(0xfff4dc), {0.f, 0.012f, 0.f}, o->transform());
+    shape->transform()->SetLocalScale(Vector3(2.2f, 1.f, 2.2f));
+    shape->GetComponent<MeshRenderer>()->castShadows = false;
     o->SetActive(false);
     return o->GetComponent<MeshRenderer>();
   };

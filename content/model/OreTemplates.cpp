@@ -2,6 +2,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "content/flow/GameLayers.h"
+#include "content/model/OreMarkModels.h"
 #include "content/model/OreModels.h"
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/items/ItemData.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Ore.h"
+#include "game/model/OreMark.h"
 
 namespace hs::content {
 namespace {
@@ -40,7 +42,25 @@ ParticleSystem* AddShine(Transform* piece) {
   return shine;
 }
 
-void AddOre(GameObject& object, int shape) {
+// Clear of the lump's highest corner at the largest spawn scale.
+constexpr float kMarkLift = kOreLumpRadius * 1.6f;
+
+// The kind's shape, cream on a dark ore and dark on a light one, kept off on the template (and out
+// of the ore's picture); a spawned piece shows it while ore marks are on.
+Renderer* AddShapeMark(Transform* piece, OreMarkShape shape, Color oreColor) {
+  const float luminance = 0.3f * oreColor.r + 0.59f * oreColor.g + 0.11f * oreColor.b;
+  auto ink = Material::Create(ShaderKind::Unlit);
+  ink->SetColor(luminance > 0.5f ? Color::Hex(0x2a1c16) : Color::Hex(0xfff4dc));
+  GameObject* mark =
+      AddMeshObject("Shape Mark", BuildOreMarkModel(shape), std::move(ink), {0.f, kMarkLift, 0.f}, piece);
+  auto* renderer = mark->GetComponent<MeshRenderer>();
+  renderer->castShadows = false;
+  mark->AddComponent<OreMark>()->lift = kMarkLift;
+  mark->SetActive(false);
+  return renderer;
+}
+
+void AddOre(GameObject& object, int shape, OreMarkShape markShape) {
   const CatalogueEntry* entry = object.GetComponent<CatalogueEntry>();
   const Color color = entry ? entry->color : Color::Hex(0x888888);
   object.SetLayer(kOreLayer);
@@ -52,14 +72,18 @@ void AddOre(GameObject& object, int shape) {
   object.AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(metal));
   object.AddComponent<SphereCollider>()->SetRadius(kOreLumpRadius);
   object.AddComponent<Rigidbody>();  // 1 kg: the tip-out impulse scatters pieces over the board, not off it
-  object.AddComponent<Ore>()->shineEffect = AddShine(object.transform());
+  auto* ore = object.AddComponent<Ore>();
+  ore->shineEffect = AddShine(object.transform());
+  ore->shapeMark = AddShapeMark(object.transform(), markShape, color);
 }
 
 }  // namespace
 
 void BuildOreTemplates(ResourceManager& resources) {
-  for (ItemData* item : resources.itemList_ore.AllItemDatas()) AddOre(*item->gameObject(), item->uniqueIndex);
-  if (GameObject* wrong = resources.wrongOreTemplate.Get()) AddOre(*wrong, kWrongOreShape);
+  for (ItemData* item : resources.itemList_ore.AllItemDatas())
+    AddOre(*item->gameObject(), item->uniqueIndex, OreMarkShapeFor(item->uniqueIndex, false));
+  if (GameObject* wrong = resources.wrongOreTemplate.Get())
+    AddOre(*wrong, kWrongOreShape, OreMarkShapeFor(kWrongOreShape, true));
 }
 
 Result<void> BuildOres(GameBuild& build) {

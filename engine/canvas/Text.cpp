@@ -1,5 +1,7 @@
 #include "engine/canvas/Text.h"
 
+#include <algorithm>
+
 #include "engine/canvas/GlyphCache.h"
 #include "engine/canvas/ImageGeometry.h"
 #include "engine/canvas/RectTransform.h"
@@ -13,20 +15,57 @@ constexpr float kSmallestDrawnPixels = 6.f;
 
 float gSizeScale = 1.f;
 
+// Steps from the scaled size back down to the label's own size when the text does not fit.
+constexpr int kFitSteps = 10;
+constexpr float kFitSlackUnits = 1.f;
+
+// The block inside the rectangle and, when wrapping, no word wider than a line.
+bool Fits(const std::string& text, const TextSettings& settings, const Rect& rect, const TextLayout& layout) {
+  if (layout.size.x > rect.width() + kFitSlackUnits || layout.size.y > rect.height() + kFitSlackUnits)
+    return false;
+  if (!settings.wrap) return true;
+  TextSettings oneLine = settings;
+  oneLine.wrap = false;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    if (end > start &&
+        LayoutText(Font::DefaultText(), std::string_view(text).substr(start, end - start), oneLine, rect)
+                .size.x > rect.width() + kFitSlackUnits)
+      return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 float Text::sizeScale() { return gSizeScale; }
 void Text::SetSizeScale(float scale) { gSizeScale = scale > 0.f ? scale : 1.f; }
 
 const TextLayout& Text::Layout(const Rect& rect) const {
-  if (layoutCount_ == 0 || text != laidOutText_ || settings() != laidOutSettings_ || rect != laidOutRect_) {
+  const TextSettings requested = RequestedSettings();
+  if (layoutCount_ == 0 || text != laidOutText_ || requested != laidOutSettings_ || rect != laidOutRect_) {
     laidOutText_ = text;
-    laidOutSettings_ = settings();
+    laidOutSettings_ = requested;
     laidOutRect_ = rect;
-    layout_ = LayoutText(Font::DefaultText(), text, laidOutSettings_, rect);
+    // A larger text size grows each label only as far as its box holds: a label that already
+    // filled its box keeps the size it was made for.
+    TextSettings fitted = requested;
+    layout_ = LayoutText(Font::DefaultText(), text, fitted, rect);
+    const float step = (requested.fontSize - fontSize) / kFitSteps;
+    for (int i = 1; i <= kFitSteps && step > 0.f && !Fits(text, fitted, rect, layout_); ++i) {
+      fitted.fontSize = requested.fontSize - step * static_cast<float>(i);
+      layout_ = LayoutText(Font::DefaultText(), text, fitted, rect);
+    }
+    fittedSize_ = fitted.fontSize;
     ++layoutCount_;
   }
   return layout_;
+}
+
+TextSettings Text::settings() const {
+  CurrentLayout();
+  return {fittedSize_, alignment, wrap, lineSpacing};
 }
 
 const TextLayout& Text::CurrentLayout() const {
@@ -47,9 +86,10 @@ Rect Text::BlockRect() const {
 }
 
 void Text::BuildMesh(const Rect& rect, float pixelsPerUnit, GraphicMesh& out) const {
-  const float size = settings().fontSize;
-  if (text.empty() || size * pixelsPerUnit < kSmallestDrawnPixels) return;
+  if (text.empty()) return;
   const TextLayout& layout = Layout(rect);
+  const float size = fittedSize_;
+  if (size * pixelsPerUnit < kSmallestDrawnPixels) return;
   GlyphCache& cache = GlyphCache::ForDefaultText();
   const int pixelSize = GlyphCache::QuantizedSize(size * pixelsPerUnit);
   const Color c = drawColor();

@@ -27,8 +27,9 @@ class Text final : public ComponentT<Text, Graphic> {
   bool wrap = true;
   float lineSpacing = 1.f;
 
-  // fontSize is laid out times sizeScale().
-  TextSettings settings() const { return {fontSize * sizeScale(), alignment, wrap, lineSpacing}; }
+  // The settings the label is laid out with now: fontSize times sizeScale(), brought back toward
+  // fontSize as far as it takes for the text to fit its rectangle (never below fontSize).
+  TextSettings settings() const;
   // Every label's size is multiplied by this (the player's text size; 1 unless set).
   static float sizeScale();
   static void SetSizeScale(float scale);
@@ -46,9 +47,12 @@ class Text final : public ComponentT<Text, Graphic> {
  private:
   const TextLayout& Layout(const Rect& rect) const;
 
-  // The inputs the kept layout was made from.
+  TextSettings RequestedSettings() const { return {fontSize * sizeScale(), alignment, wrap, lineSpacing}; }
+
+  // The inputs the kept layout was made from, and the size it was fitted to.
   mutable std::string laidOutText_;
   mutable TextSettings laidOutSettings_;
+  mutable float fittedSize_ = 0.f;
   mutable Rect laidOutRect_;
   mutable TextLayout layout_;
   mutable uint64_t layoutCount_ = 0;

@@ -28,6 +28,7 @@ namespace {
 int ticks = 0;
 bool on = true;
 }  // namespace
+bool hasDevice() { return false; }
 void SelectionTick() {
   if (on) ++ticks;
 }

@@ -17,6 +17,9 @@ std::string DeviceUniqueIdentifier();
 // A light selection tick, fire-and-forget. While disabled (the player's vibration setting is off)
 // ticks are dropped.
 namespace Haptics {
+// Whether a haptic device takes the ticks. This build drives none (a desktop has none), so the
+// ticks are counted for what shows them on screen instead.
+bool hasDevice();
 void SelectionTick();
 int tickCount();  // ticks given since start
 void SetEnabled(bool enabled);

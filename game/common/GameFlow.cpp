@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/common/Accessibility.h"
 #include "game/common/Singleton.h"
 
 namespace hs {
@@ -11,6 +12,7 @@ namespace hs {
 GameFlow* GameFlow::Instance() { return FindSingleton<GameFlow>(); }
 
 void GameFlow::CameraShake(float shakeRadius, float shakeSec) {
+  if (Accessibility::reducedMotion()) return;
   StopRoutine(nowCameraShakingRoutine);
   nowCameraShakingRoutine = StartRoutine(CameraShakeRoutine(shakeRadius, shakeSec));
 }

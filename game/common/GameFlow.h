@@ -26,7 +26,7 @@ class GameFlow : public Component {
 
   virtual void MakeScene(SceneName target) = 0;
   // Shakes the camera by up to `shakeRadius` for `shakeSec` seconds, then eases it back over 0.1 s;
-  // a new jolt replaces the running one.
+  // a new jolt replaces the running one. With reduced motion on there is no jolt.
   void CameraShake(float shakeRadius, float shakeSec);
 
   void VisitRefs(RefVisitor& v) override { v(mainCamera, nowCameraShakingRoutine); }

@@ -1,3 +1,4 @@
 list(APPEND HS_GAME_SOURCES
   common/LayerManager.cpp
-  common/GameFlow.cpp)
+  common/GameFlow.cpp
+  common/Accessibility.cpp)

@@ -15,11 +15,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Platform.h"
 #include "game/anim/CurveManager.h"
 #include "game/anim/StaticMethod.h"
+#include "game/common/Accessibility.h"
 #include "game/common/GameFlow.h"
 #include "game/common/LayerManager.h"
 #include "game/effects/ParticleManager.h"
@@ -72,6 +74,14 @@ void MarkSide(Renderer* mark, const Ore* ore) {
   const Renderer* look = ore ? ore->ThisRend() : nullptr;
   mark->gameObject()->SetActive(look != nullptr);
   if (look) mark->SetSharedMaterial(look->sharedMaterial());
+  // The disc's "Shape" child takes the ore's shape mark while ore marks are on.
+  Transform* shape = mark->transform()->Find("Shape");
+  const Renderer* oreShape = ore ? ore->shapeMark.Get() : nullptr;
+  if (!shape) return;
+  const MeshFilter* from = oreShape ? oreShape->GetComponent<MeshFilter>() : nullptr;
+  shape->gameObject()->SetActive(from && Accessibility::oreMarks());
+  if (auto* to = shape->gameObject()->GetComponent<MeshFilter>(); to && from)
+    to->SetSharedMesh(from->sharedMesh());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "game/anim/CurveManager.h"
 #include "game/anim/StaticMethod.h"
+#include "game/common/Accessibility.h"
 #include "game/common/LayerManager.h"
 #include "game/model/TamsoMetal.h"
 
@@ -45,6 +46,7 @@ void Ore::InitializeOre(bool answer, const Vector3& scale) {
   initialScale = scale;
   SetPhysics(true);
   SetMetalHeatingPerone(0.f);
+  if (Renderer* mark = shapeMark.Get()) mark->gameObject()->SetActive(Accessibility::oreMarks());
   if (ParticleSystem* shine = shineEffect.Get()) {
     shine->gameObject()->SetActive(isAnswer);
     shine->transform()->SetLocalScale(Vector3(0.25f));
@@ -86,6 +88,7 @@ Routine Ore::MoveOreToBowlRoutine(Vector3 targetPos, Quaternion targetRot, float
 
 Routine Ore::MeltOre(float totalTime) {
   isMelting = true;
+  if (Renderer* mark = shapeMark.Get()) mark->gameObject()->SetActive(false);  // nothing left to mark
   const Vector3 s0 = transform()->localScale();
   const Vector3 target(s0.x * 1.1f, 0.1f, s0.z * 1.1f);
   float elapsed = 0.f;

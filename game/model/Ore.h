@@ -25,6 +25,7 @@ class Rigidbody;
 class Ore final : public ComponentT<Ore> {
  public:
   Ref<ParticleSystem> shineEffect;  // sparkle shown on answer ores only
+  Ref<Renderer> shapeMark;          // the kind's shape (OreMark), shown while ore marks are on; may be absent
   bool isAnswer = false;            // the right colour for the sword
   Vector3 initialScale{1.f};        // the piece's normal local scale
   bool isMelting = false;
@@ -57,7 +58,7 @@ class Ore final : public ComponentT<Ore> {
   // "_HeatingPerone" rises from 0 over `totalTime` s; the last value written is the first above 1.
   Routine HeatingOre(float totalTime);
 
-  void VisitRefs(RefVisitor& v) override { v(shineEffect); }
+  void VisitRefs(RefVisitor& v) override { v(shineEffect, shapeMark); }
 };
 
 }  // namespace hs

@@ -1,5 +1,6 @@
 list(APPEND HS_GAME_SOURCES
   model/LevelStage.cpp
+  model/OreMark.cpp
   model/StaticMethodItems.cpp
   model/WaterDetector.cpp
   model/TamsoMetal.cpp

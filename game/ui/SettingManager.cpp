@@ -1,14 +1,18 @@
 #include "game/ui/SettingManager.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/services/Platform.h"
+#include "game/common/Accessibility.h"
 #include "game/effects/SoundManager.h"
 #include "game/items/SaveKeys.h"
 
 namespace hs {
 
 bool SettingPlan::RecentIsActivated() const {
-  return SaveData::ReadFlag(SaveKeys::Setting(ToString(settingTypeName)), true);
+  return SaveData::ReadFlag(SaveKeys::Setting(ToString(settingTypeName)), initialOn);
 }
 
 void SettingPlan::SetRecentIsActivated(bool value) const {
@@ -18,6 +22,7 @@ void SettingPlan::SetRecentIsActivated(bool value) const {
 void SettingManager::Start() {
   for (const SettingPlan& plan : settingPlans)
     Apply(plan, plan.useRecentActivatedStatus ? plan.RecentIsActivated() : plan.initialOn);
+  ApplyTextSize(StoredTextSize());
   OnClickedBtn_SettingOn(false);
 }
 
@@ -48,7 +53,31 @@ void SettingManager::Apply(const SettingPlan& plan, bool on) {
     if (SoundManager* sound = SoundManager::Instance()) sound->SetSoundOn(on);
   if (plan.settingTypeName == SettingTypeName::Music)
     if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicOn(on);
+  if (plan.settingTypeName == SettingTypeName::OreMarks) Accessibility::SetOreMarks(on);
+  if (plan.settingTypeName == SettingTypeName::ReducedMotion) Accessibility::SetReducedMotion(on);
+  if (plan.settingTypeName == SettingTypeName::PointerPulse) Accessibility::SetPointerPulse(on);
   if (Image* img = plan.toggleImg.Get()) img->sprite = on ? plan.toggleOnSpr : plan.toggleOffSpr;
+}
+
+int SettingManager::StoredTextSize() {
+  const int stored = SaveData::ReadInt(SaveKeys::Setting("TextSize"), kTextSizes[0]);
+  for (int size : kTextSizes)
+    if (size == stored) return size;
+  return kTextSizes[0];  // a value no button gives reads as the plain size
+}
+
+void SettingManager::OnClickedBtn_TextSize() {
+  const int now = StoredTextSize();
+  int next = kTextSizes[0];
+  for (size_t i = 0; i + 1 < std::size(kTextSizes); ++i)
+    if (kTextSizes[i] == now) next = kTextSizes[i + 1];
+  SaveData::WriteInt(SaveKeys::Setting("TextSize"), next);
+  ApplyTextSize(next);
+}
+
+void SettingManager::ApplyTextSize(int percent) {
+  Text::SetSizeScale(static_cast<float>(percent) / 100.f);
+  if (Text* label = textSizeText.Get()) label->text = std::to_string(percent) + " %";
 }
 
 }  // namespace hs

@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/common/Accessibility.h"
 #include "game/common/Singleton.h"
 #include "game/items/DataController.h"
 
@@ -28,6 +29,7 @@ ItemScrollViewPlan* UIManager::GetItemScrollViewPlan(ItemType itemType) {
 }
 
 void UIManager::Flash() {
+  if (Accessibility::reducedMotion()) return;
   if (SimpleAnim* flash = flashPanel.Get()) flash->SetAnim(true, false);
 }
 

@@ -69,7 +69,8 @@ class UIManager final : public ComponentT<UIManager> {
   // Fades the panel's alpha to `targetAlpha`, blocking the pointer until it ends. The panel stays
   // active afterwards: black but not blocking, or transparent.
   Routine BlackPanelRoutine(float targetAlpha, float totalTime);
-  // A white flash over the screen (the flash panel's On animation, unsmoothed). Content calls it.
+  // A white flash over the screen (the flash panel's On animation, unsmoothed), left out with reduced
+  // motion on. Content calls it.
   void Flash();
 
   void VisitRequiredRefs(RequiredRefs& r) const override {

@@ -13,6 +13,7 @@ list(APPEND HS_GAME_SOURCES
   ui/RVButtonLook.cpp
   ui/TutorialManager.cpp
   ui/SettingManager.cpp
+  ui/PointerPulse.cpp
   ui/AdManager.cpp
   ui/MissionPopUp.cpp
   ui/ItemBtn.cpp

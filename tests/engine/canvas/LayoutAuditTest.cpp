@@ -83,9 +83,28 @@ TEST_F(LayoutAuditTest, TextThatWrapsPastItsBoxOrBreaksAWordIsCut) {
   }
 }
 
-TEST_F(LayoutAuditTest, LargerTextSizeCutsWhatFitsAtTheNormalSize) {
-  AddText("Title", "TODAY'S ORDER", {0, 0}, {520, 100}, 60);
+// A larger text size grows each label only as far as its box holds, never below its own size: what
+// fits at the normal size still fits, and what is cut at its own size is still reported.
+TEST_F(LayoutAuditTest, LargerTextSizeGrowsLabelsAsFarAsTheirBoxesHold) {
+  Text* roomy = AddText("Roomy", "ORDER", {0, 200}, {520, 200}, 40);
+  Text* tight = AddText("Tight", "TODAY'S ORDER", {0, 0}, {520, 100}, 60);
+  Text* wrapped = AddText("Wrapped", "HOLD IN THE GREEN", {0, -200}, {520, 100}, 50);
   EXPECT_TRUE(Faults().empty());
+  const float tightWidth = tight->CurrentLayout().size.x;
+  for (float scale : {1.25f, 1.5f}) {
+    Text::SetSizeScale(scale);
+    EXPECT_FLOAT_EQ(roomy->settings().fontSize, 40 * scale) << scale;
+    EXPECT_GE(tight->settings().fontSize, 60.f) << scale;
+    EXPECT_LT(tight->settings().fontSize, 60 * scale) << scale;
+    EXPECT_GE(tight->CurrentLayout().size.x, tightWidth) << scale;
+    EXPECT_LE(tight->CurrentLayout().size.x, 521.f) << scale;
+    EXPECT_EQ(wrapped->CurrentLayout().lineWidths.size(), 1u) << scale;
+    EXPECT_TRUE(Faults().empty()) << scale;
+  }
+  Text::SetSizeScale(1.f);
+  EXPECT_FLOAT_EQ(tight->settings().fontSize, 60.f);
+
+  AddText("Too Big", "TODAY'S ORDER", {0, 380}, {200, 100}, 60);
   Text::SetSizeScale(1.5f);
   EXPECT_EQ(Kinds(Faults()), std::vector<Kind>{Kind::Cut});
 }

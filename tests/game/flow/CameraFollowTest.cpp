@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "engine/math/Rotation.h"
 #include "game/anim/StaticMethod.h"
+#include "game/common/Accessibility.h"
 #include "game/items/MissionManager.h"
 #include "tests/support/MathExpect.h"
 
@@ -112,6 +113,18 @@ TEST_F(CameraFollowTest, ASecondShakeRestartsTheFullDuration) {
   EXPECT_NEAR(glm::length(game->cameraShakeOffset), 0.2f, 1e-4f);
   Frames(10);
   EXPECT_EQ(game->cameraShakeOffset, Vector3(0.f));
+}
+
+TEST_F(CameraFollowTest, CalmMotionLeavesTheCameraStillAndAShakeAfterItRuns) {
+  EnterLevelWithoutSteps();
+  Accessibility::SetReducedMotion(true);
+  game->CameraShake(0.5f, 0.1f);
+  Frames(2);
+  EXPECT_EQ(game->cameraShakeOffset, Vector3(0.f));
+  EXPECT_FALSE(game->nowCameraShakingRoutine.IsRunning());
+  Accessibility::SetReducedMotion(false);
+  game->CameraShake(0.5f, 0.1f);
+  EXPECT_NEAR(glm::length(game->cameraShakeOffset), 0.5f, 1e-4f);
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 // the boundary test that keeps a dragged piece on the plate.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "content/model/OreMarkModels.h"
+
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/Accessibility.h"
 #include "game/forging/BoundaryExcess.h"
 #include "game/forging/SortingZone.h"
 #include "game/model/Ore.h"
+#include "game/model/OreMark.h"
 #include "tests/support/MathExpect.h"
 #include "tests/support/SceneFixture.h"
 
@@ -158,6 +164,85 @@ INSTANTIATE_TEST_SUITE_P(Quadrants, ExcessTest,
                                                {0.7f, 0.f, -0.2f}, -0.5f, {0.2f, 0.f, 0.f}},      // narrowed
                                            ExcessCase{{1.4f, 0.f, 0.9f}, 0.5f, {0.f, 0.f, 0.f}},  // widened
                                            ExcessCase{{0.f, 0.f, 3.f}, 0.f, {0.f, 0.f, 0.f}}));  // level in x
+
+// Ore marks: each side of the board shows the shape its ore's pieces carry, and a piece shows its
+// mark, level above it however it lies, while the setting is on.
+class OreMarkTest : public SortingZoneTest {
+ protected:
+  ~OreMarkTest() override { Accessibility::SetOreMarks(true); }
+
+  Renderer* SideMark(const char* name, float z) {
+    GameObject* disc = scene.CreateGameObject(name, zone->sortingPlate.Get());
+    disc->transform()->SetLocalPosition({-0.9f, 0.05f, z});
+    auto* renderer = disc->AddComponent<MeshRenderer>();
+    GameObject* shape = scene.CreateGameObject("Shape", disc->transform());
+    shape->AddComponent<MeshFilter>();
+    shape->AddComponent<MeshRenderer>();
+    return renderer;
+  }
+  Ore* Marked(bool isAnswer, const std::shared_ptr<Mesh>& shape) {
+    Ore* ore = Piece(isAnswer, isAnswer ? 0.4f : -0.4f);
+    GameObject* mark = scene.CreateGameObject("Shape Mark", ore->transform());
+    mark->AddComponent<MeshFilter>()->SetSharedMesh(shape);
+    ore->shapeMark = mark->AddComponent<MeshRenderer>();
+    mark->AddComponent<OreMark>()->lift = 0.2f;
+    mark->SetActive(false);
+    return ore;
+  }
+  static const std::shared_ptr<Mesh>& ShapeOn(const Renderer* side) {
+    return side->transform()->Find("Shape")->GetComponent<MeshFilter>()->sharedMesh();
+  }
+};
+
+TEST_F(OreMarkTest, EachSideShowsItsOresShapeWhileMarksAreOn) {
+  Renderer* right = SideMark("right", 0.6f);
+  Renderer* wrong = SideMark("wrong", -0.6f);
+  zone->sideMark_Answer = right;
+  zone->sideMark_notAnswer = wrong;
+  const auto star = content::BuildOreMarkModel(content::OreMarkShape::Star);
+  const auto cross = content::BuildOreMarkModel(content::OreMarkShape::Cross);
+  Ore* answer = Marked(true, star);
+  Ore* other = Marked(false, cross);
+  for (bool on : {true, false}) {
+    Accessibility::SetOreMarks(on);
+    zone->SettingForSortingZone(answer, other);
+    EXPECT_EQ(ShapeOn(right), star);
+    EXPECT_EQ(ShapeOn(wrong), cross);
+    EXPECT_EQ(right->transform()->Find("Shape")->gameObject()->activeSelf(), on);
+    EXPECT_EQ(wrong->transform()->Find("Shape")->gameObject()->activeSelf(), on);
+    answer->InitializeOre(true, Vector3(1.f));
+    EXPECT_EQ(answer->shapeMark->gameObject()->activeSelf(), on);
+  }
+}
+
+TEST_F(OreMarkTest, APiecesMarkStaysLevelAboveItAsItTumbles) {
+  Accessibility::SetOreMarks(true);
+  Ore* piece = Marked(true, content::BuildOreMarkModel(content::OreMarkShape::Triangle));
+  piece->InitializeOre(true, Vector3(1.f));
+  piece->transform()->SetRotation(Quaternion(glm::radians(Vector3(70.f, 20.f, 130.f))));
+  Frames(1);
+  const Transform* mark = piece->shapeMark->transform();
+  EXPECT_NEAR(glm::length(mark->position() - (piece->transform()->position() + Vector3(0.f, 0.2f, 0.f))), 0.f,
+              1e-4f);
+  EXPECT_NEAR(glm::dot(mark->rotation() * Vector3(0.f, 1.f, 0.f), Vector3(0.f, 1.f, 0.f)), 1.f, 1e-4f);
+}
+
+// Every catalogue kind next to the wrong ore differs in shape, and no two shapes share an outline.
+TEST(OreMarkShapes, TheWrongOreTakesAShapeNoCatalogueOreTakes) {
+  for (int index = 0; index < 40; ++index)
+    EXPECT_NE(content::OreMarkShapeFor(index, false), content::OreMarkShape::Cross) << index;
+  EXPECT_EQ(content::OreMarkShapeFor(1000, true), content::OreMarkShape::Cross);
+  EXPECT_NE(content::OreMarkShapeFor(0, false), content::OreMarkShapeFor(1, false));
+  std::set<size_t> vertexCounts;
+  for (auto shape :
+       {content::OreMarkShape::Circle, content::OreMarkShape::Triangle, content::OreMarkShape::Square,
+        content::OreMarkShape::Star, content::OreMarkShape::Hexagon, content::OreMarkShape::Cross}) {
+    const auto mesh = content::BuildOreMarkModel(shape);
+    ASSERT_NE(mesh, nullptr);
+    vertexCounts.insert(mesh->vertices().size());
+  }
+  EXPECT_EQ(vertexCounts.size(), 6u) << "square and diamond share a count; the rest must differ";
+}
 
 }  // namespace
 }  // namespace hs

@@ -8,8 +8,10 @@
 #include "engine/canvas/TextLayout.h"
 #include "engine/services/Platform.h"
 #include "game/anim/SimpleAnim.h"
+#include "game/common/Accessibility.h"
 #include "game/flow/StageManager.h"
 #include "game/items/SaveKeys.h"
+#include "game/ui/PointerPulse.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/TutorialManager.h"
 #include "tests/game/ui/PopUpFixture.h"
@@ -24,7 +26,13 @@ class SettingsTest : public testing::PopUpTest {
     settings = scene.FindObjectOfType<SettingManager>();
     ASSERT_NE(settings, nullptr);
   }
-  void TearDown() override { Haptics::SetEnabled(true); }
+  void TearDown() override {
+    Haptics::SetEnabled(true);
+    Accessibility::SetOreMarks(true);
+    Accessibility::SetReducedMotion(false);
+    Accessibility::SetPointerPulse(true);
+    Text::SetSizeScale(1.f);
+  }
   void Tap(const Component* element) {
     TapAt(testing::ScreenCentre(element));
     Frames(30);
@@ -86,6 +94,102 @@ TEST_F(SettingsTest, TheCogOpensThePanelAndItsBackdropSwallowsTapsUntilClosed) {
   EXPECT_TRUE(cog->gameObject()->activeSelf());
   TapPrimary();
   EXPECT_TRUE(game->SceneEquals(SceneName::InGame));
+}
+
+struct AccessibilityCase {
+  SettingTypeName type;
+  bool byDefault;
+  bool (*applied)();
+};
+
+TEST_F(SettingsTest, EachAccessibilityFlagStartsAtItsDefaultIsStoredAndApplied) {
+  const AccessibilityCase kCases[] = {{SettingTypeName::OreMarks, true, Accessibility::oreMarks},
+                                      {SettingTypeName::ReducedMotion, false, Accessibility::reducedMotion},
+                                      {SettingTypeName::PointerPulse, true, Accessibility::pointerPulse}};
+  for (const AccessibilityCase& c : kCases) {
+    const SettingPlan* plan = settings->GetSettingPlan(c.type);
+    ASSERT_NE(plan, nullptr) << ToString(c.type);
+    EXPECT_EQ(plan->RecentIsActivated(), c.byDefault) << ToString(c.type);
+    EXPECT_EQ(c.applied(), c.byDefault) << ToString(c.type);
+    settings->OnClickedBtn_Toggle(c.type);
+    EXPECT_EQ(c.applied(), !c.byDefault) << ToString(c.type);
+    EXPECT_EQ(SaveData::ReadInt(SaveKeys::Setting(ToString(c.type)), -1), c.byDefault ? 0 : 1);
+    // A new start reads the stored flag.
+    Accessibility::SetOreMarks(true);
+    Accessibility::SetReducedMotion(false);
+    Accessibility::SetPointerPulse(true);
+    settings->Start();
+    EXPECT_EQ(c.applied(), !c.byDefault) << ToString(c.type);
+  }
+}
+
+TEST_F(SettingsTest, TheTextSizeStepsThroughItsThreeSizesAndAStartReadsIt) {
+  Text* label = settings->textSizeText.Get();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "100 %");
+  const std::pair<float, const char*> kSteps[] = {{1.25f, "125 %"}, {1.5f, "150 %"}, {1.f, "100 %"}};
+  for (const auto& [scale, shown] : kSteps) {
+    settings->OnClickedBtn_TextSize();
+    EXPECT_FLOAT_EQ(Text::sizeScale(), scale);
+    EXPECT_EQ(label->text, shown);
+  }
+  SaveData::WriteInt(SaveKeys::Setting("TextSize"), 150);
+  settings->Start();
+  EXPECT_FLOAT_EQ(Text::sizeScale(), 1.5f);
+  SaveData::WriteInt(SaveKeys::Setting("TextSize"), 137);  // no button gives it
+  settings->Start();
+  EXPECT_FLOAT_EQ(Text::sizeScale(), 1.f);
+}
+
+TEST_F(SettingsTest, TheAccessibilityEntryOpensItsPageAndItsCloseComesBack) {
+  Tap(settings->settingOnBtn.Get());
+  const Transform* panel = settings->settingPanel->transform();
+  GameObject* main = panel->Find("Settings Card")->gameObject();
+  GameObject* page = panel->Find("Accessibility Card")->gameObject();
+  EXPECT_TRUE(main->activeSelf());
+  EXPECT_FALSE(page->activeSelf());
+  Tap(main->transform()->Find("Face")->Find("Accessibility")->gameObject()->GetComponent<Text>());
+  EXPECT_TRUE(page->activeSelf());
+  EXPECT_FALSE(main->activeSelf());
+  Tap(settings->GetSettingPlan(SettingTypeName::ReducedMotion)->toggleImg.Get());
+  EXPECT_TRUE(Accessibility::reducedMotion());
+  Tap(settings->textSizeText.Get());
+  EXPECT_FLOAT_EQ(Text::sizeScale(), 1.25f);
+  Tap(page->transform()->Find("Face")->Find("Back")->gameObject()->GetComponent<Image>());
+  EXPECT_TRUE(main->activeSelf());
+  EXPECT_FALSE(page->activeSelf());
+  // Shut from the page, the panel opens on the settings card again.
+  Tap(main->transform()->Find("Face")->Find("Accessibility")->gameObject()->GetComponent<Text>());
+  TapAt({20.f, 20.f});
+  Frames(30);
+  EXPECT_FALSE(settings->isSettingPanelOn);
+  Tap(settings->settingOnBtn.Get());
+  EXPECT_TRUE(main->activeSelf());
+  EXPECT_FALSE(page->activeSelf());
+  EXPECT_GT(main->transform()->localScale().x, 0.9f);
+}
+
+TEST_F(SettingsTest, AHapticTickShowsAFadingRingAtThePointerWhilePulsesAreOn) {
+  const PointerPulse* pulse = scene.FindObjectOfType<PointerPulse>();
+  ASSERT_NE(pulse, nullptr);
+  GameObject* ring = pulse->ring->gameObject();
+  EXPECT_FALSE(ring->activeSelf());
+  TapAt({100.f, 200.f});
+  Haptics::SelectionTick();
+  Frames(1);
+  ASSERT_TRUE(ring->activeSelf());
+  const Rect box = pulse->ring->rectTransform()->screenRect();
+  EXPECT_NEAR(box.center().x, 100.f, 2.f);
+  const float alpha = pulse->ring->color.a;
+  Frames(5);
+  EXPECT_LT(pulse->ring->color.a, alpha);
+  Frames(static_cast<int>(PointerPulse::kSeconds / kDt) + 2);
+  EXPECT_FALSE(ring->activeSelf());
+
+  Accessibility::SetPointerPulse(false);
+  Haptics::SelectionTick();
+  Frames(1);
+  EXPECT_FALSE(ring->activeSelf());
 }
 
 class TutorialTest : public testing::PopUpTest {};
