@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/CaptureMode.h"
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
 #include "app/RunSummary.h"
@@ -38,6 +39,7 @@ int RunGameHeadless(const Options& options) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
+  ApplyCaptureOption(scene, options);
   const float dt = options.fixedDt.value_or(1.f / 60.f);
   SaveWatch watch(SaveWatch::Run::Headless);
   if (options.autoplay) {
