@@ -63,6 +63,8 @@ Pose Framed(Vector3 from, Vector3 at, Framing f) {
   return Looking(at + swung * f.closer, at);
 }
 
+constexpr Framing kSameFraming{1.f, 0.f, 1.f};
+
 // The view of a step's camera pose, with the point it looks at.
 struct View {
   Vector3 from;
@@ -116,7 +118,7 @@ std::vector<StepContent> Steps() {
       // From the blade's tip end: the grinder goes along +z for a drag to the right.
       {StepName::Grinding,
        kGrindingSpot,
-       {{{6.2f, 6.8f, -0.2f}, moldTop, {0.75f, -18.f, 0.8f}}},
+       {{{6.2f, 6.8f, -0.2f}, moldTop, {0.8f, 15.f, 0.8f}}},
        "Swerve to smooth the blade",
        true},
       // The blade stands on its tip over the mold, its handle fitted from below at eye height. The
@@ -131,18 +133,20 @@ std::vector<StepContent> Steps() {
        kPotSpot,
        // The sword hangs a blade's length above the pot; the camera closes in while it dips.
        // From the bench's side, facing the flat of the hanging blade.
-       {{{-6.6f, 5.4f, 2.8f}, pot + Vector3(0.f, 2.6f, 0.f), {0.8f, 20.f, 0.9f}},
-        {{-1.2f, 3.5f, 2.8f}, pot + Vector3(0.f, 0.9f, 0.f), {0.9f, 20.f, 0.9f}}},
+       {{{-6.6f, 5.4f, 2.8f}, pot + Vector3(0.f, 2.6f, 0.f), {0.8f, -15.f, 0.9f}},
+        {{-1.2f, 3.5f, 2.8f}, pot + Vector3(0.f, 0.9f, 0.f), {0.9f, -15.f, 1.f}}},
        "Hold to dip the blade",
        true},
+      // The trailer keeps play's view from behind the held sword: the swipes are aimed by what the
+      // finger sees there, and a closer or lower view puts the tip off the steering's reach.
       {StepName::Wielding,
        kDummySpot,
-       {{kDummySpot + kSwordView, dummies, {0.85f, 0.f, 0.8f}}},
+       {{kDummySpot + kSwordView, dummies, kSameFraming}},
        "Swerve to cut the dummies",
        false},
       {StepName::PinataWielding,
        kPinataSpot,
-       {{kPinataSpot + kSwordView, kPinataSpot + Vector3(0.f, 1.2f, 0.f), {0.85f, 0.f, 0.8f}}},
+       {{kPinataSpot + kSwordView, kPinataSpot + Vector3(0.f, 1.2f, 0.f), kSameFraming}},
        "Swerve to cut the piñata open",
        false},
   };

@@ -46,10 +46,16 @@ TEST_F(CaptureModeTest, F9SwapsEveryPlanToItsCaptureFramingWithoutTheHudAndBack)
   EXPECT_TRUE(hud->isActiveAndEnabled()) << "its buttons still take the finger";
   for (PlanBase* plan : Plans()) {
     ASSERT_EQ(plan->cameraPlans.size(), own[plan].size());
+    // The swipes of the wielding steps are aimed from behind the sword: the trailer keeps that view.
+    const auto* step = dynamic_cast<StepPlan*>(plan);
+    const bool keepsItsView =
+        step && (step->stepName == StepName::Wielding || step->stepName == StepName::PinataWielding);
     for (size_t i = 0; i < own[plan].size(); ++i) {
       const Transform* capture = plan->cameraPlans[i]->transform();
       EXPECT_EQ(capture->parent(), ua->transform()) << "a capture camera plan, under the manager";
-      EXPECT_NE(capture->localPosition(), own[plan][i]->transform()->localPosition()) << "framed anew";
+      if (!keepsItsView) {
+        EXPECT_NE(capture->localPosition(), own[plan][i]->transform()->localPosition()) << "framed anew";
+      }
     }
   }
   // Each step, as it plays, eases toward its capture framing.
