@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/CaptureMode.h"
 #include "app/FrameTimes.h"
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
@@ -40,6 +41,7 @@ int RunGameHeadless(const Options& options) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
+  ApplyCaptureOption(scene, options);
   std::unique_ptr<FrameTimes> times;
   if (!options.frameTimes.empty()) {
     Result<std::unique_ptr<FrameTimes>> opened = FrameTimes::Open(options.frameTimes);

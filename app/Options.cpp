@@ -51,6 +51,9 @@ std::string UsageText() {
          "  --tour DIR           the bot plays slot 0, slot 2, a special and a bonus level offscreen and\n"
          "                       DIR gets a PNG at the middle and end of every step and pop-up page,\n"
          "                       and index.html; the save file is not used\n"
+         "  --capture            start in capture mode, for recording a trailer: closer camera framings\n"
+         "                       of every step and no HUD drawn (its buttons still work); F9 in the\n"
+         "                       window switches it on and off; --window 1000x1000 for a square frame\n"
          "\n"
          "commands:\n"
          "  save show | save set KEY VALUE --type int|float|string | save reset\n"
@@ -160,6 +163,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
     } else if (a == "--tour") {
       if (!value(v) || v.empty()) return "--tour needs a folder";
       out.tour = v;
+    } else if (a == "--capture") {
+      out.capture = true;
     } else if (a == "--screenshot") {
       if (!value(v)) return "--screenshot needs a file name";
       out.screenshot = v;

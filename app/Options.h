@@ -37,6 +37,7 @@ struct Options {
   std::filesystem::path record;       // --record FILE: write a replay of this play
   std::filesystem::path replay;       // --replay FILE: play a recorded play back
   std::filesystem::path tour;         // --tour DIR: pictures of every step and pop-up, offscreen
+  bool capture = false;               // --capture: start in capture mode (F9 in the window)
   std::vector<std::string> command;   // positional words: `save show`, `dev coins 100`, ...
   bool help = false;
 };

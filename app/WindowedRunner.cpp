@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/CaptureMode.h"
 #include "app/FrameTimes.h"
 #include "app/InputScript.h"
 #include "app/PlaySession.h"
@@ -185,6 +186,7 @@ int RunGameWindowed(const Options& options) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;
   }
+  ApplyCaptureOption(scene, options);
   int result = 0;
   // The bot is a headless run in a window: a failed save stops it as it would headless.
   SaveWatch watch(options.autoplay ? SaveWatch::Run::Headless : SaveWatch::Run::Window);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "app/CaptureMode.h"
 #include "app/bot/Autoplay.h"
 #include "app/tour/TourIndex.h"
 #include "app/tour/TourLevels.h"
@@ -82,6 +83,7 @@ std::optional<TourFailure> PlayLevel(const Options& options, const FrameHook& be
   scene.input().SetSource(&script);
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built)
     return TourFailure{1, "the game cannot start: " + built.error()};
+  ApplyCaptureOption(scene, options);
   bot::Autoplay bot(script, bot::DefaultStrategies(), {.levels = 1});
   std::string stuck;
   bot.error = [&](const std::string& line) { stuck = line; };

@@ -39,10 +39,7 @@ constexpr Vector3 kPinataSpot{-6.f, -2.8f, 2.6f};  // apart from the dummies: ev
 // the dummy in view.
 constexpr Vector3 kSwordView{0.f, 3.6f, -13.5f};
 
-struct Pose {
-  Vector3 position;
-  Vector3 euler;
-};
+using Pose = CameraPose;
 
 // A pose at `from` looking at `at` (yaw about y, then pitch down about x).
 Pose Looking(Vector3 from, Vector3 at) {
@@ -52,14 +49,39 @@ Pose Looking(Vector3 from, Vector3 at) {
   return {from, {pitch, yaw, 0.f}};
 }
 
+// A trailer's framing of the view from `from` onto `at`: `closer` times the distance, swung `yaw`
+// degrees round `at` and lowered to `lower` times the height over it, still looking at `at`.
+struct Framing {
+  float closer;
+  float yaw;
+  float lower;
+};
+Pose Framed(Vector3 from, Vector3 at, Framing f) {
+  const float r = f.yaw * 0.017453292f;
+  const Vector3 d = from - at;
+  Vector3 swung{d.x * std::cos(r) + d.z * std::sin(r), d.y * f.lower, -d.x * std::sin(r) + d.z * std::cos(r)};
+  return Looking(at + swung * f.closer, at);
+}
+
+constexpr Framing kSameFraming{1.f, 0.f, 1.f};
+
+// The view of a step's camera pose, with the point it looks at.
+struct View {
+  Vector3 from;
+  Vector3 at;
+  Framing capture;  // how the trailer frames it
+};
+
 struct StepContent {
   StepName step;
   Vector3 spawn;
-  std::vector<Pose> cameras;  // the pouring step's are offsets from the mold (the follow adds it)
-  const char* hint;           // none: the step's own panel says it; else in the words of its banner
+  std::vector<View> views;  // the pouring step's are offsets from the mold (the follow adds it)
+  const char* hint;         // none: the step's own panel says it; else in the words of its banner
   bool compliment;
 };
 
+// The trailer's framings come in closer than play's and from a three-quarter side, low enough to
+// see the metal's height, and keep in view whatever the finger has to reach.
 std::vector<StepContent> Steps() {
   const Vector3 moldTop = kMoldSpot + Vector3(0.f, 0.1f, 0.f);
   const Vector3 plate = kPlateSpot, bowl = kSortingBowlSpot, brazier = kBrazierSpot + Vector3(0.f, 0.8f, 0.f);
@@ -67,55 +89,64 @@ std::vector<StepContent> Steps() {
   const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.2f, 0.f);
   return {
       // The blade list carries its own title where the hint would stand.
-      {StepName::SwordSelect, kMoldSpot, {Looking({0.f, 7.f, -6.2f}, moldTop)}, nullptr, false},
-      {StepName::Carving, kMoldSpot, {Looking({0.f, 7.6f, -3.9f}, moldTop)}, "Hold to cut the mold", true},
+      {StepName::SwordSelect, kMoldSpot, {{{0.f, 7.f, -6.2f}, moldTop, {0.7f, 24.f, 0.75f}}}, nullptr, false},
+      {StepName::Carving,
+       kMoldSpot,
+       {{{0.f, 7.6f, -3.9f}, moldTop, {0.8f, 18.f, 0.85f}}},
+       "Hold to cut the mold",
+       true},
       {StepName::Sorting,
        kPlateSpot,
        // The bowl in the coals; the board with the bowl tipping on its right; the flight back.
-       {Looking({-1.2f, 4.4f, -0.6f}, brazier), Looking({-1.75f, 5.3f, -5.3f}, (plate * 3.f + bowl) * 0.25f),
-        Looking({-0.6f, 6.2f, -3.8f}, pit)},
+       {{{-1.2f, 4.4f, -0.6f}, brazier, {0.75f, -20.f, 0.85f}},
+        {{-1.75f, 5.3f, -5.3f}, (plate * 3.f + bowl) * 0.25f, {0.88f, 12.f, 0.9f}},
+        {{-0.6f, 6.2f, -3.8f}, pit, {0.8f, 15.f, 0.9f}}},
        nullptr,  // the ore list's title, then the sorting banner, say it
        true},
       {StepName::Melting,
        kBrazierSpot,
-       {Looking({-1.5f, 4.2f, -1.2f}, brazier)},
+       {{{-1.5f, 4.2f, -1.2f}, brazier, {0.75f, -25.f, 0.8f}}},
        "Hold to melt, keep it green",
        true},
       {StepName::Pouring,
        kMoldSpot,
-       {{{0.f, 6.6f, -5.2f}, {50.f, 0.f, 0.f}}, {{0.f, 5.4f, -3.6f}, {56.f, 0.f, 0.f}}},
+       // Over the mold, pitched down 50 degrees and, once the mold is full, 56.
+       {{{0.f, 6.6f, -5.2f}, {0.f, 0.f, 0.338f}, {0.8f, 18.f, 0.85f}},
+        {{0.f, 5.4f, -3.6f}, {0.f, 0.f, 0.042f}, {0.85f, 18.f, 0.85f}}},
        "Swipe to pour the metal",
        true},
       // From the blade's tip end: the grinder goes along +z for a drag to the right.
       {StepName::Grinding,
        kGrindingSpot,
-       {Looking({6.2f, 6.8f, -0.2f}, moldTop)},
+       {{{6.2f, 6.8f, -0.2f}, moldTop, {0.8f, 15.f, 0.8f}}},
        "Swerve to smooth the blade",
        true},
       // The blade stands on its tip over the mold, its handle fitted from below at eye height. The
       // handle list carries its own title where the hint would stand.
       {StepName::HandleMaking,
        kHandleSpot,
-       {Looking({0.f, 4.2f, -7.f}, kHandleSpot + Vector3(0.f, -1.3f, 0.f)),
-        Looking({0.f, 4.8f, -8.6f}, kHandleSpot + Vector3(0.f, -0.4f, 0.f))},
+       {{{0.f, 4.2f, -7.f}, kHandleSpot + Vector3(0.f, -1.3f, 0.f), {0.7f, 30.f, 1.f}},
+        {{0.f, 4.8f, -8.6f}, kHandleSpot + Vector3(0.f, -0.4f, 0.f), {0.75f, 30.f, 1.f}}},
        nullptr,
        true},
       {StepName::BladeCoating,
        kPotSpot,
        // The sword hangs a blade's length above the pot; the camera closes in while it dips.
        // From the bench's side, facing the flat of the hanging blade.
-       {Looking({-6.6f, 5.4f, 2.8f}, pot + Vector3(0.f, 2.6f, 0.f)),
-        Looking({-1.2f, 3.5f, 2.8f}, pot + Vector3(0.f, 0.9f, 0.f))},
+       {{{-6.6f, 5.4f, 2.8f}, pot + Vector3(0.f, 2.6f, 0.f), {0.8f, -15.f, 0.9f}},
+        {{-1.2f, 3.5f, 2.8f}, pot + Vector3(0.f, 0.9f, 0.f), {0.9f, -15.f, 1.f}}},
        "Hold to dip the blade",
        true},
+      // The trailer keeps play's view from behind the held sword: the swipes are aimed by what the
+      // finger sees there, and a closer or lower view puts the tip off the steering's reach.
       {StepName::Wielding,
        kDummySpot,
-       {Looking(kDummySpot + kSwordView, dummies)},
+       {{kDummySpot + kSwordView, dummies, kSameFraming}},
        "Swerve to cut the dummies",
        false},
       {StepName::PinataWielding,
        kPinataSpot,
-       {Looking(kPinataSpot + kSwordView, kPinataSpot + Vector3(0.f, 1.2f, 0.f))},
+       {{kPinataSpot + kSwordView, kPinataSpot + Vector3(0.f, 1.2f, 0.f), kSameFraming}},
        "Swerve to cut the piñata open",
        false},
   };
@@ -200,7 +231,8 @@ Result<void> BuildStage(GameBuild& build) {
     auto* plan = scene.CreateGameObject("StepPlan", plans->transform())->AddComponent<StepPlan>();
     plan->stepName = content.step;
     plan->RefreshScenePlan();
-    for (const Pose& pose : content.cameras) {
+    for (const View& view : content.views) {
+      const Pose pose = Looking(view.from, view.at);
       plan->AddCameraPlan();
       Transform* camera = plan->cameraPlans.back()->transform();
       camera->SetLocalPosition(pose.position);
@@ -221,6 +253,14 @@ Result<void> BuildStage(GameBuild& build) {
   if (UIManager* ui = UIManager::Instance(); ui && ui->blackPanel)
     ui->blackPanel->transform()->SetAsLastSibling();
   return {};
+}
+
+std::vector<CameraPose> StepCapturePoses(StepName step) {
+  std::vector<CameraPose> poses;
+  for (const StepContent& content : Steps())
+    if (content.step == step)
+      for (const View& view : content.views) poses.push_back(Framed(view.from, view.at, view.capture));
+  return poses;
 }
 
 }  // namespace hs::content

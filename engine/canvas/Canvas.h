@@ -32,6 +32,9 @@ class Canvas final : public ComponentT<Canvas> {
   // blend the two (geometrically), so other aspect ratios stay balanced.
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;
+  // False: laid out and hit by the pointer as ever, but left out of the picture (a HUD kept out
+  // of recorded footage while its buttons still take the finger).
+  bool drawn = true;
 
   // Screen pixels per canvas unit for a screen of `screenSize` pixels.
   float ScaleFactorFor(Vector2 screenSize) const;

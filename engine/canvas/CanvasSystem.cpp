@@ -146,6 +146,7 @@ ScreenDrawList CanvasSystem::BuildDrawListOnce(const WorldText::Projection& proj
       if (!mesh.vertices.empty()) list.AddTriangles(mesh.texture, mesh.vertices.data(), mesh.vertices.size());
     }
   for (const Canvas* canvas : Canvases()) {
+    if (!canvas->drawn) continue;
     const CanvasGraphics& graphics = GraphicsOf(*canvas);
     const std::vector<Rect>& clips = ClipRects(graphics);
     for (const DrawEntry& entry : graphics.entries) {

@@ -25,7 +25,7 @@ enum class PointerPhase { None, Pressed, Held, Released };
 
 // clang-format off
 enum class KeyCode : int32_t {
-  None = 0, Space, Escape, Return, Backspace, Tab, F11,
+  None = 0, Space, Escape, Return, Backspace, Tab, F11, F9,
   A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0 = '0', Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
 };

@@ -35,6 +35,7 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_F11: return KeyCode::F11;
+    case SDLK_F9: return KeyCode::F9;
     default: return KeyCode::None;
   }
 }

@@ -1,8 +1,11 @@
 #include "game/flow/UAManager.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/common/Singleton.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
 
@@ -13,6 +16,25 @@ void UAManager::Awake() {
   if (UAModePlan* plan = GetUAModePlan(UAMode::RealBuildMode)) plan->ApplyWithThisUAMode();
 }
 
+void UAManager::Update() {
+  if (Input::GetKeyDown(KeyCode::F9))
+    SetTargetUAMode(IsCaptureMode() ? UAMode::RealBuildMode : UAMode::CTR_1000x1000);
+}
+
+void UAManager::SetTargetUAMode(UAMode mode) {
+  if (mode == targetUAMode) return;
+  if (UAModePlan* leaving = GetUAModePlan(targetUAMode)) leaving->RestoreOriginalCameraPlans();
+  targetUAMode = mode;
+  if (UAModePlan* plan = GetUAModePlan(mode)) plan->ApplyWithThisUAMode();
+  ShowHud(mode == UAMode::RealBuildMode);
+  Log::Debug("UAManager : ", IsCaptureMode() ? "capture" : "released", " camera layout");
+}
+
+void UAManager::ShowHud(bool shown) {
+  UIManager* ui = UIManager::Instance();
+  if (Canvas* canvas = ui ? ui->mainCanvas.Get() : nullptr) canvas->drawn = shown;
+}
+
 UAManager::UAModePlan* UAManager::GetUAModePlan(UAMode mode) {
   for (UAModePlan& plan : uaModePlans)
     if (plan.uaMode == mode) return &plan;
@@ -21,12 +43,22 @@ UAManager::UAModePlan* UAManager::GetUAModePlan(UAMode mode) {
 
 void UAManager::UAModePlan::ApplyWithThisUAMode() {
   for (CameraTrChangePlan& swap : cameraTrChangePlans) {
-    if (!swap.useChange || !swap.scenePlan) continue;
+    PlanBase* plan = swap.Plan();
+    if (!swap.useChange || !plan) continue;
     if (swap.CameraCountsNotIdentical()) {
       Log::Error("UAManager : ScenePlan의 Camera 수와 CTR용 Camera 수가 맞지 않아서 교체할수 없습니다!");
       continue;
     }
-    swap.scenePlan->cameraPlans = swap.cameraPlansToChange;
+    plan->cameraPlans = swap.cameraPlansToChange;
+  }
+}
+
+void UAManager::UAModePlan::RestoreOriginalCameraPlans() {
+  // The same swaps as were applied: a refused one left its plan's own list in place.
+  for (CameraTrChangePlan& swap : cameraTrChangePlans) {
+    PlanBase* plan = swap.Plan();
+    if (swap.useChange && plan && !swap.CameraCountsNotIdentical())
+      plan->cameraPlans = swap.cameraPlansOriginal;
   }
 }
 
@@ -37,6 +69,17 @@ void UAManager::UAModePlan::RefreshAllCameraPlans() {
 bool UAManager::UAModePlan::IsIdenticalUAMode() const {
   const UAManager* manager = UAManager::Instance();
   return manager && manager->targetUAMode == uaMode;
+}
+
+PlanBase* CameraTrChangePlan::Plan() const {
+  if (ScenePlan* scene = scenePlan.Get()) return scene;
+  return stepPlan.Get();
+}
+
+std::string CameraTrChangePlan::TitleStr() const {
+  if (const ScenePlan* scene = scenePlan.Get()) return std::string(ToString(scene->sceneName));
+  if (const StepPlan* step = stepPlan.Get()) return step->TitleStr();
+  return "";
 }
 
 void CameraTrChangePlan::AddCameraPlan(Transform* manager) {

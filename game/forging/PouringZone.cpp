@@ -30,6 +30,7 @@
 #include "game/model/OreBowlInfo.h"
 #include "game/model/OreBowlLiquid.h"
 #include "game/model/SwordSet.h"
+#include "game/model/TamsoMetal.h"
 #include "game/model/WaterDetector.h"
 #include "game/ui/SimpleGaugeBar.h"
 #include "game/ui/UIManager.h"
@@ -78,8 +79,7 @@ void PouringZone::LayCombinePlaneOver(const Bounds& mold) {
 void PouringZone::SetMetalAtDropDepth(bool on) {
   const LevelStage* stage = stageManager.Get();
   const Renderer* plane = stage ? stage->waterDropCombinePlaneRender.Get() : nullptr;
-  if (const std::shared_ptr<Material> material = plane ? plane->sharedMaterial() : nullptr)
-    material->SetFloat("_DropDepth", on ? 1.f : 0.f);
+  if (plane) TamsoMetal::SetMetalAtDropDepth(plane->sharedMaterial(), on);
 }
 
 void PouringZone::ShowFill(float filled) {

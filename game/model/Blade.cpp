@@ -226,8 +226,10 @@ void Blade::SetBladeSettings(bool showSword) {
 Routine Blade::SetBladeAndDirtyObjectsHeatingPerone(float totalTime) {
   for (const Ref<BladeDirtyObject>& ref : dirtyObjects) {
     BladeDirtyObject* lump = ref.Get();
-    // Lumps of a level without grinding were never shown: knocked off, they would burst out of
-    // the hidden holder onto the bench and tumble there for the rest of the level.
+    // Only lumps the player has seen are knocked off. Pouring shows the crust only when grinding
+    // follows; in a level without grinding the blade comes out of the mold clean, and casting its
+    // hidden lumps away would burst a crust nobody saw out of it, onto the bench, to tumble there
+    // as loose bodies through coating and wielding.
     if (!lump || !lump->gameObject()->activeInHierarchy()) continue;
     lump->CastAway();
     if (lump->gameObject()->activeInHierarchy())

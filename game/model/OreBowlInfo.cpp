@@ -44,8 +44,10 @@ void OreBowlInfo::MakeOreBowlMode(BowlMode mode) {
       if (MeshCollider* collider = GetComponent<MeshCollider>()) Destroy(collider);
       if (!liquid) return;
       liquidObject->SetActive(true);
-      // Drawn by the main camera as in melting: the drops' combine plane lies down at the mold,
-      // where the bowl itself would hide a liquid shown through it.
+      // Drawn by the main camera as in melting, not on the water-drop layer: that layer is drawn
+      // only into the drops' field, which the combine plane thresholds into flat drop-coloured
+      // metal, so the glowing surface would turn into a dull patch pasted over the bowl's mouth
+      // and rim while it pours.
       liquidObject->SetLayer(0);
       if (Renderer* graphic = liquid->ThisGraphic()) graphic->SetSharedMaterial(liquid->waterFillMat);
       return;

@@ -5,8 +5,8 @@
 //   bowl->InitializeOreBowlInfo();                                 // sorting mode, liquid hidden
 //   bowl->MakeOreBowlMode(OreBowlInfo::BowlMode::InMeltingZone);   // empty molten surface shown
 //   bowl->oreBowlLiquid->targetFillPerone = 0.5f;                 // eases there, per frame
-//   bowl->MakeOreBowlMode(OreBowlInfo::BowlMode::InPouringZone);   // no collider; water on the
-//                                                                  // water-drop layer
+//   bowl->MakeOreBowlMode(OreBowlInfo::BowlMode::InPouringZone);   // no collider; the pouring
+//                                                                  // liquid, drawn as in melting
 // The modes go one way within a level: sorting, melting, pouring.
 
 #include <cstdint>

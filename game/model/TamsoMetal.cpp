@@ -24,4 +24,12 @@ float GetMetalGlowPerone(const std::shared_ptr<Material>& mat) {
   return mat ? mat->GetFloat("_GlowPerone") : 0.f;
 }
 
+void SetMetalAtDropDepth(const std::shared_ptr<Material>& mat, bool atDropDepth) {
+  if (mat) mat->SetFloat("_DropDepth", atDropDepth ? 1.f : 0.f);
+}
+
+bool IsMetalAtDropDepth(const std::shared_ptr<Material>& mat) {
+  return mat && mat->GetFloat("_DropDepth") > 0.5f;
+}
+
 }  // namespace hs::TamsoMetal

@@ -57,6 +57,15 @@ TEST_F(CanvasTest, NestedCanvasIsDrawnOnceWithItsParent) {
   EXPECT_EQ(popUp->screenRect().size(), Vector2(100, 100)) << "not fitted to the screen";
 }
 
+TEST_F(CanvasTest, UndrawnCanvasStillTakesThePointer) {
+  RectTransform* button = AddBox("Button", {0, 0}, {200, 100});
+  canvas->drawn = false;
+  EXPECT_TRUE(system().BuildDrawList().commands.empty());
+  EXPECT_EQ(system().Raycast({270, 480}), button->GetComponent<Image>()) << "laid out and hit as ever";
+  canvas->drawn = true;
+  EXPECT_EQ(system().BuildDrawList().commands.size(), 1u);
+}
+
 TEST_F(CanvasTest, HiddenAndZeroScaleElementsDrawNothing) {
   AddBox("Hidden", {0, 0}, {100, 100})->gameObject()->SetActive(false);
   AddBox("Shrunk", {0, 0}, {100, 100})->transform()->SetLocalScale(Vector3(0.f));

@@ -75,5 +75,17 @@ TEST(TamsoMetalTest, ReadsAndWritesTheMetalVocabulary) {
   EXPECT_EQ(TamsoMetal::GetMetalHeatingPerone(nullptr), 0.f);
 }
 
+TEST(TamsoMetalTest, PlacesTheCombinedMoltenMetalAtTheDropsOrThePlane) {
+  auto combine = Material::Create(ShaderKind::WaterCombine);
+  EXPECT_TRUE(TamsoMetal::IsMetalAtDropDepth(combine)) << "the combine shader's own default";
+  TamsoMetal::SetMetalAtDropDepth(combine, false);
+  EXPECT_EQ(combine->GetFloat("_DropDepth"), 0.f);
+  EXPECT_FALSE(TamsoMetal::IsMetalAtDropDepth(combine));
+  TamsoMetal::SetMetalAtDropDepth(combine, true);
+  EXPECT_EQ(combine->GetFloat("_DropDepth"), 1.f);
+  TamsoMetal::SetMetalAtDropDepth(nullptr, true);
+  EXPECT_FALSE(TamsoMetal::IsMetalAtDropDepth(nullptr));
+}
+
 }  // namespace
 }  // namespace hs
