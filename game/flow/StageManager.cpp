@@ -10,7 +10,7 @@
 #include "game/common/Singleton.h"
 #include "game/effects/ParticleManager.h"
 #include "game/flow/PlayerController.h"
-#include "game/flow/StepPlanning.h"
+#include "game/items/StepPlanning.h"
 #include "game/forging/CuttingManager.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
