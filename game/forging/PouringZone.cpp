@@ -106,7 +106,6 @@ float PouringZone::DragWorldPerPixel() {
 }
 
 Routine PouringZone::StepRoutine(StepContext /*context*/) {
-  const Ref<PouringZone> self(this);
   const Ref<LevelStage> stage = stageManager;
   const Ref<SwordSet> swordSet = stage ? stage->nowSwordSet : nullptr;
   const Ref<Blade> blade = swordSet ? swordSet->blade : nullptr;
@@ -146,15 +145,14 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   const Vector3 bowlInMount = toolsParentInitialPos + bowlTool->transform()->localPosition();
   if (SortingZone* sorting = stage->ZoneOf<SortingZone>(StepName::Sorting))
     co_await sorting->MoveOreBowlRoutine(bowlInMount, kIdentityRotation, 1.f, CurvName::EaseOut);
-  PouringZone* zone = self.Get();
-  if (!zone || !oreBowlInfo || !toolsParent || !blade || !bowlTool) co_return;
+  if (!oreBowlInfo || !toolsParent || !blade || !bowlTool) co_return;
 
   // 2. The bowl on the rig.
   toolsParent->MakeToolInfo(ToolName::Bowl, true);
   bowlTool->SetOn(true, false);
   toolsParent->SetTargetPos(toolsParentInitialPos, false);
   oreBowlInfo->transform()->SetParent(bowlTool->transform(), true);
-  zone->drag.TakeAnchor(toolsParent->transform()->position(), StaticMethod::MousePosition());
+  drag.TakeAnchor(toolsParent->transform()->position(), StaticMethod::MousePosition());
   // The drag is read in the mold's frame: screen up moves along the blade towards its tip (+x of the
   // sword set), screen right towards its -z side, whichever way the level lays the mold.
   const Quaternion moldTurn =
@@ -168,8 +166,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   // What the finger spills, kept within the physics world's bounds.
   PouredDrops pouredDrops(moldRend->bounds(), blade->waterDetectors);
   while (true) {
-    zone = self.Get();
-    if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
+    if (!blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
     const float filled = blade->WaterFilledPerone();
     ShowFill(filled);
     if (filled >= kFullPerone) {
@@ -186,30 +183,30 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
     const Vector3 mouse = StaticMethod::MousePosition();
     Transform* tool = bowlTool->transform();
     if (Input::GetMouseButtonDown(0)) {
-      zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);
+      drag.TakeAnchor(toolsParent->transform()->position(), mouse);
     } else if (Input::GetMouseButton(0)) {
       SetPrompt(false);
       SetPouring(*oreBowlInfo, true);
-      const Vector3 delta = zone->drag.PointerDelta(mouse);
+      const Vector3 delta = drag.PointerDelta(mouse);
       const Vector3 candidate =
-          zone->drag.AnchorAtHeight(zone->HeightMin()) +
+          drag.AnchorAtHeight(HeightMin()) +
           moldTurn * Vector3(delta.y * DragWorldPerPixel(), 0.f, -delta.x * DragWorldPerPixel());
       const Vector3 excess = GetExtrudeDeltaVec(candidate, bladeRend->bounds(), kForgiveBoundaryLength);
       if (glm::length(excess) > 0.f) {
-        zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);
+        drag.TakeAnchor(toolsParent->transform()->position(), mouse);
       } else {
         toolsParent->SetTargetPos(candidate, true);
         tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * 3.f));
         pourDeltime += dt;
         if (pourDeltime > pourTotalTime)
-          for (int i = 0; i < kDropsPerFrame; ++i) pouredDrops.Add(zone->SpawnWaterDrop(*oreBowlInfo));
+          for (int i = 0; i < kDropsPerFrame; ++i) pouredDrops.Add(SpawnWaterDrop(*oreBowlInfo));
       }
       Log::Debug(filled);
     } else if (Input::GetMouseButtonUp(0)) {
       SetPrompt(true);
       pourDeltime = 0.f;
       Vector3 lifted = toolsParent->transform()->position();
-      lifted.y = zone->HeightMax();
+      lifted.y = HeightMax();
       toolsParent->SetTargetPos(lifted, true);
       SetPouring(*oreBowlInfo, false);
     } else {
@@ -221,24 +218,22 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   }
 
   // 4. Gather: every drop flies to a random detector on the blade.
-  zone = self.Get();
-  if (!zone || !blade) co_return;
-  zone->SetMetalAtDropDepth(false);
-  if (Transform* parent = zone->waterDropParent.Get()) {
+  if (!blade) co_return;
+  SetMetalAtDropDepth(false);
+  if (Transform* parent = waterDropParent.Get()) {
     const auto& detectors = blade->waterDetectors;
     for (int i = 0; i < parent->childCount() && !detectors.empty(); ++i) {
       WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>();
       const WaterDetector* target =
           detectors[static_cast<size_t>(Random::Range(0, static_cast<int>(detectors.size())))].Get();
       if (drop && target)
-        drop->MoveWaterDrop(target->transform()->position(), totalTimeMoveWaterDrop, zone->waterDropMoveCurv);
+        drop->MoveWaterDrop(target->transform()->position(), totalTimeMoveWaterDrop, waterDropMoveCurv);
     }
   }
   co_await WaitSeconds(totalTimeMoveWaterDrop);
 
   // 5. The blade comes out of the mold red-hot in its metal colour.
-  zone = self.Get();
-  if (!zone || !blade) co_return;
+  if (!blade) co_return;
   Log::Debug("다음스텝 Grinding ? ", isNextStepPlanGrinding ? "True" : "False");
   blade->SetBladeSettings(true);
   if (Transform* detectors = blade->waterDetectorParent.Get()) detectors->gameObject()->SetActive(false);
@@ -259,10 +254,8 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   co_await WaitSeconds(0.5f);
 
   // 6. Shrink the drops away.
-  zone = self.Get();
-  if (!zone) co_return;
   Log::Warning("ㅇㅓ디냐 3");
-  if (Transform* parent = zone->waterDropParent.Get())
+  if (Transform* parent = waterDropParent.Get())
     for (int i = 0; i < parent->childCount(); ++i)
       if (WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>())
         drop->SetGraphicScale(0.f, 2.5f / Random::Range(1.f, 3.f));
@@ -270,7 +263,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   co_await WaitSeconds(2.5f);
 
   // 7. Camera and plane off, drops gone.
-  if (PouringZone* last = self.Get()) last->SetWaterDropCombineSystem(false);
+  SetWaterDropCombineSystem(false);
   Log::Warning("ㅇㅓ디냐 5");
 }
 
