@@ -79,8 +79,7 @@ void BladeCoatingZone::SetCameraIndex(int index) const {
 
 std::optional<BladeCoatingZone::DipPath> BladeCoatingZone::HangBladeOverPot() const {
   const LevelStage* stage = stageManager.Get();
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  Blade* blade = sword ? sword->blade.Get() : nullptr;
+  Blade* blade = stage ? stage->NowBlade() : nullptr;
   const Transform* handlePoint = blade ? blade->bladeHandlePoint.Get() : nullptr;
   if (!handlePoint || !dippingTr || !takeOutTr) {
     Log::Error("coating: no blade, handle point or pot places to dip it");

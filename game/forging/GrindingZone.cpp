@@ -32,11 +32,6 @@ void SetSwerveToSmooth(bool on) {
     tutorials->SetActiveTutorial(TutorialMent::SwerveToSmooth, on);
 }
 
-Blade* WorkingBlade(const LevelStage* stage) {
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
-}
-
 Transform* Grinder(const ToolsParent& rig) {
   const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
   return tool ? tool->transform() : nullptr;
@@ -108,7 +103,7 @@ ParticleSystem* GrindingZone::Sparks(const ToolsParent& rig) {
 Routine GrindingZone::StepRoutine(StepContext /*context*/) {
   // The routine is the zone's own, so `this` holds at every resume; rig and blade are re-read.
   const Ref<ToolsParent> rig = stageManager ? stageManager->nowToolsParent : Ref<ToolsParent>();
-  const Ref<Blade> blade = WorkingBlade(stageManager.Get());
+  const Ref<Blade> blade = stageManager ? stageManager->NowBlade() : nullptr;
   if (!rig || !blade) {
     Log::Error("grinding: the level has no tool rig or no blade to grind");
     co_return;

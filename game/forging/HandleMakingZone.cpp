@@ -21,11 +21,6 @@ void SetTutorial(TutorialMent ment, bool on) {
   if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
 }
 
-Blade* WorkingBlade(const LevelStage* stage) {
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
-}
-
 }  // namespace
 
 void HandleMakingZone::Awake() {
@@ -42,10 +37,10 @@ Routine HandleMakingZone::StepRoutine(StepContext context) {
   if (const LevelStage* stage = stageManager.Get()) {
     // Grinding ends by cooling the blade; anything else leaves it hot from the pour.
     if (stage->StepNameAt(-1) != StepName::Grinding)
-      if (Blade* blade = WorkingBlade(stage))
+      if (Blade* blade = stage ? stage->NowBlade() : nullptr)
         co_await blade->SetBladeAndDirtyObjectsHeatingPerone(kCoolingSeconds);
   }
-  if (Blade* blade = WorkingBlade(stageManager.Get()))
+  if (Blade* blade = stageManager ? stageManager->NowBlade() : nullptr)
     co_await blade->MoveBlade(transform()->position(), Euler(0.f, 0.f, 90.f), 1.f, false);
 
   switch (levelType) {
@@ -82,7 +77,7 @@ Routine HandleMakingZone::ChooseHandleRoutine() {
 
 void HandleMakingZone::EquipAuto(const BladeHandle* bladeHandleTemplate) {
   LevelStage* stage = stageManager.Get();
-  Blade* blade = WorkingBlade(stage);
+  Blade* blade = stage ? stage->NowBlade() : nullptr;
   const Transform* point = blade ? blade->bladeHandlePoint.Get() : nullptr;
   if (!bladeHandleTemplate || !point) {
     Log::Error("handle making: no paired handle or no blade socket to fit it to");
@@ -116,7 +111,7 @@ void HandleMakingZone::PutToolsAway(bool placeAtZone) {
 }
 
 void HandleMakingZone::PlayParticleAtBlade(ParticleTypeName particleTypeName) {
-  const Blade* blade = WorkingBlade(stageManager.Get());
+  const Blade* blade = stageManager ? stageManager->NowBlade() : nullptr;
   ParticleManager* particles = ParticleManager::Instance();
   const ParticlePlan* plan = particles ? particles->GetParticle(particleTypeName) : nullptr;
   // The bursts belong to the zone, so a blade moved on later leaves them where the sword was made.

@@ -99,7 +99,7 @@ Routine PinataWieldingZone::StepRoutine(StepContext /*context*/) {
 
 bool PinataWieldingZone::SmashingFrame() {
   Transform* tip = bladeTipTr.Get();
-  Blade* blade = LevelBlade(stageManager.Get());
+  Blade* blade = stageManager ? stageManager->NowBlade() : nullptr;
   if (nowWieldingCount > kHitLimit - 1 || watchdog > kWatchdogSeconds) {
     EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);
     return true;

@@ -108,7 +108,7 @@ float PouringZone::DragWorldPerPixel() {
 Routine PouringZone::StepRoutine(StepContext /*context*/) {
   const Ref<LevelStage> stage = stageManager;
   const Ref<SwordSet> swordSet = stage ? stage->nowSwordSet : nullptr;
-  const Ref<Blade> blade = swordSet ? swordSet->blade : nullptr;
+  const Ref<Blade> blade = stage ? stage->NowBlade() : nullptr;
   const Ref<OreBowlInfo> oreBowlInfo = stage ? stage->nowOreBowlInfo : nullptr;
   const Ref<ToolsParent> toolsParent = stage ? stage->nowToolsParent : nullptr;
   const BladeMold* mold = swordSet ? swordSet->bladeMold.Get() : nullptr;

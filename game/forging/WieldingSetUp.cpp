@@ -21,11 +21,6 @@ void SetSwervePrompt(bool on) {
 
 }  // namespace
 
-Blade* LevelBlade(const LevelStage* stage) {
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
-}
-
 BladeAnimFormat* SpawnBladeRig(Transform* spawnTr) {
   const ResourceManager* resources = ResourceManager::Instance();
   const GameObject* original = resources ? resources->bladeAnimFormatTemplate.Get() : nullptr;
@@ -38,7 +33,7 @@ BladeAnimFormat* SpawnBladeRig(Transform* spawnTr) {
 }
 
 Blade* HandBladeToRig(const LevelStage* stage, BladeAnimFormat* rig, const char* step) {
-  Blade* blade = LevelBlade(stage);
+  Blade* blade = stage ? stage->NowBlade() : nullptr;
   if (!blade || !rig || !rig->equipTr) {
     Log::Error(step, ": the level has no blade or no rig to hold it; the step is skipped");
     return nullptr;

@@ -83,7 +83,7 @@ Routine WieldingZone::StepRoutine(StepContext /*context*/) {
 
 bool WieldingZone::WieldingFrame() {
   Transform* tip = bladeTipTr.Get();
-  Blade* blade = LevelBlade(stageManager.Get());
+  Blade* blade = stageManager ? stageManager->NowBlade() : nullptr;
   if (isAllDummyCleared) {
     StopRoutine(dummyRoutine);
     EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);
