@@ -15,19 +15,14 @@
 #include "game/anim/StaticMethod.h"
 #include "game/anim/TamsoTransform.h"
 #include "game/common/GameFlow.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAura.h"
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
-#include "game/ui/TutorialManager.h"
 
 namespace hs {
 namespace {
-
-void SetHoldToDip(bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance())
-    tutorials->SetActiveTutorial(TutorialMent::HoldToDip, on);
-}
 
 void LogRendererState(const char* mark, const Blade* blade) {
   const MeshRenderer* rend = blade ? blade->meshRend.Get() : nullptr;
@@ -115,7 +110,7 @@ Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
   for (;;) {
     const PointerPhase phase = Input::pointerPhase();
     if (phase == PointerPhase::Pressed || phase == PointerPhase::Held) {
-      SetHoldToDip(false);
+      SetTutorial(TutorialMent::HoldToDip, false);
       SetCameraIndex(1);
       elapsed += Time::deltaTime();
       const float t = elapsed / kDippingSeconds;
@@ -123,7 +118,7 @@ Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
         b->transform()->SetPosition(takeOutPos + (dippingPos - takeOutPos) * EaseInOut(t));
       DippingEffect(true);
       if (t >= 1.f) {
-        SetHoldToDip(false);
+        SetTutorial(TutorialMent::HoldToDip, false);
         SetCameraIndex(0);
         LogRendererState("3", blade.Get());
         Haptics::SelectionTick();
@@ -135,7 +130,7 @@ Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
       }
     } else {
       // Released: the blade stays where it is and the held time carries over to the next press.
-      SetHoldToDip(true);
+      SetTutorial(TutorialMent::HoldToDip, true);
       SetCameraIndex(0);
     }
     co_await NextFrame();

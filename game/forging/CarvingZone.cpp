@@ -11,21 +11,17 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Platform.h"
 #include "game/effects/ActionLoop.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeCuttingPart.h"
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/SimpleGaugeBar.h"
-#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
 namespace {
-
-void SetPrompt(TutorialMent ment, bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
-}
 
 ParticleSystem* SpecialParticles(const ToolInfo* tool, size_t index) {
   if (!tool || index >= tool->specialObjs.size()) return nullptr;
@@ -105,7 +101,7 @@ Routine CarvingZone::StepRoutine(StepContext /*context*/) {
   lineOnMold = MakeUserLineOnMold();
   lineRendOnMold_answer = answer;
   nowToolsParent = rig;
-  SetPrompt(TutorialMent::HoldToCut, true);
+  SetTutorial(TutorialMent::HoldToCut, true);
   rig->MakeToolInfo(ToolName::Laser, true);
   rig->SetTargetPos(AtHeight(AnswerPoint(0), HeightMax()), false);
   co_await WaitSeconds(1.f);
@@ -133,7 +129,7 @@ Routine CarvingZone::StepRoutine(StepContext /*context*/) {
   }
   laserSound.Set(false);
   StopParticles();
-  SetPrompt(TutorialMent::HoldToCut, false);
+  SetTutorial(TutorialMent::HoldToCut, false);
   co_await WaitSeconds(0.5f);
 
   // Finish.
@@ -154,7 +150,7 @@ Routine CarvingZone::StepRoutine(StepContext /*context*/) {
 bool CarvingZone::CutFrame() {
   const float dt = Time::deltaTime();
   if (Input::GetMouseButtonUp(0) && !Input::GetMouseButtonDown(0)) {
-    SetPrompt(TutorialMent::HoldToCut, true);
+    SetTutorial(TutorialMent::HoldToCut, true);
     StopParticles();
   }
   float laserHeight = kLaserUpHeight;
@@ -164,7 +160,7 @@ bool CarvingZone::CutFrame() {
     ParticleSystem* smoke = smokeParticle.Get();
     if (smoke && !smoke->isPlaying()) smoke->Play();
     Haptics::SelectionTick();
-    SetPrompt(TutorialMent::HoldToCut, false);
+    SetTutorial(TutorialMent::HoldToCut, false);
     downAccumTime += dt;
     if (downAccumTime > kHoldDelay) {
       laserProgressAccumTime += dt;

@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
@@ -11,18 +12,9 @@
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/ItemScrollView.h"
-#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
-namespace {
-
-void SetTutorial(TutorialMent ment, bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
-}
-
-}  // namespace
-
 void HandleMakingZone::Awake() {
   resourceManager = ResourceManager::Instance();
   stageManager = LevelStage::Instance();

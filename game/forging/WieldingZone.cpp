@@ -19,12 +19,12 @@
 #include "game/effects/SoundManager.h"
 #include "game/forging/CuttingManager.h"
 #include "game/forging/Dummy.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/forging/WieldingSetUp.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
 #include "game/model/LevelStage.h"
-#include "game/ui/TutorialManager.h"
 
 namespace hs {
 namespace {
@@ -49,7 +49,7 @@ void WieldingZone::Awake() { stageManager = LevelStage::Instance(); }
 
 void WieldingZone::InitializeZone() {
   nowCreatedObjs.clear();
-  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorialWielding(-1);
+  SetTutorialWielding(-1);
 }
 
 void WieldingZone::ConsistZone() {
