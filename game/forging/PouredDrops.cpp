@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/forging/WaterDrop.h"
 #include "game/model/WaterDetector.h"
+#include "game/forging/WaterDrop.h"
 
 namespace hs {
 
