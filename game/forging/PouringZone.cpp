@@ -105,7 +105,35 @@ float PouringZone::DragWorldPerPixel() {
                      : kDragWorldPerPixel;
 }
 
+// What the pour's phases share; the phases are the zone's own routines, awaited in turn.
+struct PouringZone::PourRun {
+  Ref<LevelStage> stage;
+  Ref<SwordSet> swordSet;
+  Ref<Blade> blade;
+  Ref<OreBowlInfo> oreBowlInfo;
+  Ref<ToolsParent> toolsParent;
+  Ref<MeshRenderer> moldRend;
+  Ref<MeshRenderer> bladeRend;
+  Ref<ToolInfo> bowlTool;
+  bool isNextStepPlanGrinding = false;
+  Vector3 toolsParentInitialPos{0.f};
+  Quaternion moldTurn = kIdentityRotation;  // the frame the drag is read in
+  float totalTimeMoveWaterDrop = 0.f;
+  bool going = false;  // the phase ended as planned, so the next one runs
+};
+
 Routine PouringZone::StepRoutine(StepContext /*context*/) {
+  PourRun run;
+  co_await SetUpRoutine(run);
+  if (!run.going) co_return;
+  co_await PourRoutine(run);
+  if (!run.going) co_return;
+  co_await GatherRoutine(run);
+  if (!run.going) co_return;
+  co_await CloseRoutine(run);
+}
+
+Routine PouringZone::SetUpRoutine(PourRun& run) {
   const Ref<LevelStage> stage = stageManager;
   const Ref<SwordSet> swordSet = stage ? stage->nowSwordSet : nullptr;
   const Ref<Blade> blade = stage ? stage->NowBlade() : nullptr;
@@ -157,10 +185,32 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   // sword set), screen right towards its -z side, whichever way the level lays the mold.
   const Quaternion moldTurn =
       AngleAxis(EulerAngles(moldRend->transform()->rotation()).y, Vector3(0.f, 1.f, 0.f));
+  run = {stage,
+         swordSet,
+         blade,
+         oreBowlInfo,
+         toolsParent,
+         moldRend,
+         bladeRend,
+         bowlTool,
+         isNextStepPlanGrinding,
+         toolsParentInitialPos,
+         moldTurn};
+  run.going = true;
+}
+
+Routine PouringZone::PourRoutine(PourRun& run) {
+  const Ref<LevelStage>& stage = run.stage;
+  const Ref<Blade>& blade = run.blade;
+  const Ref<OreBowlInfo>& oreBowlInfo = run.oreBowlInfo;
+  const Ref<ToolsParent>& toolsParent = run.toolsParent;
+  const Ref<MeshRenderer>& moldRend = run.moldRend;
+  const Ref<MeshRenderer>& bladeRend = run.bladeRend;
+  const Ref<ToolInfo>& bowlTool = run.bowlTool;
+  const Quaternion moldTurn = run.moldTurn;
+  run.going = false;
   float pourDeltime = 0.f;
   const float pourTotalTime = 0.5f;
-  float totalTimeMoveWaterDrop = 0.f;
-
   // 3. Pour until the detectors see liquid over 95 % of the blade.
   ActionLoop pourSound(SoundName::Pour);  // from the first drop until the finger lifts
   // What the finger spills, kept within the physics world's bounds.
@@ -174,7 +224,7 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       toolsParent->MakeToolInfo(ToolName::None, true);
       SetPrompt(false);
       Log::Warning("ㅇㅓ디냐 ");
-      totalTimeMoveWaterDrop = 1.f;
+      run.totalTimeMoveWaterDrop = 1.f;
       pourSound.Set(false);
       co_await RetireDropsWhileWaiting(pouredDrops, 0.3f);
       break;
@@ -216,7 +266,12 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
     pouredDrops.Update(Time::time());
     co_await NextFrame();
   }
+  run.going = true;
+}
 
+Routine PouringZone::GatherRoutine(PourRun& run) {
+  const Ref<Blade>& blade = run.blade;
+  run.going = false;
   // 4. Gather: every drop flies to a random detector on the blade.
   if (!blade) co_return;
   SetMetalAtDropDepth(false);
@@ -227,11 +282,17 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       const WaterDetector* target =
           detectors[static_cast<size_t>(Random::Range(0, static_cast<int>(detectors.size())))].Get();
       if (drop && target)
-        drop->MoveWaterDrop(target->transform()->position(), totalTimeMoveWaterDrop, waterDropMoveCurv);
+        drop->MoveWaterDrop(target->transform()->position(), run.totalTimeMoveWaterDrop, waterDropMoveCurv);
     }
   }
-  co_await WaitSeconds(totalTimeMoveWaterDrop);
+  co_await WaitSeconds(run.totalTimeMoveWaterDrop);
+  run.going = true;
+}
 
+Routine PouringZone::CloseRoutine(PourRun& run) {
+  const Ref<SwordSet>& swordSet = run.swordSet;
+  const Ref<Blade>& blade = run.blade;
+  const bool isNextStepPlanGrinding = run.isNextStepPlanGrinding;
   // 5. The blade comes out of the mold red-hot in its metal colour.
   if (!blade) co_return;
   Log::Debug("다음스텝 Grinding ? ", isNextStepPlanGrinding ? "True" : "False");

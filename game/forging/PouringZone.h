@@ -74,6 +74,15 @@ class PouringZone final : public ComponentT<PouringZone, StepZone> {
   void VisitRefs(RefVisitor& v) override { v(stageManager, waterDropParent, waterDropTemplate); }
 
  private:
+  struct PourRun;
+  // The step's phases. Set-up: the blade's detectors and lumps, the combine system, the bowl
+  // brought over the mold onto the rig. Pour: until the detectors see liquid over kFullPerone of
+  // the blade. Gather: every drop flies onto the blade. Close: the blade comes out red-hot, the
+  // drops shrink away, the combine system goes off.
+  Routine SetUpRoutine(PourRun& run);
+  Routine PourRoutine(PourRun& run);
+  Routine GatherRoutine(PourRun& run);
+  Routine CloseRoutine(PourRun& run);
   // The combine plane level with the mold's top and centred over it.
   void LayCombinePlaneOver(const Bounds& mold);
   // Whether the metal is depth-tested where its drops lie (while they pour) or at the combine plane,
