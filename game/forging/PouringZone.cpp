@@ -37,6 +37,16 @@
 namespace hs {
 namespace {
 
+constexpr float kPourDelaySeconds = 0.5f;   // held before the tipped bowl starts spilling
+constexpr float kTipRate = 3.f;             // how fast the held bowl tips (per second)
+constexpr float kUprightRate = 2.f;         // how fast the idle bowl rights itself
+constexpr float kRetireSeconds = 0.3f;      // the simulated drops retired once the mold is full
+constexpr float kGatherSeconds = 1.f;       // the drops' flight onto the blade
+constexpr float kDirtShade = 0.8f;          // the lumps' colour against the metal's
+constexpr float kRedHotSeconds = 0.5f;      // the blade shown red-hot before the drops shrink
+constexpr float kShrinkSeconds = 2.5f;      // the drops' shrinking, at its slowest
+constexpr float kCombinePlaneLift = 0.02f;  // the combine plane over the mold's top
+
 void SetPrompt(bool on) { SetTutorial(TutorialMent::SwipeToPour, on); }
 
 void SetPouring(OreBowlInfo& bowl, bool on) {
@@ -72,7 +82,8 @@ void PouringZone::LayCombinePlaneOver(const Bounds& mold) {
   // The metal takes the drops' depth, not the plane's; level with the mold's top, the plane covers
   // the view behind the stream and around the mold where spills land.
   const Vector3 centre = mold.center;
-  plane->transform()->SetPositionAndRotation({centre.x, mold.max().y + 0.02f, centre.z}, kIdentityRotation);
+  plane->transform()->SetPositionAndRotation({centre.x, mold.max().y + kCombinePlaneLift, centre.z},
+                                             kIdentityRotation);
 }
 
 void PouringZone::SetMetalAtDropDepth(bool on) {
@@ -210,7 +221,7 @@ Routine PouringZone::PourRoutine(PourRun& run) {
   const Quaternion moldTurn = run.moldTurn;
   run.going = false;
   float pourDeltime = 0.f;
-  const float pourTotalTime = 0.5f;
+  const float pourTotalTime = kPourDelaySeconds;
   // 3. Pour until the detectors see liquid over 95 % of the blade.
   ActionLoop pourSound(SoundName::Pour);  // from the first drop until the finger lifts
   // What the finger spills, kept within the physics world's bounds.
@@ -224,9 +235,9 @@ Routine PouringZone::PourRoutine(PourRun& run) {
       toolsParent->MakeToolInfo(ToolName::None, true);
       SetPrompt(false);
       Log::Warning("ㅇㅓ디냐 ");
-      run.totalTimeMoveWaterDrop = 1.f;
+      run.totalTimeMoveWaterDrop = kGatherSeconds;
       pourSound.Set(false);
-      co_await RetireDropsWhileWaiting(pouredDrops, 0.3f);
+      co_await RetireDropsWhileWaiting(pouredDrops, kRetireSeconds);
       break;
     }
     const float dt = Time::deltaTime();
@@ -246,7 +257,7 @@ Routine PouringZone::PourRoutine(PourRun& run) {
         drag.TakeAnchor(toolsParent->transform()->position(), mouse);
       } else {
         toolsParent->SetTargetPos(candidate, true);
-        tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * 3.f));
+        tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * kTipRate));
         pourDeltime += dt;
         if (pourDeltime > pourTotalTime)
           for (int i = 0; i < kDropsPerFrame; ++i) pouredDrops.Add(SpawnWaterDrop(*oreBowlInfo));
@@ -260,7 +271,7 @@ Routine PouringZone::PourRoutine(PourRun& run) {
       toolsParent->SetTargetPos(lifted, true);
       SetPouring(*oreBowlInfo, false);
     } else {
-      tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMin(), 2.f * dt));
+      tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMin(), kUprightRate * dt));
     }
     pourSound.Set(pourDeltime > pourTotalTime);
     pouredDrops.Update(Time::time());
@@ -305,23 +316,23 @@ Routine PouringZone::CloseRoutine(PourRun& run) {
     if (const Ore* ore = swordSet->PairedOre()) blade->SetMetalColor(ore->SharedMetalColor());
   if (isNextStepPlanGrinding) {
     const Color c = blade->MetalColor();
-    const Color dirt(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a * 0.8f);
+    const Color dirt(c.r * kDirtShade, c.g * kDirtShade, c.b * kDirtShade, c.a * kDirtShade);
     for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects)
       if (BladeDirtyObject* l = lump.Get()) {
         l->SetMetalColor(dirt);
         l->SetMetalHeatingPerone(1.f);
       }
   }
-  co_await WaitSeconds(0.5f);
+  co_await WaitSeconds(kRedHotSeconds);
 
   // 6. Shrink the drops away.
   Log::Warning("ㅇㅓ디냐 3");
   if (Transform* parent = waterDropParent.Get())
     for (int i = 0; i < parent->childCount(); ++i)
       if (WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>())
-        drop->SetGraphicScale(0.f, 2.5f / Random::Range(1.f, 3.f));
+        drop->SetGraphicScale(0.f, kShrinkSeconds / Random::Range(1.f, 3.f));
   Log::Warning("ㅇㅓ디냐 4");
-  co_await WaitSeconds(2.5f);
+  co_await WaitSeconds(kShrinkSeconds);
 
   // 7. Camera and plane off, drops gone.
   SetWaterDropCombineSystem(false);
