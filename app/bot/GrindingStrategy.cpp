@@ -29,8 +29,7 @@ constexpr float kChaseMaxStep = 0.012f;
 
 const MeshRenderer* BladeLook() {
   const StageManager* stage = StageManager::Instance();
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  const Blade* blade = sword ? sword->blade.Get() : nullptr;
+  const Blade* blade = stage ? stage->NowBlade() : nullptr;
   return blade ? blade->meshRend.Get() : nullptr;
 }
 
@@ -60,8 +59,7 @@ Vector3 WayTo(const BladeDirtyObject& lump) {
 // The lump still on the blade nearest to the grinder.
 BladeDirtyObject* NearestLump() {
   const StageManager* stage = StageManager::Instance();
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  const Blade* blade = sword ? sword->blade.Get() : nullptr;
+  const Blade* blade = stage ? stage->NowBlade() : nullptr;
   if (!blade) return nullptr;
   BladeDirtyObject* best = nullptr;
   for (const Ref<BladeDirtyObject>& ref : blade->dirtyObjects) {

@@ -34,8 +34,7 @@ struct MoldLook {
 
 const Blade* LevelBlade() {
   const StageManager* stage = StageManager::Instance();
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
+  return stage ? stage->NowBlade() : nullptr;
 }
 
 std::optional<MoldLook> Mold() {

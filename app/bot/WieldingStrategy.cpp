@@ -35,8 +35,7 @@ constexpr float kHighest = 0.8f;
 
 const Transform* SwordTip() {
   const StageManager* stage = StageManager::Instance();
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  const Blade* blade = sword ? sword->blade.Get() : nullptr;
+  const Blade* blade = stage ? stage->NowBlade() : nullptr;
   return blade ? blade->transform()->Find("bladeTipTr") : nullptr;
 }
 

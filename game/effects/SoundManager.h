@@ -20,11 +20,12 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
-#include "game/effects/SoundName.h"
+#include "game/common/SoundName.h"
+#include "game/common/SoundPlayer.h"
 
 namespace hs {
 
-class SoundManager final : public ComponentT<SoundManager> {
+class SoundManager final : public ComponentT<SoundManager, SoundPlayer> {
  public:
   static constexpr size_t kSoundCount = EnumValues<SoundName>().size();
 
@@ -39,7 +40,7 @@ class SoundManager final : public ComponentT<SoundManager> {
 
   void SetClip(SoundName name, ClipId clip, float gain = 1.f);
 
-  void Play(SoundName name);
+  void Play(SoundName name) override;
   // Starting a loop that is already playing, or stopping one that is not, does nothing.
   void StartLoop(SoundName name);
   void StopLoop(SoundName name);

@@ -10,12 +10,12 @@
 #include "game/common/Singleton.h"
 #include "game/effects/ParticleManager.h"
 #include "game/flow/PlayerController.h"
-#include "game/flow/StepPlanning.h"
 #include "game/forging/CuttingManager.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
+#include "game/items/StepPlanning.h"
 #include "game/model/Ore.h"
 #include "game/model/OreBowlInfo.h"
 #include "game/ui/ComplimentManager.h"
@@ -235,8 +235,7 @@ Routine StageManager::TotalStepRoutine() {
     if (std::optional<ItemType> listType = ItemListOfStep(step)) RefreshItemScrollView(*listType);
     if (CuttingManager* cutting = CuttingManager::Instance())
       if (SwipeCutter* cutter = cutting->mouseBehaviour.Get()) cutter->SetEnabled(step == StepName::Wielding);
-    if (const SwordSet* sword = nowSwordSet.Get())
-      if (Blade* blade = sword->blade.Get()) blade->MakeBladeStatus(step);
+    if (Blade* blade = NowBlade()) blade->MakeBladeStatus(step);
     if (SimpleProgressBar* bar = StepBar(uiManager); bar && !lastStep)
       bar->SetIconStatus(step, IconStatusName::TargetIcon);
 

@@ -16,19 +16,14 @@
 #include "game/anim/TamsoTransform.h"
 #include "game/common/GameFlow.h"
 #include "game/effects/ActionLoop.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAura.h"
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
-#include "game/ui/TutorialManager.h"
 
 namespace hs {
 namespace {
-
-void SetHoldToDip(bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance())
-    tutorials->SetActiveTutorial(TutorialMent::HoldToDip, on);
-}
 
 void LogRendererState(const char* mark, const Blade* blade) {
   const MeshRenderer* rend = blade ? blade->meshRend.Get() : nullptr;
@@ -80,8 +75,7 @@ void BladeCoatingZone::SetCameraIndex(int index) const {
 
 std::optional<BladeCoatingZone::DipPath> BladeCoatingZone::HangBladeOverPot() const {
   const LevelStage* stage = stageManager.Get();
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  Blade* blade = sword ? sword->blade.Get() : nullptr;
+  Blade* blade = stage ? stage->NowBlade() : nullptr;
   const Transform* handlePoint = blade ? blade->bladeHandlePoint.Get() : nullptr;
   if (!handlePoint || !dippingTr || !takeOutTr) {
     Log::Error("coating: no blade, handle point or pot places to dip it");
@@ -119,7 +113,7 @@ Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
     const PointerPhase phase = Input::pointerPhase();
     bubbles.Set(phase == PointerPhase::Pressed || phase == PointerPhase::Held);
     if (phase == PointerPhase::Pressed || phase == PointerPhase::Held) {
-      SetHoldToDip(false);
+      SetTutorial(TutorialMent::HoldToDip, false);
       SetCameraIndex(1);
       elapsed += Time::deltaTime();
       const float t = elapsed / kDippingSeconds;
@@ -127,7 +121,7 @@ Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
         b->transform()->SetPosition(takeOutPos + (dippingPos - takeOutPos) * EaseInOut(t));
       DippingEffect(true);
       if (t >= 1.f) {
-        SetHoldToDip(false);
+        SetTutorial(TutorialMent::HoldToDip, false);
         SetCameraIndex(0);
         LogRendererState("3", blade.Get());
         Haptics::SelectionTick();
@@ -139,7 +133,7 @@ Routine BladeCoatingZone::StepRoutine(StepContext /*context*/) {
       }
     } else {
       // Released: the blade stays where it is and the held time carries over to the next press.
-      SetHoldToDip(true);
+      SetTutorial(TutorialMent::HoldToDip, true);
       SetCameraIndex(0);
     }
     co_await NextFrame();

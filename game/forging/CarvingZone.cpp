@@ -11,21 +11,17 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Platform.h"
 #include "game/effects/ActionLoop.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/BladeCuttingPart.h"
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/SimpleGaugeBar.h"
-#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
 namespace {
-
-void SetPrompt(TutorialMent ment, bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
-}
 
 ParticleSystem* SpecialParticles(const ToolInfo* tool, size_t index) {
   if (!tool || index >= tool->specialObjs.size()) return nullptr;
@@ -86,12 +82,9 @@ void CarvingZone::StopParticles() const {
   if (ParticleSystem* sparks = sparkParticle.Get()) sparks->Stop();
 }
 
-Routine CarvingZone::StepRoutine(StepContext /*context*/) { return CarvingRoutine(Ref<CarvingZone>(this)); }
-
-Routine CarvingZone::CarvingRoutine(Ref<CarvingZone> self) {
-  // Runs on the stage, so the zone, the rig and the lines are re-read after every wait.
-  CarvingZone* zone = self.Get();
-  const LevelStage* stage = zone->stageManager.Get();
+Routine CarvingZone::StepRoutine(StepContext /*context*/) {
+  // The zone's own routine: the rig and the lines are re-read after every wait.
+  const LevelStage* stage = stageManager.Get();
   ToolsParent* rig = stage ? stage->nowToolsParent.Get() : nullptr;
   const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   LineRenderer* answer = sword ? sword->LineRendOnMold_answer() : nullptr;
@@ -100,59 +93,54 @@ Routine CarvingZone::CarvingRoutine(Ref<CarvingZone> self) {
     co_return;
   }
   // Start.
-  if (SimpleGaugeBar* gauge = zone->DrawingGauge()) {
+  if (SimpleGaugeBar* gauge = DrawingGauge()) {
     gauge->SetTargetPerone(0.f);
     // Its refresh stops whenever the step's page is hidden, so it is restarted with every cut.
     if (gauge->gameObject()->activeInHierarchy()) gauge->StartGaugeRoutine();
   }
-  zone->lineOnMold = zone->MakeUserLineOnMold();
-  zone->lineRendOnMold_answer = answer;
-  zone->nowToolsParent = rig;
-  SetPrompt(TutorialMent::HoldToCut, true);
+  lineOnMold = MakeUserLineOnMold();
+  lineRendOnMold_answer = answer;
+  nowToolsParent = rig;
+  SetTutorial(TutorialMent::HoldToCut, true);
   rig->MakeToolInfo(ToolName::Laser, true);
-  rig->SetTargetPos(AtHeight(zone->AnswerPoint(0), zone->HeightMax()), false);
+  rig->SetTargetPos(AtHeight(AnswerPoint(0), HeightMax()), false);
   co_await WaitSeconds(1.f);
 
   // Set-up.
-  zone = self.Get();
-  if (!zone) co_return;
-  if (LineRenderer* cut = zone->lineOnMold.Get()) cut->gameObject()->SetActive(true);
-  zone->posIndex = 0;
-  if (const LineRenderer* a = zone->lineRendOnMold_answer.Get()) zone->posCount = a->positionCount();
-  zone->downAccumTime = 0.f;
-  zone->laserProgressAccumTime = 0.f;
-  zone->laserProgresstotalTime = kCutTotalTime;
-  zone->dotPosToAdd = Vector3(0.f);
-  rig = zone->nowToolsParent.Get();
+  if (LineRenderer* cut = lineOnMold.Get()) cut->gameObject()->SetActive(true);
+  posIndex = 0;
+  if (const LineRenderer* a = lineRendOnMold_answer.Get()) posCount = a->positionCount();
+  downAccumTime = 0.f;
+  laserProgressAccumTime = 0.f;
+  laserProgresstotalTime = kCutTotalTime;
+  dotPosToAdd = Vector3(0.f);
+  rig = nowToolsParent.Get();
   const ToolInfo* laser = rig ? rig->GetToolInfo(ToolName::Laser) : nullptr;
-  zone->smokeParticle = SpecialParticles(laser, 1);
-  zone->sparkParticle = SpecialParticles(laser, 2);
+  smokeParticle = SpecialParticles(laser, 1);
+  sparkParticle = SpecialParticles(laser, 2);
 
   // Cutting, one pass per frame; the laser hums while it burns.
   ActionLoop laserSound(SoundName::Laser);
   for (;;) {
-    zone = self.Get();
-    if (!zone || !zone->lineRendOnMold_answer || !zone->nowToolsParent) co_return;
-    if (zone->CutFrame()) break;
+    if (!lineRendOnMold_answer || !nowToolsParent) co_return;
+    if (CutFrame()) break;
     laserSound.Set(Input::GetMouseButton(0));
     co_await NextFrame();
   }
   laserSound.Set(false);
-  zone->StopParticles();
-  SetPrompt(TutorialMent::HoldToCut, false);
+  StopParticles();
+  SetTutorial(TutorialMent::HoldToCut, false);
   co_await WaitSeconds(0.5f);
 
   // Finish.
-  zone = self.Get();
-  if (!zone) co_return;
-  if (LineRenderer* a = zone->lineRendOnMold_answer.Get()) a->gameObject()->SetActive(false);
-  if (LineRenderer* cut = zone->lineOnMold.Get()) cut->gameObject()->SetActive(false);
-  if (SimpleGaugeBar* gauge = zone->DrawingGauge()) gauge->SetTargetPerone(1.f);
-  if (ToolsParent* r = zone->nowToolsParent.Get()) {
+  if (LineRenderer* a = lineRendOnMold_answer.Get()) a->gameObject()->SetActive(false);
+  if (LineRenderer* cut = lineOnMold.Get()) cut->gameObject()->SetActive(false);
+  if (SimpleGaugeBar* gauge = DrawingGauge()) gauge->SetTargetPerone(1.f);
+  if (ToolsParent* r = nowToolsParent.Get()) {
     r->SetTargetPos(AtHeight(r->transform()->position(), kRigAwayHeight), true);
     r->MakeToolInfo(ToolName::None, true);
   }
-  if (const LevelStage* s = zone->stageManager.Get())
+  if (const LevelStage* s = stageManager.Get())
     if (const SwordSet* sw = s->nowSwordSet.Get())
       if (BladeCuttingPart* part = sw->bladeCuttingPart.Get()) part->CastAway();
   Log::Debug("carving: the outline is cut, the cutting part is thrown out");
@@ -162,7 +150,7 @@ Routine CarvingZone::CarvingRoutine(Ref<CarvingZone> self) {
 bool CarvingZone::CutFrame() {
   const float dt = Time::deltaTime();
   if (Input::GetMouseButtonUp(0) && !Input::GetMouseButtonDown(0)) {
-    SetPrompt(TutorialMent::HoldToCut, true);
+    SetTutorial(TutorialMent::HoldToCut, true);
     StopParticles();
   }
   float laserHeight = kLaserUpHeight;
@@ -172,7 +160,7 @@ bool CarvingZone::CutFrame() {
     ParticleSystem* smoke = smokeParticle.Get();
     if (smoke && !smoke->isPlaying()) smoke->Play();
     Haptics::SelectionTick();
-    SetPrompt(TutorialMent::HoldToCut, false);
+    SetTutorial(TutorialMent::HoldToCut, false);
     downAccumTime += dt;
     if (downAccumTime > kHoldDelay) {
       laserProgressAccumTime += dt;

@@ -4,9 +4,8 @@
 // it and pauses. Five seconds of held travel complete the cut; the cut-out part is thrown out of
 // the mold and the step ends. The HUD's drawing gauge shows how far along the outline it is.
 //
-// A fresh zone is made under its step plan's spawn point for every level; the stage runs
-// StepRoutine on itself and waits for it. The routine keeps a Ref to this zone and ends quietly
-// when the zone goes.
+// A fresh zone is made under its step plan's spawn point for every level; the stage waits for its
+// StepRoutine, which is the zone's own: it stops when the zone goes, and the stage goes on.
 //
 //   co_await stage->StartRoutine(stage->CarvingZone()->StepRoutine());
 //
@@ -78,7 +77,6 @@ class CarvingZone final : public ComponentT<CarvingZone, StepZone> {
   }
 
  private:
-  static Routine CarvingRoutine(Ref<CarvingZone> self);
   SimpleGaugeBar* DrawingGauge() const;
   // Answer point i in world space, as the answer line draws it.
   Vector3 AnswerPoint(int i) const;

@@ -12,4 +12,8 @@ void SetTutorial(TutorialMent ment, bool on) {
   if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
 }
 
+void SetTutorialWielding(int index) {
+  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorialWielding(index);
+}
+
 }  // namespace hs

@@ -16,5 +16,7 @@ class LevelStage;
 // The plan of `step` shows its camera pose `index` (none for a missing plan).
 void SetStepCamera(LevelStage* stage, StepName step, int index);
 void SetTutorial(TutorialMent ment, bool on);
+// The wielding hand's state (-1 hides it), as TutorialManager::SetActiveTutorialWielding.
+void SetTutorialWielding(int index);
 
 }  // namespace hs

@@ -15,27 +15,17 @@
 #include "game/common/LayerManager.h"
 #include "game/effects/ActionLoop.h"
 #include "game/forging/BoundaryExcess.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/forging/ToolsParent.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeDirtyObject.h"
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
-#include "game/ui/TutorialManager.h"
 
 namespace hs {
 namespace {
 
 constexpr Vector3 kDown{0.f, -1.f, 0.f};
-
-void SetSwerveToSmooth(bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance())
-    tutorials->SetActiveTutorial(TutorialMent::SwerveToSmooth, on);
-}
-
-Blade* WorkingBlade(const LevelStage* stage) {
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
-}
 
 Transform* Grinder(const ToolsParent& rig) {
   const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
@@ -108,12 +98,12 @@ ParticleSystem* GrindingZone::Sparks(const ToolsParent& rig) {
 Routine GrindingZone::StepRoutine(StepContext /*context*/) {
   // The routine is the zone's own, so `this` holds at every resume; rig and blade are re-read.
   const Ref<ToolsParent> rig = stageManager ? stageManager->nowToolsParent : Ref<ToolsParent>();
-  const Ref<Blade> blade = WorkingBlade(stageManager.Get());
+  const Ref<Blade> blade = stageManager ? stageManager->NowBlade() : nullptr;
   if (!rig || !blade) {
     Log::Error("grinding: the level has no tool rig or no blade to grind");
     co_return;
   }
-  SetSwerveToSmooth(true);
+  SetTutorial(TutorialMent::SwerveToSmooth, true);
   co_await blade->MoveBlade(transform()->position(), Euler(0.f, 90.f, 0.f), 1.f, false);
   if (!rig || !blade) co_return;
 
@@ -130,7 +120,7 @@ Routine GrindingZone::StepRoutine(StepContext /*context*/) {
     if (!r || !b) co_return;
     if (IsClean(*b)) {
       grinderSound.Set(false);
-      SetSwerveToSmooth(false);
+      SetTutorial(TutorialMent::SwerveToSmooth, false);
       if (ParticleSystem* sparks = Sparks(*r)) sparks->Stop();
       r->SetTargetPos(AtHeight(r->transform()->position(), kLiftAwayHeight), true);
       r->MakeToolInfo(ToolName::None, true);
@@ -144,7 +134,7 @@ Routine GrindingZone::StepRoutine(StepContext /*context*/) {
         break;
       case PointerPhase::Held: Grind(*r, *b); break;
       case PointerPhase::Released:
-        SetSwerveToSmooth(true);
+        SetTutorial(TutorialMent::SwerveToSmooth, true);
         if (ParticleSystem* sparks = Sparks(*r)) sparks->Stop();
         r->SetTargetPos(AtHeight(r->transform()->position(), HeightMax()), true);
         break;
@@ -156,7 +146,7 @@ Routine GrindingZone::StepRoutine(StepContext /*context*/) {
 }
 
 void GrindingZone::Grind(ToolsParent& rig, Blade& blade) {
-  SetSwerveToSmooth(false);
+  SetTutorial(TutorialMent::SwerveToSmooth, false);
   // A drag to the right moves the grinder along +z, a drag upwards along -x.
   const Vector3 delta = drag.PointerDelta(StaticMethod::MousePosition());
   const float scale =

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
 #include "game/effects/SoundManager.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
@@ -12,23 +13,9 @@
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/ItemScrollView.h"
-#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
-namespace {
-
-void SetTutorial(TutorialMent ment, bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
-}
-
-Blade* WorkingBlade(const LevelStage* stage) {
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
-}
-
-}  // namespace
-
 void HandleMakingZone::Awake() {
   resourceManager = ResourceManager::Instance();
   stageManager = LevelStage::Instance();
@@ -43,12 +30,12 @@ Routine HandleMakingZone::StepRoutine(StepContext context) {
   if (const LevelStage* stage = stageManager.Get()) {
     // Grinding ends by cooling the blade; anything else leaves it hot from the pour.
     if (stage->StepNameAt(-1) != StepName::Grinding)
-      if (Blade* blade = WorkingBlade(stage)) {
+      if (Blade* blade = stage->NowBlade()) {
         PlaySound(SoundName::Cooling);
         co_await blade->SetBladeAndDirtyObjectsHeatingPerone(kCoolingSeconds);
       }
   }
-  if (Blade* blade = WorkingBlade(stageManager.Get()))
+  if (Blade* blade = stageManager ? stageManager->NowBlade() : nullptr)
     co_await blade->MoveBlade(transform()->position(), Euler(0.f, 0.f, 90.f), 1.f, false);
 
   switch (levelType) {
@@ -85,7 +72,7 @@ Routine HandleMakingZone::ChooseHandleRoutine() {
 
 void HandleMakingZone::EquipAuto(const BladeHandle* bladeHandleTemplate) {
   LevelStage* stage = stageManager.Get();
-  Blade* blade = WorkingBlade(stage);
+  Blade* blade = stage ? stage->NowBlade() : nullptr;
   const Transform* point = blade ? blade->bladeHandlePoint.Get() : nullptr;
   if (!bladeHandleTemplate || !point) {
     Log::Error("handle making: no paired handle or no blade socket to fit it to");
@@ -120,7 +107,7 @@ void HandleMakingZone::PutToolsAway(bool placeAtZone) {
 }
 
 void HandleMakingZone::PlayParticleAtBlade(ParticleTypeName particleTypeName) {
-  const Blade* blade = WorkingBlade(stageManager.Get());
+  const Blade* blade = stageManager ? stageManager->NowBlade() : nullptr;
   ParticleManager* particles = ParticleManager::Instance();
   const ParticlePlan* plan = particles ? particles->GetParticle(particleTypeName) : nullptr;
   // The bursts belong to the zone, so a blade moved on later leaves them where the sword was made.

@@ -4,7 +4,7 @@
 // previous handle retired) and goes on with Next; on special and bonus stages the sword set's
 // paired handle is fitted automatically. Either way the finished-sword performance closes it.
 //
-//   co_await zone->StepRoutine(LevelType::SpecialStage);   // the stage awaits it
+//   co_await zone->StepRoutine({.levelType = LevelType::SpecialStage});   // the stage awaits it
 //
 // A fresh zone is made under its step plan's spawn point for every level; the step routine belongs
 // to the zone, which stays until the next level build.

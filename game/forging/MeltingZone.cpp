@@ -47,13 +47,12 @@ const std::vector<Ref<Ore>>& MeltingZone::nowOres() const {
 
 Routine MeltingZone::StepRoutine(StepContext context) {
   const LevelType levelType = context.levelType;
-  const Ref<MeltingZone> self(this);
   if (!stageManager) co_return;
   if (SimpleGaugeBar* gauge = MeltingGauge()) gauge->StartGaugeRoutine();
   if (levelType == LevelType::StandardStage && stageManager->StepNameAt(-1) != StepName::Sorting)
     if (SortingZone* sorting = stageManager->ZoneOf<SortingZone>(StepName::Sorting)) {
       co_await sorting->AutoOreSpawnIfOreDontExist();
-      if (!self || !stageManager) co_return;
+      if (!stageManager) co_return;
     }
   OreBowlInfo* bowl = stageManager->nowOreBowlInfo.Get();
   if (!bowl) {
@@ -62,9 +61,7 @@ Routine MeltingZone::StepRoutine(StepContext context) {
   }
   bowl->MakeOreBowlMode(OreBowlInfo::BowlMode::InMeltingZone);
   co_await HeatingOre();
-  if (!self) co_return;
   co_await FillAndMelt();
-  if (!self) co_return;
   co_await WaitSeconds(0.3f);
   if (SimpleGaugeBar* gauge = MeltingGauge()) gauge->StopGaugeRoutine();
 }
@@ -76,7 +73,6 @@ Routine MeltingZone::HeatingOre() {
 }
 
 Routine MeltingZone::FillAndMelt() {
-  const Ref<MeltingZone> self(this);
   accumTime = 0.f;
   totalTime = 3.f;
   nowTempPerone = 0.f;
@@ -122,7 +118,6 @@ Routine MeltingZone::FillAndMelt() {
       if (OreBowlLiquid* liquid = bowl->oreBowlLiquid.Get()) liquid->targetFillPerone = accumTime / totalTime;
     if (accumTime / totalTime > 1.f) break;
     co_await NextFrame();
-    if (!self) co_return;
   }
   sizzle.Set(false);
   SetTutorial(TutorialMent::MeltingHoldInGreen, false);

@@ -2,10 +2,10 @@
 // The melting step: holding anywhere blows the brazier up and raises the temperature on the melting
 // gauge, letting go lets it fall at half the speed. While it stays in the green band the pieces melt,
 // lowest first, and the bowl fills; three seconds in the band in total fill it.
-// A fresh zone is made under its step plan's spawn point for every level; the stage runs
-// StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+// A fresh zone is made under its step plan's spawn point for every level; the stage waits for its
+// StepRoutine, which is the zone's own: it stops when the zone goes, and the stage goes on.
 //
-//   co_await stage->StartRoutine(melting->StepRoutine(LevelType::StandardStage));
+//   co_await stage->StartRoutine(melting->StepRoutine({.levelType = LevelType::StandardStage}));
 //
 // The pieces are the sorting zone's own list (nowOres), read where it lives; melted pieces read as
 // gone there.

@@ -78,38 +78,28 @@ void PinataWieldingZone::ConsistZone() {
 }
 
 Routine PinataWieldingZone::StepRoutine(StepContext /*context*/) {
-  return PinataRoutine(Ref<PinataWieldingZone>(this));
-}
-
-Routine PinataWieldingZone::PinataRoutine(Ref<PinataWieldingZone> self) {
-  // Runs on the stage: the zone, the rig, the piñata and the blade are read again after every wait.
-  PinataWieldingZone* zone = self.Get();
-  zone->ConsistZone();
-  Ref<Blade> blade = HandBladeToRig(zone->stageManager.Get(), zone->nowBladeAnimFormat.Get(), "pinata");
+  // The zone's own routine: the rig, the piñata and the blade are read again after every wait.
+  ConsistZone();
+  Ref<Blade> blade = HandBladeToRig(stageManager.Get(), nowBladeAnimFormat.Get(), "pinata");
   if (!blade) co_return;
   co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
 
-  zone = self.Get();
-  if (!zone || !blade) co_return;
-  zone->bladeTipTr = BeginWielding(*zone, *blade.Get(), zone->nowBladeAnimFormat, zone->swipe, &IdleRig,
-                                   zone->followRoutine);
-  zone->watchdog = 0.f;
+  if (!blade) co_return;
+  bladeTipTr = BeginWielding(*this, *blade.Get(), nowBladeAnimFormat, swipe, &IdleRig, followRoutine);
+  watchdog = 0.f;
   for (;;) {
-    zone = self.Get();
-    if (!zone || !zone->bladeTipTr) co_return;
-    if (zone->SmashingFrame()) break;
+    if (!bladeTipTr) co_return;
+    if (SmashingFrame()) break;
     co_await NextFrame();
   }
   co_await WaitSeconds(kSettleSeconds);
-  zone = self.Get();
-  if (!zone) co_return;
-  Log::Debug("pinata: ", zone->nowWieldingCount, " hits; the pinata breaks");
-  co_await zone->PinataWieldingClearRoutine();
+  Log::Debug("pinata: ", nowWieldingCount, " hits; the pinata breaks");
+  co_await PinataWieldingClearRoutine();
 }
 
 bool PinataWieldingZone::SmashingFrame() {
   Transform* tip = bladeTipTr.Get();
-  Blade* blade = LevelBlade(stageManager.Get());
+  Blade* blade = stageManager ? stageManager->NowBlade() : nullptr;
   if (nowWieldingCount > kHitLimit - 1 || watchdog > kWatchdogSeconds) {
     EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);
     return true;

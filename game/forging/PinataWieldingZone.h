@@ -8,7 +8,8 @@
 //
 //   co_await stage->StartRoutine(stage->PinataWieldingZone()->StepRoutine());
 //
-// Touch handling, drag and follow are the wielding step's (WieldingSwipe.h).
+// A fresh zone is made for every level; its step and follow routines are its own and stop when it
+// goes. Touch handling, drag and follow are the wielding step's (WieldingSwipe.h).
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -60,7 +61,6 @@ class PinataWieldingZone final : public ComponentT<PinataWieldingZone, StepZone>
   }
 
  private:
-  static Routine PinataRoutine(Ref<PinataWieldingZone> self);
   // One frame of smashing; true once the hit limit or the watchdog ends it.
   bool SmashingFrame();
   void HitAlongSweep(Transform& tip);

@@ -38,6 +38,16 @@
 namespace hs {
 namespace {
 
+constexpr float kPourDelaySeconds = 0.5f;   // held before the tipped bowl starts spilling
+constexpr float kTipRate = 3.f;             // how fast the held bowl tips (per second)
+constexpr float kUprightRate = 2.f;         // how fast the idle bowl rights itself
+constexpr float kRetireSeconds = 0.3f;      // the simulated drops retired once the mold is full
+constexpr float kGatherSeconds = 1.f;       // the drops' flight onto the blade
+constexpr float kDirtShade = 0.8f;          // the lumps' colour against the metal's
+constexpr float kRedHotSeconds = 0.5f;      // the blade shown red-hot before the drops shrink
+constexpr float kShrinkSeconds = 2.5f;      // the drops' shrinking, at its slowest
+constexpr float kCombinePlaneLift = 0.02f;  // the combine plane over the mold's top
+
 void SetPrompt(bool on) { SetTutorial(TutorialMent::SwipeToPour, on); }
 
 void SetPouring(OreBowlInfo& bowl, bool on) {
@@ -73,7 +83,8 @@ void PouringZone::LayCombinePlaneOver(const Bounds& mold) {
   // The metal takes the drops' depth, not the plane's; level with the mold's top, the plane covers
   // the view behind the stream and around the mold where spills land.
   const Vector3 centre = mold.center;
-  plane->transform()->SetPositionAndRotation({centre.x, mold.max().y + 0.02f, centre.z}, kIdentityRotation);
+  plane->transform()->SetPositionAndRotation({centre.x, mold.max().y + kCombinePlaneLift, centre.z},
+                                             kIdentityRotation);
 }
 
 void PouringZone::SetMetalAtDropDepth(bool on) {
@@ -105,11 +116,39 @@ float PouringZone::DragWorldPerPixel() {
                      : kDragWorldPerPixel;
 }
 
+// What the pour's phases share; the phases are the zone's own routines, awaited in turn.
+struct PouringZone::PourRun {
+  Ref<LevelStage> stage;
+  Ref<SwordSet> swordSet;
+  Ref<Blade> blade;
+  Ref<OreBowlInfo> oreBowlInfo;
+  Ref<ToolsParent> toolsParent;
+  Ref<MeshRenderer> moldRend;
+  Ref<MeshRenderer> bladeRend;
+  Ref<ToolInfo> bowlTool;
+  bool isNextStepPlanGrinding = false;
+  Vector3 toolsParentInitialPos{0.f};
+  Quaternion moldTurn = kIdentityRotation;  // the frame the drag is read in
+  float totalTimeMoveWaterDrop = 0.f;
+  bool going = false;  // the phase ended as planned, so the next one runs
+  ActionLoop moldHiss{SoundName::MoldHiss};  // while the metal pours, until it has settled
+};
+
 Routine PouringZone::StepRoutine(StepContext /*context*/) {
-  const Ref<PouringZone> self(this);
+  PourRun run;
+  co_await SetUpRoutine(run);
+  if (!run.going) co_return;
+  co_await PourRoutine(run);
+  if (!run.going) co_return;
+  co_await GatherRoutine(run);
+  if (!run.going) co_return;
+  co_await CloseRoutine(run);
+}
+
+Routine PouringZone::SetUpRoutine(PourRun& run) {
   const Ref<LevelStage> stage = stageManager;
   const Ref<SwordSet> swordSet = stage ? stage->nowSwordSet : nullptr;
-  const Ref<Blade> blade = swordSet ? swordSet->blade : nullptr;
+  const Ref<Blade> blade = stage ? stage->NowBlade() : nullptr;
   const Ref<OreBowlInfo> oreBowlInfo = stage ? stage->nowOreBowlInfo : nullptr;
   const Ref<ToolsParent> toolsParent = stage ? stage->nowToolsParent : nullptr;
   const BladeMold* mold = swordSet ? swordSet->bladeMold.Get() : nullptr;
@@ -146,31 +185,50 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
   const Vector3 bowlInMount = toolsParentInitialPos + bowlTool->transform()->localPosition();
   if (SortingZone* sorting = stage->ZoneOf<SortingZone>(StepName::Sorting))
     co_await sorting->MoveOreBowlRoutine(bowlInMount, kIdentityRotation, 1.f, CurvName::EaseOut);
-  PouringZone* zone = self.Get();
-  if (!zone || !oreBowlInfo || !toolsParent || !blade || !bowlTool) co_return;
+  if (!oreBowlInfo || !toolsParent || !blade || !bowlTool) co_return;
 
   // 2. The bowl on the rig.
   toolsParent->MakeToolInfo(ToolName::Bowl, true);
   bowlTool->SetOn(true, false);
   toolsParent->SetTargetPos(toolsParentInitialPos, false);
   oreBowlInfo->transform()->SetParent(bowlTool->transform(), true);
-  zone->drag.TakeAnchor(toolsParent->transform()->position(), StaticMethod::MousePosition());
+  drag.TakeAnchor(toolsParent->transform()->position(), StaticMethod::MousePosition());
   // The drag is read in the mold's frame: screen up moves along the blade towards its tip (+x of the
   // sword set), screen right towards its -z side, whichever way the level lays the mold.
   const Quaternion moldTurn =
       AngleAxis(EulerAngles(moldRend->transform()->rotation()).y, Vector3(0.f, 1.f, 0.f));
-  float pourDeltime = 0.f;
-  const float pourTotalTime = 0.5f;
-  float totalTimeMoveWaterDrop = 0.f;
+  run = {stage,
+         swordSet,
+         blade,
+         oreBowlInfo,
+         toolsParent,
+         moldRend,
+         bladeRend,
+         bowlTool,
+         isNextStepPlanGrinding,
+         toolsParentInitialPos,
+         moldTurn};
+  run.going = true;
+}
 
+Routine PouringZone::PourRoutine(PourRun& run) {
+  const Ref<LevelStage>& stage = run.stage;
+  const Ref<Blade>& blade = run.blade;
+  const Ref<OreBowlInfo>& oreBowlInfo = run.oreBowlInfo;
+  const Ref<ToolsParent>& toolsParent = run.toolsParent;
+  const Ref<MeshRenderer>& moldRend = run.moldRend;
+  const Ref<MeshRenderer>& bladeRend = run.bladeRend;
+  const Ref<ToolInfo>& bowlTool = run.bowlTool;
+  const Quaternion moldTurn = run.moldTurn;
+  run.going = false;
+  float pourDeltime = 0.f;
+  const float pourTotalTime = kPourDelaySeconds;
   // 3. Pour until the detectors see liquid over 95 % of the blade.
   ActionLoop pourSound(SoundName::Pour);  // from the first drop until the finger lifts
   // What the finger spills, kept within the physics world's bounds.
   PouredDrops pouredDrops(moldRend->bounds(), blade->waterDetectors);
-  ActionLoop moldHiss(SoundName::MoldHiss);
   while (true) {
-    zone = self.Get();
-    if (!zone || !blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
+    if (!blade || !toolsParent || !bowlTool || !oreBowlInfo) co_return;
     const float filled = blade->WaterFilledPerone();
     ShowFill(filled);
     if (filled >= kFullPerone) {
@@ -178,71 +236,80 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
       toolsParent->MakeToolInfo(ToolName::None, true);
       SetPrompt(false);
       Log::Warning("ㅇㅓ디냐 ");
-      totalTimeMoveWaterDrop = 1.f;
+      run.totalTimeMoveWaterDrop = kGatherSeconds;
       pourSound.Set(false);
-      co_await RetireDropsWhileWaiting(pouredDrops, 0.3f);
+      co_await RetireDropsWhileWaiting(pouredDrops, kRetireSeconds);
       break;
     }
     const float dt = Time::deltaTime();
     const Vector3 mouse = StaticMethod::MousePosition();
     Transform* tool = bowlTool->transform();
     if (Input::GetMouseButtonDown(0)) {
-      zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);
+      drag.TakeAnchor(toolsParent->transform()->position(), mouse);
     } else if (Input::GetMouseButton(0)) {
       SetPrompt(false);
       SetPouring(*oreBowlInfo, true);
-      const Vector3 delta = zone->drag.PointerDelta(mouse);
+      const Vector3 delta = drag.PointerDelta(mouse);
       const Vector3 candidate =
-          zone->drag.AnchorAtHeight(zone->HeightMin()) +
+          drag.AnchorAtHeight(HeightMin()) +
           moldTurn * Vector3(delta.y * DragWorldPerPixel(), 0.f, -delta.x * DragWorldPerPixel());
       const Vector3 excess = GetExtrudeDeltaVec(candidate, bladeRend->bounds(), kForgiveBoundaryLength);
       if (glm::length(excess) > 0.f) {
-        zone->drag.TakeAnchor(toolsParent->transform()->position(), mouse);
+        drag.TakeAnchor(toolsParent->transform()->position(), mouse);
       } else {
         toolsParent->SetTargetPos(candidate, true);
-        tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * 3.f));
+        tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMax(), dt * kTipRate));
         if (pourDeltime == 0.f) PlaySound(SoundName::BowlTip);
         pourDeltime += dt;
         if (pourDeltime > pourTotalTime)
-          for (int i = 0; i < kDropsPerFrame; ++i) pouredDrops.Add(zone->SpawnWaterDrop(*oreBowlInfo));
+          for (int i = 0; i < kDropsPerFrame; ++i) pouredDrops.Add(SpawnWaterDrop(*oreBowlInfo));
       }
       Log::Debug(filled);
     } else if (Input::GetMouseButtonUp(0)) {
       SetPrompt(true);
       pourDeltime = 0.f;
       Vector3 lifted = toolsParent->transform()->position();
-      lifted.y = zone->HeightMax();
+      lifted.y = HeightMax();
       toolsParent->SetTargetPos(lifted, true);
       SetPouring(*oreBowlInfo, false);
     } else {
-      tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMin(), 2.f * dt));
+      tool->SetLocalRotation(Nlerp(tool->localRotation(), RotMin(), kUprightRate * dt));
     }
     pourSound.Set(pourDeltime > pourTotalTime);
     pouredDrops.Update(Time::time());
-    moldHiss.Set(pourDeltime > pourTotalTime);
+    run.moldHiss.Set(pourDeltime > pourTotalTime);
     co_await NextFrame();
   }
+  run.going = true;
+}
 
+Routine PouringZone::GatherRoutine(PourRun& run) {
+  const Ref<Blade>& blade = run.blade;
+  run.going = false;
   // 4. Gather: every drop flies to a random detector on the blade.
-  zone = self.Get();
-  if (!zone || !blade) co_return;
-  zone->SetMetalAtDropDepth(false);
-  if (Transform* parent = zone->waterDropParent.Get()) {
+  if (!blade) co_return;
+  SetMetalAtDropDepth(false);
+  if (Transform* parent = waterDropParent.Get()) {
     const auto& detectors = blade->waterDetectors;
     for (int i = 0; i < parent->childCount() && !detectors.empty(); ++i) {
       WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>();
       const WaterDetector* target =
           detectors[static_cast<size_t>(Random::Range(0, static_cast<int>(detectors.size())))].Get();
       if (drop && target)
-        drop->MoveWaterDrop(target->transform()->position(), totalTimeMoveWaterDrop, zone->waterDropMoveCurv);
+        drop->MoveWaterDrop(target->transform()->position(), run.totalTimeMoveWaterDrop, waterDropMoveCurv);
     }
   }
-  co_await WaitSeconds(totalTimeMoveWaterDrop);
-  moldHiss.Set(false);  // the metal has settled in the mold
+  co_await WaitSeconds(run.totalTimeMoveWaterDrop);
+  run.moldHiss.Set(false);  // the metal has settled in the mold
+  run.going = true;
+}
 
+Routine PouringZone::CloseRoutine(PourRun& run) {
+  const Ref<SwordSet>& swordSet = run.swordSet;
+  const Ref<Blade>& blade = run.blade;
+  const bool isNextStepPlanGrinding = run.isNextStepPlanGrinding;
   // 5. The blade comes out of the mold red-hot in its metal colour.
-  zone = self.Get();
-  if (!zone || !blade) co_return;
+  if (!blade) co_return;
   Log::Debug("다음스텝 Grinding ? ", isNextStepPlanGrinding ? "True" : "False");
   blade->SetBladeSettings(true);
   PlaySound(SoundName::Cooling);
@@ -254,28 +321,26 @@ Routine PouringZone::StepRoutine(StepContext /*context*/) {
     if (const Ore* ore = swordSet->PairedOre()) blade->SetMetalColor(ore->SharedMetalColor());
   if (isNextStepPlanGrinding) {
     const Color c = blade->MetalColor();
-    const Color dirt(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a * 0.8f);
+    const Color dirt(c.r * kDirtShade, c.g * kDirtShade, c.b * kDirtShade, c.a * kDirtShade);
     for (const Ref<BladeDirtyObject>& lump : blade->dirtyObjects)
       if (BladeDirtyObject* l = lump.Get()) {
         l->SetMetalColor(dirt);
         l->SetMetalHeatingPerone(1.f);
       }
   }
-  co_await WaitSeconds(0.5f);
+  co_await WaitSeconds(kRedHotSeconds);
 
   // 6. Shrink the drops away.
-  zone = self.Get();
-  if (!zone) co_return;
   Log::Warning("ㅇㅓ디냐 3");
-  if (Transform* parent = zone->waterDropParent.Get())
+  if (Transform* parent = waterDropParent.Get())
     for (int i = 0; i < parent->childCount(); ++i)
       if (WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>())
-        drop->SetGraphicScale(0.f, 2.5f / Random::Range(1.f, 3.f));
+        drop->SetGraphicScale(0.f, kShrinkSeconds / Random::Range(1.f, 3.f));
   Log::Warning("ㅇㅓ디냐 4");
-  co_await WaitSeconds(2.5f);
+  co_await WaitSeconds(kShrinkSeconds);
 
   // 7. Camera and plane off, drops gone.
-  if (PouringZone* last = self.Get()) last->SetWaterDropCombineSystem(false);
+  SetWaterDropCombineSystem(false);
   Log::Warning("ㅇㅓ디냐 5");
 }
 

@@ -4,10 +4,11 @@
 // of the blade's water detectors see liquid the drops gather onto the blade and shrink away, and
 // the blade comes out red-hot in its metal colour.
 //
-//   co_await stage->StartRoutine(pouring->StepRoutine());   // the stage runs it on itself
+//   co_await stage->StartRoutine(pouring->StepRoutine());   // the zone's own routine
 //
-// A fresh zone is made under its step plan's spawn point for every level. The drops are drawn
-// only by the stage's water-drop camera, whose picture the combine plane shows as one merged
+// A fresh zone is made under its step plan's spawn point for every level; its step routine stops
+// when the zone goes. The drops are drawn only by the stage's water-drop camera, whose picture the
+// combine plane shows as one merged
 // liquid surface; the step switches both on at its start and off at its end, and lays the plane
 // flat over the mold, where the metal lies, so that whatever stands in front of the mold hides it.
 //
@@ -77,6 +78,15 @@ class PouringZone final : public ComponentT<PouringZone, StepZone> {
   void VisitRefs(RefVisitor& v) override { v(stageManager, waterDropParent, waterDropTemplate); }
 
  private:
+  struct PourRun;
+  // The step's phases. Set-up: the blade's detectors and lumps, the combine system, the bowl
+  // brought over the mold onto the rig. Pour: until the detectors see liquid over kFullPerone of
+  // the blade. Gather: every drop flies onto the blade. Close: the blade comes out red-hot, the
+  // drops shrink away, the combine system goes off.
+  Routine SetUpRoutine(PourRun& run);
+  Routine PourRoutine(PourRun& run);
+  Routine GatherRoutine(PourRun& run);
+  Routine CloseRoutine(PourRun& run);
   // The combine plane level with the mold's top and centred over it.
   void LayCombinePlaneOver(const Bounds& mold);
   // Whether the metal is depth-tested where its drops lie (while they pour) or at the combine plane,

@@ -117,7 +117,6 @@ float SortingZone::SideOf(const Ore& ore) const {
 
 Routine SortingZone::StepRoutine(StepContext context) {
   const LevelType levelType = context.levelType;
-  const Ref<SortingZone> self(this);
   nowOres.clear();
   LevelStage* stage = stageManager.Get();
   if (!stage || !stage->nowOreBowlInfo) {
@@ -130,19 +129,16 @@ Routine SortingZone::StepRoutine(StepContext context) {
   const GameObject* wrongTemplate = resources ? resources->wrongOreTemplate.Get() : nullptr;
   ore_wrong_ = wrongTemplate ? wrongTemplate->GetComponent<Ore>() : nullptr;
   co_await OreSpawnRoutine(ore_wrong_, false, kPiecesPerKind, SpawnPoint());
-  if (!self) co_return;
 
   co_await ChooseAnswerOreRoutine(levelType);
-  if (!self) co_return;
   co_await WaitSeconds(2.f);
-  if (!self || !stageManager) co_return;
+  if (!stageManager) co_return;
 
   SetStepCamera(stageManager.Get(), StepName::Sorting, 1);
   SettingForSortingZone(ore_selected_.Get(), ore_wrong_.Get());
   co_await SetScaleSortingLineRoutine(true, 0.3f);
-  if (!self || !stageManager) co_return;
+  if (!stageManager) co_return;
   co_await PouringOresToSortingPlateRoutine(stageManager->oreBowlSortingTr, stageManager->oreBowlMeltingTr);
-  if (!self) co_return;
 
   for (const Ref<Ore>& piece : nowOres)
     if (Ore* ore = piece.Get()) ore->SetDrag(6.f, 8.f);
@@ -156,12 +152,10 @@ Routine SortingZone::StepRoutine(StepContext context) {
     if (SortingDisplayer* wrong = sortingDisplayer_notAnswer.Get())
       wrong->fillComplete = SortingComepletePerone_NotAnswer();
     co_await NextFrame();
-    if (!self) co_return;
   }
   SetTutorial(TutorialMent::DragToSort, false);
   SetTutorial(TutorialMent::DragToSortFinger, false);
   co_await SetScaleSortingLineRoutine(false, 1.f);
-  if (!self) co_return;
 
   SetStepCamera(stageManager.Get(), StepName::Sorting, 2);
   const int rightPieces = SendOresAway();
@@ -170,7 +164,6 @@ Routine SortingZone::StepRoutine(StepContext context) {
 }
 
 Routine SortingZone::ChooseAnswerOreRoutine(LevelType levelType) {
-  const Ref<SortingZone> self(this);
   if (levelType == LevelType::StandardStage) {
     UIManager* ui = UIManager::Instance();
     const ItemScrollViewPlan* plan = ui ? ui->GetItemScrollViewPlan(ItemType::Ore) : nullptr;
@@ -179,7 +172,6 @@ Routine SortingZone::ChooseAnswerOreRoutine(LevelType levelType) {
       // Each pick in the list replaces the right-ore pieces (OreSpawn); Next ends the choice.
       list->SetOn(true, false, true);
       co_await list->StartRoutine(list->AwaitNextBtnClickedRoutine());
-      if (!self) co_return;
       const ItemBtn* chosen = list ? list->nowItemBtn.Get() : nullptr;
       const ItemData* item = chosen ? chosen->nowItemData.Get() : nullptr;
       ore_selected_ = item ? item->GetComponent<Ore>() : nullptr;
@@ -309,7 +301,6 @@ void SortingZone::ReturnStrayOres(const Bounds& sortingPlateBounds) {
 }
 
 Routine SortingZone::FlyBackRoutine(Ref<Ore> ore, Vector3 target) {
-  const Ref<SortingZone> self(this);
   Ore* start = ore.Get();
   if (!start) co_return;
   start->SetPhysics(false);
@@ -333,7 +324,7 @@ Routine SortingZone::FlyBackRoutine(Ref<Ore> ore, Vector3 target) {
       body->SetAngularVelocity(Vector3(0.f));
     }
   }
-  if (SortingZone* zone = self.Get()) std::erase(zone->returningOres_, ore);
+  std::erase(returningOres_, ore);
 }
 
 int SortingZone::SendOresAway() {
@@ -369,7 +360,6 @@ void SortingZone::OreSpawn(Ore* oreToSpawn, bool isAnswer, int spawnCount, Vecto
 }
 
 Routine SortingZone::OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos) {
-  const Ref<SortingZone> self(this);
   for (int i = 0; i < spawnCount; ++i) {
     const Ore* original = oreToSpawn.Get();
     const LevelStage* stage = stageManager.Get();
@@ -389,12 +379,10 @@ Routine SortingZone::OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spa
     ore->InitializeOre(isAnswer, Vector3(s));
     nowOres.push_back(ore);
     co_await WaitSeconds(kSpawnInterval);
-    if (!self) co_return;
   }
 }
 
 Routine SortingZone::AutoOreSpawnIfOreDontExist() {
-  const Ref<SortingZone> self(this);
   const MissionManager* missions = MissionManager::Instance();
   const MissionTarget* target = missions ? missions->nowMissionTarget() : nullptr;
   const ItemData* rightItem = target ? target->ore.Get() : nullptr;
@@ -403,7 +391,6 @@ Routine SortingZone::AutoOreSpawnIfOreDontExist() {
   const GameObject* wrongTemplate = resources ? resources->wrongOreTemplate.Get() : nullptr;
   const Ref<Ore> wrong = wrongTemplate ? wrongTemplate->GetComponent<Ore>() : nullptr;
   co_await OreSpawnRoutine(right, true, kPiecesPerKind, SpawnPoint());
-  if (!self) co_return;
   SettingForSortingZone(right.Get(), wrong.Get());
   if (SwordSet* sword = stageManager ? stageManager->nowSwordSet.Get() : nullptr; sword && rightItem)
     sword->pairedOreUniqueIndex = rightItem->uniqueIndex;
@@ -451,20 +438,17 @@ Routine SortingZone::MoveOreBowlRoutine(Vector3 targetPos, Quaternion targetRot,
 }
 
 Routine SortingZone::PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, Ref<Transform> meltingTr) {
-  const Ref<SortingZone> self(this);
   if (!sortingTr || !meltingTr) co_return;
   // The pieces ride in the bowl to the board (as its children, moved with it), then settle in it.
   for (const Ref<Ore>& piece : nowOres)
     if (Ore* ore = piece.Get()) ore->SetPhysics(false);
   co_await MoveOreBowlRoutine(sortingTr->position(), kIdentityRotation, 0.5f, CurvName::EaseOut);
-  if (!self) co_return;
   for (const Ref<Ore>& piece : nowOres)
     if (Ore* ore = piece.Get()) ore->SetPhysics(true);
   co_await WaitSeconds(0.5f);
-  if (!self || !sortingTr) co_return;
+  if (!sortingTr) co_return;
   PlaySound(SoundName::BowlTip);
   co_await MoveOreBowlRoutine(sortingTr->position(), sortingTr->localRotation(), 0.8f, CurvName::EaseOut);
-  if (!self) co_return;
   for (const Ref<Ore>& piece : nowOres) {
     Ore* ore = piece.Get();
     if (!ore) continue;
@@ -476,10 +460,10 @@ Routine SortingZone::PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, 
   }
   PlaySound(SoundName::OreDrop);
   co_await WaitSeconds(0.5f);
-  if (!self || !sortingTr || !meltingTr) co_return;
+  if (!sortingTr || !meltingTr) co_return;
   co_await MoveOreBowlRoutine(sortingTr->position() + kBowlLiftOff, sortingTr->localRotation(),
                               kBowlLiftSeconds, CurvName::EaseOut);
-  if (!self || !meltingTr) co_return;
+  if (!meltingTr) co_return;
   if (Collider* gate = sortingGate.Get()) gate->SetEnabled(true);
   co_await MoveOreBowlRoutine(meltingTr->position(), kIdentityRotation, 1.f, CurvName::EaseIn);
 }

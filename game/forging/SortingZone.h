@@ -1,10 +1,10 @@
 #pragma once
 // The sorting step: ore of the right colour goes to the far half of the plate, the wrong ore to the
 // near half, then the right ore flies back into the bowl for melting and the rest is set aside.
-// A fresh zone is made under its step plan's spawn point for every level; the stage runs
-// StepRoutine on itself (so it outlives the zone's own objects) and waits for it.
+// A fresh zone is made under its step plan's spawn point for every level; the stage waits for its
+// StepRoutine, which is the zone's own: it stops when the zone goes, and the stage goes on.
 //
-//   co_await stage->StartRoutine(sorting->StepRoutine(LevelType::StandardStage));
+//   co_await stage->StartRoutine(sorting->StepRoutine({.levelType = LevelType::StandardStage}));
 //   sorting->OreSpawn(oreTemplate, true, 6, bowlPosition + Vector3(0, 2, 0));  // the ore list's pick
 //
 // Sides are read in the plate's frame: right ore belongs at local z > 0, wrong ore at local z < 0.

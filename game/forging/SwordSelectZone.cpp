@@ -1,24 +1,20 @@
 #include "game/forging/SwordSelectZone.h"
 
 #include "engine/core/Log.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/items/DataController.h"
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/ItemScrollView.h"
-#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
 namespace {
 
-void SetPrompt(TutorialMent ment, bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorial(ment, on);
-}
-
 void AllPromptsOff() {
-  SetPrompt(TutorialMent::ChooseYourBladeMent, false);
-  SetPrompt(TutorialMent::ChooseYourBladeFinger1, false);
-  SetPrompt(TutorialMent::ChooseYourBladeFinger2, false);
+  SetTutorial(TutorialMent::ChooseYourBladeMent, false);
+  SetTutorial(TutorialMent::ChooseYourBladeFinger1, false);
+  SetTutorial(TutorialMent::ChooseYourBladeFinger2, false);
 }
 
 ItemScrollView* BladeList() {
@@ -38,9 +34,9 @@ Routine SwordSelectZone::StepRoutine(StepContext context) {
       // Without the list no blade can be picked and Next never comes: play the mission's blade.
       Log::Error("sword select: there is no blade list to choose from");
     } else {
-      SetPrompt(TutorialMent::ChooseYourBladeMent, true);
+      SetTutorial(TutorialMent::ChooseYourBladeMent, true);
       if (const DataController* data = DataController::Instance(); data && data->IsTutorial())
-        SetPrompt(TutorialMent::ChooseYourBladeFinger1, true);
+        SetTutorial(TutorialMent::ChooseYourBladeFinger1, true);
       list->SetOn(true, false, true);
       co_await list->StartRoutine(list->AwaitNextBtnClickedRoutine());
     }

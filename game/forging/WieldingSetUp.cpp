@@ -4,27 +4,15 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
 #include "game/model/LevelStage.h"
 #include "game/model/SwordSet.h"
-#include "game/ui/TutorialManager.h"
 
 namespace hs {
-namespace {
-
-void SetSwervePrompt(bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance())
-    tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, on);
-}
-
-}  // namespace
-
-Blade* LevelBlade(const LevelStage* stage) {
-  const SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
-  return sword ? sword->blade.Get() : nullptr;
-}
+namespace {}  // namespace
 
 BladeAnimFormat* SpawnBladeRig(Transform* spawnTr) {
   const ResourceManager* resources = ResourceManager::Instance();
@@ -38,7 +26,7 @@ BladeAnimFormat* SpawnBladeRig(Transform* spawnTr) {
 }
 
 Blade* HandBladeToRig(const LevelStage* stage, BladeAnimFormat* rig, const char* step) {
-  Blade* blade = LevelBlade(stage);
+  Blade* blade = stage ? stage->NowBlade() : nullptr;
   if (!blade || !rig || !rig->equipTr) {
     Log::Error(step, ": the level has no blade or no rig to hold it; the step is skipped");
     return nullptr;
@@ -50,7 +38,7 @@ Blade* HandBladeToRig(const LevelStage* stage, BladeAnimFormat* rig, const char*
 Transform* BeginWielding(Component& step, Blade& blade, Ref<BladeAnimFormat> rig, WieldingSwipe& swipe,
                          RigIdle idle, RoutineHandle& follow) {
   Transform* tip = MakeBladeTip(blade);
-  SetSwervePrompt(true);
+  SetTutorial(TutorialMent::SwerveToCut, true);
   // The finger target is placed first: the follow measures from its rest point.
   swipe.Begin(*tip);
   follow = step.StartRoutine(BladeFollowRoutine(rig, swipe.lookTargetPoint, swipe.restPoint, idle));
@@ -68,7 +56,7 @@ void EndWielding(Component& step, BladeAnimFormat* rig, Blade* blade, WieldingSw
   swipe.TouchEnded(blade);
   // Lifting the finger shows the prompt again; with nothing left to swipe it would linger over the
   // after-level pop-ups.
-  SetSwervePrompt(false);
+  SetTutorial(TutorialMent::SwerveToCut, false);
 }
 
 }  // namespace hs

@@ -21,9 +21,6 @@ class Blade;
 class BladeAnimFormat;
 class LevelStage;
 
-// The blade of the level's sword set; nullptr without a stage, a sword set or a blade.
-Blade* LevelBlade(const LevelStage* stage);
-
 // A copy of the resource registry's rig under `spawnTr`, at its origin; nullptr without a template.
 BladeAnimFormat* SpawnBladeRig(Transform* spawnTr);
 

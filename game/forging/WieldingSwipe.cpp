@@ -17,10 +17,10 @@
 #include "engine/render/Screen.h"
 #include "game/anim/StaticMethod.h"
 #include "game/effects/SoundManager.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
 #include "game/model/BladeAura.h"
-#include "game/ui/TutorialManager.h"
 
 namespace hs {
 namespace {
@@ -31,11 +31,6 @@ constexpr float kMainBoneTurnFraction = 0.125f;
 
 void PlayAuraTrail(Blade* blade, bool on) {
   if (BladeAura* aura = blade ? blade->GetBladeAura() : nullptr) aura->PlayBladeAuraTrail(on);
-}
-
-void SetPrompt(bool on) {
-  if (TutorialManager* tutorials = TutorialManager::Instance())
-    tutorials->SetActiveTutorial(TutorialMent::SwerveToCut, on);
 }
 
 // `point` moved within its plane of constant z into the main camera's view, `margin` in from the
@@ -195,7 +190,7 @@ Routine BladeFollowRoutine(Ref<BladeAnimFormat> rig, Ref<Transform> lookTargetPo
         last = target->position();
         break;
       case PointerPhase::Held: {
-        SetPrompt(false);
+        SetTutorial(TutorialMent::SwerveToCut, false);
         idle(*r, false);
         const Vector3 p = target->position();
         const bool swiped = glm::length(p - last) > kFollowThreshold;
@@ -211,7 +206,7 @@ Routine BladeFollowRoutine(Ref<BladeAnimFormat> rig, Ref<Transform> lookTargetPo
         break;
       }
       case PointerPhase::Released:
-        SetPrompt(true);
+        SetTutorial(TutorialMent::SwerveToCut, true);
         r->LookRotateToStab(false);
         idle(*r, true);
         break;

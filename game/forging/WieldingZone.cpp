@@ -19,12 +19,12 @@
 #include "game/effects/SoundManager.h"
 #include "game/forging/CuttingManager.h"
 #include "game/forging/Dummy.h"
+#include "game/forging/ForgingHelpers.h"
 #include "game/forging/WieldingSetUp.h"
 #include "game/items/ResourceManager.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeAnimFormat.h"
 #include "game/model/LevelStage.h"
-#include "game/ui/TutorialManager.h"
 
 namespace hs {
 namespace {
@@ -49,7 +49,7 @@ void WieldingZone::Awake() { stageManager = LevelStage::Instance(); }
 
 void WieldingZone::InitializeZone() {
   nowCreatedObjs.clear();
-  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->SetActiveTutorialWielding(-1);
+  SetTutorialWielding(-1);
 }
 
 void WieldingZone::ConsistZone() {
@@ -62,28 +62,20 @@ void WieldingZone::ConsistZone() {
 }
 
 Routine WieldingZone::StepRoutine(StepContext /*context*/) {
-  return WieldingRoutine(Ref<WieldingZone>(this));
-}
-
-Routine WieldingZone::WieldingRoutine(Ref<WieldingZone> self) {
-  // Runs on the stage: the zone, the rig and the blade are read again after every wait.
-  WieldingZone* zone = self.Get();
-  zone->ConsistZone();
-  Ref<Blade> blade = HandBladeToRig(zone->stageManager.Get(), zone->nowBladeAnimFormat.Get(), "wielding");
+  // The zone's own routine: the rig and the blade are read again after every wait.
+  ConsistZone();
+  Ref<Blade> blade = HandBladeToRig(stageManager.Get(), nowBladeAnimFormat.Get(), "wielding");
   if (!blade) co_return;
   if (CuttingManager* cutting = CuttingManager::Instance())
-    if (SwipeCutter* cutter = cutting->mouseBehaviour.Get()) cutter->piecesReceiver = zone;
+    if (SwipeCutter* cutter = cutting->mouseBehaviour.Get()) cutter->piecesReceiver = this;
   co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
 
-  zone = self.Get();
-  if (!zone || !blade) co_return;
-  zone->bladeTipTr = BeginWielding(*zone, *blade.Get(), zone->nowBladeAnimFormat, zone->swipe, &IdleRig,
-                                   zone->followRoutine);
-  zone->dummyRoutine = zone->StartRoutine(zone->MoveDummyRoutine());
+  if (!blade) co_return;
+  bladeTipTr = BeginWielding(*this, *blade.Get(), nowBladeAnimFormat, swipe, &IdleRig, followRoutine);
+  dummyRoutine = StartRoutine(MoveDummyRoutine());
   for (;;) {
-    zone = self.Get();
-    if (!zone || !zone->bladeTipTr) co_return;
-    if (zone->WieldingFrame()) break;
+    if (!bladeTipTr) co_return;
+    if (WieldingFrame()) break;
     co_await NextFrame();
   }
   Log::Debug("wielding: every dummy is cut");
@@ -91,7 +83,7 @@ Routine WieldingZone::WieldingRoutine(Ref<WieldingZone> self) {
 
 bool WieldingZone::WieldingFrame() {
   Transform* tip = bladeTipTr.Get();
-  Blade* blade = LevelBlade(stageManager.Get());
+  Blade* blade = stageManager ? stageManager->NowBlade() : nullptr;
   if (isAllDummyCleared) {
     StopRoutine(dummyRoutine);
     EndWielding(*this, nowBladeAnimFormat.Get(), blade, swipe, &IdleRig, followRoutine);

@@ -10,9 +10,9 @@
 //
 //   co_await stage->StartRoutine(stage->WieldingZone()->StepRoutine());
 //
-// A fresh zone is made for every level. The stage runs StepRoutine on itself, so the routine keeps
-// a Ref to the zone and ends quietly when the zone goes; the follow and dummy routines are the
-// zone's own. The cutting behaviour hands the pieces of each cut to WhenCreatedObjs.
+// A fresh zone is made for every level. The step, follow and dummy routines are the zone's own:
+// they stop when the zone goes, and the stage goes on with its next step. The cutting behaviour hands the
+// pieces of each cut to WhenCreatedObjs.
 
 #include <vector>
 
@@ -73,7 +73,6 @@ class WieldingZone final : public ComponentT<WieldingZone, StepZone>, public Cut
   }
 
  private:
-  static Routine WieldingRoutine(Ref<WieldingZone> self);
   // One frame of the step; true once the last dummy is done and the rig settled.
   bool WieldingFrame();
   // The dummies on the tip's line of sight are cut along the swept segment.

@@ -4,12 +4,12 @@
 
 #include "engine/store/SaveStore.h"
 #include "game/common/Singleton.h"
-#include "game/effects/SoundManager.h"
+#include "game/common/SoundPlayer.h"
+#include "game/items/HudLabels.h"
 #include "game/items/ItemData.h"
+#include "game/items/LevelCycle.h"
 #include "game/items/ResourceManager.h"
 #include "game/items/SaveKeys.h"
-#include "game/ui/LevelProgressBar.h"
-#include "game/ui/UIManager.h"
 
 namespace hs {
 namespace {
@@ -20,11 +20,11 @@ int ReduceBySlots(int value) {
 }
 
 void RefreshHud() {
-  if (UIManager* ui = UIManager::Instance()) ui->RefreshAllUI();
+  if (HudLabels* hud = HudLabels::Instance()) hud->RefreshAllUI();
 }
 
 void PlayCoinSound() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundName::Coin);
+  if (SoundPlayer* sound = SoundPlayer::Instance()) sound->Play(SoundName::Coin);
 }
 
 // The store's count of failed writes: the game's write paths log a failure and go on, so this is
@@ -36,8 +36,8 @@ std::uint64_t FailedWrites() { return SaveStore::Get().FailedWriteCount(); }
 DataController* DataController::Instance() { return FindSingleton<DataController>(); }
 
 int DataController::LevelSlotCount() {
-  const LevelProgressBar* bar = HudLevelProgressBar();
-  return bar ? bar->SlotCount() : 0;
+  const LevelCycle* cycle = LevelCycle::Instance();
+  return cycle ? cycle->SlotCount() : 0;
 }
 
 int DataController::StagePlayCount_LOCAL() const { return SaveData::ReadInt(SaveKeys::StagePlayCount(), 0); }

@@ -1,7 +1,7 @@
 #include "game/items/ItemList.h"
 
 #include "engine/core/GameObject.h"
-#include "game/model/SwordSet.h"
+#include "game/items/AnswerLineHolder.h"
 
 namespace hs {
 
@@ -38,7 +38,7 @@ bool ItemList::DuplicatedUniqueIndexExist() const {
 
 bool ItemList::AnswerLinePointCountError() {
   for (ItemData* item : AllItemDatas()) {
-    const SwordSet* swordSet = item->GetComponent<SwordSet>();
+    const AnswerLineHolder* swordSet = item->GetComponent<AnswerLineHolder>();
     if (swordSet && swordSet->IsAnswerLineEmpty()) {
       answerLinePointCountError = item->uniqueIndex;
       return true;

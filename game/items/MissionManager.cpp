@@ -4,16 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/anim/StaticMethod.h"
 #include "game/common/GameFlow.h"
 #include "game/common/Singleton.h"
-#include "game/flow/StepPlanning.h"
 #include "game/items/DataController.h"
 #include "game/items/ItemHelper.h"
+#include "game/items/LevelCycle.h"
+#include "game/items/MissionVideos.h"
+#include "game/items/MissionWindow.h"
 #include "game/items/ResourceManager.h"
-#include "game/ui/AdManager.h"
-#include "game/ui/LevelProgressBar.h"
-#include "game/ui/MissionPopUp.h"
+#include "game/items/StepPlanning.h"
 
 namespace hs {
 namespace {
@@ -59,14 +58,14 @@ MissionManager* MissionManager::Instance() { return FindSingleton<MissionManager
 
 void MissionManager::ReselectMissionByLevelProgressIndex() {
   DataController* data = DataController::Instance();
-  LevelProgressBar* bar = HudLevelProgressBar();
-  if (!data || !bar || bar->SlotCount() == 0) {
+  LevelCycle* cycle = LevelCycle::Instance();
+  if (!data || !cycle || cycle->SlotCount() == 0) {
     Log::Error("no level cycle to choose a mission for");
     return;
   }
   const int i = data->LevelProgressIndex_LOCAL();
-  const LevelType slotType = bar->GetLevelProgressPlan(i)->levelType;
-  bar->SetLevelProgressPlan(i);
+  const LevelType slotType = cycle->SlotLevelType(i);
+  cycle->SetLevelProgressPlan(i);
   Log::Debug("LevelProgressPlanIndex : ", i, "이고", ToString(slotType), "레벨타입으로 예상됨");
   nowMissionLevelType = slotType;
   nowMissionTarget_ = GetRandomMissionTarget(slotType);
@@ -163,14 +162,21 @@ void MissionManager::SetOnWithInitializePopUp(bool b) {
   if (b)
     if (const MissionPopUpData* data = GetMissionPopUpData(nowMissionLevelType))
       if (GameObject* window = data->missionPopUp.Get())
-        if (MissionPopUp* popUp = window->GetComponent<MissionPopUp>())
+        if (MissionWindow* popUp = window->GetComponent<MissionWindow>())
           popUp->InitializeMissionPopUp(*nowMissionTarget_);
   MissionPopUpPanelOn(b, nowMissionLevelType);
 }
 
 void MissionManager::MissionPopUpPanelOn(bool b, LevelType levelType) {
-  for (MissionPopUpData& data : missionPopUpDatas)
-    StaticMethod::CustomSetActive(data.missionPopUp.Get(), b && data.levelType == levelType);
+  for (MissionPopUpData& data : missionPopUpDatas) {
+    GameObject* window = data.missionPopUp.Get();
+    if (!window) continue;
+    const bool shown = b && data.levelType == levelType;
+    if (MissionWindow* popUp = window->GetComponent<MissionWindow>())
+      popUp->SetShown(shown);
+    else
+      window->SetActive(shown);
+  }
 }
 
 const MissionPopUpData* MissionManager::GetMissionPopUpData(LevelType levelType) const {
@@ -184,11 +190,7 @@ void MissionManager::OnClickedMissionAccept() {
     StartLevel();
     return;
   }
-  if (AdManager* ads = AdManager::Instance())
-    ads->ShowRewardedVideo(nowMissionLevelType == LevelType::SpecialStage
-                               ? RVTypeName::Mission_SpecialLevel_Accept
-                               : RVTypeName::Mission_BonusLevel_Accept,
-                           nullptr);
+  if (MissionVideos* videos = MissionVideos::Instance()) videos->ShowMissionVideo(nowMissionLevelType);
 }
 
 void MissionManager::WhenSuccess_MissionRVBtn() {

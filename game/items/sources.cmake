@@ -6,4 +6,5 @@ list(APPEND HS_GAME_SOURCES
   items/ItemList.cpp
   items/ItemHelper.cpp
   items/ResourceManager.cpp
+  items/StepPlanning.cpp
   items/MissionManager.cpp)

@@ -16,6 +16,7 @@
 
 namespace hs {
 
+class Blade;
 class Camera;
 class Ore;
 class OreBowlInfo;
@@ -56,6 +57,8 @@ class LevelStage : public Component {
     const GameObject* zone = StepZoneObject(stepName);
     return zone ? zone->GetComponent<Zone>() : nullptr;
   }
+  // The working sword set's blade, the one every step works on; nullptr before a level is built.
+  Blade* NowBlade() const;
   // The player chose `ore` for the sword in the ore list: the sorting step's pieces follow it.
   virtual void ChangeAnswerOre(Ore* ore) = 0;
 

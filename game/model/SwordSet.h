@@ -29,6 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Layers.h"
+#include "game/items/AnswerLineHolder.h"
 #include "game/items/ItemEnums.h"
 #include "game/model/Blade.h"
 #include "game/model/BladeCuttingPart.h"
@@ -49,7 +50,7 @@ struct SwordSetBakeData {
   Vector3 answerLineLocalPosition{0.f};  // the polyline object under the cutting part
 };
 
-class SwordSet final : public ComponentT<SwordSet> {
+class SwordSet final : public ComponentT<SwordSet, AnswerLineHolder> {
  public:
   static constexpr const char* kBakedNamePrefix = "SwordSet_";
 
@@ -73,7 +74,7 @@ class SwordSet final : public ComponentT<SwordSet> {
 
   // A failed trace: no answer polyline, or one without points (of a deferred load: in the stored
   // bake).
-  bool IsAnswerLineEmpty() const;
+  bool IsAnswerLineEmpty() const override;
   bool IsSpecial() const;
   bool IsBonus() const;
   bool IsSpecialOrBonus() const { return IsSpecial() || IsBonus(); }

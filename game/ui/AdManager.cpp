@@ -41,4 +41,10 @@ void AdManager::OnVideoSuccessEvent(RVTypeName kind, ItemBtn* button) {
     event.Invoke();
 }
 
+void AdManager::ShowMissionVideo(LevelType levelType) {
+  ShowRewardedVideo(levelType == LevelType::SpecialStage ? RVTypeName::Mission_SpecialLevel_Accept
+                                                         : RVTypeName::Mission_BonusLevel_Accept,
+                    nullptr);
+}
+
 }  // namespace hs

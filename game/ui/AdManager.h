@@ -17,13 +17,14 @@
 
 #include "engine/canvas/CanvasEvent.h"
 #include "engine/core/Component.h"
+#include "game/items/MissionVideos.h"
 #include "game/ui/RVTypeName.h"
 
 namespace hs {
 
 class ItemBtn;
 
-class AdManager final : public ComponentT<AdManager> {
+class AdManager final : public ComponentT<AdManager, MissionVideos> {
  public:
   static AdManager* Instance();
 
@@ -35,6 +36,8 @@ class AdManager final : public ComponentT<AdManager> {
   void ShowRewardedVideo(RVTypeName kind, ItemBtn* button);
   // Runs the kind's success action; the after-level panels' accept buttons call it directly.
   void OnVideoSuccessEvent(RVTypeName kind, ItemBtn* button);
+  // Mission_SpecialLevel_Accept or Mission_BonusLevel_Accept, with no button.
+  void ShowMissionVideo(LevelType levelType) override;
 
   // The listeners of an after-level kind's success.
   CanvasEvent& OnVideoSuccess(RVTypeName kind) { return successEvents_[Slot(kind)]; }

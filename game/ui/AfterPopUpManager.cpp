@@ -33,7 +33,6 @@ ItemData* AfterPopUpManager::GaugeTarget() {
 }
 
 Routine AfterPopUpManager::TotalAfterPopUpRoutine(int levelProgressIndex) {
-  const Ref<AfterPopUpManager> self(this);
   Log::Debug("TotalAfterPopUpRoutine발동되었습니다");
   const UIManager* ui = UIManager::Instance();
   // The last step's icon stays up through the level's end; the pop-ups' titles share its height.
@@ -58,23 +57,21 @@ Routine AfterPopUpManager::TotalAfterPopUpRoutine(int levelProgressIndex) {
                                 mission ? *mission : MissionTarget{});
     co_await comparison->StartRoutine(comparison->PopUpRoutine());
   }
-  if (!self) co_return;
 
-  if (AfterPopUp_LevelClearReward* reward = self->afterPopUp_LevelClearReward.Get()) {
+  if (AfterPopUp_LevelClearReward* reward = afterPopUp_LevelClearReward.Get()) {
     reward->InitializePanel(LevelClearRewardFor(levelType));
     co_await reward->StartRoutine(reward->PopUpRoutine());
   }
   co_await WaitSeconds(1.f);
-  if (!self) co_return;
 
-  if (AfterPopUp_GaugeGet* gauge = self->afterPopUp_GaugeGet.Get()) {
+  if (AfterPopUp_GaugeGet* gauge = afterPopUp_GaugeGet.Get()) {
     gauge->InitializePanel(GaugeTarget());
     co_await gauge->StartRoutine(gauge->PopUpRoutine());
   }
   co_await WaitSeconds(1.f);
-  if (!self || !useGiftBox) co_return;
+  if (!useGiftBox) co_return;
 
-  if (AfterPopUp_GiftBox* giftBox = self->afterPopUp_GiftBox.Get()) {
+  if (AfterPopUp_GiftBox* giftBox = afterPopUp_GiftBox.Get()) {
     giftBox->InitializePanel();
     co_await giftBox->StartRoutine(giftBox->PopUpRoutine());
   }

@@ -41,6 +41,11 @@ void LevelProgressBar::ShowStatus(const LevelProgressPlan& plan) const {
   }
 }
 
+LevelType LevelProgressBar::SlotLevelType(int index) {
+  const LevelProgressPlan* plan = GetLevelProgressPlan(index);
+  return plan ? plan->levelType : LevelType::StandardStage;
+}
+
 LevelProgressPlan* LevelProgressBar::nowLevelProgressPlan() {
   if (!nowIndex_ || *nowIndex_ >= SlotCount()) return nullptr;
   return &levelProgressPlans[static_cast<size_t>(*nowIndex_)];

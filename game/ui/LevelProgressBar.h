@@ -16,6 +16,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/core/Component.h"
+#include "game/items/LevelCycle.h"
 #include "game/items/LevelType.h"
 
 namespace hs {
@@ -34,7 +35,7 @@ struct LevelProgressPlan {
   void VisitRefs(RefVisitor& v) { v(levelImg, markBackground); }
 };
 
-class LevelProgressBar final : public ComponentT<LevelProgressBar> {
+class LevelProgressBar final : public ComponentT<LevelProgressBar, LevelCycle> {
  public:
   std::vector<LevelProgressPlan> levelProgressPlans;  // content, in display order
   std::shared_ptr<const Sprite> spr_completedAlready;
@@ -43,11 +44,12 @@ class LevelProgressBar final : public ComponentT<LevelProgressBar> {
   std::shared_ptr<const Sprite> spr_markCompletedAlready;
   std::shared_ptr<const Sprite> spr_markNotCompletedYet;
 
-  int SlotCount() const { return static_cast<int>(levelProgressPlans.size()); }
+  int SlotCount() const override { return static_cast<int>(levelProgressPlans.size()); }
   // Slot `index` of the cycle (wrapping, negatives too); nullptr when there are no slots.
   LevelProgressPlan* GetLevelProgressPlan(int levelProgressBarIndex);
+  LevelType SlotLevelType(int index) override;
   // Makes the wrapped slot current: earlier slots completed, later ones not yet.
-  void SetLevelProgressPlan(int levelProgressBarIndex);
+  void SetLevelProgressPlan(int levelProgressBarIndex) override;
   LevelProgressPlan* nowLevelProgressPlan();
 
   void VisitRefs(RefVisitor& v) override { v(levelProgressPlans); }
@@ -58,9 +60,6 @@ class LevelProgressBar final : public ComponentT<LevelProgressBar> {
 
   std::optional<int> nowIndex_;
 };
-
-// Non-negative remainder: slot indices wrap the same way for any stored value.
-inline int WrapIndex(int index, int count) { return ((index % count) + count) % count; }
 
 // The HUD's level-cycle bar: the first one in the active scene, inactive ones included. nullptr
 // (and the cycle counts as 0 slots) when the scene has none.

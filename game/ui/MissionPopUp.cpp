@@ -1,6 +1,7 @@
 #include "game/ui/MissionPopUp.h"
 
 #include "engine/core/GameObject.h"
+#include "game/anim/StaticMethod.h"
 #include "game/model/SwordSet.h"
 #include "game/ui/AdManager.h"
 #include "game/ui/PreviewCameraManager.h"
@@ -31,5 +32,7 @@ Routine MissionPopUp::RVReadyRoutine() {
     co_await NextFrame();
   }
 }
+
+void MissionPopUp::SetShown(bool b) { StaticMethod::CustomSetActive(gameObject(), b); }
 
 }  // namespace hs

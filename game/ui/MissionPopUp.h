@@ -11,17 +11,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/items/MissionManager.h"
+#include "game/items/MissionWindow.h"
 
 namespace hs {
 
-class MissionPopUp final : public ComponentT<MissionPopUp> {
+class MissionPopUp final : public ComponentT<MissionPopUp, MissionWindow> {
  public:
   // Content.
   Ref<Text> descText;             // may be absent
   Ref<GameObject> loadingCircle;  // may be absent
   Ref<Button> rvImageParent;      // the video button
 
-  void InitializeMissionPopUp(const MissionTarget& target);
+  void InitializeMissionPopUp(const MissionTarget& target) override;
+  // Through StaticMethod::CustomSetActive, so the window plays its show animation.
+  void SetShown(bool b) override;
 
   void Start() override;
   void VisitRequiredRefs(RequiredRefs& r) const override { r("rvImageParent", rvImageParent); }

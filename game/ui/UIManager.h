@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/anim/SimpleAnim.h"
+#include "game/items/HudLabels.h"
 #include "game/items/ItemEnums.h"
 #include "game/ui/LevelProgressBar.h"
 #include "game/ui/SimpleGaugeBar.h"
@@ -35,7 +36,7 @@ struct ItemScrollViewPlan {
   void VisitRefs(RefVisitor& v) { v(itemScrollView, btnTemplate); }
 };
 
-class UIManager final : public ComponentT<UIManager> {
+class UIManager final : public ComponentT<UIManager, HudLabels> {
  public:
   static UIManager* Instance();
 
@@ -64,7 +65,7 @@ class UIManager final : public ComponentT<UIManager> {
   ItemScrollViewPlan* GetItemScrollViewPlan(ItemType itemType);
 
   // The level label shows the stored play count + 1, the coin label the stored coins.
-  void RefreshAllUI();
+  void RefreshAllUI() override;
   Routine BlackPanelRoutine(bool isBlack, float totalTime);
   // Fades the panel's alpha to `targetAlpha`, blocking the pointer until it ends. The panel stays
   // active afterwards: black but not blocking, or transparent.

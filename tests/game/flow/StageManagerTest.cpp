@@ -196,6 +196,48 @@ TEST_F(StageTest, StepsPlayInOrderWithTheirIconsAndWaits) {
   EXPECT_NEAR(TimeOf("step : LevelClear에 들어왔습니다") - clear, 1.0, 0.021);
 }
 
+// A step routine is its zone's own: a zone destroyed while its step runs takes the routine along
+// (it never reaches its end), and the stage goes on with the next step after its usual wait.
+TEST_F(StageTest, AZoneDestroyedMidStepEndsItsStepAndTheLevelGoesOn) {
+  struct Case {
+    StepName step;
+    const char* stepEndLine;  // what the zone logs once its step is played out
+  };
+  // Pouring comes last: a level whose pour was cut short cannot be finished.
+  const Case cases[] = {{StepName::Carving, "carving: the outline is cut"},
+                        {StepName::Melting, "melting: the bowl is full"},
+                        {StepName::Wielding, "wielding: every dummy is cut"},
+                        {StepName::Pouring, "다음스텝 Grinding"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.step));
+    ASSERT_TRUE(RunUntil(SceneName::StageSelect));
+    Frames(60);
+    log.Clear();
+    MissionManager::Instance()->OnClickedMissionAccept();
+    testing::BotPlayer bot(*this);
+    const std::vector<StepName> steps = stage()->nowSelectedStepNames;
+    const auto at = std::find(steps.begin(), steps.end(), c.step);
+    ASSERT_NE(at, steps.end());
+    const std::string name = ToString(c.step);
+    ASSERT_GE(TimeOf("stage: step " + name + " begins", 20000), 0.0);
+    Frames(30);  // the step is under way
+    Destroy(stage()->StepZoneObject(c.step));
+    const double ends = TimeOf("stage: step " + name + " ends", 5);
+    ASSERT_GE(ends, 0.0) << "the stage waited on for a destroyed zone";
+    EXPECT_FALSE(log.Contains(c.stepEndLine));
+    if (at + 1 != steps.end()) {
+      const double next = TimeOf("stage: step " + std::string(ToString(*(at + 1))) + " begins");
+      EXPECT_NEAR(next - ends, 0.7, 0.021);
+    } else {
+      EXPECT_GE(TimeOf("step : LevelClear에 들어왔습니다"), 0.0);
+    }
+    EXPECT_FALSE(log.Contains(c.stepEndLine));
+    if (&c != &cases[std::size(cases) - 1]) {
+      ASSERT_TRUE(RunUntil(SceneName::StageSelect, 20000));
+    }
+  }
+}
+
 TEST_F(StageTest, NeighbouringStepPlansEndAtTheListsEnds) {
   ASSERT_TRUE(RunUntil(SceneName::StageSelect));
   StageManager* s = stage();

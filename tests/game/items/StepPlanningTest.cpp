@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/StepPlanning.h"
+#include "game/items/StepPlanning.h"
 
 namespace hs {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/flow/StepPlanning.h"
+#include "game/items/StepPlanning.h"
 
 namespace hs {
 
