@@ -197,17 +197,17 @@ Routine PouringZone::SetUpRoutine(PourRun& run) {
   // sword set), screen right towards its -z side, whichever way the level lays the mold.
   const Quaternion moldTurn =
       AngleAxis(EulerAngles(moldRend->transform()->rotation()).y, Vector3(0.f, 1.f, 0.f));
-  run = {stage,
-         swordSet,
-         blade,
-         oreBowlInfo,
-         toolsParent,
-         moldRend,
-         bladeRend,
-         bowlTool,
-         isNextStepPlanGrinding,
-         toolsParentInitialPos,
-         moldTurn};
+  run.stage = stage;
+  run.swordSet = swordSet;
+  run.blade = blade;
+  run.oreBowlInfo = oreBowlInfo;
+  run.toolsParent = toolsParent;
+  run.moldRend = moldRend;
+  run.bladeRend = bladeRend;
+  run.bowlTool = bowlTool;
+  run.isNextStepPlanGrinding = isNextStepPlanGrinding;
+  run.toolsParentInitialPos = toolsParentInitialPos;
+  run.moldTurn = moldTurn;
   run.going = true;
 }
 
