@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,19 +41,13 @@ inline std::vector<CommandRun> HearthsmithAtOnce(const std::vector<std::string>&
 
 inline CommandRun Hearthsmith(const std::string& args) { return HearthsmithAtOnce({args}).front(); }
 
-// A run that draws with software GL. Mesa keeps a little memory of its first draws to a
-// single-sampled screen past a sanitizer build's leak check; the game's own memory is checked by
+// For a run that draws with software GL: Mesa keeps a little memory of its first draws to a
+// single-sampled screen past a sanitizer build's leak check. The game's own memory is checked by
 // the headless runs.
+inline constexpr const char* kDriverLeaksIgnored = "LSAN_OPTIONS=detect_leaks=0 ";
+
 inline CommandRun HearthsmithDrawing(const std::string& args) {
-  const char* before = std::getenv("LSAN_OPTIONS");
-  const std::string kept = before ? before : "";
-  setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
-  CommandRun run = Hearthsmith(args);
-  if (before)
-    setenv("LSAN_OPTIONS", kept.c_str(), 1);
-  else
-    unsetenv("LSAN_OPTIONS");
-  return run;
+  return Finish(popen((kDriverLeaksIgnored + CommandLine(args)).c_str(), "r"));
 }
 
 // As user "nobody" when the tests run as root, for whom a 0444 file really is read-only.

@@ -89,6 +89,7 @@ class SoundCaptureTest : public ::testing::Test {
   // second; the sound card still takes real time, so there the level's sounds spread out.
   FILE* StartLevel(const std::string& name) const {
     const std::string command =
+        std::string(testing::kDriverLeaksIgnored) +
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + Capture(name) + " " +
         testing::CommandLine(
             "--autoplay --levels 1 --fixed-dt 0.0166667 --window 360x640 --log-level debug "
