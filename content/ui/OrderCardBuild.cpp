@@ -1,6 +1,7 @@
 #include "content/ui/OrderCardBuild.h"
 
 #include "content/common/SceneBuild.h"
+#include "content/ui/PopUpKit.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "game/ui/OrderCard.h"
@@ -9,9 +10,7 @@
 namespace hs::content {
 namespace {
 
-constexpr Color kCream = Color::Hex(0xfff3dc);
 constexpr Color kPanel = Color::Hex(0x2a1c16, 0.85f);
-constexpr Color kGold = Color::Hex(0xffc93c);
 constexpr Vector2 kTopLeft(0.f, 1.f), kCentre(0.5f, 0.5f);
 // Left of the level label (which starts 330 units in) and above the step bar (230 units down), so
 // it stays clear of both and of the coin counter on the right at every canvas width.
@@ -38,15 +37,15 @@ Result<void> BuildOrderCard(GameBuild& build) {
   Transform* c = card->transform();
   auto* order = card->gameObject()->AddComponent<OrderCard>();
 
-  UiText("Title", c, "ORDER", kCentre, {0, 74}, {270, 36}, 26, TextAnchor::MiddleCenter, kGold)
+  UiText("Title", c, "ORDER", kCentre, {0, 74}, {270, 36}, 26, TextAnchor::MiddleCenter, kPopUpGold)
       ->raycastTarget = false;
   order->swordImg = Part("Sword", c, "white", {-72, 0}, {110, 110});
   // The handle's picture beside a swatch of the ore's colour: what the other two lists ask for.
-  Image* swatchRim = Part("Ore Rim", c, "circle", {14, 0}, {56, 56}, kCream);
+  Image* swatchRim = Part("Ore Rim", c, "circle", {14, 0}, {56, 56}, kPopUpCream);
   order->oreSwatch = Part("Ore", swatchRim->transform(), "circle", {0, 0}, {44, 44});
   order->handleImg = Part("Handle", c, "white", {88, 0}, {104, 104});
   Text* name = UiText("Name", c, "", kCentre, {0, -74}, {270, 36}, order->nameMaxFontSize,
-                      TextAnchor::MiddleCenter, kCream);
+                      TextAnchor::MiddleCenter, kPopUpCream);
   name->wrap = false;
   name->raycastTarget = false;
   order->nameText = name;

@@ -21,8 +21,6 @@ constexpr float kSlackPixels = 1.5f;
 constexpr float kOverlapPixels = 3.f;
 // A cover over this share of the window is a veil, drawn over everything on purpose.
 constexpr float kVeilShare = 0.9f;
-// Glyphs below this size on screen are not drawn (Text's own limit).
-constexpr float kSmallestDrawnPixels = 6.f;
 
 struct Drawn {
   const CanvasSystem::DrawnGraphic* source;
@@ -62,7 +60,7 @@ std::optional<Drawn> Measure(const CanvasSystem::DrawnGraphic& g, const Rect& wi
   if (pixelsPerUnit <= 1e-4f) return std::nullopt;
   Rect box;
   if (const auto* text = dynamic_cast<const Text*>(g.graphic)) {
-    if (text->text.empty() || text->settings().fontSize * pixelsPerUnit < kSmallestDrawnPixels)
+    if (text->text.empty() || text->settings().fontSize * pixelsPerUnit < Text::kSmallestDrawnPixels)
       return std::nullopt;
     box = Bounds(*g.rect, text->BlockRect());
   } else {

@@ -9,10 +9,6 @@
 namespace hs {
 namespace {
 
-// Below this height on screen glyphs are smudges, not letters: a label popping in from nothing
-// showed as a bright streak across whatever lay under it.
-constexpr float kSmallestDrawnPixels = 6.f;
-
 float gSizeScale = 1.f;
 
 // Steps from the scaled size back down to the label's own size when the text does not fit.

@@ -21,6 +21,10 @@ namespace hs {
 
 class Text final : public ComponentT<Text, Graphic> {
  public:
+  // Below this height on screen glyphs are smudges, not letters (a label popping in from nothing
+  // showed as a bright streak), so they are not drawn.
+  static constexpr float kSmallestDrawnPixels = 6.f;
+
   std::string text;
   float fontSize = 40.f;
   TextAnchor alignment = TextAnchor::UpperLeft;
