@@ -10,6 +10,7 @@
 #include "app/SaveWatch.h"
 #include "app/bot/AutoplayRun.h"
 #include "content/GameScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 
@@ -37,6 +38,7 @@ int RunGameHeadless(const Options& options) {
   Scene scene;
   scene.input().SetSource(&script);
   play.Attach(scene);
+  scene.System<AudioSystem>().MakeClipsAhead();  // the tunes are synthesised while the level loads
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;

@@ -182,6 +182,7 @@ int RunGameWindowed(const Options& options) {
   Scene scene;
   if (options.autoplay || scripted) scene.input().SetSource(&script);
   (*session)->Attach(scene);
+  scene.System<AudioSystem>().MakeClipsAhead();  // the tunes are synthesised while the level loads
   if (Result<GameSceneHandles> built = BuildGameScene(scene, options.contentDir); !built) {
     std::fprintf(stderr, "hearthsmith: the game cannot start: %s\n", built.error().c_str());
     return 1;

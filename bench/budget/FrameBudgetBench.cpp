@@ -45,6 +45,7 @@
 #include "bench/budget/ClumsyPlayer.h"
 #include "bench/budget/FrameTable.h"
 #include "content/GameScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -210,6 +211,7 @@ int PlayProfile(const Args& args, Profile profile, Window* window, GlBackend* gl
   Scene scene;
   scene.input().SetSource(&script);
   if (gl) scene.System<RenderSystem>().SetBackend(gl);
+  scene.System<AudioSystem>().MakeClipsAhead();  // as the game's runners do
   if (Result<GameSceneHandles> built = BuildGameScene(scene, HS_BENCH_CONTENT_DIR); !built) {
     std::fprintf(stderr, "frame budget: the game cannot start: %s\n", built.error().c_str());
     return 2;

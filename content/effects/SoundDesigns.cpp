@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <mutex>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -615,11 +616,14 @@ SynthPatch SoundDesign(SoundName name) {
 }
 
 SharedClip GameSoundClip(SoundName name) {
+  // Made once a process, on the audio worker or the main thread, whichever asks first.
+  static std::array<std::once_flag, SoundManager::kSoundCount> once;
   static std::array<SharedClip, SoundManager::kSoundCount> made;
-  SharedClip& clip = made[static_cast<size_t>(name)];
-  if (!clip)
-    clip = std::make_shared<const SoundClip>(Synthesize(SoundDesign(name), AudioSystem::kSampleRate));
-  return clip;
+  const auto i = static_cast<size_t>(name);
+  std::call_once(once[i], [&] {
+    made[i] = std::make_shared<const SoundClip>(Synthesize(SoundDesign(name), AudioSystem::kSampleRate));
+  });
+  return made[i];
 }
 
 std::array<SharedClip, SoundManager::kSoundCount> GameSoundClips() {

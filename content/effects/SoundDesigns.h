@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound effects as synthesiser patches: warm and soft, nothing sampled. Each sound is
-// made once per process, when it is first played, and shared by every scene after it.
+// made once per process, when it is first played or on the audio worker before that, and shared by
+// every scene after it.
 
 #include <array>
 

@@ -53,20 +53,29 @@ ClipId AudioSystem::AddClip(const std::string& name, SharedClip shared) {
 ClipId AudioSystem::AddClip(const std::string& name, ClipMaker make) {
   if (!make) return -1;
   const ClipId id = Slot(name);
-  clips_[static_cast<size_t>(id)].make = std::move(make);
+  Entry& entry = clips_[static_cast<size_t>(id)];
+  if (worker_)
+    entry.ahead = worker_->Make(std::move(make));
+  else
+    entry.make = std::move(make);
   return id;
+}
+
+void AudioSystem::MakeClipsAhead() {
+  if (!worker_) worker_ = std::make_unique<ClipWorker>();
 }
 
 ClipId AudioSystem::Slot(const std::string& name) {
   const ClipId existing = FindClip(name);
   if (existing < 0) {
-    clips_.push_back({name, nullptr, 0, nullptr});
+    clips_.push_back({name, nullptr, 0, nullptr, {}});
     return static_cast<ClipId>(clips_.size() - 1);
   }
   // Voices still playing the old clip keep their own reference to it.
   Entry& entry = clips_[static_cast<size_t>(existing)];
   entry.clip.reset();
   entry.make = nullptr;
+  entry.ahead = {};
   return existing;
 }
 
@@ -74,10 +83,15 @@ const SharedClip* AudioSystem::ClipToPlay(ClipId clip) {
   Entry* entry = Get(clip);
   if (!entry) return nullptr;
   ++entry->plays;
-  if (entry->make) {
-    const ClipMaker make = std::move(entry->make);
-    entry->make = nullptr;
-    entry->clip = make();
+  if (entry->make || entry->ahead.valid()) {
+    if (entry->make) {
+      const ClipMaker make = std::move(entry->make);
+      entry->make = nullptr;
+      entry->clip = make();
+    } else {
+      entry->clip = entry->ahead.get();
+      entry->ahead = {};
+    }
     if (entry->clip) WarnOfRate(entry->name, *entry->clip);
   }
   return entry->clip ? &entry->clip : nullptr;
@@ -144,7 +158,10 @@ void AudioSystem::SetDevice(AudioDevice* device) {
   if (device_) device_->Attach(&mixer_);
 }
 
-AudioSystem::~AudioSystem() { SetDevice(nullptr); }
+AudioSystem::~AudioSystem() {
+  worker_.reset();
+  SetDevice(nullptr);
+}
 
 void AudioSystem::Animate(float dt) { device().Pump(mixer_, dt); }
 

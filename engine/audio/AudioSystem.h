@@ -10,15 +10,19 @@
 //   audio.Stop(hum, 0.25f);
 //   audio.playCount(click);   // 1, muted or not, with or without a device
 //   audio.AddClip("Laser", [] { return MakeLaserClip(); });   // made at its first play
+//   audio.MakeClipsAhead();   // a scene that plays for real: later makers run on a worker
 //
 // A window runner that opened a device sets it with SetDevice, which starts it playing from the
 // mixer, and clears it before the device goes. Main thread only.
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/ClipWorker.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Scene.h"
 
@@ -40,6 +44,11 @@ class AudioSystem final : public SceneSystem {
   // A clip made when it is first played, so a run that never plays it never makes it.
   using ClipMaker = std::function<SharedClip()>;
   ClipId AddClip(const std::string& name, ClipMaker make);
+  // From now on a maker given to AddClip starts at once on a worker thread, so that its first play
+  // finds the clip made rather than making it in that frame; a play that comes first waits for it.
+  // Such makers must be safe to run off the main thread. Not by default: a test that never plays a
+  // tune never synthesises it.
+  void MakeClipsAhead();
   ClipId FindClip(const std::string& name) const;
 
   VoiceId Play(ClipId clip, float gain = 1.f, MixBus bus = MixBus::Effects);
@@ -70,7 +79,8 @@ class AudioSystem final : public SceneSystem {
     std::string name;
     SharedClip clip;
     int plays = 0;
-    ClipMaker make;  // set until the clip is made
+    ClipMaker make;                        // set until the clip is made at its first play
+    std::shared_future<SharedClip> ahead;  // valid until the worker's clip is taken
   };
   AudioDevice& device() const { return device_ ? *device_ : nullDevice_; }
   Entry* Get(ClipId clip);
@@ -83,6 +93,7 @@ class AudioSystem final : public SceneSystem {
   std::vector<Entry> clips_;
   AudioDevice* device_ = nullptr;
   mutable NullAudioDevice nullDevice_;
+  std::unique_ptr<ClipWorker> worker_;  // last: it stops before the makers' clips go
 };
 
 }  // namespace hs

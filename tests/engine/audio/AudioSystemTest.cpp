@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+
 #include "engine/core/Scene.h"
 
 namespace hs {
@@ -57,6 +63,45 @@ TEST_F(DeferredClipTest, AMakerThatGivesNothingPlaysNothing) {
   EXPECT_EQ(audio.Play(silent), 0u);
   EXPECT_EQ(audio.playCount(silent), 1) << "the request still counts";
   EXPECT_EQ(audio.AddClip("None", AudioSystem::ClipMaker{}), -1);
+}
+
+TEST_F(DeferredClipTest, MadeAheadOnTheWorkerAndTakenAtTheFirstPlay) {
+  audio.MakeClipsAhead();
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> madeOnMain = false;
+  const std::thread::id main = std::this_thread::get_id();
+  const ClipId tune = audio.AddClip("Tune", AudioSystem::ClipMaker{[&] {
+                                      released.wait();
+                                      madeOnMain = std::this_thread::get_id() == main;
+                                      return Tone(4800);
+                                    }});
+  const ClipId tock = audio.AddClip("Tock", Counting(10));
+  release.set_value();
+  const VoiceId voice = audio.Play(tune);  // waits for the worker if it has not finished yet
+  EXPECT_NE(voice, 0u);
+  EXPECT_TRUE(audio.IsPlaying(voice));
+  EXPECT_FALSE(madeOnMain) << "the maker ran on the worker";
+  EXPECT_NE(audio.Play(tock), 0u);
+  audio.Play(tock);
+  EXPECT_EQ(made, 1) << "made once, ahead, and taken at its first play";
+  EXPECT_EQ(audio.playCount(tock), 2);
+}
+
+TEST_F(DeferredClipTest, AWorkerStillBusyWhenTheSceneGoesSkipsTheRest) {
+  std::atomic<int> started = 0;
+  {
+    Scene other;
+    AudioSystem& ahead = other.System<AudioSystem>();
+    ahead.MakeClipsAhead();
+    for (int i = 0; i < 50; ++i)
+      ahead.AddClip("Slow " + std::to_string(i), AudioSystem::ClipMaker{[&started] {
+                      ++started;
+                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                      return Tone(10);
+                    }});
+  }  // the scene goes with its worker: nothing is left running against it
+  EXPECT_LT(started.load(), 50);
 }
 
 }  // namespace
