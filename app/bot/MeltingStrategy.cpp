@@ -5,14 +5,17 @@
 #include "app/bot/ScreenLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "game/forging/MeltingZone.h"
 #include "game/ui/UIManager.h"
 
 namespace hs::bot {
 namespace {
 
-// The band is 0.56 to 0.82 on the gauge; these keep well inside it.
-constexpr float kPressBelow = 0.63f;
-constexpr float kLiftAbove = 0.75f;
+// The finger presses below, and lifts above, points this far inside the zone's green band, so that
+// the temperature swings well within it.
+constexpr float kInsideBand = 0.07f;
+constexpr float kPressBelow = MeltingZone::kBandCentre - MeltingZone::kBandHalfWidth + kInsideBand;
+constexpr float kLiftAbove = MeltingZone::kBandCentre + MeltingZone::kBandHalfWidth - kInsideBand;
 
 // What the gauge shows: its target, which its knob follows at once.
 std::optional<float> GaugeReading() {

@@ -19,7 +19,6 @@ namespace {
 
 // The bowl takes a second to swing over the mold before the step takes the finger.
 constexpr int kSettleFrames = 75;
-// Pixels of finger movement per world unit of the rig's movement, as the drag feels.
 // One sweep along the blade and back, and the sway across it, in frames.
 constexpr float kSweepFrames = 420.f;
 constexpr float kSwayFrames = 50.f;

@@ -17,10 +17,17 @@ namespace {
 constexpr int kSlideFrames = 12;
 constexpr int kRestFrames = 14;
 constexpr int kSettleFrames = 12;
+// The dividing line counts as grown once this close to the zone's width.
+constexpr float kLineWidthSlack = 0.01f;
 // Where pieces go, in the board's frame: two rows of three in each half, inside its sorting area.
 constexpr float kSafeFromLine = 0.15f;
 constexpr Vector2 kTargets[] = {{-0.5f, 0.3f}, {0.f, 0.3f}, {0.5f, 0.3f},
                                 {-0.5f, 0.7f}, {0.f, 0.7f}, {0.5f, 0.7f}};
+constexpr float kTargetLift = 0.04f;  // in the board's frame: on its top
+// A piece this far in from the board's edges (a negative margin) lies safely on it: looser than the
+// zone's drag, which keeps a held piece kAreaMargin in, so a piece it let go of is left alone.
+constexpr float kOnBoardMargin = -0.25f;
+static_assert(SortingZone::kAreaMargin < kOnBoardMargin && kOnBoardMargin < 0.f);
 
 const SortingZone* Zone() {
   const StageManager* stage = StageManager::Instance();
@@ -31,7 +38,7 @@ const SortingZone* Zone() {
 // when they lie on it.
 bool BoardInPlay(const SortingZone& zone) {
   const LineRenderer* line = zone.sortingLine.Get();
-  if (!line || line->startWidth < 0.29f) return false;
+  if (!line || line->startWidth < SortingZone::kLineWidth - kLineWidthSlack) return false;
   for (const Ref<Ore>& piece : zone.nowOres)
     if (const Ore* ore = piece.Get(); ore && ore->transform()->parent() == zone.sortingPlate.Get())
       return true;
@@ -44,7 +51,7 @@ bool Misplaced(const SortingZone& zone, const Ore& ore) {
   const Transform* plate = zone.sortingPlate.Get();
   const Renderer* board = plate ? plate->gameObject()->GetComponent<Renderer>() : nullptr;
   const bool offBoard =
-      board && !SortingZone::IsInsideBoundary(ore.transform()->position(), board->bounds(), -0.25f);
+      board && !SortingZone::IsInsideBoundary(ore.transform()->position(), board->bounds(), kOnBoardMargin);
   return wrongHalf || offBoard;
 }
 
@@ -110,7 +117,7 @@ void SortingStrategy::StartDrag(BotContext& bot) {
     const std::optional<Vector2> at = ScreenPoint(ore->transform()->position());
     if (!at || !IsOpenGround(bot.scene, *at)) continue;
     const Vector2 spot = kTargets[(slot + dragsDone_) % 6];
-    target_ = plate->TransformPoint({spot.x, 0.04f, ore->isAnswer ? spot.y : -spot.y});  // on the board's top
+    target_ = plate->TransformPoint({spot.x, kTargetLift, ore->isAnswer ? spot.y : -spot.y});
     dragged_ = ore;
     bot.finger.Press(*at);
     phase_ = Phase::Pressed;

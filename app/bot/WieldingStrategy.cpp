@@ -12,6 +12,8 @@
 #include "game/flow/StageManager.h"
 #include "game/forging/Dummy.h"
 #include "game/forging/Pinata.h"
+#include "game/forging/PinataWieldingZone.h"
+#include "game/forging/WieldingZone.h"
 #include "game/model/Blade.h"
 #include "game/model/SwordSet.h"
 
@@ -19,9 +21,10 @@ namespace hs::bot {
 namespace {
 
 // How far past the target's middle the tip goes before the swipe turns, in world units: more than
-// a swipe's threshold (1.6 and 2 units of sweep) beyond the target's half width, so the way back
-// has swept enough by the time the tip reaches it.
+// either step's sweep threshold beyond the target's half width, so the way back has swept enough
+// by the time the tip reaches it.
 constexpr float kPastTarget = 2.4f;
+static_assert(kPastTarget > WieldingZone::kCutThreshold && kPastTarget > PinataWieldingZone::kHitThreshold);
 constexpr float kSwipeSpeed = 2.5f;      // screen widths a second
 constexpr float kSteerRate = 6.f;        // how quickly the finger closes on the target's height, per second
 constexpr float kStillDistance = 1e-3f;  // a target moving less in a frame has arrived

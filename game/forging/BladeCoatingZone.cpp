@@ -91,7 +91,7 @@ std::optional<BladeCoatingZone::DipPath> BladeCoatingZone::HangBladeOverPot() co
   path.takeOutLocal = holder ? holder->InverseTransformPoint(path.takeOutPos) : path.takeOutPos;
   TamsoTransform* tamso = StaticMethod::TamsoTr(blade->transform());
   tamso->SetPos(true, path.takeOutLocal, kMoveSeconds, 0.f, CurvName::EaseOut);
-  tamso->SetRot(true, Euler(0.f, 0.f, -90.f), kMoveSeconds, 0.f, CurvName::EaseOut);
+  tamso->SetRot(true, Euler(kHangDegrees), kMoveSeconds, 0.f, CurvName::EaseOut);
   return path;
 }
 

@@ -32,6 +32,7 @@ class BladeCoatingZone final : public ComponentT<BladeCoatingZone, StepZone> {
   static constexpr float kSpinDegrees = 720.f;
   static constexpr float kSpinSeconds = 2.f;
   static constexpr float kMoveSeconds = 1.f;
+  static constexpr Vector3 kHangDegrees{0.f, 0.f, -90.f};  // the sword over the pot, point down (Euler)
   static constexpr float kAuraAlpha = 0.25f;
 
   Ref<LevelStage> stageManager;  // taken at creation

@@ -56,15 +56,15 @@ LineRenderer* CarvingZone::MakeUserLineOnMold() const {
   SwordSet* sword = stage ? stage->nowSwordSet.Get() : nullptr;
   GameObject* object = NewGameObject("User Line On Mold", sword ? sword->transform() : nullptr);
   object->SetActive(false);
-  object->transform()->SetLocalPosition({0.f, 0.58f, 0.f});
+  object->transform()->SetLocalPosition(kUserLineLift);
   auto* line = object->AddComponent<LineRenderer>();
-  line->startWidth = line->endWidth = 0.15f;
+  line->startWidth = line->endWidth = kUserLineWidth;
   line->useWorldSpace = true;
   line->castShadows = false;
   if (const ResourceManager* resources = ResourceManager::Instance())
     line->SetSharedMaterial(resources->mat_swordLineForUser);
   line->SetPositionCount(0);
-  line->widthMultiplier = 0.3f;
+  line->widthMultiplier = kUserLineWidthMultiplier;
   return line;
 }
 
@@ -104,7 +104,7 @@ Routine CarvingZone::StepRoutine(StepContext /*context*/) {
   SetTutorial(TutorialMent::HoldToCut, true);
   rig->MakeToolInfo(ToolName::Laser, true);
   rig->SetTargetPos(AtHeight(AnswerPoint(0), HeightMax()), false);
-  co_await WaitSeconds(1.f);
+  co_await WaitSeconds(kLaserSettleSeconds);
 
   // Set-up.
   if (LineRenderer* cut = lineOnMold.Get()) cut->gameObject()->SetActive(true);
@@ -116,8 +116,8 @@ Routine CarvingZone::StepRoutine(StepContext /*context*/) {
   dotPosToAdd = Vector3(0.f);
   rig = nowToolsParent.Get();
   const ToolInfo* laser = rig ? rig->GetToolInfo(ToolName::Laser) : nullptr;
-  smokeParticle = SpecialParticles(laser, 1);
-  sparkParticle = SpecialParticles(laser, 2);
+  smokeParticle = SpecialParticles(laser, kSmokeSlot);
+  sparkParticle = SpecialParticles(laser, kSparkSlot);
 
   // Cutting, one pass per frame; the laser hums while it burns.
   ActionLoop laserSound(SoundName::Laser);
@@ -130,7 +130,7 @@ Routine CarvingZone::StepRoutine(StepContext /*context*/) {
   laserSound.Set(false);
   StopParticles();
   SetTutorial(TutorialMent::HoldToCut, false);
-  co_await WaitSeconds(0.5f);
+  co_await WaitSeconds(kCutDoneSeconds);
 
   // Finish.
   if (LineRenderer* a = lineRendOnMold_answer.Get()) a->gameObject()->SetActive(false);
@@ -144,7 +144,7 @@ Routine CarvingZone::StepRoutine(StepContext /*context*/) {
     if (const SwordSet* sw = s->nowSwordSet.Get())
       if (BladeCuttingPart* part = sw->bladeCuttingPart.Get()) part->CastAway();
   Log::Debug("carving: the outline is cut, the cutting part is thrown out");
-  co_await WaitSeconds(1.f);
+  co_await WaitSeconds(kCastAwaySeconds);
 }
 
 bool CarvingZone::CutFrame() {

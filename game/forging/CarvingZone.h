@@ -12,6 +12,7 @@
 // Heights are world y: the laser sits at 0.5 while held and hovers at 2 while the finger is up;
 // the cut line is drawn at 0.57, so the content places the mold's top just under it.
 
+#include <cstddef>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -37,6 +38,17 @@ class CarvingZone final : public ComponentT<CarvingZone, StepZone> {
   static constexpr float kLaserUpHeight = 2.f;
   static constexpr float kCutLineHeight = 0.57f;
   static constexpr float kRigAwayHeight = 8.f;
+  static constexpr float kLaserSettleSeconds = 1.f;  // the laser is placed over the outline's start
+  static constexpr float kCutDoneSeconds = 0.5f;     // the finished cut shown before the part goes
+  static constexpr float kCastAwaySeconds = 1.f;     // the cut-out part flung away
+  // The laser tool's special objects that hold its smoke and its sparks.
+  static constexpr size_t kSmokeSlot = 1;
+  static constexpr size_t kSparkSlot = 2;
+  // The player's cut line: kUserLineLift over the sword set, kUserLineWidth wide at both ends,
+  // drawn at kUserLineWidthMultiplier of that.
+  static constexpr Vector3 kUserLineLift{0.f, 0.58f, 0.f};
+  static constexpr float kUserLineWidth = 0.15f;
+  static constexpr float kUserLineWidthMultiplier = 0.3f;
 
   // Taken at creation.
   Ref<UIManager> uiManager;

@@ -11,7 +11,7 @@ void Chachol::InitializeChachol() {
 
 void Chachol::SetChacholPerformance_Fire(MeltingStatus_Fire status) {
   if (ParticleSystem* fire = mainFire.Get())
-    fire->emission.rateOverTime = status == MeltingStatus_Fire::Heat ? 200.f : 0.f;
+    fire->emission.rateOverTime = status == MeltingStatus_Fire::Heat ? kFireRateHeat : 0.f;
 }
 
 void Chachol::SetChacholPerformance_Smoke(MeltingStatus_Smoke status) {
@@ -21,11 +21,11 @@ void Chachol::SetChacholPerformance_Smoke(MeltingStatus_Smoke status) {
     case MeltingStatus_Smoke::Normal:
     case MeltingStatus_Smoke::Heat:
     case MeltingStatus_Smoke::Melt:
-      smoke->emission.rateOverTime = status == MeltingStatus_Smoke::Melt ? 30.f : 10.f;
+      smoke->emission.rateOverTime = status == MeltingStatus_Smoke::Melt ? kSmokeRateThick : kSmokeRateThin;
       smoke->main.startColor = {Color(1.f, 1.f, 1.f, 0.08f), Color(0.82f, 0.82f, 0.82f, 0.08f)};
       return;
     case MeltingStatus_Smoke::Burn:
-      smoke->emission.rateOverTime = 30.f;
+      smoke->emission.rateOverTime = kSmokeRateThick;
       smoke->main.startColor = {Color(0.f, 0.f, 0.f, 0.5f), Color(0.1f, 0.1f, 0.1f, 0.5f)};
       return;
   }

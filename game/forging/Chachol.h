@@ -2,7 +2,7 @@
 // The brazier's effects in the melting step: the flames blow up while the player holds, and the
 // smoke from the bowl thickens in the band and turns dark above it.
 //
-//   chachol->SetChacholPerformance_Fire(MeltingStatus_Fire::Heat);   // 200 flames a second
+//   chachol->SetChacholPerformance_Fire(MeltingStatus_Fire::Heat);   // kFireRateHeat flames a second
 //   chachol->SetChacholPerformance_Smoke(MeltingStatus_Smoke::Burn); // thick black smoke
 
 #include <cstdint>
@@ -18,6 +18,12 @@ enum class MeltingStatus_Fire : int32_t { Normal = 0, Heat = 1 };
 
 class Chachol final : public ComponentT<Chachol> {
  public:
+  // Emission rates, per second: the flames while blown up (none otherwise), the bowl's smoke in the
+  // band and above it, and below it.
+  static constexpr float kFireRateHeat = 200.f;
+  static constexpr float kSmokeRateThick = 30.f;
+  static constexpr float kSmokeRateThin = 10.f;
+
   Ref<ParticleSystem> mainFire;
   Ref<ParticleSystem> fireSpark;  // left to itself
   Ref<ParticleSystem> bowlSmoke;

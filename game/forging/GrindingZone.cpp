@@ -34,7 +34,9 @@ Transform* Grinder(const ToolsParent& rig) {
 
 GameObject* Disc(const ToolsParent& rig) {
   const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
-  return tool && !tool->specialObjs.empty() ? tool->specialObjs[0].Get() : nullptr;
+  return tool && tool->specialObjs.size() > GrindingZone::kDiscSlot
+             ? tool->specialObjs[GrindingZone::kDiscSlot].Get()
+             : nullptr;
 }
 
 void TiltGrinder(const ToolsParent& rig, const Quaternion& target) {
@@ -91,7 +93,8 @@ void GrindingZone::SettleLooseLumps(const Blade& blade) {
 
 ParticleSystem* GrindingZone::Sparks(const ToolsParent& rig) {
   const ToolInfo* tool = rig.GetToolInfo(ToolName::Grinder);
-  const GameObject* object = tool && tool->specialObjs.size() > 1 ? tool->specialObjs[1].Get() : nullptr;
+  const GameObject* object =
+      tool && tool->specialObjs.size() > kSparkSlot ? tool->specialObjs[kSparkSlot].Get() : nullptr;
   return object ? object->GetComponent<ParticleSystem>() : nullptr;
 }
 
@@ -104,7 +107,7 @@ Routine GrindingZone::StepRoutine(StepContext /*context*/) {
     co_return;
   }
   SetTutorial(TutorialMent::SwerveToSmooth, true);
-  co_await blade->MoveBlade(transform()->position(), Euler(0.f, 90.f, 0.f), 1.f, false);
+  co_await blade->MoveBlade(transform()->position(), Euler(kBladeTurnDegrees), kBladeMoveSpeed, false);
   if (!rig || !blade) co_return;
 
   if (MeshCollider* col = blade->ThisCol()) col->SetEnabled(true);

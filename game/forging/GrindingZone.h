@@ -11,6 +11,8 @@
 // to the zone, which stays until the next level build. Touch is read once per frame in the
 // routine, after Update, in the order: clean, pressed, held, released, none.
 
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
@@ -28,6 +30,12 @@ class ToolsParent;
 
 class GrindingZone final : public ComponentT<GrindingZone, StepZone> {
  public:
+  // The blade's move under the grinder, turned to kBladeTurnDegrees (Euler); speed 1 takes a second.
+  static constexpr Vector3 kBladeTurnDegrees{0.f, 90.f, 0.f};
+  static constexpr float kBladeMoveSpeed = 1.f;
+  // The grinder tool's special objects: the spinning disc and the one that holds the sparks.
+  static constexpr size_t kDiscSlot = 0;
+  static constexpr size_t kSparkSlot = 1;
   static constexpr float kBladeSparkRadius = 0.45f;  // the sparks show over any part of the blade
   static constexpr float kGrindRadius = 0.4f;        // what the disc wears down
   static constexpr float kDiscSpinDegreesPerSecond = 2000.f;

@@ -36,7 +36,7 @@ Routine HandleMakingZone::StepRoutine(StepContext context) {
       }
   }
   if (Blade* blade = stageManager ? stageManager->NowBlade() : nullptr)
-    co_await blade->MoveBlade(transform()->position(), Euler(0.f, 0.f, 90.f), 1.f, false);
+    co_await blade->MoveBlade(transform()->position(), Euler(kStandUpDegrees), kStandUpSpeed, false);
 
   switch (levelType) {
     case LevelType::SpecialStage:
@@ -95,7 +95,7 @@ Routine HandleMakingZone::WhenHandleMakingOverRoutine() {
     co_await sword->SwordCompletedPerformanceRoutine();
   PlayParticleAtBlade(ParticleTypeName::CompleteSword);
   PlaySound(SoundName::SwordComplete);
-  co_await WaitSeconds(1.f);
+  co_await WaitSeconds(kClosingSeconds);
 }
 
 void HandleMakingZone::PutToolsAway(bool placeAtZone) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/math/MathTypes.h"
 #include "game/effects/ParticleManager.h"
 #include "game/forging/StepZone.h"
 #include "game/items/LevelType.h"
@@ -26,6 +27,10 @@ class HandleMakingZone final : public ComponentT<HandleMakingZone, StepZone> {
   static constexpr float kHandleDropBelow = 4.f;  // an auto-fitted handle rises this far into place
   static constexpr float kAutoFitSeconds = 1.f;
   static constexpr float kCoolingSeconds = 1.5f;
+  // The blade is stood up, turned to kStandUpDegrees (Euler); speed 1 takes a second.
+  static constexpr Vector3 kStandUpDegrees{0.f, 0.f, 90.f};
+  static constexpr float kStandUpSpeed = 1.f;
+  static constexpr float kClosingSeconds = 1.f;  // the finished sword shown after its last burst
 
   Ref<ResourceManager> resourceManager;  // taken at creation
   Ref<LevelStage> stageManager;

@@ -62,25 +62,25 @@ Routine MeltingZone::StepRoutine(StepContext context) {
   bowl->MakeOreBowlMode(OreBowlInfo::BowlMode::InMeltingZone);
   co_await HeatingOre();
   co_await FillAndMelt();
-  co_await WaitSeconds(0.3f);
+  co_await WaitSeconds(kFullPauseSeconds);
   if (SimpleGaugeBar* gauge = MeltingGauge()) gauge->StopGaugeRoutine();
 }
 
 Routine MeltingZone::HeatingOre() {
   for (const Ref<Ore>& piece : nowOres())
-    if (Ore* ore = piece.Get()) ore->StartRoutine(ore->HeatingOre(0.7f));
-  co_await WaitSeconds(0.7f);
+    if (Ore* ore = piece.Get()) ore->StartRoutine(ore->HeatingOre(kHeatUpSeconds));
+  co_await WaitSeconds(kHeatUpSeconds);
 }
 
 Routine MeltingZone::FillAndMelt() {
   accumTime = 0.f;
-  totalTime = 3.f;
+  totalTime = kFillSeconds;
   nowTempPerone = 0.f;
   const size_t pieceCount = nowOres().size();
-  const float timePerMelt =
-      pieceCount > 0 ? 0.6f / static_cast<float>(pieceCount) : std::numeric_limits<float>::infinity();
+  const float timePerMelt = pieceCount > 0 ? kMeltSpreadSeconds / static_cast<float>(pieceCount)
+                                           : std::numeric_limits<float>::infinity();
   float accumTimeMelt = 0.f;
-  const float tempStepPerFrame = Time::deltaTime() * 0.2f;
+  const float tempStepPerFrame = Time::deltaTime() * kHeatingRate;
   const Ref<OreBowlInfo> oreBowlInfo = stageManager ? stageManager->nowOreBowlInfo : Ref<OreBowlInfo>();
   ActionLoop sizzle(SoundName::Sizzle);  // while the finger fans the fire
   while (true) {
@@ -92,7 +92,7 @@ Routine MeltingZone::FillAndMelt() {
         nowTempPerone += tempStepPerFrame;
         fire = true;
         break;
-      case PointerPhase::None: nowTempPerone -= 0.5f * tempStepPerFrame; break;
+      case PointerPhase::None: nowTempPerone -= kCoolingShare * tempStepPerFrame; break;
     }
     nowTempPerone = Clamp01(nowTempPerone);
     sizzle.Set(fire);
@@ -105,7 +105,7 @@ Routine MeltingZone::FillAndMelt() {
       if (accumTimeMelt > timePerMelt) {
         accumTimeMelt = 0.f;
         if (Ore* lowest = GetLowestOre(GetOresList(nowOres(), false)))
-          lowest->StartRoutine(lowest->MeltOre(0.5f));
+          lowest->StartRoutine(lowest->MeltOre(kMeltSeconds));
       }
     }
     SetTutorial(TutorialMent::MeltingHoldInGreen, status == MeltingStatus_Smoke::Melt);
@@ -126,9 +126,9 @@ Routine MeltingZone::FillAndMelt() {
 }
 
 MeltingStatus_Smoke MeltingZone::GetMeltingStatus(float nowTemp) {
-  // The band's ends are meant to count, whatever the rounding of 0.69 +- 0.13 in float.
-  if (std::abs(nowTemp - 0.69f) <= 0.13f + 1e-6f) return MeltingStatus_Smoke::Melt;
-  return nowTemp < 0.69f ? MeltingStatus_Smoke::Heat : MeltingStatus_Smoke::Burn;
+  // The band's ends are meant to count, whatever the rounding of its centre and half width in float.
+  if (std::abs(nowTemp - kBandCentre) <= kBandHalfWidth + 1e-6f) return MeltingStatus_Smoke::Melt;
+  return nowTemp < kBandCentre ? MeltingStatus_Smoke::Heat : MeltingStatus_Smoke::Burn;
 }
 
 std::vector<Ore*> MeltingZone::GetOresList(const std::vector<Ref<Ore>>& ores, bool targetIsMelt) {

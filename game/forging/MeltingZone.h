@@ -26,6 +26,20 @@ class LevelStage;
 
 class MeltingZone final : public ComponentT<MeltingZone, StepZone> {
  public:
+  // The green band: kBandCentre +- kBandHalfWidth of the gauge (0.56..0.82), ends included.
+  static constexpr float kBandCentre = 0.69f;
+  static constexpr float kBandHalfWidth = 0.13f;
+  // Holding raises the temperature by kHeatingRate per second (at the frame time of the phase's
+  // first frame, fixed for the phase); letting go lowers it at kCoolingShare of that.
+  static constexpr float kHeatingRate = 0.2f;
+  static constexpr float kCoolingShare = 0.5f;
+  static constexpr float kHeatUpSeconds = 0.7f;  // every piece glows up before the melting
+  static constexpr float kFillSeconds = 3.f;     // time in the band that fills the bowl
+  // Time in the band over which a piece starts to melt for every piece in the bowl, lowest first.
+  static constexpr float kMeltSpreadSeconds = 0.6f;
+  static constexpr float kMeltSeconds = 0.5f;       // one piece's melt
+  static constexpr float kFullPauseSeconds = 0.3f;  // after the bowl is full, before the step ends
+
   Ref<LevelStage> stageManager;  // taken at creation
   Ref<Chachol> chachol;          // content
 
@@ -34,12 +48,12 @@ class MeltingZone final : public ComponentT<MeltingZone, StepZone> {
   void InitializeZone() override;
   StepName stepName() const override { return StepName::Melting; }
   Routine StepRoutine(StepContext context) override;
-  // Every piece glows up over 0.7 s, all together.
+  // Every piece glows up over kHeatUpSeconds, all together.
   Routine HeatingOre();
-  // The melting phase, until 3 s were spent in the band.
+  // The melting phase, until kFillSeconds were spent in the band.
   Routine FillAndMelt();
 
-  // The band is 0.56..0.82, ends included; below it Heat, above it Burn. Never Normal.
+  // Melt in the band, ends included; below it Heat, above it Burn. Never Normal.
   static MeltingStatus_Smoke GetMeltingStatus(float nowTemp);
   static std::vector<Ore*> GetOresList(const std::vector<Ref<Ore>>& ores, bool targetIsMelt);
   // The piece with the smallest local y; the earlier one on a tie; none for an empty list.
@@ -50,7 +64,7 @@ class MeltingZone final : public ComponentT<MeltingZone, StepZone> {
 
   // The melting phase as it stands, for the step's displays and checks.
   float accumTime = 0.f;
-  float totalTime = 3.f;
+  float totalTime = kFillSeconds;
   float nowTempPerone = 0.f;
 
   void VisitRequiredRefs(RequiredRefs& r) const override { r("chachol", chachol); }

@@ -54,8 +54,8 @@ void Pinata::BreakPinataBody() {
     if (!p) continue;
     if (auto* box = p->gameObject()->GetComponent<BoxCollider>()) box->SetIsTrigger(false);
     auto* rb = p->gameObject()->AddComponent<Rigidbody>();
-    rb->AddForce((p->position() - centre) * Random::Range(6.f, 8.f), ForceMode::Force);
-    rb->AddTorque(StaticMethod::RandomVec() * 20.f, ForceMode::Impulse);
+    rb->AddForce((p->position() - centre) * Random::Range(kBreakPush.x, kBreakPush.y), ForceMode::Force);
+    rb->AddTorque(StaticMethod::RandomVec() * kBreakSpin, ForceMode::Impulse);
   }
 }
 

@@ -20,6 +20,11 @@ namespace hs {
 
 class Pinata final : public ComponentT<Pinata> {
  public:
+  // Breaking apart: each part is pushed away from the body's centre by its offset times a factor
+  // drawn in kBreakPush (a force, not an impulse), and spun by up to kBreakSpin on every axis.
+  static constexpr Vector2 kBreakPush{6.f, 8.f};
+  static constexpr float kBreakSpin = 20.f;
+
   Ref<Transform> pinataBody;                    // holds the body parts
   std::vector<Ref<Transform>> pinataBodyParts;  // the body's direct children, made by Bake
   RoutineHandle nowWieldedScalePinataRoutine;

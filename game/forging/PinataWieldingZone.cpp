@@ -22,11 +22,6 @@
 namespace hs {
 namespace {
 
-constexpr float kSettleSeconds = 1.f;
-constexpr float kSecondsBetweenParts = 0.02f;
-constexpr float kFinalSeconds = 3.f;
-constexpr Vector3 kSparkOffset{0.f, 0.f, -1.5f};  // towards the camera, so the sparks show in front
-
 LayerMask CuttingMask() {
   const LayerManager* layers = LayerManager::Instance();
   return layers ? layers->cuttingLayerMask : 0u;
@@ -82,7 +77,7 @@ Routine PinataWieldingZone::StepRoutine(StepContext /*context*/) {
   ConsistZone();
   Ref<Blade> blade = HandBladeToRig(stageManager.Get(), nowBladeAnimFormat.Get(), "pinata");
   if (!blade) co_return;
-  co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
+  co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, kHandOverSpeed, true);
 
   if (!blade) co_return;
   bladeTipTr = BeginWielding(*this, *blade.Get(), nowBladeAnimFormat, swipe, &IdleRig, followRoutine);
@@ -118,7 +113,7 @@ void PinataWieldingZone::HitAlongSweep(Transform& tip) {
     const GameObject* hitObject = hit.gameObject();
     if (!hitObject || !hitObject->GetComponentInParent<Pinata>()) continue;
     Haptics::SelectionTick();
-    if (Pinata* pinata = nowPinata.Get()) pinata->WieldedScalePinata(0.1f, 1.1f);
+    if (Pinata* pinata = nowPinata.Get()) pinata->WieldedScalePinata(kPopSeconds, kPopScale);
     ++nowWieldingCount;
     PlayAt(ParticleTypeName::coinParticle, transform(), hit.point);
     WieldingEffet(hit.point, streak);
@@ -131,8 +126,8 @@ void PinataWieldingZone::HitAlongSweep(Transform& tip) {
 void PinataWieldingZone::WieldingEffet(Vector3 origin, Vector3 direction) {
   if (ParticleManager* particles = ParticleManager::Instance())
     particles->PlaySwordParticle(transform(), origin, direction);
-  PlayAt(ParticleTypeName::sparkParticle, transform(), origin + kSparkOffset, 2.5f);
-  Shake(0.05f, 0.05f);
+  PlayAt(ParticleTypeName::sparkParticle, transform(), origin + kSparkOffset, kHitSparkScale);
+  Shake(kShakeRadius, kShakeSeconds);
 }
 
 Routine PinataWieldingZone::PinataWieldingClearRoutine() {
@@ -149,8 +144,8 @@ Routine PinataWieldingZone::PinataWieldingClearRoutine() {
     if (ParticleManager* particles = ParticleManager::Instance())
       if (GameObject* streak = particles->PlaySwordParticle(transform(), position, outwards))
         streak->transform()->SetPosition(streak->transform()->position() + kSparkOffset);
-    PlayAt(ParticleTypeName::sparkParticle, transform(), position + kSparkOffset, 2.f);
-    Shake(0.05f, 0.05f);
+    PlayAt(ParticleTypeName::sparkParticle, transform(), position + kSparkOffset, kBreakSparkScale);
+    Shake(kShakeRadius, kShakeSeconds);
     co_await WaitSeconds(kSecondsBetweenParts);
   }
   if (Pinata* broken = pinata.Get()) {
@@ -163,9 +158,9 @@ Routine PinataWieldingZone::PinataWieldingClearRoutine() {
 }
 
 void PinataWieldingZone::IdleRig(BladeAnimFormat& rig, bool b) {
-  rig.RotateBladeLocal(b, kIdentityRotation, 0.2f);
-  rig.MoveBladeLocal(b, Vector3(0.f), 0.2f, false);
-  rig.SetBladeLook(b, BladeLookDirection::Right, 0.1f, false);
+  rig.RotateBladeLocal(b, kIdentityRotation, kIdleTurnSeconds);
+  rig.MoveBladeLocal(b, Vector3(0.f), kIdleMoveSeconds, false);
+  rig.SetBladeLook(b, BladeLookDirection::Right, kIdleLookSeconds, false);
   rig.PlayAnim(b ? BladeAnimFormatAnimTypeName::Idle : BladeAnimFormatAnimTypeName::None, 1.f);
 }
 

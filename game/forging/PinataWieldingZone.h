@@ -28,6 +28,25 @@ class PinataWieldingZone final : public ComponentT<PinataWieldingZone, StepZone>
   static constexpr float kHitThreshold = 2.f;  // tip travel before a ray is cast
   static constexpr int kHitLimit = 60;
   static constexpr float kWatchdogSeconds = 10.f;
+  static constexpr float kHandOverSpeed = 1.f;  // the blade's move into the rig's hand; 1 takes a second
+  // A hit: the body pops to kPopScale over kPopSeconds; the sparks, kSparkOffset towards the
+  // camera so that they show in front, are scaled to kHitSparkScale; the camera jolts.
+  static constexpr float kPopSeconds = 0.1f;
+  static constexpr float kPopScale = 1.1f;
+  static constexpr Vector3 kSparkOffset{0.f, 0.f, -1.5f};
+  static constexpr float kHitSparkScale = 2.5f;
+  static constexpr float kShakeRadius = 0.05f;  // at every hit and every slashed part
+  static constexpr float kShakeSeconds = 0.05f;
+  // The close: the rig settles, the parts are slashed one every kSecondsBetweenParts (their sparks
+  // scaled to kBreakSparkScale), and the broken piñata is watched for kFinalSeconds.
+  static constexpr float kSettleSeconds = 1.f;
+  static constexpr float kSecondsBetweenParts = 0.02f;
+  static constexpr float kBreakSparkScale = 2.f;
+  static constexpr float kFinalSeconds = 3.f;
+  // The idle pose's blend times (seconds): the blade's turn and move back, the look to the right.
+  static constexpr float kIdleTurnSeconds = 0.2f;
+  static constexpr float kIdleMoveSeconds = 0.2f;
+  static constexpr float kIdleLookSeconds = 0.1f;
 
   Ref<LevelStage> stageManager;  // taken at creation
   Ref<Transform> bladeAnimFormatSpawnTr;

@@ -38,16 +38,6 @@
 namespace hs {
 namespace {
 
-constexpr float kPourDelaySeconds = 0.5f;   // held before the tipped bowl starts spilling
-constexpr float kTipRate = 3.f;             // how fast the held bowl tips (per second)
-constexpr float kUprightRate = 2.f;         // how fast the idle bowl rights itself
-constexpr float kRetireSeconds = 0.3f;      // the simulated drops retired once the mold is full
-constexpr float kGatherSeconds = 1.f;       // the drops' flight onto the blade
-constexpr float kDirtShade = 0.8f;          // the lumps' colour against the metal's
-constexpr float kRedHotSeconds = 0.5f;      // the blade shown red-hot before the drops shrink
-constexpr float kShrinkSeconds = 2.5f;      // the drops' shrinking, at its slowest
-constexpr float kCombinePlaneLift = 0.02f;  // the combine plane over the mold's top
-
 void SetPrompt(bool on) { SetTutorial(TutorialMent::SwipeToPour, on); }
 
 void SetPouring(OreBowlInfo& bowl, bool on) {
@@ -61,7 +51,7 @@ SimpleGaugeBar* FillGauge() {
 
 }  // namespace
 
-Quaternion PouringZone::RotMax() { return Euler(-4.938f, 31.561f, 53.437f); }
+Quaternion PouringZone::RotMax() { return Euler(kTippedDegrees); }
 Quaternion PouringZone::RotMin() { return kIdentityRotation; }
 
 void PouringZone::Awake() { stageManager = LevelStage::Instance(); }
@@ -103,7 +93,8 @@ WaterDrop* PouringZone::SpawnWaterDrop(const OreBowlInfo& bowl) {
   if (!original || !lip) return nullptr;
   WaterDrop* drop = Instantiate(original, waterDropParent.Get());
   drop->transform()->SetPosition(lip->position());
-  const float a = Random::Range(-0.25f, 0.25f), b = Random::Range(-1.5f, -0.7f);
+  const float a = Random::Range(kDropKickAcross.x, kDropKickAcross.y),
+              b = Random::Range(kDropKickOut.x, kDropKickOut.y);
   if (Rigidbody* body = drop->ThisRb())
     body->AddForce(Vector3(0.f, 0.f, 1.f) * a + Vector3(1.f, 0.f, 0.f) * b, ForceMode::Impulse);
   drop->InitializeWaterDrop();
@@ -130,7 +121,7 @@ struct PouringZone::PourRun {
   Vector3 toolsParentInitialPos{0.f};
   Quaternion moldTurn = kIdentityRotation;  // the frame the drag is read in
   float totalTimeMoveWaterDrop = 0.f;
-  bool going = false;  // the phase ended as planned, so the next one runs
+  bool going = false;                        // the phase ended as planned, so the next one runs
   ActionLoop moldHiss{SoundName::MoldHiss};  // while the metal pours, until it has settled
 };
 
@@ -184,7 +175,8 @@ Routine PouringZone::SetUpRoutine(PourRun& run) {
   // Into the mount, which hangs beside the rig's point (the rig turns no more than the step needs).
   const Vector3 bowlInMount = toolsParentInitialPos + bowlTool->transform()->localPosition();
   if (SortingZone* sorting = stage->ZoneOf<SortingZone>(StepName::Sorting))
-    co_await sorting->MoveOreBowlRoutine(bowlInMount, kIdentityRotation, 1.f, CurvName::EaseOut);
+    co_await sorting->MoveOreBowlRoutine(bowlInMount, kIdentityRotation, kBowlToMoldSeconds,
+                                         CurvName::EaseOut);
   if (!oreBowlInfo || !toolsParent || !blade || !bowlTool) co_return;
 
   // 2. The bowl on the rig.
@@ -335,7 +327,7 @@ Routine PouringZone::CloseRoutine(PourRun& run) {
   if (Transform* parent = waterDropParent.Get())
     for (int i = 0; i < parent->childCount(); ++i)
       if (WaterDrop* drop = parent->GetChild(i)->GetComponent<WaterDrop>())
-        drop->SetGraphicScale(0.f, kShrinkSeconds / Random::Range(1.f, 3.f));
+        drop->SetGraphicScale(0.f, kShrinkSeconds / Random::Range(1.f, kShrinkFastest));
   Log::Warning("ㅇㅓ디냐 4");
   co_await WaitSeconds(kShrinkSeconds);
 

@@ -49,6 +49,22 @@ class PouringZone final : public ComponentT<PouringZone, StepZone> {
   static constexpr int kWaterDetectorCount = 100;
   static constexpr int kDirtyObjectCount = 150;
   static constexpr int kDropsPerFrame = 3;
+  static constexpr float kBowlToMoldSeconds = 1.f;  // the bowl's move from the coals onto the rig
+  static constexpr Vector3 kTippedDegrees{-4.938f, 31.561f, 53.437f};  // RotMax, Euler
+  static constexpr float kPourDelaySeconds = 0.5f;  // held before the tipped bowl starts spilling
+  static constexpr float kTipRate = 3.f;            // how fast the held bowl tips (per second)
+  static constexpr float kUprightRate = 2.f;        // how fast the idle bowl rights itself
+  // A drop leaves the lip with an impulse drawn along world z in kDropKickAcross and along world x
+  // in kDropKickOut.
+  static constexpr Vector2 kDropKickAcross{-0.25f, 0.25f};
+  static constexpr Vector2 kDropKickOut{-1.5f, -0.7f};
+  static constexpr float kRetireSeconds = 0.3f;      // the simulated drops retired once the mold is full
+  static constexpr float kGatherSeconds = 1.f;       // the drops' flight onto the blade
+  static constexpr float kDirtShade = 0.8f;          // the lumps' colour against the metal's
+  static constexpr float kRedHotSeconds = 0.5f;      // the blade shown red-hot before the drops shrink
+  static constexpr float kShrinkSeconds = 2.5f;      // the drops' shrinking, at its slowest
+  static constexpr float kShrinkFastest = 3.f;       // the quickest drop shrinks this many times faster
+  static constexpr float kCombinePlaneLift = 0.02f;  // the combine plane over the mold's top
 
   Ref<LevelStage> stageManager;  // taken at creation
   AnchoredDrag drag;             // previousToolsParentPos, previousMousePos

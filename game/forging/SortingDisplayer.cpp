@@ -16,8 +16,8 @@ void SortingDisplayer::InitializeSortingDisplayer(const Ore* oreTemplate, const 
   if (oreTemplate) {
     GameObject* model = Instantiate(oreTemplate->gameObject(), transform());
     model->SetActive(true);
-    model->transform()->SetLocalPosition({0.f, 0.2f, 0.f});
-    model->transform()->SetLocalScale(model->transform()->localScale() * 1.5f);
+    model->transform()->SetLocalPosition(kModelLift);
+    model->transform()->SetLocalScale(model->transform()->localScale() * kModelScale);
     if (Ore* ore = model->GetComponent<Ore>()) {
       ore->SetPhysics(false);
       ore->SetMetalColor(completeColor);
@@ -30,15 +30,15 @@ void SortingDisplayer::InitializeSortingDisplayer(const Ore* oreTemplate, const 
   }
   if (Renderer* rend = GetComponent<Renderer>()) {
     const std::shared_ptr<Material> mat = rend->material();
-    mat->SetColor("_CompleteColor", completeColor * 0.8f);
-    mat->SetColor("_InCompleteColor", incompleteColor * 0.8f);
+    mat->SetColor("_CompleteColor", completeColor * kBarShade);
+    mat->SetColor("_InCompleteColor", incompleteColor * kBarShade);
   }
 }
 
 void SortingDisplayer::Update() {
   if (Renderer* rend = GetComponent<Renderer>()) {
     const std::shared_ptr<Material> mat = rend->material();
-    mat->SetFloat("_FillPerone", Lerp(mat->GetFloat("_FillPerone"), fillComplete, 0.125f));
+    mat->SetFloat("_FillPerone", Lerp(mat->GetFloat("_FillPerone"), fillComplete, kFillFollow));
   }
 }
 

@@ -4,10 +4,11 @@
 // "_InCompleteColor".
 //
 //   display->InitializeSortingDisplayer(oreTemplate, oreColour, red);
-//   display->fillComplete = 0.5f;     // the bar closes 1/8 of the gap each frame
+//   display->fillComplete = 0.5f;     // the bar closes kFillFollow of the gap each frame
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
 
 namespace hs {
 
@@ -15,6 +16,12 @@ class Ore;
 
 class SortingDisplayer final : public ComponentT<SortingDisplayer> {
  public:
+  static constexpr float kFillFollow = 0.125f;  // of the gap to fillComplete, every frame
+  // The ore model stands kModelLift over the display at kModelScale times the template's scale.
+  static constexpr Vector3 kModelLift{0.f, 0.2f, 0.f};
+  static constexpr float kModelScale = 1.5f;
+  static constexpr float kBarShade = 0.8f;  // the bar's colours against the ore's, on all four channels
+
   float fillComplete = 0.f;  // 0..1, the fill the bar eases towards
 
   // Puts a plain model of the ore on top (no physics) and colours the bar.

@@ -43,20 +43,6 @@
 namespace hs {
 namespace {
 
-constexpr int kPiecesPerKind = 6;
-constexpr float kSpawnInterval = 0.06f;
-constexpr float kDragHeight = 0.5f;
-constexpr float kDragFollow = 0.35f;
-constexpr float kAreaMargin = -0.5f;  // the plate's rectangle shrunk by 0.5 on every side
-constexpr float kLineWidth = 0.3f;
-constexpr float kReturnHeight = 0.6f;  // over the board's top, falling back onto it
-constexpr float kReturnArc = 1.2f;     // the flight's rise over the straight line
-constexpr float kOffTheBench = -0.5f;  // world height under which a piece has fallen off the bench
-// Once the pieces are out, the bowl first rises clear of the board, still tipped (what stuck in it
-// falls out onto the board), then goes back into the coals.
-constexpr Vector3 kBowlLiftOff{0.f, 1.4f, 0.f};
-constexpr float kBowlLiftSeconds = 0.35f;
-
 const Vector3 kSpawnOffsets[4] = {
     {0.2f, 0.f, 0.2f}, {0.2f, 0.f, -0.2f}, {-0.2f, 0.f, 0.2f}, {-0.2f, 0.f, -0.2f}};
 
@@ -100,7 +86,7 @@ void SortingZone::InitializeZone() {
 Vector3 SortingZone::SpawnPoint() const {
   const LevelStage* stage = stageManager.Get();
   const OreBowlInfo* bowl = stage ? stage->nowOreBowlInfo.Get() : nullptr;
-  return (bowl ? bowl->transform()->position() : transform()->position()) + Vector3(0.f, 2.f, 0.f);
+  return (bowl ? bowl->transform()->position() : transform()->position()) + kSpawnAbove;
 }
 
 Bounds SortingZone::PlateBounds() const {
@@ -131,17 +117,17 @@ Routine SortingZone::StepRoutine(StepContext context) {
   co_await OreSpawnRoutine(ore_wrong_, false, kPiecesPerKind, SpawnPoint());
 
   co_await ChooseAnswerOreRoutine(levelType);
-  co_await WaitSeconds(2.f);
+  co_await WaitSeconds(kPauseBeforeBoard);
   if (!stageManager) co_return;
 
   SetStepCamera(stageManager.Get(), StepName::Sorting, 1);
   SettingForSortingZone(ore_selected_.Get(), ore_wrong_.Get());
-  co_await SetScaleSortingLineRoutine(true, 0.3f);
+  co_await SetScaleSortingLineRoutine(true, kLineShowSeconds);
   if (!stageManager) co_return;
   co_await PouringOresToSortingPlateRoutine(stageManager->oreBowlSortingTr, stageManager->oreBowlMeltingTr);
 
   for (const Ref<Ore>& piece : nowOres)
-    if (Ore* ore = piece.Get()) ore->SetDrag(6.f, 8.f);
+    if (Ore* ore = piece.Get()) ore->SetDrag(kBoardDrag, kBoardAngularDrag);
   SetTutorial(TutorialMent::DragToSort, true);
   SetTutorial(TutorialMent::DragToSortFinger, true);
   const Bounds sortingPlateBounds = PlateBounds();
@@ -155,12 +141,12 @@ Routine SortingZone::StepRoutine(StepContext context) {
   }
   SetTutorial(TutorialMent::DragToSort, false);
   SetTutorial(TutorialMent::DragToSortFinger, false);
-  co_await SetScaleSortingLineRoutine(false, 1.f);
+  co_await SetScaleSortingLineRoutine(false, kLineHideSeconds);
 
   SetStepCamera(stageManager.Get(), StepName::Sorting, 2);
   const int rightPieces = SendOresAway();
   Log::Debug("sorting: the plate is sorted, ", rightPieces, " pieces fly into the bowl");
-  co_await WaitSeconds(static_cast<float>(rightPieces - 1) * 0.1f + 1.f);
+  co_await WaitSeconds(static_cast<float>(rightPieces - 1) * kToBowlStagger + kToBowlSeconds);
 }
 
 Routine SortingZone::ChooseAnswerOreRoutine(LevelType levelType) {
@@ -252,15 +238,15 @@ void SortingZone::ReleaseSelectedOre() {
   if (ore->isAnswer && side > 0.f) {
     if (const ParticlePlan* blue = particles->GetParticle(ParticleTypeName::oreMoveBlue);
         blue && sortingDisplayer_Answer)
-      blue->ParticleInstantiatePlayMove(
-          nullptr, from, sortingDisplayer_Answer->transform()->position() + Vector3(0.f, 0.3f, 0.f), 0.5f,
-          true);
+      blue->ParticleInstantiatePlayMove(nullptr, from,
+                                        sortingDisplayer_Answer->transform()->position() + kDisplayAbove,
+                                        kToDisplaySeconds, true);
   } else if (!ore->isAnswer && side < 0.f) {
     if (const ParticlePlan* red = particles->GetParticle(ParticleTypeName::oreMoveRed);
         red && sortingDisplayer_notAnswer)
-      red->ParticleInstantiatePlayMove(
-          nullptr, from, sortingDisplayer_notAnswer->transform()->position() + Vector3(0.f, 0.3f, 0.f), 0.5f,
-          false);
+      red->ParticleInstantiatePlayMove(nullptr, from,
+                                       sortingDisplayer_notAnswer->transform()->position() + kDisplayAbove,
+                                       kToDisplaySeconds, false);
   }
 }
 
@@ -286,7 +272,7 @@ void SortingZone::ReturnStrayOres(const Bounds& sortingPlateBounds) {
     if (std::find(returningOres_.begin(), returningOres_.end(), piece) != returningOres_.end()) continue;
     // Still in the air it may yet land within reach.
     const Rigidbody* body = ore->ThisRb();
-    if (body && !body->isKinematic() && glm::length(body->velocity()) > 0.5f &&
+    if (body && !body->isKinematic() && glm::length(body->velocity()) > kStillSpeed &&
         ore->transform()->position().y >= kOffTheBench)
       continue;
     // Clamping into the rectangle round the board's centre keeps the piece's side of the line.
@@ -345,9 +331,9 @@ int SortingZone::SendOresAway() {
     if (!ore) continue;
     ore->transform()->SetParent(bowl->transform(), true);
     const Vector3 r = InsideUnitSphere();
-    const Vector3 target = b + Vector3(0.f, 1.f, 0.f) + Vector3(r.x * 0.3f, 0.f, r.z * 0.3f);
-    ore->StartRoutine(
-        ore->MoveOreToBowlRoutine(target, StaticMethod::RandomRotation(), 1.f, static_cast<float>(i) * 0.1f));
+    const Vector3 target = b + kToBowlAbove + Vector3(r.x * kToBowlScatter, 0.f, r.z * kToBowlScatter);
+    ore->StartRoutine(ore->MoveOreToBowlRoutine(target, StaticMethod::RandomRotation(), kToBowlSeconds,
+                                                static_cast<float>(i) * kToBowlStagger));
     ++i;
   }
   return static_cast<int>(nowOres.size());
@@ -394,7 +380,7 @@ Routine SortingZone::AutoOreSpawnIfOreDontExist() {
   SettingForSortingZone(right.Get(), wrong.Get());
   if (SwordSet* sword = stageManager ? stageManager->nowSwordSet.Get() : nullptr; sword && rightItem)
     sword->pairedOreUniqueIndex = rightItem->uniqueIndex;
-  co_await WaitSeconds(1.5f);
+  co_await WaitSeconds(kAutoSpawnSettleSeconds);
 }
 
 void SortingZone::SettingForSortingZone(const Ore* ore_answer, const Ore* ore_notAnswer) {
@@ -442,30 +428,32 @@ Routine SortingZone::PouringOresToSortingPlateRoutine(Ref<Transform> sortingTr, 
   // The pieces ride in the bowl to the board (as its children, moved with it), then settle in it.
   for (const Ref<Ore>& piece : nowOres)
     if (Ore* ore = piece.Get()) ore->SetPhysics(false);
-  co_await MoveOreBowlRoutine(sortingTr->position(), kIdentityRotation, 0.5f, CurvName::EaseOut);
+  co_await MoveOreBowlRoutine(sortingTr->position(), kIdentityRotation, kBowlToBoardSeconds,
+                              CurvName::EaseOut);
   for (const Ref<Ore>& piece : nowOres)
     if (Ore* ore = piece.Get()) ore->SetPhysics(true);
-  co_await WaitSeconds(0.5f);
+  co_await WaitSeconds(kBowlSettleSeconds);
   if (!sortingTr) co_return;
   PlaySound(SoundName::BowlTip);
-  co_await MoveOreBowlRoutine(sortingTr->position(), sortingTr->localRotation(), 0.8f, CurvName::EaseOut);
+  co_await MoveOreBowlRoutine(sortingTr->position(), sortingTr->localRotation(), kBowlTipSeconds,
+                              CurvName::EaseOut);
   for (const Ref<Ore>& piece : nowOres) {
     Ore* ore = piece.Get();
     if (!ore) continue;
     ore->transform()->SetParent(sortingPlate.Get(), true);
     if (Rigidbody* rb = ore->ThisRb())
-      rb->AddForce(
-          Vector3(-1.f, 0.f, 0.f) + Vector3(0.f, 1.5f, 0.f) + Vector3(0.f, 0.f, Random::Range(-1.f, 1.f)),
-          ForceMode::Impulse);
+      rb->AddForce(kTipOutImpulse + Vector3(0.f, 0.f, Random::Range(-kTipOutSpread, kTipOutSpread)),
+                   ForceMode::Impulse);
   }
   PlaySound(SoundName::OreDrop);
-  co_await WaitSeconds(0.5f);
+  co_await WaitSeconds(kTipOutSeconds);
   if (!sortingTr || !meltingTr) co_return;
   co_await MoveOreBowlRoutine(sortingTr->position() + kBowlLiftOff, sortingTr->localRotation(),
                               kBowlLiftSeconds, CurvName::EaseOut);
   if (!meltingTr) co_return;
   if (Collider* gate = sortingGate.Get()) gate->SetEnabled(true);
-  co_await MoveOreBowlRoutine(meltingTr->position(), kIdentityRotation, 1.f, CurvName::EaseIn);
+  co_await MoveOreBowlRoutine(meltingTr->position(), kIdentityRotation, kBowlToCoalsSeconds,
+                              CurvName::EaseIn);
 }
 
 Routine SortingZone::SetScaleSortingLineRoutine(bool b, float totalTime) {

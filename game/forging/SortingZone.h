@@ -31,8 +31,50 @@ class LevelStage;
 
 class SortingZone final : public ComponentT<SortingZone, StepZone> {
  public:
-  static constexpr float kSpawnScaleMin = 1.6f;  // a piece's uniform scale is drawn between these
+  // Spawning: kPiecesPerKind of each ore fall into the bowl from kSpawnAbove its centre, one every
+  // kSpawnInterval, each at a uniform scale drawn between kSpawnScaleMin and kSpawnScaleMax.
+  static constexpr int kPiecesPerKind = 6;
+  static constexpr Vector3 kSpawnAbove{0.f, 2.f, 0.f};
+  static constexpr float kSpawnInterval = 0.06f;
+  static constexpr float kSpawnScaleMin = 1.6f;
   static constexpr float kSpawnScaleMax = 2.f;
+  static constexpr float kPauseBeforeBoard = 2.f;  // after the choice, before the line shows
+  // Tipping the bowl out onto the board: over the board upright, a pause for the pieces to settle
+  // in it, the tip, a kick for every piece (its z drawn within +-kTipOutSpread), a pause for them
+  // to land. Then the bowl first rises clear of the board, still tipped (what stuck in it falls
+  // out onto the board), and goes back into the coals.
+  static constexpr float kBowlToBoardSeconds = 0.5f;
+  static constexpr float kBowlSettleSeconds = 0.5f;
+  static constexpr float kBowlTipSeconds = 0.8f;
+  static constexpr Vector3 kTipOutImpulse{-1.f, 1.5f, 0.f};
+  static constexpr float kTipOutSpread = 1.f;
+  static constexpr float kTipOutSeconds = 0.5f;
+  static constexpr Vector3 kBowlLiftOff{0.f, 1.4f, 0.f};
+  static constexpr float kBowlLiftSeconds = 0.35f;
+  static constexpr float kBowlToCoalsSeconds = 1.f;
+  // The dividing line: its width while shown, and how long it takes to grow and to fade.
+  static constexpr float kLineWidth = 0.3f;
+  static constexpr float kLineShowSeconds = 0.3f;
+  static constexpr float kLineHideSeconds = 1.f;
+  // Dragging: the pieces' linear and angular drag once on the board; a held piece floats at world
+  // height kDragHeight, closing kDragFollow of the gap to the finger (and to its selected scale) every
+  // frame, kept inside the plate's rectangle shrunk by -kAreaMargin on every side.
+  static constexpr float kBoardDrag = 6.f;
+  static constexpr float kBoardAngularDrag = 8.f;
+  static constexpr float kDragHeight = 0.5f;
+  static constexpr float kDragFollow = 0.35f;
+  static constexpr float kAreaMargin = -0.5f;
+  // A piece dropped on its side sends a spark to its display, to kDisplayAbove its centre.
+  static constexpr Vector3 kDisplayAbove{0.f, 0.3f, 0.f};
+  static constexpr float kToDisplaySeconds = 0.5f;
+  // The right ore flies back into the bowl: to kToBowlAbove its centre, scattered within
+  // kToBowlScatter across, one piece every kToBowlStagger, each flight kToBowlSeconds long.
+  static constexpr Vector3 kToBowlAbove{0.f, 1.f, 0.f};
+  static constexpr float kToBowlScatter = 0.3f;
+  static constexpr float kToBowlStagger = 0.1f;
+  static constexpr float kToBowlSeconds = 1.f;
+  // A level that melts without sorting waits this long after its pieces fell into the bowl.
+  static constexpr float kAutoSpawnSettleSeconds = 1.5f;
 
   Ref<LevelStage> stageManager;  // taken at creation
   // Content.
@@ -61,7 +103,7 @@ class SortingZone final : public ComponentT<SortingZone, StepZone> {
   // Replaces a running spawn with a new one: the ore list's pick during the step, after it removed
   // the answer pieces of an earlier pick from nowOres.
   void OreSpawn(Ore* oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnStandardPos);
-  // `spawnCount` pieces around `spawnPos`, one every 0.06 s, falling into the bowl.
+  // `spawnCount` pieces around `spawnPos`, one every kSpawnInterval, falling into the bowl.
   Routine OreSpawnRoutine(Ref<Ore> oreToSpawn, bool isAnswer, int spawnCount, Vector3 spawnPos);
   // Six pieces of the mission's ore for a level that melts without sorting first.
   Routine AutoOreSpawnIfOreDontExist();
@@ -89,7 +131,14 @@ class SortingZone final : public ComponentT<SortingZone, StepZone> {
   // Whether a press could pick the piece up: it lies on the bench (not on the floor below it) and
   // in the main camera's view.
   bool IsWithinReach(const Ore& ore, const Bounds& sortingPlateBounds) const;
+  // A stray piece's flight back: kReturnSeconds long, aimed kReturnHeight over the board's top,
+  // rising kReturnArc over the straight line. A piece below kOffTheBench (world y) has fallen off
+  // the bench; one faster than kStillSpeed is still in the air and may yet land within reach.
   static constexpr float kReturnSeconds = 0.6f;
+  static constexpr float kReturnHeight = 0.6f;
+  static constexpr float kReturnArc = 1.2f;
+  static constexpr float kOffTheBench = -0.5f;
+  static constexpr float kStillSpeed = 0.5f;
 
   void VisitRequiredRefs(RequiredRefs& r) const override {
     r("sortingPlate", sortingPlate);
@@ -104,7 +153,7 @@ class SortingZone final : public ComponentT<SortingZone, StepZone> {
   }
 
  private:
-  // Where pieces are spawned: 2 above the level's bowl.
+  // Where pieces are spawned: kSpawnAbove the level's bowl.
   Vector3 SpawnPoint() const;
   Bounds PlateBounds() const;
   // Sets ore_selected_: the player's pick in the ore list on a standard stage, else the sword's ore.

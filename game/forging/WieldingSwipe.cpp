@@ -25,10 +25,6 @@
 namespace hs {
 namespace {
 
-constexpr float kFollowThreshold = 0.5f;  // finger-target travel that counts as a swipe direction
-constexpr float kRigFollowFactor = 0.15f;
-constexpr float kMainBoneTurnFraction = 0.125f;
-
 void PlayAuraTrail(Blade* blade, bool on) {
   if (BladeAura* aura = blade ? blade->GetBladeAura() : nullptr) aura->PlayBladeAuraTrail(on);
 }
@@ -171,7 +167,7 @@ Transform* MakeBladeTip(Blade& blade) {
   GameObject* tip = NewGameObject("bladeTipTr");
   tip->transform()->SetPosition({bounds.center.x, bounds.max().y, bounds.center.z});
   tip->transform()->SetParent(blade.transform(), true);
-  tip->transform()->SetLocalRotation(Euler(0.f, 90.f, -90.f));
+  tip->transform()->SetLocalRotation(Euler(WieldingSwipe::kTipTurnDegrees));
   return tip->transform();
 }
 
@@ -186,22 +182,23 @@ Routine BladeFollowRoutine(Ref<BladeAnimFormat> rig, Ref<Transform> lookTargetPo
     switch (Input::pointerPhase()) {
       case PointerPhase::Pressed:
         r->LookRotateToStab(true);
-        r->SetBladeLook(true, BladeLookDirection::Forward, 0.25f, false);
+        r->SetBladeLook(true, BladeLookDirection::Forward, WieldingSwipe::kStabLookSeconds, false);
         last = target->position();
         break;
       case PointerPhase::Held: {
         SetTutorial(TutorialMent::SwerveToCut, false);
         idle(*r, false);
         const Vector3 p = target->position();
-        const bool swiped = glm::length(p - last) > kFollowThreshold;
+        const bool swiped = glm::length(p - last) > WieldingSwipe::kFollowThreshold;
         if (swiped) direction = p - last;
         r->lookPoint = p;
         // Measured from the rest point rather than the world origin: the steps stand away from it.
         const Vector3 offset = p - restPoint;
-        r->transform()->SetLocalPosition({kRigFollowFactor * offset.x, kRigFollowFactor * offset.y, 0.f});
+        const float follow = WieldingSwipe::kRigFollowFactor;
+        r->transform()->SetLocalPosition({follow * offset.x, follow * offset.y, 0.f});
         if (Transform* bone = r->mainBone.Get())
-          bone->SetLocalRotation(
-              Nlerp(bone->localRotation(), Euler(0.f, GetMouseAngle(direction), 0.f), kMainBoneTurnFraction));
+          bone->SetLocalRotation(Nlerp(bone->localRotation(), Euler(0.f, GetMouseAngle(direction), 0.f),
+                                       WieldingSwipe::kMainBoneTurnFraction));
         if (swiped) last = p;
         break;
       }

@@ -6,7 +6,7 @@
 //
 //   swipe.Begin(*bladeTip);                            // once the sword is in the rig's hand
 //   swipe.FollowTipDepth(*bladeTip);                   // every frame, before the touch
-//   if (Input::pointerPhase() == PointerPhase::Held && swipe.TouchHeld(*bladeTip) > 1.6f)
+//   if (Input::pointerPhase() == PointerPhase::Held && swipe.TouchHeld(*bladeTip) > threshold)
 //     for (const RaycastHit& hit : swipe.LineOfSight(*bladeTip, cuttingMask)) ...
 //
 // The finger target moves by dragGain world units per screen width of drag (the screen's shorter
@@ -32,6 +32,15 @@ class Collider;
 struct WieldingSwipe {
   // The part of the screen's width and height kept free at each edge.
   static constexpr float kViewMargin = 0.12f;
+  // The rig's follow: finger-target travel that counts as a swipe direction, the share of the
+  // target's offset from its rest point the rig shifts by, the share of the remaining turn towards
+  // the swipe direction its main bone makes every frame, and the stab look's blend time (seconds).
+  static constexpr float kFollowThreshold = 0.5f;
+  static constexpr float kRigFollowFactor = 0.15f;
+  static constexpr float kMainBoneTurnFraction = 0.125f;
+  static constexpr float kStabLookSeconds = 0.25f;
+  // The blade tip's local turn (Euler degrees) on the blade.
+  static constexpr Vector3 kTipTurnDegrees{0.f, 90.f, -90.f};
 
   // Content.
   float dragGain = 6.f;                 // world units the target moves per screen width of drag
@@ -83,13 +92,13 @@ struct WieldingSwipe {
 float GetMouseAngle(Vector3 direction);
 
 // An object named "bladeTipTr" at the top centre of the blade's drawn bounds, made its child
-// with local rotation Euler (0, 90, -90).
+// with local rotation Euler kTipTurnDegrees.
 Transform* MakeBladeTip(Blade& blade);
 
 // The rig following the finger beside a wielding step's frame body, until stopped: it swings
 // forward and stab-looks at the finger target while the finger is down, turns its main bone
-// towards the swipe direction and shifts by 0.15 of the target's offset from its rest point;
-// released, it settles back into its idle. `idle` is the step's own Idle.
+// towards the swipe direction and shifts by kRigFollowFactor of the target's offset from its rest
+// point; released, it settles back into its idle. `idle` is the step's own Idle.
 using RigIdle = void (*)(BladeAnimFormat& rig, bool b);
 Routine BladeFollowRoutine(Ref<BladeAnimFormat> rig, Ref<Transform> lookTargetPoint, Vector3 restPoint,
                            RigIdle idle);

@@ -29,8 +29,6 @@
 namespace hs {
 namespace {
 
-constexpr float kLastThrow = 0.2f;  // of the usual throw, for the last dummy's pieces
-
 LayerMask CuttingMask() {
   const LayerManager* layers = LayerManager::Instance();
   return layers ? layers->cuttingLayerMask : 0u;
@@ -68,7 +66,7 @@ Routine WieldingZone::StepRoutine(StepContext /*context*/) {
   if (!blade) co_return;
   if (CuttingManager* cutting = CuttingManager::Instance())
     if (SwipeCutter* cutter = cutting->mouseBehaviour.Get()) cutter->piecesReceiver = this;
-  co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, 1.f, true);
+  co_await blade->MoveBlade(Vector3(0.f), kIdentityRotation, kHandOverSpeed, true);
 
   if (!blade) co_return;
   bladeTipTr = BeginWielding(*this, *blade.Get(), nowBladeAnimFormat, swipe, &IdleRig, followRoutine);
@@ -103,7 +101,7 @@ void WieldingZone::CutAlongSweep(Transform& tip) {
     GameObject* hitObject = hit.gameObject();
     CuttableTarget* target = hitObject ? CuttableOn(hitObject) : nullptr;
     if (!target) continue;
-    if (GameFlow* game = GameFlow::Instance()) game->CameraShake(0.1f, 0.15f);
+    if (GameFlow* game = GameFlow::Instance()) game->CameraShake(kCutShakeRadius, kCutShakeSeconds);
     Haptics::SelectionTick();
     if (ParticleManager* particles = ParticleManager::Instance())
       particles->PlaySwordParticle(transform(), hit.point, streak);
@@ -130,7 +128,7 @@ bool WieldingZone::RefusedCut(Dummy& dummy, CuttableTarget& target) {
                " cuts; it breaks along its middle");
   const MeshRenderer* look = object->GetComponent<MeshRenderer>();
   const Bounds bounds = look ? look->bounds() : Bounds(object->transform()->position(), Vector3(0.f));
-  const Vector3 across(bounds.extents.x + 1.f, 0.f, 0.f);
+  const Vector3 across(bounds.extents.x + kBreakOverhang, 0.f, 0.f);
   if (CuttingManager* cutting = CuttingManager::Instance())
     cutting->Cut(&target, bounds.center - across, bounds.center + across);
   if (object->activeSelf()) {
@@ -177,9 +175,9 @@ Routine WieldingZone::MoveDummyRoutine() {
 }
 
 void WieldingZone::IdleRig(BladeAnimFormat& rig, bool b) {
-  rig.RotateBladeLocal(b, kIdentityRotation, 0.8f);
-  rig.MoveBladeLocal(b, Vector3(0.f), 0.4f, false);
-  if (b) rig.SetBladeLook(true, BladeLookDirection::Right, 0.2f, false);
+  rig.RotateBladeLocal(b, kIdentityRotation, kIdleTurnSeconds);
+  rig.MoveBladeLocal(b, Vector3(0.f), kIdleMoveSeconds, false);
+  if (b) rig.SetBladeLook(true, BladeLookDirection::Right, kIdleLookSeconds, false);
   rig.PlayAnim(b ? BladeAnimFormatAnimTypeName::Idle : BladeAnimFormatAnimTypeName::None, 1.f);
 }
 
@@ -195,14 +193,16 @@ void WieldingZone::WhenCreatedObjs(const std::vector<GameObject*>& createdObjs) 
     Log::Debug("Magnitude", m);
     Rigidbody* body = piece->GetComponentInChildren<Rigidbody>();
     if (!body) continue;
-    body->SetMass(0.005f + (1.2f - 0.005f) * Clamp01(m / 3.f));
+    body->SetMass(kPieceMassMin + (kPieceMassMax - kPieceMassMin) * Clamp01(m / kPieceSizeForMaxMass));
     // The last dummy's halves are only nudged apart: they fall where it stood, so the step's last
     // picture shows the cut.
     const float k = nowDummyIndex + 1 == kDummyCount ? kLastThrow : 1.f;
-    const float a = Random::Range(1.f, 3.f), b = Random::Range(-5.f, 5.f), c = Random::Range(0.1f, 0.2f);
+    const float a = Random::Range(kPieceThrowUp.x, kPieceThrowUp.y),
+                b = Random::Range(kPieceThrowSideways.x, kPieceThrowSideways.y),
+                c = Random::Range(kPieceThrowForwards.x, kPieceThrowForwards.y);
     body->AddForce((Vector3(0.f, 1.f, 0.f) * a + Vector3(1.f, 0.f, 0.f) * b + Vector3(0.f, 0.f, 1.f) * c) * k,
                    ForceMode::Impulse);
-    body->AddTorque(StaticMethod::RandomVec() * 20.f * k, ForceMode::Impulse);
+    body->AddTorque(StaticMethod::RandomVec() * kPieceSpin * k, ForceMode::Impulse);
   }
 }
 

@@ -33,12 +33,32 @@ class LevelStage;
 class WieldingZone final : public ComponentT<WieldingZone, StepZone>, public CutPiecesReceiver {
  public:
   static constexpr float kCutThreshold = 1.6f;  // tip travel before a ray is cast
+  static constexpr float kHandOverSpeed = 1.f;  // the blade's move into the rig's hand; 1 takes a second
   static constexpr int kDummyCount = 5;
   static constexpr float kDummySideOffset = 8.f;
   static constexpr float kDummyTravelTime = 0.5f;
   static constexpr float kPauseAfterCut = 1.f;
+  static constexpr float kCutShakeRadius = 0.1f;  // the camera's jolt at every cut
+  static constexpr float kCutShakeSeconds = 0.15f;
   // Refused cuts of one dummy before it breaks along its middle instead.
   static constexpr int kRefusalsBeforeBreak = 3;
+  // How far the breaking segment reaches past the dummy's drawn sides, so that it crosses it whole.
+  static constexpr float kBreakOverhang = 1.f;
+  // The idle pose's blend times (seconds): the blade's turn and move back, the look to the right.
+  static constexpr float kIdleTurnSeconds = 0.8f;
+  static constexpr float kIdleMoveSeconds = 0.4f;
+  static constexpr float kIdleLookSeconds = 0.2f;
+  // A cut piece's mass grows with its size (the length of its bounds' diagonal) from kPieceMassMin
+  // to kPieceMassMax at kPieceSizeForMaxMass; its throw is an impulse up, sideways and forwards
+  // drawn in these ranges, and a spin of up to kPieceSpin on every axis.
+  static constexpr float kPieceMassMin = 0.005f;
+  static constexpr float kPieceMassMax = 1.2f;
+  static constexpr float kPieceSizeForMaxMass = 3.f;
+  static constexpr Vector2 kPieceThrowUp{1.f, 3.f};
+  static constexpr Vector2 kPieceThrowSideways{-5.f, 5.f};
+  static constexpr Vector2 kPieceThrowForwards{0.1f, 0.2f};
+  static constexpr float kPieceSpin = 20.f;
+  static constexpr float kLastThrow = 0.2f;  // of the usual throw, for the last dummy's pieces
 
   Ref<LevelStage> stageManager;  // taken at creation
   Ref<Transform> bladeAnimFormatSpawnTr;
