@@ -1,10 +1,13 @@
 #include "content/ui/GameHud.h"
 
 #include "content/common/SceneBuild.h"
+#include "content/ui/HudSprites.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenFill.h"
+#include "engine/canvas/SpriteAtlas.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderPreparations.h"
 #include "game/ui/AdManager.h"
 #include "game/ui/LevelProgressBar.h"
 #include "game/ui/UIManager.h"
@@ -43,6 +46,14 @@ Result<void> BuildHud(GameBuild& build) {
   ui.mainCanvas->screenMatchMode = Canvas::ScreenMatchMode::Fit;
   Transform* hud = root->transform();
   build.hudRoot = root;
+  // The HUD's pictures are drawn and uploaded during the fade before the first level: in its
+  // first frame they took a window 10-20 ms on software GL.
+  build.renderPreparations->Add([] {
+    std::vector<RenderPreparation> pictures{{.texture = SpriteAtlas::Shared().texture()}};
+    for (std::shared_ptr<Texture>& texture : HudSprites::Textures())
+      pictures.push_back({.texture = std::move(texture)});
+    return pictures;
+  });
 
   // Scene panels: shown and hidden by the scene plans.
   GameObject* mainPanel = UiStretched("Panel : Main", hud)->gameObject();

@@ -12,12 +12,18 @@
 namespace hs::content::HudSprites {
 namespace {
 
+std::vector<std::shared_ptr<Texture>>& MadeTextures() {
+  static std::vector<std::shared_ptr<Texture>> made;
+  return made;
+}
+
 // The picture is drawn when the texture is first read, so the HUD's many sprites cost nothing
 // until they are shown (and nothing at all headless).
 template <class Draw>
 std::shared_ptr<const Sprite> DeferredSprite(const std::string& name, int width, int height, Draw draw) {
   auto texture = Texture::CreateDeferred(
       width, height, [draw = std::move(draw)] { return draw().rgba; }, name);
+  MadeTextures().push_back(texture);
   return Sprite::FromTexture(std::move(texture), name);
 }
 
@@ -188,5 +194,7 @@ std::shared_ptr<const Sprite> ComplimentWord(ComplimentTypeName name) {
   }
   return word("word_great", "GREAT!", 116.f);
 }
+
+std::vector<std::shared_ptr<Texture>> Textures() { return MadeTextures(); }
 
 }  // namespace hs::content::HudSprites

@@ -5,6 +5,7 @@
 // are drawn when it is first shown.
 
 #include <memory>
+#include <vector>
 
 #include "engine/canvas/Sprite.h"
 #include "engine/math/Color.h"
@@ -25,5 +26,8 @@ std::shared_ptr<const Sprite> CrossBadge();
 std::shared_ptr<const Sprite> Glyph(const char* name, uint32_t codepoint);
 // The compliment's word in gold with a dark outline, at its native size.
 std::shared_ptr<const Sprite> ComplimentWord(ComplimentTypeName name);
+
+// Every sprite's texture made so far, for uploading before the first frame that shows them.
+std::vector<std::shared_ptr<Texture>> Textures();
 
 }  // namespace hs::content::HudSprites

@@ -9,6 +9,7 @@
 #include "engine/canvas/SpriteAtlas.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderPreparations.h"
 #include "game/anim/SimpleAnim.h"
 #include "game/anim/SimpleRotating.h"
 #include "game/ui/ItemBtn.h"
@@ -259,6 +260,9 @@ Result<void> BuildItemLists(GameBuild& build) {
   UIManager* ui = build.scene.FindObjectOfType<UIManager>();
   HS_ASSERT(ui, "the HUD's builder makes the UIManager first");
   const ListSprites sprites = MakeListSprites();
+  // Drawn and uploaded during the fade before the first level, as the HUD's pictures are.
+  build.renderPreparations->Add(
+      [atlas = sprites.frameNormal->texture] { return std::vector<RenderPreparation>{{.texture = atlas}}; });
   Transform* hud = build.hudRoot->transform();
   // Under the black fade panel, which covers everything.
   const Image* black = ui->blackPanel.Get();
