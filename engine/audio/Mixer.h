@@ -54,7 +54,6 @@ class Mixer {
   int playingLoopCount(MixBus bus) const;
 
   void SetMasterVolume(float volume);
-  float masterVolume() const { return masterVolume_; }
   void SetMuted(bool muted) { muted_ = muted; }
   bool muted() const { return muted_; }
   // A muted bus goes silent at the next frame while its voices go on; muted effects duck nothing.

@@ -89,7 +89,6 @@ void Transform::SetRotation(const Quaternion& q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

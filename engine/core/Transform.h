@@ -35,7 +35,6 @@ class Transform final : public ComponentT<Transform> {
   void SetPosition(const Vector3& p);
   Quaternion rotation() const;
   void SetRotation(const Quaternion& q);
-  Vector3 eulerAngles() const;
   void SetEulerAngles(const Vector3& degrees);
   Vector3 lossyScale() const;
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);

@@ -29,6 +29,7 @@ TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
   EXPECT_EQ(game->scenePlans.size(), 6u);
   EXPECT_TRUE(AdMediation::Instance().initialized());
   EXPECT_EQ(AdMediation::Instance().userId(), DeviceUniqueIdentifier());
+  EXPECT_TRUE(AdMediation::Instance().verbose());
   ASSERT_FALSE(Analytics::Instance().events().empty());
   EXPECT_EQ(Analytics::Instance().events()[0].kind, AnalyticsEvent::Kind::GameStarted);
   EXPECT_FALSE(Analytics::Instance().debugOverlayShown());
