@@ -55,7 +55,6 @@ class Mixer {
 
   void SetMasterVolume(float volume);
   void SetMuted(bool muted) { muted_ = muted; }
-  bool muted() const { return muted_; }
   // A muted bus goes silent at the next frame while its voices go on; muted effects duck nothing.
   void SetBusMuted(MixBus bus, bool muted) { busMuted_[static_cast<size_t>(bus)] = muted; }
   bool busMuted(MixBus bus) const { return busMuted_[static_cast<size_t>(bus)]; }

@@ -144,12 +144,6 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
   return false;
 }
 
-Transform* Transform::root() {
-  Transform* t = this;
-  while (t->parent_) t = t->parent_;
-  return t;
-}
-
 Transform* Transform::Find(std::string_view childName) const {
   for (Transform* child : children_)
     if (child->gameObject()->name() == childName) return child;

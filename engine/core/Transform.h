@@ -69,7 +69,6 @@ class Transform final : public ComponentT<Transform> {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   Transform* Find(std::string_view childName) const;  // direct children only
   bool IsChildOf(const Transform* ancestor) const;    // true for itself too
-  Transform* root();
 
   // Bumped whenever the world pose of this transform may have changed; systems that mirror
   // transforms (physics, rendering) compare it with the value they last saw.

@@ -99,14 +99,4 @@ void Mesh::RecalculateBounds() {
   bounds_ = Bounds::FromMinMax(lo, hi);
 }
 
-void Mesh::Clear() {
-  vertices_.clear();
-  normals_.clear();
-  uv_.clear();
-  colors_.clear();
-  subMeshes_.clear();
-  bounds_ = Bounds();
-  ++version_;
-}
-
 }  // namespace hs

@@ -66,7 +66,6 @@ class Mesh {
 
   const Bounds& bounds() const { return bounds_; }
   void RecalculateBounds();
-  void Clear();
 
  private:
   static uint64_t NextId() {
