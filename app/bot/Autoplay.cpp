@@ -5,20 +5,12 @@
 #include <string>
 
 #include "app/bot/AfterPopUpStrategy.h"
-#include "app/bot/BladeCoatingStrategy.h"
-#include "app/bot/CarvingStrategy.h"
-#include "app/bot/GrindingStrategy.h"
-#include "app/bot/HandleMakingStrategy.h"
-#include "app/bot/MeltingStrategy.h"
-#include "app/bot/PouringStrategy.h"
-#include "app/bot/SortingStrategy.h"
 #include "app/bot/StageSelectStrategy.h"
-#include "app/bot/SwordSelectStrategy.h"
-#include "app/bot/WieldingStrategy.h"
+#include "app/bot/StepStrategies.h"
 #include "engine/core/Scene.h"
+#include "game/common/StepName.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
-#include "game/forging/StepZone.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
 #include "game/items/ResourceManager.h"
@@ -76,8 +68,8 @@ StrategyBook DefaultStrategies() {
   book.scenes[SceneName::StageSelect] = std::make_unique<StageSelectStrategy>();
   book.scenes[SceneName::LevelClearAfter] = std::make_unique<AfterPopUpStrategy>();
   // Every step's strategy is named after it: <Step>Strategy.
-#define HS_STEP_STRATEGY(step, Zone) book.steps[StepName::step] = std::make_unique<step##Strategy>();
-  HS_STEP_ZONES(HS_STEP_STRATEGY)
+#define HS_STEP_STRATEGY(step, value) book.steps[StepName::step] = std::make_unique<step##Strategy>();
+  HS_STEP_NAMES(HS_STEP_STRATEGY)
 #undef HS_STEP_STRATEGY
   return book;
 }

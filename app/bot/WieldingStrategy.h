@@ -31,7 +31,4 @@ class WieldingStrategy final : public Strategy {
   float lean_[2] = {0.f, 0.f};         // extra aim height, world units, leftwards and rightwards
 };
 
-// The piñata is swiped like the dummies.
-using PinataWieldingStrategy = WieldingStrategy;
-
 }  // namespace hs::bot

@@ -1,10 +1,12 @@
 #include "content/flow/StageBuild.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/common/SceneBuild.h"
 #include "content/flow/MapStyles.h"
 #include "content/forging/ZoneProps.h"
+#include "content/ui/HudSprites.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshPrimitives.h"
@@ -12,6 +14,7 @@
 #include "game/flow/PlayerController.h"
 #include "game/flow/StageManager.h"
 #include "game/forging/StepZones.h"
+#include "game/ui/SimpleProgressBar.h"
 #include "game/ui/UIManager.h"
 
 namespace hs::content {
@@ -74,6 +77,7 @@ struct View {
 
 struct StepContent {
   StepName step;
+  uint32_t icon;  // the step bar's glyph, a Font Awesome 4 code point
   Vector3 spawn;
   std::vector<View> views;  // the pouring step's are offsets from the mold (the follow adds it)
   const char* hint;         // none: the step's own panel says it; else in the words of its banner
@@ -89,13 +93,20 @@ std::vector<StepContent> Steps() {
   const Vector3 pot = kPotSpot + Vector3(0.f, 0.9f, 0.f), dummies = kDummySpot + Vector3(0.f, 1.2f, 0.f);
   return {
       // The blade list carries its own title where the hint would stand.
-      {StepName::SwordSelect, kMoldSpot, {{{0.f, 7.f, -6.2f}, moldTop, {0.7f, 24.f, 0.75f}}}, nullptr, false},
+      {StepName::SwordSelect,
+       0xF25A,  // hand-pointer
+       kMoldSpot,
+       {{{0.f, 7.f, -6.2f}, moldTop, {0.7f, 24.f, 0.75f}}},
+       nullptr,
+       false},
       {StepName::Carving,
+       0xF0E7,  // bolt: the laser
        kMoldSpot,
        {{{0.f, 7.6f, -3.9f}, moldTop, {0.8f, 18.f, 0.85f}}},
        "Hold to cut the mold",
        true},
       {StepName::Sorting,
+       0xF0B0,  // filter
        kPlateSpot,
        // The bowl in the coals; the board with the bowl tipping on its right; the flight back.
        {{{-1.2f, 4.4f, -0.6f}, brazier, {0.75f, -20.f, 0.85f}},
@@ -104,11 +115,13 @@ std::vector<StepContent> Steps() {
        nullptr,  // the ore list's title, then the sorting banner, say it
        true},
       {StepName::Melting,
+       0xF06D,  // fire
        kBrazierSpot,
        {{{-1.5f, 4.2f, -1.2f}, brazier, {0.75f, -25.f, 0.8f}}},
        "Hold to melt, keep it green",
        true},
       {StepName::Pouring,
+       0xF043,  // tint: a drop
        kMoldSpot,
        // Over the mold, pitched down 50 degrees and, once the mold is full, 56.
        {{{0.f, 6.6f, -5.2f}, {0.f, 0.f, 0.338f}, {0.8f, 18.f, 0.85f}},
@@ -117,6 +130,7 @@ std::vector<StepContent> Steps() {
        true},
       // From the blade's tip end: the grinder goes along +z for a drag to the right.
       {StepName::Grinding,
+       0xF013,  // cog: the wheel
        kGrindingSpot,
        {{{6.2f, 6.8f, -0.2f}, moldTop, {0.8f, 15.f, 0.8f}}},
        "Swerve to smooth the blade",
@@ -124,12 +138,14 @@ std::vector<StepContent> Steps() {
       // The blade stands on its tip over the mold, its handle fitted from below at eye height. The
       // handle list carries its own title where the hint would stand.
       {StepName::HandleMaking,
+       0xF0AD,  // wrench
        kHandleSpot,
        {{{0.f, 4.2f, -7.f}, kHandleSpot + Vector3(0.f, -1.3f, 0.f), {0.7f, 30.f, 1.f}},
         {{0.f, 4.8f, -8.6f}, kHandleSpot + Vector3(0.f, -0.4f, 0.f), {0.75f, 30.f, 1.f}}},
        nullptr,
        true},
       {StepName::BladeCoating,
+       0xF1FC,  // paint brush
        kPotSpot,
        // The sword hangs a blade's length above the pot; the camera closes in while it dips.
        // From the bench's side, facing the flat of the hanging blade.
@@ -140,11 +156,13 @@ std::vector<StepContent> Steps() {
       // The trailer keeps play's view from behind the held sword: the swipes are aimed by what the
       // finger sees there, and a closer or lower view puts the tip off the steering's reach.
       {StepName::Wielding,
+       0xF0C4,  // scissors: the cut
        kDummySpot,
        {{kDummySpot + kSwordView, dummies, kSameFraming}},
        "Swerve to cut the dummies",
        false},
       {StepName::PinataWielding,
+       0xF1FD,  // birthday cake
        kPinataSpot,
        {{kPinataSpot + kSwordView, kPinataSpot + Vector3(0.f, 1.2f, 0.f), kSameFraming}},
        "Swerve to cut the piñata open",
@@ -168,9 +186,9 @@ void BuildZoneProps(MeltingZone& zone) { BuildMeltingZoneProps(zone); }
 GameObject* BuildZoneTemplate(StepName step, Transform* templates) {
   GameObject* zone = NewGameObject(std::string("Zone : ") + ToString(step), templates);
   switch (step) {
-#define HS_BUILD_ZONE(stepName, Zone) \
-  case StepName::stepName: BuildZoneProps(*zone->AddComponent<Zone>()); break;
-    HS_STEP_ZONES(HS_BUILD_ZONE)
+#define HS_BUILD_ZONE(stepName, value) \
+  case StepName::stepName: BuildZoneProps(*zone->AddComponent<stepName##Zone>()); break;
+    HS_STEP_NAMES(HS_BUILD_ZONE)
 #undef HS_BUILD_ZONE
   }
   return zone;
@@ -197,8 +215,24 @@ GameObject* BuildStepPanel(StepPlan& plan, const char* hint) {
 
 }  // namespace
 
+Result<void> CheckEveryStepOnce(const std::vector<StepName>& steps) {
+  for (StepName step : EnumValues<StepName>()) {
+    const auto count = std::count(steps.begin(), steps.end(), step);
+    if (count != 1)
+      return Error{std::string("stage: the step ") + ToString(step) +
+                   (count == 0 ? " has no" : " has more than one") + " step plan"};
+  }
+  return {};
+}
+
 Result<void> BuildStage(GameBuild& build) {
   HS_ASSERT(build.forgeRoom, "the forge room is built before the stage");
+  UIManager* ui = UIManager::Instance();
+  HS_ASSERT(ui && ui->stepProgressBar, "the HUD displays are built before the stage");
+  const std::vector<StepContent> steps = Steps();
+  std::vector<StepName> planned;
+  for (const StepContent& content : steps) planned.push_back(content.step);
+  if (Result<void> every = CheckEveryStepOnce(planned); !every) return every;
   Scene& scene = build.scene;
   // Both singletons take each other at creation, so they wake together on one object.
   GameObject* stageObject = scene.CreateGameObject("StageManager", build.managers);
@@ -227,7 +261,7 @@ Result<void> BuildStage(GameBuild& build) {
 
   // The plans sit at the world origin, so their camera poses' local rotations are world ones.
   GameObject* plans = scene.CreateGameObject("Step Plans", s);
-  for (const StepContent& content : Steps()) {
+  for (const StepContent& content : steps) {
     auto* plan = scene.CreateGameObject("StepPlan", plans->transform())->AddComponent<StepPlan>();
     plan->stepName = content.step;
     plan->RefreshScenePlan();
@@ -246,12 +280,13 @@ Result<void> BuildStage(GameBuild& build) {
     plan->zoneObjTemplate = BuildZoneTemplate(content.step, build.templates);
     plan->spawnTr = spot((std::string("Spawn : ") + ToString(content.step)).c_str(), content.spawn);
     stage->stepPlans.push_back(plan);
+    ui->stepProgressBar->iconPlans.push_back(
+        {content.step, HudSprites::Glyph(ToString(content.step), content.icon), {}});
   }
   stageObject->SetActive(true);
   build.stage = stage;
   // The step pages joined the HUD last; the black panel stays over everything.
-  if (UIManager* ui = UIManager::Instance(); ui && ui->blackPanel)
-    ui->blackPanel->transform()->SetAsLastSibling();
+  if (ui->blackPanel) ui->blackPanel->transform()->SetAsLastSibling();
   return {};
 }
 

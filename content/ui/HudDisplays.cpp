@@ -92,10 +92,7 @@ SimpleProgressBar* BuildStepBar(Transform* hud, Transform* templates) {
   iconComponent->checkImg =
       Picture("Check", icon->transform(), HudSprites::CheckBadge(), {34, -34}, {44, 44});
   bar->progressBarIconTemplate = iconComponent;
-
-  for (StepName step : EnumValues<StepName>())
-    bar->iconPlans.push_back({step, HudSprites::StepIcon(step), {}});
-  return bar;
+  return bar;  // each step's icon comes with its plan (the stage build)
 }
 
 // The cycle's slots in a row: each slot's disc shows done, to come or current, special slots carry
@@ -161,7 +158,7 @@ SimpleGaugeBar* BuildDrawingGauge(Transform* hud) {
   fill->fillMethod = FillMethod::Horizontal;
   fill->fillAmount = 0.f;
   gauge->fillRect = fill;
-  Picture("Laser", gauge->transform(), HudSprites::StepIcon(StepName::Carving), {-390, 0}, {56, 56},
+  Picture("Laser", gauge->transform(), HudSprites::Glyph("laser", 0xF0E7), {-390, 0}, {56, 56},
           Color::Hex(0xffd76a));
   return gauge;
 }
@@ -175,7 +172,7 @@ SimpleGaugeBar* BuildPouringGauge(Transform* hud) {
   fill->fillMethod = FillMethod::Horizontal;
   fill->fillAmount = 0.f;
   gauge->fillRect = fill;
-  Picture("Drop", gauge->transform(), HudSprites::StepIcon(StepName::Pouring), {-390, 0}, {56, 56},
+  Picture("Drop", gauge->transform(), HudSprites::Glyph("drop", 0xF043), {-390, 0}, {56, 56},
           Color::Hex(0xffc85a));
   return gauge;
 }
@@ -195,7 +192,7 @@ SimpleGaugeBar* BuildMeltingGauge(Transform* hud) {
   gauge->usingKnob = true;
   gauge->knobStandardImg = scale;
   gauge->knob = Picture("Knob", g, HudSprites::Glyph("caret_down", 0xF0D7), {-340, 44}, {60, 60}, kCream);
-  Picture("Fire", g, HudSprites::StepIcon(StepName::Melting), {-390, 0}, {56, 56}, Color::Hex(0xff8a3a));
+  Picture("Fire", g, HudSprites::Glyph("fire", 0xF06D), {-390, 0}, {56, 56}, Color::Hex(0xff8a3a));
   return gauge;
 }
 

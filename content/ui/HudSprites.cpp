@@ -69,23 +69,6 @@ PixelImage Halo(int size, float inner) {
   return image;
 }
 
-uint32_t StepGlyph(StepName step) {
-  // Font Awesome 4 code points.
-  switch (step) {
-    case StepName::SwordSelect: return 0xF25A;     // hand-pointer
-    case StepName::Carving: return 0xF0E7;         // bolt: the laser
-    case StepName::Sorting: return 0xF0B0;         // filter
-    case StepName::Melting: return 0xF06D;         // fire
-    case StepName::Pouring: return 0xF043;         // tint: a drop
-    case StepName::Grinding: return 0xF013;        // cog: the wheel
-    case StepName::HandleMaking: return 0xF0AD;    // wrench
-    case StepName::Wielding: return 0xF0C4;        // scissors: the cut
-    case StepName::PinataWielding: return 0xF1FD;  // birthday cake
-    case StepName::BladeCoating: return 0xF1FC;    // paint brush
-  }
-  return 0xF005;
-}
-
 constexpr int kWordOutline = 9;
 
 // The word's picture size in pixels, from the font's metrics alone.
@@ -139,8 +122,6 @@ std::shared_ptr<const Sprite> Glyph(const char* name, uint32_t codepoint) {
   return Cached(std::string("glyph_") + name, 128, 128,
                 [codepoint] { return ShapeRaster::Glyph(Font::Icons(), codepoint, 128); });
 }
-
-std::shared_ptr<const Sprite> StepIcon(StepName step) { return Glyph(ToString(step), StepGlyph(step)); }
 
 std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim, bool glow) {
   return Cached(std::string("disc_") + name, 160, 160, [fill, rim, glow] {

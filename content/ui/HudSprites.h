@@ -1,6 +1,6 @@
 #pragma once
-// The HUD's own pictures, drawn in code in the warm forge palette: a Font Awesome glyph per forging
-// step, the status discs of the step bar and of the level-cycle slots, their marks, and the
+// The HUD's own pictures, drawn in code in the warm forge palette: Font Awesome glyphs (each step's
+// comes with its plan), the status discs of the step bar and of the level-cycle slots, their marks, and the
 // compliment words. Each is its own small texture, sized on first use and shared after; its pixels
 // are drawn when it is first shown.
 
@@ -9,13 +9,10 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/math/Color.h"
-#include "game/common/StepName.h"
 #include "game/ui/ComplimentManager.h"
 
 namespace hs::content::HudSprites {
 
-// White glyph of the step, to tint.
-std::shared_ptr<const Sprite> StepIcon(StepName step);
 // A disc of `fill` inside a ring of `rim`; with `glow`, a soft halo of the rim's colour around it.
 std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim, bool glow);
 // A small green badge with a white check.

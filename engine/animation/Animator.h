@@ -45,7 +45,6 @@ class Animator final : public ComponentT<Animator> {
   void SetController(std::shared_ptr<const RuntimeAnimatorController> controller);
 
   // Multiplies every state's speed; 0 holds the pose, crossfades included.
-  float speed() const { return speed_; }
   void SetSpeed(float speed);
 
   void SetFloat(std::string_view name, float value) { parameters_.SetFloat(name, value); }

@@ -17,7 +17,6 @@ class AnimatorSystem final : public SceneSystem {
 
   void Register(Animator* animator);
   void Unregister(Animator* animator);
-  size_t animatorCount() const { return animators_.size(); }
 
   void Animate(float dt) override;
 

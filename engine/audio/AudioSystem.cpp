@@ -132,19 +132,9 @@ bool AudioSystem::IsPlaying(VoiceId voice) const {
   return mixer_.IsPlaying(voice);
 }
 
-void AudioSystem::SetMuted(bool muted) {
-  MixerLock lock(device());
-  mixer_.SetMuted(muted);
-}
-
 void AudioSystem::SetBusMuted(MixBus bus, bool muted) {
   MixerLock lock(device());
   mixer_.SetBusMuted(bus, muted);
-}
-
-void AudioSystem::SetMasterVolume(float volume) {
-  MixerLock lock(device());
-  mixer_.SetMasterVolume(volume);
 }
 
 int AudioSystem::playCount(ClipId clip) const {

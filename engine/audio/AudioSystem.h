@@ -56,11 +56,8 @@ class AudioSystem final : public SceneSystem {
   void Stop(VoiceId voice, float fadeOut);
   bool IsPlaying(VoiceId voice) const;
 
-  void SetMuted(bool muted);
-  bool muted() const { return mixer_.muted(); }
   void SetBusMuted(MixBus bus, bool muted);
   bool busMuted(MixBus bus) const { return mixer_.busMuted(bus); }
-  void SetMasterVolume(float volume);
 
   // Plays and loop starts asked for since the scene began.
   int playCount(ClipId clip) const;

@@ -54,9 +54,7 @@ class Mixer {
   int playingLoopCount(MixBus bus) const;
 
   void SetMasterVolume(float volume);
-  float masterVolume() const { return masterVolume_; }
   void SetMuted(bool muted) { muted_ = muted; }
-  bool muted() const { return muted_; }
   // A muted bus goes silent at the next frame while its voices go on; muted effects duck nothing.
   void SetBusMuted(MixBus bus, bool muted) { busMuted_[static_cast<size_t>(bus)] = muted; }
   bool busMuted(MixBus bus) const { return busMuted_[static_cast<size_t>(bus)]; }

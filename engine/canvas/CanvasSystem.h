@@ -64,7 +64,6 @@ class CanvasSystem final : public SceneSystem {
 
   // Runs the pointer dispatcher once per frame however many canvases ask.
   void DispatchPointerOnce();
-  PointerDispatcher& pointer() { return dispatcher_; }
 
   void Render() override;
   int renderOrder() const override { return -1; }

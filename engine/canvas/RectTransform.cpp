@@ -75,20 +75,6 @@ void RectTransform::Sync() const {
   syncedKey_ = key;
 }
 
-void RectTransform::SetAnchorMin(Vector2 value) {
-  Sync();
-  anchorMin_ = value;
-  Edited();
-  Sync();
-}
-
-void RectTransform::SetAnchorMax(Vector2 value) {
-  Sync();
-  anchorMax_ = value;
-  Edited();
-  Sync();
-}
-
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   anchorMin_ = min;

@@ -2,7 +2,7 @@
 // 2D layout of a UI element, relative to its parent's rectangle.
 //
 //   auto* rt = button->AddComponent<RectTransform>();
-//   rt->SetAnchorMin({0, 1}); rt->SetAnchorMax({0, 1});   // top-left corner of the parent
+//   rt->SetAnchors({0, 1}, {0, 1});                       // top-left corner of the parent
 //   rt->SetPivot({0, 1});
 //   rt->SetSizeDelta({300, 120});
 //   rt->SetAnchoredPosition({40, -40});                   // 40 units in from the corner
@@ -35,9 +35,7 @@ class RectTransform final : public ComponentT<RectTransform> {
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   Vector2 anchorMin() const { return anchorMin_; }
-  void SetAnchorMin(Vector2 value);
   Vector2 anchorMax() const { return anchorMax_; }
-  void SetAnchorMax(Vector2 value);
   void SetAnchors(Vector2 min, Vector2 max);
   // Changing the pivot keeps anchoredPosition, so the rectangle moves around the new pivot.
   Vector2 pivot() const { return pivot_; }

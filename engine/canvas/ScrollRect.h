@@ -27,7 +27,6 @@ class ScrollRect final : public ComponentT<ScrollRect, PointerReceiver> {
   float decelerationRate = 0.135f;  // fraction of the speed left after one second
 
   Vector2 velocity() const { return velocity_; }
-  bool isDragging() const { return dragging_; }
   // How far the content, moved by `delta`, must go back to lie within the viewport's ends; zero
   // when it does. Content narrower than the viewport keeps to the side its pivot names.
   Vector2 CalculateOffset(Vector2 delta) const;

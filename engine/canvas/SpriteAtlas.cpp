@@ -48,12 +48,6 @@ SpriteAtlas SpriteAtlas::Build() {
   return std::move(*atlas);
 }
 
-SpriteAtlas::Source SpriteAtlas::Source::Of(std::string name, PixelImage image, Vector4 border) {
-  const int width = image.width, height = image.height;
-  auto shared = std::make_shared<PixelImage>(std::move(image));
-  return {std::move(name), width, height, [shared] { return std::move(*shared); }, border};
-}
-
 namespace {
 
 struct Placed {

@@ -35,9 +35,6 @@ class SpriteAtlas {
     // Draws the width x height picture when the atlas's pixels are first read.
     std::function<PixelImage()> draw;
     Vector4 border{0.f};  // nine-slice insets in pixels
-
-    // A picture already at hand.
-    static Source Of(std::string name, PixelImage image, Vector4 border = Vector4(0.f));
   };
 
   // Laid out on first use.

@@ -85,7 +85,6 @@ class GameObject final : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  bool isDestroying() const { return destroying_; }
   // Some component here overrides a contact hook (see Component::receivesContacts).
   bool HasContactReceivers() const;
 

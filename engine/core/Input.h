@@ -76,7 +76,6 @@ struct Touch {
 class InputState {
  public:
   void SetSource(InputSource* source) { source_ = source; }
-  InputSource* source() const { return source_; }
   void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
   void BeginFrame(uint64_t frame);
   // Feed events directly (the window backend does this when it owns the event loop).

@@ -181,8 +181,6 @@ class RoutineScheduler {
   void ResumeAfterPhysicsStep();
   void ResumeFrameWaits(uint64_t frame, double time);
 
-  uint64_t frame() const { return frame_; }
-  double time() const { return time_; }
   void SetClock(uint64_t frame, double time) {
     frame_ = frame;
     time_ = time;

@@ -89,7 +89,6 @@ void Transform::SetRotation(const Quaternion& q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -143,12 +142,6 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == ancestor) return true;
   return false;
-}
-
-Transform* Transform::root() {
-  Transform* t = this;
-  while (t->parent_) t = t->parent_;
-  return t;
 }
 
 Transform* Transform::Find(std::string_view childName) const {

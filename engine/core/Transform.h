@@ -35,7 +35,6 @@ class Transform final : public ComponentT<Transform> {
   void SetPosition(const Vector3& p);
   Quaternion rotation() const;
   void SetRotation(const Quaternion& q);
-  Vector3 eulerAngles() const;
   void SetEulerAngles(const Vector3& degrees);
   Vector3 lossyScale() const;
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
@@ -70,7 +69,6 @@ class Transform final : public ComponentT<Transform> {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   Transform* Find(std::string_view childName) const;  // direct children only
   bool IsChildOf(const Transform* ancestor) const;    // true for itself too
-  Transform* root();
 
   // Bumped whenever the world pose of this transform may have changed; systems that mirror
   // transforms (physics, rendering) compare it with the value they last saw.

@@ -36,7 +36,6 @@ class Material {
   static std::shared_ptr<Material> CreateInstance(const Material& original);
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
   const Shader* shader() const { return shader_; }
   // Keeps the values already set and adds the new shader's defaults for names not yet present.
   void SetShader(const Shader* shader);
@@ -59,7 +58,6 @@ class Material {
   Color GetColor(std::string_view name) const;
   std::shared_ptr<Texture> GetTexture(std::string_view name) const;
 
-  const std::map<std::string, Value, std::less<>>& values() const { return values_; }
   // New on every write, and never the same for two materials' different values: the backend
   // re-sends a material's uniforms to a program only when the pair (address, version) changes.
   uint64_t version() const { return version_; }

@@ -99,31 +99,4 @@ void Mesh::RecalculateBounds() {
   bounds_ = Bounds::FromMinMax(lo, hi);
 }
 
-void Mesh::RecalculateNormals() {
-  std::vector<Vector3> normals(vertices_.size(), Vector3(0.f));
-  for (const auto& indices : subMeshes_) {
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-      const Vector3& a = vertices_[indices[i]];
-      const Vector3 n = glm::cross(vertices_[indices[i + 1]] - a, vertices_[indices[i + 2]] - a);
-      for (size_t k = 0; k < 3; ++k) normals[indices[i + k]] += n;  // unnormalised: weights by area
-    }
-  }
-  for (Vector3& n : normals) {
-    const float length = glm::length(n);
-    n = length > 0.f ? n / length : Vector3(0, 1, 0);
-  }
-  normals_ = std::move(normals);
-  ++version_;
-}
-
-void Mesh::Clear() {
-  vertices_.clear();
-  normals_.clear();
-  uv_.clear();
-  colors_.clear();
-  subMeshes_.clear();
-  bounds_ = Bounds();
-  ++version_;
-}
-
 }  // namespace hs

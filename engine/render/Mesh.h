@@ -6,7 +6,7 @@
 //   auto mesh = Mesh::Create("plate");
 //   mesh->SetVertices({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}});
 //   mesh->SetTriangles({0, 1, 2});          // clockwise seen from the front
-//   mesh->RecalculateNormals();
+//   mesh->SetNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
 //
 // Winding: a triangle's front face is the side from which its corners run clockwise, and its
 // normal (b - a) x (c - a) points to that side in our left-handed frame. Back faces are culled.
@@ -66,10 +66,6 @@ class Mesh {
 
   const Bounds& bounds() const { return bounds_; }
   void RecalculateBounds();
-  // Area-weighted vertex normals from the triangles.
-  void RecalculateNormals();
-  void Clear();
-  void MarkChanged() { ++version_; }
 
  private:
   static uint64_t NextId() {

@@ -4,14 +4,6 @@
 
 namespace hs {
 
-std::shared_ptr<Mesh> MeshFilter::mesh() {
-  if (mesh_ && !owned_) {
-    mesh_ = std::make_shared<Mesh>(*mesh_);
-    owned_ = true;
-  }
-  return mesh_;
-}
-
 const Mesh* MeshRenderer::drawnMesh() const {
   const MeshFilter* filter = GetComponent<MeshFilter>();
   return filter ? filter->sharedMesh().get() : nullptr;

@@ -15,19 +15,13 @@ namespace hs {
 class MeshFilter final : public ComponentT<MeshFilter> {
  public:
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
-  void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
-    mesh_ = std::move(mesh);
-    owned_ = false;
-  }
-  // This filter's own copy, made on first use, for edits that must not reach the shared mesh.
-  std::shared_ptr<Mesh> mesh();
+  void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
   MeshFilter() = default;
   MeshFilter(const MeshFilter& other) : ComponentT(other), mesh_(other.mesh_) {}
 
  private:
   std::shared_ptr<Mesh> mesh_;
-  bool owned_ = false;
 };
 
 class MeshRenderer final : public ComponentT<MeshRenderer, Renderer> {

@@ -121,7 +121,6 @@ class ParticleSystem final : public ComponentT<ParticleSystem, Renderer> {
   // Adds `count` particles now, whether playing or not.
   void Emit(int count);
   void Simulate(float dt);
-  void Seed(uint64_t seed) { random_.Seed(seed); }
 
   void OnEnable() override;
   void Update() override;

@@ -56,9 +56,6 @@ class Shader {
   ShaderKind kind() const { return kind_; }
   const std::string& name() const { return name_; }
   BlendMode blendMode() const { return blend_; }
-  bool isLit() const {
-    return kind_ == ShaderKind::ToonMetal || kind_ == ShaderKind::Toon || kind_ == ShaderKind::Liquid;
-  }
   const std::vector<ShaderProperty>& properties() const { return properties_; }
 
   Shader(ShaderKind kind, std::string name, BlendMode blend, std::vector<ShaderProperty> properties)

@@ -1,7 +1,7 @@
 #pragma once
 // A 2D RGBA8 image. The pixels live on the CPU; the GL backend uploads them on first use and again
-// after MarkChanged, so textures can be made and read in headless runs. Render targets are
-// textures too: the backend renders into them and the canvas shows them. A render target may keep
+// whenever they change (mutablePixels, Resize), so textures can be made and read in headless runs. Render
+// targets are textures too: the backend renders into them and the canvas shows them. A render target may keep
 // half floats on the GPU (values past 1, fine steps near 0); its CPU copy and read-backs stay RGBA8.
 
 #include <atomic>
@@ -91,7 +91,6 @@ class Texture {
   }
   // False while deferred pixels have not been asked for.
   bool pixelsMade() const { return !maker_; }
-  void MarkChanged() { ++version_; }
   // New size and pixels for a CPU texture, keeping its id, so holders of the texture see the change.
   void Resize(int width, int height, std::vector<uint8_t> rgba) {
     maker_ = nullptr;

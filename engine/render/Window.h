@@ -54,7 +54,6 @@ class Window {
   bool PumpEvents(InputState& input);
   void SwapBuffers();
   void SetFullscreen(bool on);
-  bool fullscreen() const { return fullscreen_; }
   int drawableWidth() const { return drawableWidth_; }
   int drawableHeight() const { return drawableHeight_; }
   // "x11", "wayland", "offscreen", ...

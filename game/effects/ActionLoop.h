@@ -23,7 +23,6 @@ class ActionLoop {
 
   // On asks the loop to play (again, if the manager stopped it meanwhile); off fades it out.
   void Set(bool on);
-  bool on() const { return on_; }
 
  private:
   SoundName name_;

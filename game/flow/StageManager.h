@@ -76,10 +76,10 @@ class StageManager final : public ComponentT<StageManager, LevelStage> {
   GameObject* StepZoneObject(StepName stepName) const override;
 
   // The zones of the current level, nullptr when the plan or its zone is missing:
-  // SwordSelectZone(), CarvingZone(), ... one per line of HS_STEP_ZONES.
-#define HS_STAGE_ZONE_ACCESSOR(step, Zone) \
-  hs::Zone* Zone() const { return ZoneOf<hs::Zone>(StepName::step); }
-  HS_STEP_ZONES(HS_STAGE_ZONE_ACCESSOR)
+  // SwordSelectZone(), CarvingZone(), ... one per line of HS_STEP_NAMES.
+#define HS_STAGE_ZONE_ACCESSOR(step, value) \
+  hs::step##Zone* step##Zone() const { return ZoneOf<hs::step##Zone>(StepName::step); }
+  HS_STEP_NAMES(HS_STAGE_ZONE_ACCESSOR)
 #undef HS_STAGE_ZONE_ACCESSOR
   StepZone* ZoneOfStep(StepName stepName) const { return ZoneOf<StepZone>(stepName); }
 

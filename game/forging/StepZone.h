@@ -9,8 +9,9 @@
 //     Routine StepRoutine(StepContext context) override;
 //   };
 //
-// The ten zones are listed once, in HS_STEP_ZONES below; the stage's accessors, the content's zone
-// builders and the bot's strategies expand that list.
+// The steps are listed once, in HS_STEP_NAMES (game/common/StepName.h); a step's zone is the class
+// `<Step>Zone` in game/forging/<Step>Zone.h, and game/forging/StepZones.h (written by the configure
+// step) includes them all.
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -37,16 +38,3 @@ class StepZone : public Component {
 };
 
 }  // namespace hs
-
-// Every step, its zone class: one line a step.
-#define HS_STEP_ZONES(X)                \
-  X(SwordSelect, SwordSelectZone)       \
-  X(Carving, CarvingZone)               \
-  X(Sorting, SortingZone)               \
-  X(Melting, MeltingZone)               \
-  X(Pouring, PouringZone)               \
-  X(Grinding, GrindingZone)             \
-  X(HandleMaking, HandleMakingZone)     \
-  X(Wielding, WieldingZone)             \
-  X(PinataWielding, PinataWieldingZone) \
-  X(BladeCoating, BladeCoatingZone)

@@ -6,6 +6,8 @@
 //
 // The first three slots of every cycle teach the game with fixed lists whatever the level type;
 // from the fourth on, bonus levels end with the piñata instead of the dummies.
+// These orders are a rule of the game, not read from the step list: a new step is placed in them by
+// hand, and no level plays it until it is.
 
 #include <optional>
 #include <vector>

@@ -18,8 +18,6 @@ class PointerPulse final : public ComponentT<PointerPulse> {
 
   void Start() override;
   void Update() override;
-  // Seconds since the running pulse began; negative while none shows.
-  float pulseAge() const { return age_; }
 
   void VisitRefs(RefVisitor& v) override { v(ring); }
 

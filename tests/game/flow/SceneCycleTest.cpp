@@ -29,6 +29,15 @@ TEST_F(GameTest, StartUpWalksToStageSelectAndWaitsForTheMission) {
   EXPECT_EQ(game->scenePlans.size(), 6u);
   EXPECT_TRUE(AdMediation::Instance().initialized());
   EXPECT_EQ(AdMediation::Instance().userId(), DeviceUniqueIdentifier());
+  EXPECT_TRUE(AdMediation::Instance().verbose());
+  const AttributionSdk* attribution = scene.FindObjectOfType<AttributionSdk>();
+  ASSERT_NE(attribution, nullptr);
+  EXPECT_TRUE(attribution->started());
+  const AttributionConfig& config = attribution->config();
+  EXPECT_EQ(config.environment, AttributionConfig::Environment::Production);
+  EXPECT_TRUE(config.allowSuppressLogLevel);
+  EXPECT_EQ(config.logLevel, AttributionConfig::LogLevel::Info);
+  EXPECT_TRUE(config.sendInBackground);
   ASSERT_FALSE(Analytics::Instance().events().empty());
   EXPECT_EQ(Analytics::Instance().events()[0].kind, AnalyticsEvent::Kind::GameStarted);
   EXPECT_FALSE(Analytics::Instance().debugOverlayShown());
