@@ -11,6 +11,7 @@
 #include "game/effects/ParticleManager.h"
 #include "game/flow/PlayerController.h"
 #include "game/forging/CuttingManager.h"
+#include "game/forging/SortingZone.h"
 #include "game/forging/ToolsParent.h"
 #include "game/items/DataController.h"
 #include "game/items/MissionManager.h"
@@ -119,11 +120,9 @@ void StageManager::ChangeAnswerOre(Ore* ore) {
     ores.erase(ores.begin() + static_cast<long>(i));
     if (piece) Destroy(piece->gameObject());
   }
-  constexpr int kOrePiecesPerChoice = 6;
-  constexpr Vector3 kOreSpawnLift{0.f, 2.f, 0.f};
   const OreBowlInfo* oreBowl = nowOreBowlInfo.Get();
   const Vector3 bowl = oreBowl ? oreBowl->transform()->position() : sorting->transform()->position();
-  sorting->OreSpawn(ore, true, kOrePiecesPerChoice, bowl + kOreSpawnLift);
+  sorting->OreSpawn(ore, true, SortingZone::kPiecesPerKind, bowl + SortingZone::kSpawnAbove);
 }
 
 StepName StageManager::NowStepName() const {
