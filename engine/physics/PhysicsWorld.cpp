@@ -187,6 +187,7 @@ void PhysicsWorld::Rebuild(Collider* c) {
 
 void PhysicsWorld::Register(Rigidbody* b) {
   b->world_ = this;
+  b->transform_ = b->transform();
   BindAndAdd(b);
 }
 
@@ -473,7 +474,7 @@ void PhysicsWorld::SyncTransforms() {
 
   pendingBodies_.clear();
   for (Rigidbody* b : kinematics_.items()) {
-    const uint64_t version = b->transform()->worldVersion();
+    const uint64_t version = b->transform_->worldVersion();
     if (version == b->seenVersion_) continue;
     b->seenVersion_ = version;
     if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_))
@@ -487,20 +488,20 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::SyncBeforeStep() {
   SyncTransforms();
+  // No transform changed since the last step wrote the bodies back: none was teleported.
+  if (Transform::changeCount() == stepChanges_) return;
   pendingBodies_.clear();
   for (Rigidbody* b : dynamics_.items()) {
-    const uint64_t version = b->transform()->worldVersion();
+    const uint64_t version = b->transform_->worldVersion();
     if (version != b->seenVersion_) {
       b->seenVersion_ = version;
-      if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_))
+      if (b->collider_ && ScaleDiffers(b->transform_->lossyScale(), b->collider_->shapeScale_))
         pendingBodies_.push_back(b);
       else
         PushPose(b);
     }
   }
   for (Rigidbody* b : pendingBodies_) Rebuild(b);
-  for (Rigidbody* b : dynamics_.items()) b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
-  for (Rigidbody* b : kinematics_.items()) b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
 }
 
 namespace {
@@ -522,15 +523,20 @@ const char* NonFinitePart(const btRigidBody& body) {
 
 }  // namespace
 
-void PhysicsWorld::RemoveNonFiniteBodies() {
+void PhysicsWorld::CheckBodiesBeforeStep() {
+  // The velocities before the step are what contact reports give; nobody listening, none is kept.
+  const bool keepVelocities = contacts_->listening();
   pendingBodies_.clear();
   for (auto* list : {&dynamics_, &kinematics_})
-    for (Rigidbody* b : list->items())
+    for (Rigidbody* b : list->items()) {
       if (const char* part = NonFinitePart(*b->body_)) {
         Log::Error("physics: the body of \"", b->gameObject()->name(), "\" has a ", part,
                    " that is not a finite number; it is taken out of the simulation");
         pendingBodies_.push_back(b);
+      } else if (keepVelocities) {
+        b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
       }
+    }
   for (Rigidbody* b : pendingBodies_) RemoveBody(b);
 }
 
@@ -540,7 +546,7 @@ void PhysicsWorld::WriteBack() {
     if (!body.isActive()) continue;
     const btTransform& pose = body.getWorldTransform();
     const Quaternion rotation = FromBt(pose.getRotation());
-    Transform& t = *b->transform();
+    Transform& t = *b->transform_;
     t.SetPositionAndRotation(FromBt(pose.getOrigin()) - rotation * b->centerOffset_, rotation);
     b->seenVersion_ = t.worldVersion();
   }
@@ -552,10 +558,11 @@ void PhysicsWorld::FixedStep(float dt) {
     for (Rigidbody* b : dynamics_.items()) b->ApplyDamping(dt);
   }
   SyncBeforeStep();
-  RemoveNonFiniteBodies();
+  CheckBodiesBeforeStep();
   Bullet().world.stepSimulation(dt, 0, dt);
   WriteBack();
   SyncTransforms();  // colliders on children of the bodies that just moved
+  stepChanges_ = Transform::changeCount();
   contacts_->Gather();
   contacts_->Deliver();
 }

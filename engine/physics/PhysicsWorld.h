@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -148,8 +149,9 @@ class PhysicsWorld final : public SceneSystem {
   void RefindPairs(btCollisionObject& object);
   void SyncBeforeStep();
   // A body whose pose or velocity is not finite would make Bullet's step unbounded (its broadphase
-  // and solver spin on NaN bounds): it is taken out of the world with an error line instead.
-  void RemoveNonFiniteBodies();
+  // and solver spin on NaN bounds): it is taken out of the world with an error line instead. The
+  // others' velocities are kept for the contact reports.
+  void CheckBodiesBeforeStep();
   void WriteBack();
   bool HitsTriggers(QueryTriggerInteraction q) const;
 
@@ -184,8 +186,12 @@ class PhysicsWorld final : public SceneSystem {
   std::map<ShapeKey, std::weak_ptr<btCollisionShape>> sharedShapes_;
   uint64_t syncedChanges_ = 0;      // Transform::changeCount() at the end of the last sync
   uint64_t syncedLayers_ = 0;       // GameObject::layerChangeCount() when layers were last copied
+  uint64_t stepChanges_ = 0;        // Transform::changeCount() once the last step wrote its bodies back
   std::vector<Collider*> pending_;  // scratch for rebuilds found while syncing
   std::vector<Rigidbody*> pendingBodies_;
+  // Scratch for the queries that call no game code while Bullet runs them.
+  std::vector<RaycastHit> startHits_, sweepHits_;
+  std::vector<std::pair<float, uint32_t>> hitOrder_;
 };
 
 }  // namespace hs

@@ -87,6 +87,7 @@ class Rigidbody final : public ComponentT<Rigidbody> {
 
   // Owned by the world while registered.
   PhysicsWorld* world_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, read each step without going through the object
   Collider* collider_ = nullptr;
   ObjectPool<btRigidBody>::Ptr body_;
   Vector3 centerOffset_{0.f};  // collider centre from the object origin, scaled, local axes
