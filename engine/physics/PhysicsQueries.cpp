@@ -72,9 +72,8 @@ class HitSet {
   std::vector<RaycastHit>& hits_;
 };
 
-// The hits nearest first, equal distances in the order met, as a vector of their own: the one
-// allocation a query makes. The sort moves small keys in place (std::stable_sort would take a
-// buffer from the heap), appended after `out`'s hits.
+// Appends the hits to `out` nearest first, equal distances in the order met. The sort moves small
+// keys in place: std::stable_sort would take a buffer from the heap.
 void AppendByDistance(const std::vector<RaycastHit>& hits, std::vector<std::pair<float, uint32_t>>& keys,
                       std::vector<RaycastHit>& out) {
   keys.clear();
@@ -323,6 +322,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
                                                     const Vector3& direction, float maxDistance,
                                                     LayerMask mask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> out;
+  SphereCastNonAlloc(origin, radius, direction, out, maxDistance, mask, triggers);
+  return out;
+}
+
+int PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                     std::vector<RaycastHit>& out, float maxDistance, LayerMask mask,
+                                     QueryTriggerInteraction triggers) {
   SyncTransforms();
   const Filter filter{mask, HitsTriggers(triggers)};
   const Vector3 dir = SweepDirection(direction);
@@ -335,7 +342,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * sweep.length));
     bulletWorld().convexSweepTest(&probe.shape, from, to, sweep, 0.f);
   }
-  std::vector<RaycastHit> out;
+  out.clear();
   out.reserve(start.found.hits().size() + sweep.found.hits().size());
   for (RaycastHit h : start.found.hits()) {
     h.distance = 0.f;
@@ -343,7 +350,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
     out.push_back(h);
   }
   AppendByDistance(sweep.found.hits(), hitOrder_, out);
-  return out;
+  return static_cast<int>(out.size());
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCastAny(const Vector3& origin, float radius,

@@ -74,6 +74,8 @@ class Rigidbody final : public ComponentT<Rigidbody> {
   void OnDisable() override;
   void ApplyDamping(float dt);
   void ApplyCcd();
+  // Builds a body that waits for the next step (it has no collider): a force needs it now.
+  bool Built();
 
   float mass_ = 1.f;
   float drag_ = 0.f;
