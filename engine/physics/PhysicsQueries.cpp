@@ -50,7 +50,7 @@ struct Filter {
 
 // Keeps the nearest hit per collider, in the order colliders were first met, in a buffer the world
 // keeps between queries: a sweep through a pile meets dozens of drops, and growing a fresh vector for
-// them cost more than Bullet's own work on a heap that its manifolds keep busy. Bullet hands over
+// them is slow on a heap that Bullet's manifolds keep busy. Bullet hands over
 // all the results for one object together (every triangle of a mesh, every point of a contact)
 // before it visits the next, so a collider seen already is the last one offered.
 class HitSet {

@@ -183,10 +183,8 @@ void PhysicsWorld::Unregister(Collider* c) {
     // Left without a collider, the body waits: switched off too in this frame (or its object going
     // inactive), it leaves Bullet once, with no rebuild in between. An object going inactive takes
     // its other colliders out next, so none is bound meanwhile.
-    if (c->gameObject()->activeInHierarchy())
-      BindAndAdd(b, c);
-    else
-      AddBody(b);
+    if (c->gameObject()->activeInHierarchy()) Bind(b, c);
+    AddBody(b);
   } else {
     RemoveStatic(c);
   }
@@ -216,7 +214,8 @@ void PhysicsWorld::Rebuild(Collider* c) {
 void PhysicsWorld::Register(Rigidbody* b) {
   b->world_ = this;
   b->transform_ = b->transform();
-  BindAndAdd(b);
+  Bind(b);
+  AddBody(b);
 }
 
 void PhysicsWorld::Bind(Rigidbody* b, const Collider* except) {
@@ -225,11 +224,6 @@ void PhysicsWorld::Bind(Rigidbody* b, const Collider* except) {
     RemoveStatic(b->collider_);
     b->collider_->body_ = b;
   }
-}
-
-void PhysicsWorld::BindAndAdd(Rigidbody* b, const Collider* except) {
-  Bind(b, except);
-  AddBody(b);
 }
 
 void PhysicsWorld::Unregister(Rigidbody* b) {

@@ -87,8 +87,8 @@ class PhysicsWorld final : public SceneSystem {
       LayerMask mask = kDefaultRaycastLayers,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // SphereCastAll's hits in `results`, which is cleared first and keeps its capacity: a sweep made
-  // every frame allocates nothing once its vector has grown. A query's first allocation on a heap
-  // that Bullet's manifolds keep busy costs more than the sweep itself. Returns the number of hits.
+  // every frame allocates nothing once its vector has grown (a fresh vector, on the heap Bullet's
+  // manifolds keep busy, cost a sweep through a pile an eighth of its time). Returns the hit count.
   int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                          std::vector<RaycastHit>& results, float maxDistance = kInfinity,
                          LayerMask mask = kDefaultRaycastLayers,
@@ -144,7 +144,6 @@ class PhysicsWorld final : public SceneSystem {
   void RemoveStatic(Collider* c);
   // With the first free collider on its object other than `except`, if there is one.
   void Bind(Rigidbody* b, const Collider* except = nullptr);
-  void BindAndAdd(Rigidbody* b, const Collider* except = nullptr);
   void BuildBodies();
   // Builds a body with a collider at once; one without waits for BuildBodies.
   void AddBody(Rigidbody* b);
