@@ -2,7 +2,10 @@
 // in over the first 150 frames, and 100 upward sphere sweeps per frame (the liquid detectors).
 // Each iteration plays 300 frames of 0.02 s (6 s of game time, one physics step a frame) in two
 // worlds side by side: one through our layer (Scene, components, queries, contact tracking) and
-// one on a bare btDiscreteDynamicsWorld with the same bodies, settings and sweeps. The two are
+// one on a bare btDiscreteDynamicsWorld with the same bodies, settings and sweeps. Our sweeps list
+// every hit nearest first in a vector kept from sweep to sweep, as a game sweeping every frame does
+// (SphereCastAll's fresh vector costs more than the sweep on the heap Bullet's manifolds churn);
+// Bullet's count theirs. The two are
 // interleaved frame by frame, the side that goes first alternating, so that the machine's load
 // falls on both alike; each iteration is one pair (its two totals, in this thread's CPU time).
 // Counters: the median of the pairs' ratios with its range, and each side's median milliseconds per
@@ -105,7 +108,7 @@ class LayerRun {
     scene_.Step(kDt);
     manifolds += world_.bulletWorld().getDispatcher()->getNumManifolds();
     for (const Vector3& d : detectors_)
-      detected += !world_.SphereCastAll(d, 0.1f, {0, 1, 0}, 0.8f, LayerBit(kDropLayer)).empty();
+      detected += world_.SphereCastNonAlloc(d, 0.1f, {0, 1, 0}, hits_, 0.8f, LayerBit(kDropLayer)) > 0;
   }
 
   int detected = 0;
@@ -117,6 +120,7 @@ class LayerRun {
   PhysicsWorld& world_ = scene_.System<PhysicsWorld>();
   std::vector<Spawn> spawns_;
   std::vector<Vector3> detectors_;
+  std::vector<RaycastHit> hits_;  // every hit of a sweep, nearest first, in one vector kept
   int spawned_ = 0;
 };
 

@@ -85,16 +85,19 @@ ContactTracker::~ContactTracker() {
   while (!trackers.empty() && !trackers.back()) trackers.pop_back();
 }
 
-void ContactTracker::Tag(btCollisionObject& object, ObjectId collider, bool listened) const {
+void ContactTracker::Tag(btCollisionObject& object, ObjectId collider, bool listened) {
   object.setUserIndex(static_cast<int>(collider.index));
   object.setUserIndex2(static_cast<int>(collider.generation));
   bullet::SetTrackerTag(object, listened ? tag_ : 0);
-  if (listened) CountListened(1, &Started, &Ended);
+  if (!listened) return;
+  ++listened_;
+  CountListened(1, &Started, &Ended);
 }
 
-void ContactTracker::Untag(btCollisionObject& object) const {
+void ContactTracker::Untag(btCollisionObject& object) {
   if (bullet::TrackerTagOf(object) != tag_) return;
   bullet::SetTrackerTag(object, 0);
+  --listened_;
   CountListened(-1, &Started, &Ended);
 }
 
@@ -153,6 +156,7 @@ void ContactTracker::SetListened(btDispatcher& dispatcher, btCollisionObject& ob
   const bool was = bullet::TrackerTagOf(object) == tag_;
   if (was == listened) return;
   bullet::SetTrackerTag(object, listened ? tag_ : 0);
+  listened_ += listened ? 1 : -1;
   CountListened(listened ? 1 : -1, &Started, &Ended);
   if (listened) {
     // Its contacts so far began before anyone listened: only those not yet touching can begin.

@@ -42,11 +42,13 @@ class ContactTracker {
 
   // Stores the collider's id and whether its object receives contacts on its Bullet object, so
   // that Bullet's reports are sorted out reading only Bullet's own (hot) memory.
-  void Tag(btCollisionObject& object, ObjectId collider, bool listened) const;
+  void Tag(btCollisionObject& object, ObjectId collider, bool listened);
   // Once the object is out of Bullet's world (its manifolds released).
-  void Untag(btCollisionObject& object) const;
+  void Untag(btCollisionObject& object);
   // The object's receivers came or went while it is in the world.
   void SetListened(btDispatcher& dispatcher, btCollisionObject& object, bool listened);
+  // Whether any of this world's objects is listened to: without one, no contact is reported.
+  bool listening() const { return listened_ > 0; }
 
   void Gather();
   // Hooks may change the scene; an event whose colliders are gone by then is skipped, and once a
@@ -98,7 +100,8 @@ class ContactTracker {
   template <class Hook>
   void DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, Hook&& hook);
 
-  int tag_;  // this tracker's mark on listened objects
+  int tag_;           // this tracker's mark on listened objects
+  int listened_ = 0;  // objects carrying it
   std::vector<Followed> followed_;
   std::unordered_map<const btPersistentManifold*, size_t> index_;  // into followed_
   // One key per touching followed manifold, sorted: a pair counts as touching while it has one.

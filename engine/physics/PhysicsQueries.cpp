@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletShapes.h"
@@ -46,15 +48,17 @@ struct Filter {
   }
 };
 
-// Keeps the nearest hit per collider, in the order colliders were first met. A query meets few
-// colliders, so a linear search beats a hash map and its allocations.
+// Keeps the nearest hit per collider, in the order colliders were first met, in a buffer the world
+// keeps between queries: a sweep through a pile meets dozens of drops, and growing a fresh vector for
+// them is slow on a heap that Bullet's manifolds keep busy. Bullet hands over
+// all the results for one object together (every triangle of a mesh, every point of a contact)
+// before it visits the next, so a collider seen already is the last one offered.
 class HitSet {
  public:
-  HitSet() { hits_.reserve(8); }  // one allocation for the usual handful of hits
+  explicit HitSet(std::vector<RaycastHit>& storage) : hits_(storage) { hits_.clear(); }
   void Offer(const RaycastHit& hit) {
-    for (RaycastHit& h : hits_) {
-      if (h.collider != hit.collider) continue;
-      if (hit.distance < h.distance) h = hit;
+    if (!hits_.empty() && hits_.back().collider == hit.collider) {
+      if (hit.distance < hits_.back().distance) hits_.back() = hit;
       return;
     }
     hits_.push_back(hit);
@@ -62,22 +66,26 @@ class HitSet {
   bool Has(const Collider* c) const {
     return std::any_of(hits_.begin(), hits_.end(), [c](const RaycastHit& h) { return h.collider == c; });
   }
-  std::vector<RaycastHit>& hits() { return hits_; }
+  const std::vector<RaycastHit>& hits() const { return hits_; }
 
  private:
-  std::vector<RaycastHit> hits_;
+  std::vector<RaycastHit>& hits_;
 };
 
-// Stable, in place: std::stable_sort would take a buffer from the heap for every query, and a
-// query's few hits come mostly in order already.
-void SortByDistance(std::vector<RaycastHit>& hits) {
-  for (size_t i = 1; i < hits.size(); ++i) {
-    if (!(hits[i].distance < hits[i - 1].distance)) continue;
-    RaycastHit moving = hits[i];
+// Appends the hits to `out` nearest first, equal distances in the order met. The sort moves small
+// keys in place: std::stable_sort would take a buffer from the heap.
+void AppendByDistance(const std::vector<RaycastHit>& hits, std::vector<std::pair<float, uint32_t>>& keys,
+                      std::vector<RaycastHit>& out) {
+  keys.clear();
+  for (size_t i = 0; i < hits.size(); ++i) keys.emplace_back(hits[i].distance, static_cast<uint32_t>(i));
+  for (size_t i = 1; i < keys.size(); ++i) {
+    if (!(keys[i].first < keys[i - 1].first)) continue;
+    const auto moving = keys[i];
     size_t j = i;
-    for (; j > 0 && moving.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
-    hits[j] = moving;
+    for (; j > 0 && moving.first < keys[j - 1].first; --j) keys[j] = keys[j - 1];
+    keys[j] = moving;
   }
+  for (const auto& key : keys) out.push_back(hits[key.second]);
 }
 
 // A ray that reports where it enters colliders: solids that hold its origin are skipped, and
@@ -90,8 +98,9 @@ struct EntryRay final : btCollisionWorld::RayResultCallback {
   HitSet found;
   RaycastHit closest;
 
-  EntryRay(const Filter& f, const btVector3& a, const btVector3& b, float len, bool everyHit)
-      : filter(f), from(a), to(b), length(len), all(everyHit) {
+  EntryRay(const Filter& f, const btVector3& a, const btVector3& b, float len, bool everyHit,
+           std::vector<RaycastHit>& storage)
+      : filter(f), from(a), to(b), length(len), all(everyHit), found(storage) {
     m_flags =
         btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
@@ -133,7 +142,8 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* probe;
   HitSet found;  // distance is the depth, negated, to keep the deepest point
 
-  Overlaps(const Filter& f, const btCollisionObject* p) : filter(f), probe(p) {}
+  Overlaps(const Filter& f, const btCollisionObject* p, std::vector<RaycastHit>& storage)
+      : filter(f), probe(p), found(storage) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy) != nullptr; }
 
@@ -170,7 +180,8 @@ struct SweepAll final : btCollisionWorld::ConvexResultCallback {
   float length;
   HitSet found;
 
-  SweepAll(const Filter& f, const HitSet* s, float len) : filter(f), skip(s), length(len) {}
+  SweepAll(const Filter& f, const HitSet* s, float len, std::vector<RaycastHit>& storage)
+      : filter(f), skip(s), length(len), found(storage) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     Collider* c = filter.Accept(proxy);
@@ -287,7 +298,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, L
   if (!(length > 0.f)) return false;
   SyncTransforms();
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
-  EntryRay query({mask, HitsTriggers(triggers)}, from, to, length, false);
+  EntryRay query({mask, HitsTriggers(triggers)}, from, to, length, false, sweepHits_);
   bulletWorld().rayTest(from, to, query);
   if (!query.hasHit()) return false;
   if (hit) *hit = query.closest;
@@ -300,37 +311,46 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   if (!(length > 0.f)) return {};
   SyncTransforms();
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
-  EntryRay query({mask, HitsTriggers(triggers)}, from, to, length, true);
+  EntryRay query({mask, HitsTriggers(triggers)}, from, to, length, true, sweepHits_);
   bulletWorld().rayTest(from, to, query);
-  SortByDistance(query.found.hits());
-  return std::move(query.found.hits());
+  std::vector<RaycastHit> out;
+  out.reserve(query.found.hits().size());
+  AppendByDistance(query.found.hits(), hitOrder_, out);
+  return out;
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
                                                     const Vector3& direction, float maxDistance,
                                                     LayerMask mask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> out;
+  SphereCastNonAlloc(origin, radius, direction, out, maxDistance, mask, triggers);
+  return out;
+}
+
+int PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                     std::vector<RaycastHit>& out, float maxDistance, LayerMask mask,
+                                     QueryTriggerInteraction triggers) {
   SyncTransforms();
   const Filter filter{mask, HitsTriggers(triggers)};
   const Vector3 dir = SweepDirection(direction);
   SphereProbe probe(origin, radius);
-  Overlaps start(filter, &probe.object);
+  Overlaps start(filter, &probe.object, startHits_);
   bulletWorld().contactTest(&probe.object, start);
-  std::vector<RaycastHit> out = std::move(start.found.hits());
-  for (RaycastHit& h : out) {
+  SweepAll sweep(filter, &start.found, Reach(maxDistance), sweepHits_);
+  if (sweep.length > 0.f) {
+    const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * sweep.length));
+    bulletWorld().convexSweepTest(&probe.shape, from, to, sweep, 0.f);
+  }
+  out.clear();
+  out.reserve(start.found.hits().size() + sweep.found.hits().size());
+  for (RaycastHit h : start.found.hits()) {
     h.distance = 0.f;
     h.normal = -dir;
+    out.push_back(h);
   }
-  const float length = Reach(maxDistance);
-  if (length > 0.f) {
-    SweepAll sweep(filter, &start.found, length);
-    const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-    bulletWorld().convexSweepTest(&probe.shape, from, to, sweep, 0.f);
-    SortByDistance(sweep.found.hits());
-    if (out.empty()) return std::move(sweep.found.hits());
-    out.insert(out.end(), sweep.found.hits().begin(), sweep.found.hits().end());
-  }
-  return out;
+  AppendByDistance(sweep.found.hits(), hitOrder_, out);
+  return static_cast<int>(out.size());
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCastAny(const Vector3& origin, float radius,
@@ -356,7 +376,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCastAny(const Vector3& origin, flo
 
 namespace {
 
-std::vector<Collider*> CollidersOf(std::vector<RaycastHit>& hits) {
+std::vector<Collider*> CollidersOf(const std::vector<RaycastHit>& hits) {
   std::vector<Collider*> out;
   out.reserve(hits.size());
   for (const RaycastHit& h : hits) out.push_back(h.collider);
@@ -369,7 +389,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
                                                    QueryTriggerInteraction triggers) {
   SyncTransforms();
   SphereProbe probe(center, radius);
-  Overlaps query({mask, HitsTriggers(triggers)}, &probe.object);
+  Overlaps query({mask, HitsTriggers(triggers)}, &probe.object, startHits_);
   bulletWorld().contactTest(&probe.object, query);
   return CollidersOf(query.found.hits());
 }
@@ -387,7 +407,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
   btCollisionObject probe;
   probe.setCollisionShape(box.get());
   probe.setWorldTransform(ToBt(center, orientation));
-  Overlaps query({mask, HitsTriggers(triggers)}, &probe);
+  Overlaps query({mask, HitsTriggers(triggers)}, &probe, startHits_);
   bulletWorld().contactTest(&probe, query);
   return CollidersOf(query.found.hits());
 }

@@ -52,6 +52,33 @@ struct Waker final : btBroadphaseAabbCallback {
   }
 };
 
+// Wakes the dynamic bodies that have a contact point with `self`, from among those whose broadphase
+// boxes overlap its own (every pair partner is one). Bodies merely near it sleep on.
+struct TouchWaker final : btBroadphaseAabbCallback {
+  btCollisionObject& self;
+  btOverlappingPairCache& pairs;
+  btManifoldArray& manifolds;
+
+  TouchWaker(btCollisionObject& s, btOverlappingPairCache& p, btManifoldArray& m)
+      : self(s), pairs(p), manifolds(m) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (o == &self || o->isStaticOrKinematicObject()) return true;
+    const btBroadphasePair* pair =
+        pairs.findPair(self.getBroadphaseHandle(), const_cast<btBroadphaseProxy*>(proxy));
+    if (!pair || !pair->m_algorithm) return true;
+    manifolds.resize(0);
+    pair->m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+      if (manifolds[i]->getNumContacts() > 0) {
+        o->activate(true);
+        break;
+      }
+    return true;
+  }
+};
+
 bool ScaleDiffers(const Vector3& a, const Vector3& b) {
   const Vector3 d = glm::abs(a - b);
   const float tolerance = 1e-4f * std::max(1.f, glm::length(b));
@@ -74,7 +101,8 @@ struct BulletParts {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
-  btEmptyShape emptyShape;  // for bodies without a collider
+  btEmptyShape emptyShape;    // for bodies without a collider
+  btManifoldArray manifolds;  // scratch for finding what an object touches
 };
 
 PhysicsWorld::PhysicsWorld(Scene&) : contacts_(std::make_unique<ContactTracker>()) {
@@ -152,13 +180,11 @@ void PhysicsWorld::Unregister(Collider* c) {
     RemoveBody(b);
     c->body_ = nullptr;
     b->collider_ = nullptr;
-    // An object going inactive (or destroyed) takes its body out next: rebuilding it now would
-    // cost Bullet an insertion and a removal for nothing. Should the body stay after all, the next
-    // step or query builds it.
-    if (c->gameObject()->activeInHierarchy())
-      BindAndAdd(b, c);
-    else
-      unbuiltBodies_.Add(b);
+    // Left without a collider, the body waits: switched off too in this frame (or its object going
+    // inactive), it leaves Bullet once, with no rebuild in between. An object going inactive takes
+    // its other colliders out next, so none is bound meanwhile.
+    if (c->gameObject()->activeInHierarchy()) Bind(b, c);
+    AddBody(b);
   } else {
     RemoveStatic(c);
   }
@@ -187,16 +213,17 @@ void PhysicsWorld::Rebuild(Collider* c) {
 
 void PhysicsWorld::Register(Rigidbody* b) {
   b->world_ = this;
-  BindAndAdd(b);
+  b->transform_ = b->transform();
+  Bind(b);
+  AddBody(b);
 }
 
-void PhysicsWorld::BindAndAdd(Rigidbody* b, const Collider* except) {
+void PhysicsWorld::Bind(Rigidbody* b, const Collider* except) {
   b->collider_ = FreeColliderOn(b, except);
   if (b->collider_) {
     RemoveStatic(b->collider_);
     b->collider_->body_ = b;
   }
-  AddBody(b);
 }
 
 void PhysicsWorld::Unregister(Rigidbody* b) {
@@ -255,7 +282,8 @@ void PhysicsWorld::BuildBodies() {
   while (unbuiltBodies_.size()) {
     Rigidbody* b = unbuiltBodies_.items().back();
     unbuiltBodies_.Remove(b);
-    BindAndAdd(b);
+    Bind(b);
+    BuildBody(b);
   }
 }
 
@@ -278,6 +306,7 @@ void PhysicsWorld::BuildStatic(Collider* c) {
   bullet::SetLayer(*object, c->gameObject()->layer());
   Bullet().world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter);
+  ++insertions_;
   WakeNeighbours(object.get());
   c->seenVersion_ = c->transform()->worldVersion();
   c->staticObject_ = std::move(object);
@@ -288,13 +317,23 @@ void PhysicsWorld::RemoveStatic(Collider* c) {
   unbuiltStatics_.Remove(c);
   if (!c->staticObject_) return;
   statics_.Remove(c);
-  WakeNeighbours(c->staticObject_.get());
+  WakeTouching(*c->staticObject_);
   Bullet().world.removeCollisionObject(c->staticObject_.get());
+  ++removals_;
   contacts_->Untag(*c->staticObject_);
   c->staticObject_.reset();
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
+  // A body without a collider is built at the next step or query (or force): a collider joining
+  // it, or the body switched off, in the same frame then costs Bullet nothing.
+  if (b->collider_)
+    BuildBody(b);
+  else
+    unbuiltBodies_.Add(b);
+}
+
+void PhysicsWorld::BuildBody(Rigidbody* b) {
   // Colliders registered earlier go into Bullet first: its results depend on insertion order.
   BuildStatics();
   Collider* c = b->collider_;
@@ -336,6 +375,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     body->setAngularVelocity(ToBt(b->angularVelocity_));
   }
   Bullet().world.addRigidBody(body.get());
+  ++insertions_;
   b->body_ = std::move(body);
   b->ApplyDamping(dampingDt_);
   b->ApplyCcd();
@@ -364,10 +404,17 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
     b->velocity_ = FromBt(body->getLinearVelocity());
     b->angularVelocity_ = FromBt(body->getAngularVelocity());
   }
-  WakeNeighbours(body);
+  WakeTouching(*body);
   Bullet().world.removeRigidBody(body);
+  ++removals_;
   contacts_->Untag(*body);
   b->body_.reset();
+}
+
+void PhysicsWorld::WakeTouching(btCollisionObject& object) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  TouchWaker waker(object, *Bullet().world.getPairCache(), Bullet().manifolds);
+  Bullet().broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
 void PhysicsWorld::WakeNeighbours(btCollisionObject* object) {
@@ -473,7 +520,7 @@ void PhysicsWorld::SyncTransforms() {
 
   pendingBodies_.clear();
   for (Rigidbody* b : kinematics_.items()) {
-    const uint64_t version = b->transform()->worldVersion();
+    const uint64_t version = b->transform_->worldVersion();
     if (version == b->seenVersion_) continue;
     b->seenVersion_ = version;
     if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_))
@@ -487,20 +534,20 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::SyncBeforeStep() {
   SyncTransforms();
+  // No transform changed since the last step wrote the bodies back: none was teleported.
+  if (Transform::changeCount() == stepChanges_) return;
   pendingBodies_.clear();
   for (Rigidbody* b : dynamics_.items()) {
-    const uint64_t version = b->transform()->worldVersion();
+    const uint64_t version = b->transform_->worldVersion();
     if (version != b->seenVersion_) {
       b->seenVersion_ = version;
-      if (b->collider_ && ScaleDiffers(b->transform()->lossyScale(), b->collider_->shapeScale_))
+      if (b->collider_ && ScaleDiffers(b->transform_->lossyScale(), b->collider_->shapeScale_))
         pendingBodies_.push_back(b);
       else
         PushPose(b);
     }
   }
   for (Rigidbody* b : pendingBodies_) Rebuild(b);
-  for (Rigidbody* b : dynamics_.items()) b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
-  for (Rigidbody* b : kinematics_.items()) b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
 }
 
 namespace {
@@ -522,15 +569,20 @@ const char* NonFinitePart(const btRigidBody& body) {
 
 }  // namespace
 
-void PhysicsWorld::RemoveNonFiniteBodies() {
+void PhysicsWorld::CheckBodiesBeforeStep() {
+  // The velocities before the step are what contact reports give; nobody listening, none is kept.
+  const bool keepVelocities = contacts_->listening();
   pendingBodies_.clear();
   for (auto* list : {&dynamics_, &kinematics_})
-    for (Rigidbody* b : list->items())
+    for (Rigidbody* b : list->items()) {
       if (const char* part = NonFinitePart(*b->body_)) {
         Log::Error("physics: the body of \"", b->gameObject()->name(), "\" has a ", part,
                    " that is not a finite number; it is taken out of the simulation");
         pendingBodies_.push_back(b);
+      } else if (keepVelocities) {
+        b->preStepVelocity_ = FromBt(b->body_->getLinearVelocity());
       }
+    }
   for (Rigidbody* b : pendingBodies_) RemoveBody(b);
 }
 
@@ -540,7 +592,7 @@ void PhysicsWorld::WriteBack() {
     if (!body.isActive()) continue;
     const btTransform& pose = body.getWorldTransform();
     const Quaternion rotation = FromBt(pose.getRotation());
-    Transform& t = *b->transform();
+    Transform& t = *b->transform_;
     t.SetPositionAndRotation(FromBt(pose.getOrigin()) - rotation * b->centerOffset_, rotation);
     b->seenVersion_ = t.worldVersion();
   }
@@ -552,10 +604,11 @@ void PhysicsWorld::FixedStep(float dt) {
     for (Rigidbody* b : dynamics_.items()) b->ApplyDamping(dt);
   }
   SyncBeforeStep();
-  RemoveNonFiniteBodies();
+  CheckBodiesBeforeStep();
   Bullet().world.stepSimulation(dt, 0, dt);
   WriteBack();
   SyncTransforms();  // colliders on children of the bodies that just moved
+  stepChanges_ = Transform::changeCount();
   contacts_->Gather();
   contacts_->Deliver();
 }

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -85,6 +86,13 @@ class PhysicsWorld final : public SceneSystem {
       const Vector3& origin, float radius, const Vector3& direction, float maxDistance = kInfinity,
       LayerMask mask = kDefaultRaycastLayers,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // SphereCastAll's hits in `results`, which is cleared first and keeps its capacity: a sweep made
+  // every frame allocates nothing once its vector has grown (a fresh vector, on the heap Bullet's
+  // manifolds keep busy, cost a sweep through a pile an eighth of its time). Returns the hit count.
+  int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                         std::vector<RaycastHit>& results, float maxDistance = kInfinity,
+                         LayerMask mask = kDefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The sweep of SphereCastAll, stopped at the first hit `accept` takes: whether any collider it
   // meets passes. Each collider is offered at most once, with one point where it touches (distance,
   // normal and point as SphereCastAll gives them): those overlapping the start sphere first, then
@@ -106,6 +114,10 @@ class PhysicsWorld final : public SceneSystem {
 
   // Bullet collision objects in the world (colliders and bodies), for tests and statistics.
   int objectCount();
+  // Bullet objects put into the world and taken out of it so far (a rebuild is one of each), for
+  // tests and statistics.
+  int64_t insertions() const { return insertions_; }
+  int64_t removals() const { return removals_; }
   // Rigid bodies in the world (dynamic and kinematic, built or waiting to be), without building any.
   int bodyCount() const {
     return static_cast<int>(dynamics_.size() + kinematics_.size() + unbuiltBodies_.size());
@@ -130,13 +142,20 @@ class PhysicsWorld final : public SceneSystem {
   void BuildStatic(Collider* c);
   void BuildStatics();
   void RemoveStatic(Collider* c);
-  // With the first free collider on its object other than `except`.
-  void BindAndAdd(Rigidbody* b, const Collider* except = nullptr);
+  // With the first free collider on its object other than `except`, if there is one.
+  void Bind(Rigidbody* b, const Collider* except = nullptr);
   void BuildBodies();
+  // Builds a body with a collider at once; one without waits for BuildBodies.
   void AddBody(Rigidbody* b);
+  void BuildBody(Rigidbody* b);
+  // Takes the body out of Bullet, or off the waiting list.
   void RemoveBody(Rigidbody* b);
   Collider* FreeColliderOn(Rigidbody* b, const Collider* except) const;
+  // Wakes the dynamic bodies whose boxes overlap the object's: for an object just added or moved.
   void WakeNeighbours(btCollisionObject* object);
+  // Wakes the dynamic bodies in contact with the object: for one about to leave, so that what
+  // rested on it falls and what merely lay near it sleeps on.
+  void WakeTouching(btCollisionObject& object);
   void PushPose(Collider* c);
   void PushPose(Rigidbody* b);
   void SyncLayers();
@@ -148,8 +167,9 @@ class PhysicsWorld final : public SceneSystem {
   void RefindPairs(btCollisionObject& object);
   void SyncBeforeStep();
   // A body whose pose or velocity is not finite would make Bullet's step unbounded (its broadphase
-  // and solver spin on NaN bounds): it is taken out of the world with an error line instead.
-  void RemoveNonFiniteBodies();
+  // and solver spin on NaN bounds): it is taken out of the world with an error line instead. The
+  // others' velocities are kept for the contact reports.
+  void CheckBodiesBeforeStep();
   void WriteBack();
   bool HitsTriggers(QueryTriggerInteraction q) const;
 
@@ -169,8 +189,8 @@ class PhysicsWorld final : public SceneSystem {
   // Static colliders get their Bullet object at the next step or query: a collider that is
   // reshaped or joined by a Rigidbody right after it is added then costs no Bullet churn.
   SlotList<Collider, &Collider::unbuiltSlot_> unbuiltStatics_;
-  // Bodies that lost their collider while their object went inactive: rebuilt at the next step or
-  // query if they are still in the world by then.
+  // Bodies without a collider (one switched off under them, or none yet): built at the next step,
+  // query or force if they are still in the world by then.
   SlotList<Rigidbody, &Rigidbody::unbuiltSlot_> unbuiltBodies_;
   SlotList<Rigidbody, &Rigidbody::slot_> kinematics_;
   SlotList<Rigidbody, &Rigidbody::slot_> dynamics_;
@@ -182,10 +202,15 @@ class PhysicsWorld final : public SceneSystem {
     auto operator<=>(const ShapeKey&) const = default;
   };
   std::map<ShapeKey, std::weak_ptr<btCollisionShape>> sharedShapes_;
-  uint64_t syncedChanges_ = 0;      // Transform::changeCount() at the end of the last sync
-  uint64_t syncedLayers_ = 0;       // GameObject::layerChangeCount() when layers were last copied
+  uint64_t syncedChanges_ = 0;  // Transform::changeCount() at the end of the last sync
+  uint64_t syncedLayers_ = 0;   // GameObject::layerChangeCount() when layers were last copied
+  int64_t insertions_ = 0, removals_ = 0;
+  uint64_t stepChanges_ = 0;        // Transform::changeCount() once the last step wrote its bodies back
   std::vector<Collider*> pending_;  // scratch for rebuilds found while syncing
   std::vector<Rigidbody*> pendingBodies_;
+  // Scratch for the queries that call no game code while Bullet runs them.
+  std::vector<RaycastHit> startHits_, sweepHits_;
+  std::vector<std::pair<float, uint32_t>> hitOrder_;
 };
 
 }  // namespace hs

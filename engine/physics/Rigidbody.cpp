@@ -122,8 +122,13 @@ void Rigidbody::SetAngularVelocity(const Vector3& value) {
   }
 }
 
+bool Rigidbody::Built() {
+  if (!body_ && unbuiltSlot_ >= 0) world_->BuildBodies();
+  return body_ != nullptr;
+}
+
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-  if (!body_ || isKinematic_ || Refused(force, "force", *this)) return;
+  if (!Built() || isKinematic_ || Refused(force, "force", *this)) return;
   const btVector3 f = ToBt(force);
   switch (mode) {
     case ForceMode::Force: body_->applyCentralForce(f); break;
@@ -135,7 +140,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-  if (!body_ || isKinematic_ || Refused(torque, "torque", *this)) return;
+  if (!Built() || isKinematic_ || Refused(torque, "torque", *this)) return;
   const btVector3 t = ToBt(torque);
   switch (mode) {
     case ForceMode::Force: body_->applyTorque(t); break;

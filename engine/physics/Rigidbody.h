@@ -74,6 +74,8 @@ class Rigidbody final : public ComponentT<Rigidbody> {
   void OnDisable() override;
   void ApplyDamping(float dt);
   void ApplyCcd();
+  // Builds a body that waits for the next step (it has no collider): a force needs it now.
+  bool Built();
 
   float mass_ = 1.f;
   float drag_ = 0.f;
@@ -87,6 +89,7 @@ class Rigidbody final : public ComponentT<Rigidbody> {
 
   // Owned by the world while registered.
   PhysicsWorld* world_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, read each step without going through the object
   Collider* collider_ = nullptr;
   ObjectPool<btRigidBody>::Ptr body_;
   Vector3 centerOffset_{0.f};  // collider centre from the object origin, scaled, local axes

@@ -48,7 +48,8 @@ class PouredDrops {
   void Update(double now);
   // Once the mold is full: retires its share of the simulated drops, the frozen ones first, so that
   // all are out of the physics world by the time `secondsLeft` is over. Spread over those frames,
-  // the removals cost no single frame much, and the gathering that follows builds nothing.
+  // the removals cost no single frame much, and the gathering that follows removes nothing (doing
+  // it all itself, that frame took 2.3-4.5 ms).
   void RetireOver(float secondsLeft, float dt);
 
   int fallingCount() const { return static_cast<int>(falling_.size()); }

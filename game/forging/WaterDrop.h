@@ -47,9 +47,8 @@ class WaterDrop final : public ComponentT<WaterDrop> {
   // Carries the drop to targetPos along animCurv, kinematic and without its collider.
   void MoveWaterDrop(Vector3 targetPos, float totalTime, const AnimationCurve& animCurv);
 
-  // Takes the drop out of the physics world, its graphic left where it lies: the body leaves
-  // first, so Bullet removes one object and builds none (a collider switched off under its body
-  // would have the body rebuilt without it). The body reads as kinematic from then on.
+  // Takes the drop out of the physics world, its graphic left where it lies: Bullet removes its one
+  // object and builds none. The body reads as kinematic from then on.
   void Retire();
   // In the physics world: a body and collider both switched on.
   bool IsSimulated() const;

@@ -47,6 +47,39 @@ TEST(SphereCastAll, DetectorSeesLiquidAboveOrAroundIt) {
   EXPECT_FALSE(detects({0, -0.5f, 0}));  // too far below
 }
 
+TEST(SphereCastAll, APileGivesEachColliderOnceNearestFirstAsTheReusedVectorDoes) {
+  // Spheres made out of height order, so that Bullet meets them out of distance order, around a
+  // mesh whose triangles the sweep meets several of.
+  PhysicsTestContext ctx;
+  for (int i : {5, 1, 7, 3, 0, 6, 2, 4}) {
+    for (float x : {-0.15f, 0.15f})
+      ctx.Sphere("s", {x, 0.5f + 0.3f * static_cast<float>(i), 0.05f * x}, 0.1f);
+  }
+  ctx.Mesh("mesh", {0, 1.6f, 0}, CubeMesh(0.2f));
+  const Vector3 origin(0, 0.45f, 0);
+  const std::vector<RaycastHit> all = ctx.world.SphereCastAll(origin, 0.1f, {0, 1, 0}, 3.f);
+  ASSERT_EQ(all.size(), 17u);
+  for (size_t i = 0; i < all.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(all[i].collider, all[j].collider) << i;
+    if (i > 1) {
+      EXPECT_LE(all[i - 1].distance, all[i].distance) << i;  // the first two overlap the start
+    }
+  }
+
+  std::vector<RaycastHit> reused(40);  // a previous query's hits, to be replaced
+  const RaycastHit* storage = reused.data();
+  ASSERT_EQ(ctx.world.SphereCastNonAlloc(origin, 0.1f, {0, 1, 0}, reused, 3.f), 17);
+  EXPECT_EQ(reused.data(), storage) << "its capacity is kept";
+  for (size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(reused[i].collider, all[i].collider) << i;
+    EXPECT_EQ(reused[i].distance, all[i].distance) << i;
+    EXPECT_EQ(reused[i].point, all[i].point) << i;
+    EXPECT_EQ(reused[i].normal, all[i].normal) << i;
+  }
+  EXPECT_EQ(ctx.world.SphereCastNonAlloc({5, 0, 0}, 0.1f, {0, 1, 0}, reused, 3.f), 0);
+  EXPECT_TRUE(reused.empty());
+}
+
 // Colliders along an upward sweep from (0, 0.6, 0), radius 0.2: "under" touches the start sphere,
 // "above" and the mesh lie ahead of it.
 class SphereCastAnyTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "PhysicsTestContext.h"
 #include "engine/core/Instantiate.h"
@@ -191,6 +192,136 @@ TEST(WorldMembership, DestroyedObjectLeavesTheWorld) {
   ctx.Frames(1);
   EXPECT_EQ(ctx.world.objectCount(), 1);
   EXPECT_EQ(Physics::RaycastAll(Ray({0, 5, 0}, {0, -1, 0})).size(), 1u);
+}
+
+// A sleeping support switched off, part by part in any order within one frame, leaves Bullet once
+// with no rebuild in between; what rests on it falls, what merely lies next to it sleeps on; switched
+// on again it is built once more, once.
+TEST(WorldMembership, ASleepingBodySwitchedOffLeavesBulletOnceAndIsBuiltAgainOnlyWhenSwitchedOn) {
+  struct Parts {
+    GameObject* object;
+    BoxCollider* collider;
+    Rigidbody* body;
+  };
+  struct Case {
+    const char* name;
+    void (*off)(Parts&);
+    void (*on)(Parts&);  // null when the parts are gone
+  };
+  const Case cases[] = {
+      {"collider, then body",
+       [](Parts& p) {
+         p.collider->SetEnabled(false);
+         p.body->SetEnabled(false);
+       },
+       [](Parts& p) {
+         p.body->SetEnabled(true);
+         p.collider->SetEnabled(true);
+       }},
+      {"body, then collider",
+       [](Parts& p) {
+         p.body->SetEnabled(false);
+         p.collider->SetEnabled(false);
+       },
+       [](Parts& p) {
+         p.collider->SetEnabled(true);
+         p.body->SetEnabled(true);
+       }},
+      {"object", [](Parts& p) { p.object->SetActive(false); }, [](Parts& p) { p.object->SetActive(true); }},
+      {"collider, then object",
+       [](Parts& p) {
+         p.collider->SetEnabled(false);
+         p.object->SetActive(false);
+       },
+       [](Parts& p) {
+         p.object->SetActive(true);
+         p.collider->SetEnabled(true);
+       }},
+      {"body, then object",
+       [](Parts& p) {
+         p.body->SetEnabled(false);
+         p.object->SetActive(false);
+       },
+       [](Parts& p) {
+         p.collider->SetEnabled(true);
+         p.object->SetActive(true);
+         p.body->SetEnabled(true);
+       }},
+      {"collider destroyed, then body",
+       [](Parts& p) {
+         DestroyImmediate(p.collider);
+         DestroyImmediate(p.body);
+       },
+       nullptr},
+      {"object destroyed", [](Parts& p) { Destroy(p.object); }, nullptr},
+  };
+  for (const Case& c : cases)
+    for (const bool kinematic : {false, true})
+      for (const bool bodyFirst : {false, true}) {
+        const std::string name = std::string(c.name) + (kinematic ? ", kinematic" : ", dynamic") +
+                                 (bodyFirst ? ", body added first" : "");
+        PhysicsTestContext ctx;
+        ctx.Box("floor", {0, -0.5f, 0}, {8, 1, 2});
+        Parts support{ctx.scene.CreateGameObject("support"), nullptr, nullptr};
+        support.object->transform()->SetPosition({0, 0.5f, 0});
+        if (bodyFirst) support.body = support.object->AddComponent<Rigidbody>();
+        support.collider = support.object->AddComponent<BoxCollider>();
+        if (!bodyFirst) support.body = support.object->AddComponent<Rigidbody>();
+        support.body->SetIsKinematic(kinematic);
+        GameObject* load = ctx.Box("load", {0, 1.2f, 0}, Vector3(0.4f));
+        load->AddComponent<Rigidbody>();
+        // 3 cm beside the support: near enough to share its broadphase pairs, touching nothing but the floor.
+        GameObject* bystander = ctx.Box("bystander", {1.03f, 0.5f, 0});
+        bystander->AddComponent<Rigidbody>();
+        ctx.Frames(200);
+        ASSERT_TRUE(load->GetComponent<Rigidbody>()->IsSleeping()) << name;
+        ASSERT_TRUE(bystander->GetComponent<Rigidbody>()->IsSleeping()) << name;
+        ASSERT_TRUE(support.body->IsSleeping()) << name;
+        const int objects = ctx.world.objectCount();
+        const int64_t inserted = ctx.world.insertions(), removed = ctx.world.removals();
+
+        c.off(support);
+        ctx.Frames(10);
+        EXPECT_EQ(ctx.world.removals() - removed, 1) << name;
+        EXPECT_EQ(ctx.world.insertions() - inserted, 0) << name;
+        EXPECT_EQ(ctx.world.objectCount(), objects - 1) << name;
+        EXPECT_LT(load->transform()->position().y, 1.1f) << name << ": what rested on it falls";
+        EXPECT_TRUE(bystander->GetComponent<Rigidbody>()->IsSleeping())
+            << name << ": what lay near it sleeps on";
+        if (!c.on) continue;
+
+        c.on(support);
+        ctx.Frames(1);
+        EXPECT_EQ(ctx.world.insertions() - inserted, 1) << name;
+        EXPECT_EQ(ctx.world.removals() - removed, 1) << name;
+        EXPECT_EQ(ctx.world.objectCount(), objects) << name;
+        EXPECT_EQ(support.collider->attachedRigidbody(), support.body) << name;
+        EXPECT_TRUE(support.collider->isInWorld()) << name;
+      }
+}
+
+// Left without a collider the body waits for the next step to be built, but a force in between
+// still moves it, and a collider joining it meanwhile makes it one body, built once.
+TEST(WorldMembership, ABodyWaitingForItsBuildTakesForcesAndColliders) {
+  PhysicsTestContext ctx;
+  GameObject* o = ctx.Box("o", {0, 5, 0});
+  auto* rb = o->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  ctx.Frames(1);
+  o->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(ctx.world.bodyCount(), 1);
+  rb->AddForce({0, 0, 2}, ForceMode::VelocityChange);
+  ctx.Frames(5);
+  EXPECT_NEAR(o->transform()->position().z, 2.f * 5 * 0.02f, 1e-3f);
+
+  const int64_t inserted = ctx.world.insertions();
+  o->GetComponent<BoxCollider>()->SetEnabled(true);
+  DestroyImmediate(o->GetComponent<BoxCollider>());
+  auto* sphere = o->AddComponent<SphereCollider>();
+  EXPECT_EQ(rb->collider(), sphere);
+  ctx.Frames(1);
+  EXPECT_EQ(ctx.world.insertions() - inserted, 2) << "with the box, then with the sphere";
+  EXPECT_EQ(rb->velocity(), Vector3(0, 0, 2)) << "kept through the rebuilds";
 }
 
 TEST(WorldMembership, CopiesBuildTheirOwnBulletObjects) {
