@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <cmath>
+#include <future>
 
 #include "engine/core/Log.h"
 
@@ -53,11 +54,8 @@ ClipId AudioSystem::AddClip(const std::string& name, SharedClip shared) {
 ClipId AudioSystem::AddClip(const std::string& name, ClipMaker make) {
   if (!make) return -1;
   const ClipId id = Slot(name);
-  Entry& entry = clips_[static_cast<size_t>(id)];
-  if (worker_)
-    entry.ahead = worker_->Make(std::move(make));
-  else
-    entry.make = std::move(make);
+  clips_[static_cast<size_t>(id)].pending =
+      worker_ ? worker_->Make(std::move(make)) : std::async(std::launch::deferred, std::move(make)).share();
   return id;
 }
 
@@ -68,14 +66,13 @@ void AudioSystem::MakeClipsAhead() {
 ClipId AudioSystem::Slot(const std::string& name) {
   const ClipId existing = FindClip(name);
   if (existing < 0) {
-    clips_.push_back({name, nullptr, 0, nullptr, {}});
+    clips_.push_back({name, nullptr, 0, {}});
     return static_cast<ClipId>(clips_.size() - 1);
   }
   // Voices still playing the old clip keep their own reference to it.
   Entry& entry = clips_[static_cast<size_t>(existing)];
   entry.clip.reset();
-  entry.make = nullptr;
-  entry.ahead = {};
+  entry.pending = {};
   return existing;
 }
 
@@ -83,15 +80,9 @@ const SharedClip* AudioSystem::ClipToPlay(ClipId clip) {
   Entry* entry = Get(clip);
   if (!entry) return nullptr;
   ++entry->plays;
-  if (entry->make || entry->ahead.valid()) {
-    if (entry->make) {
-      const ClipMaker make = std::move(entry->make);
-      entry->make = nullptr;
-      entry->clip = make();
-    } else {
-      entry->clip = entry->ahead.get();
-      entry->ahead = {};
-    }
+  if (entry->pending.valid()) {
+    entry->clip = entry->pending.get();
+    entry->pending = {};
     if (entry->clip) WarnOfRate(entry->name, *entry->clip);
   }
   return entry->clip ? &entry->clip : nullptr;
@@ -148,10 +139,7 @@ void AudioSystem::SetDevice(AudioDevice* device) {
   if (device_) device_->Attach(&mixer_);
 }
 
-AudioSystem::~AudioSystem() {
-  worker_.reset();
-  SetDevice(nullptr);
-}
+AudioSystem::~AudioSystem() { SetDevice(nullptr); }
 
 void AudioSystem::Animate(float dt) { device().Pump(mixer_, dt); }
 

@@ -76,8 +76,8 @@ class AudioSystem final : public SceneSystem {
     std::string name;
     SharedClip clip;
     int plays = 0;
-    ClipMaker make;                        // set until the clip is made at its first play
-    std::shared_future<SharedClip> ahead;  // valid until the worker's clip is taken
+    // Valid until the clip is taken at its first play: made then (deferred) or by the worker.
+    std::shared_future<SharedClip> pending;
   };
   AudioDevice& device() const { return device_ ? *device_ : nullDevice_; }
   Entry* Get(ClipId clip);

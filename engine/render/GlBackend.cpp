@@ -200,6 +200,12 @@ struct GlBackend::State {
 
   GpuMesh& Mesh(const hs::Mesh& mesh);
   GpuTexture& Texture(const hs::Texture& texture);
+  // On the GPU and up to date: Texture would upload nothing.
+  bool Resident(const hs::Texture& texture) const {
+    const auto it = textures.find(texture.id());
+    return it != textures.end() && it->second.texture &&
+           (texture.isRenderTarget() || it->second.version == texture.version());
+  }
   void UploadRegions(GLuint id, const hs::Texture& texture, const std::vector<hs::Texture::Region>& regions);
   void UseFrameUniforms(Program& p, const CameraPass& pass, const FrameLighting& lighting);
   void UseMaterial(Program& p, const Material& material);
@@ -640,15 +646,18 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlBackend::Prepare(const RenderPreparation& preparation) {
+bool GlBackend::Prepare(const RenderPreparation& preparation) {
   State& s = *state_;
+  bool made = false;
   s.preparing = true;
   const GpuTexture* target = nullptr;
   if (preparation.texture) {
+    made = !s.Resident(*preparation.texture);
     GpuTexture& gpu = s.Texture(*preparation.texture);
     if (preparation.texture->isRenderTarget()) target = &gpu;
   }
   if (preparation.mesh && preparation.material) {
+    made = true;
     // Nothing lands: every vertex of a zero model matrix is clipped, but the draw is validated
     // against this target and state, which is when the driver builds the shader's variant.
     const int width = preparation.texture ? preparation.texture->width() : s.screenWidth;
@@ -670,6 +679,7 @@ void GlBackend::Prepare(const RenderPreparation& preparation) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   s.preparing = false;
+  return made;
 }
 
 void GlBackend::DrawShadowMap(const CameraPass& casters, const FrameLighting& lighting) {

@@ -35,7 +35,7 @@ class GlBackend final : public RenderBackend {
   void DrawCamera(const CameraPass& pass, const FrameLighting& lighting) override;
   void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) override;
   void EndFrame() override;
-  void Prepare(const RenderPreparation& preparation) override;
+  bool Prepare(const RenderPreparation& preparation) override;
   std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) override;
 
   // Draw calls issued since construction (meshes, shadow casters, dynamic geometry, screen).

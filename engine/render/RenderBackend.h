@@ -40,8 +40,9 @@ class RenderBackend {
   virtual void SkipCamera() {}
   virtual void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) = 0;
   virtual void EndFrame() = 0;
-  // Between BeginFrame and the first DrawCamera. What it makes is kept until first used.
-  virtual void Prepare(const RenderPreparation&) {}
+  // Between BeginFrame and the first DrawCamera. What it makes is kept until first used. Whether
+  // it made anything: one already made (a texture resident since an earlier level) costs nothing.
+  virtual bool Prepare(const RenderPreparation&) { return false; }
   // RGBA8, bottom row first: the render target's pixels, or the screen's when target is null.
   virtual std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) = 0;
 };
@@ -65,7 +66,10 @@ class HeadlessBackend final : public RenderBackend {
   void SkipCamera() override { ++counters_.cameraPasses; }
   void DrawScreen(const ScreenDrawList& list, int screenWidth, int screenHeight) override;
   void EndFrame() override {}
-  void Prepare(const RenderPreparation&) override { ++counters_.preparations; }
+  bool Prepare(const RenderPreparation&) override {
+    ++counters_.preparations;
+    return true;
+  }
   // A render target gives its CPU pixels; the screen reads as opaque black.
   std::vector<uint8_t> ReadPixels(const Texture* target, int& width, int& height) override;
   const Counters& counters() const { return counters_; }

@@ -157,9 +157,11 @@ void RenderSystem::Render() {
 
   FindLight();
   backend_->BeginFrame(Screen::width(), Screen::height());
-  if (!preparations_.empty()) {
-    backend_->Prepare(preparations_.front());
+  // One a frame that makes something; those already made are passed over in the same frame.
+  while (!preparations_.empty()) {
+    const bool made = backend_->Prepare(preparations_.front());
     preparations_.pop_front();
+    if (made) break;
   }
   const bool buildPasses = backend_->needsPasses();
   if (buildPasses && passes_.size() < cameras.size()) passes_.resize(cameras.size());

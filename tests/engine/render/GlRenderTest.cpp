@@ -271,6 +271,22 @@ TEST_F(GlRenderTest, PreparedDrawsShowNothing) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A texture already on the GPU costs its preparation nothing, so the next one is made in the same
+// frame: a level's fade re-queues what earlier levels made.
+TEST_F(GlRenderTest, APreparationAlreadyMadeGivesItsFrameToTheNext) {
+  RenderSystem& render = scene->System<RenderSystem>();
+  auto made = Texture::Create(4, 4, std::vector<uint8_t>(64, 255), "made");
+  render.Prepare({.texture = made});
+  scene->Step(0.02f);
+  ASSERT_EQ(render.pendingPreparations(), 0u);
+  render.Prepare({.texture = made});
+  render.Prepare({.texture = Texture::Create(4, 4, std::vector<uint8_t>(64, 255), "new")});
+  render.Prepare({.texture = Texture::Create(4, 4, std::vector<uint8_t>(64, 255), "later")});
+  scene->Step(0.02f);
+  EXPECT_EQ(render.pendingPreparations(), 1u) << "the made one passed over, the new one made, one a frame";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST(GlShadowMapSize, FollowsTheViewsLongerSideUpToTheLargest) {
   struct Case {
     int width, height, largest, size;
