@@ -7,6 +7,7 @@
 #include "content/flow/MapStyles.h"
 #include "content/forging/ZoneProps.h"
 #include "content/ui/HudSprites.h"
+#include "content/ui/IconGlyphs.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshPrimitives.h"
@@ -94,19 +95,19 @@ std::vector<StepContent> Steps() {
   return {
       // The blade list carries its own title where the hint would stand.
       {StepName::SwordSelect,
-       0xF25A,  // hand-pointer
+       IconGlyph::kHandPointer,
        kMoldSpot,
        {{{0.f, 7.f, -6.2f}, moldTop, {0.7f, 24.f, 0.75f}}},
        nullptr,
        false},
       {StepName::Carving,
-       0xF0E7,  // bolt: the laser
+       IconGlyph::kBolt,
        kMoldSpot,
        {{{0.f, 7.6f, -3.9f}, moldTop, {0.8f, 18.f, 0.85f}}},
        "Hold to cut the mold",
        true},
       {StepName::Sorting,
-       0xF0B0,  // filter
+       IconGlyph::kFilter,
        kPlateSpot,
        // The bowl in the coals; the board with the bowl tipping on its right; the flight back.
        {{{-1.2f, 4.4f, -0.6f}, brazier, {0.75f, -20.f, 0.85f}},
@@ -115,13 +116,13 @@ std::vector<StepContent> Steps() {
        nullptr,  // the ore list's title, then the sorting banner, say it
        true},
       {StepName::Melting,
-       0xF06D,  // fire
+       IconGlyph::kFire,
        kBrazierSpot,
        {{{-1.5f, 4.2f, -1.2f}, brazier, {0.75f, -25.f, 0.8f}}},
        "Hold to melt, keep it green",
        true},
       {StepName::Pouring,
-       0xF043,  // tint: a drop
+       IconGlyph::kTint,
        kMoldSpot,
        // Over the mold, pitched down 50 degrees and, once the mold is full, 56.
        {{{0.f, 6.6f, -5.2f}, {0.f, 0.f, 0.338f}, {0.8f, 18.f, 0.85f}},
@@ -130,7 +131,7 @@ std::vector<StepContent> Steps() {
        true},
       // From the blade's tip end: the grinder goes along +z for a drag to the right.
       {StepName::Grinding,
-       0xF013,  // cog: the wheel
+       IconGlyph::kCog,
        kGrindingSpot,
        {{{6.2f, 6.8f, -0.2f}, moldTop, {0.8f, 15.f, 0.8f}}},
        "Swerve to smooth the blade",
@@ -138,14 +139,14 @@ std::vector<StepContent> Steps() {
       // The blade stands on its tip over the mold, its handle fitted from below at eye height. The
       // handle list carries its own title where the hint would stand.
       {StepName::HandleMaking,
-       0xF0AD,  // wrench
+       IconGlyph::kWrench,
        kHandleSpot,
        {{{0.f, 4.2f, -7.f}, kHandleSpot + Vector3(0.f, -1.3f, 0.f), {0.7f, 30.f, 1.f}},
         {{0.f, 4.8f, -8.6f}, kHandleSpot + Vector3(0.f, -0.4f, 0.f), {0.75f, 30.f, 1.f}}},
        nullptr,
        true},
       {StepName::BladeCoating,
-       0xF1FC,  // paint brush
+       IconGlyph::kPaintBrush,
        kPotSpot,
        // The sword hangs a blade's length above the pot; the camera closes in while it dips.
        // From the bench's side, facing the flat of the hanging blade.
@@ -156,13 +157,13 @@ std::vector<StepContent> Steps() {
       // The trailer keeps play's view from behind the held sword: the swipes are aimed by what the
       // finger sees there, and a closer or lower view puts the tip off the steering's reach.
       {StepName::Wielding,
-       0xF0C4,  // scissors: the cut
+       IconGlyph::kScissors,
        kDummySpot,
        {{kDummySpot + kSwordView, dummies, kSameFraming}},
        "Swerve to cut the dummies",
        false},
       {StepName::PinataWielding,
-       0xF1FD,  // birthday cake
+       IconGlyph::kBirthdayCake,
        kPinataSpot,
        {{kPinataSpot + kSwordView, kPinataSpot + Vector3(0.f, 1.2f, 0.f), kSameFraming}},
        "Swerve to cut the piñata open",
@@ -280,8 +281,7 @@ Result<void> BuildStage(GameBuild& build) {
     plan->zoneObjTemplate = BuildZoneTemplate(content.step, build.templates);
     plan->spawnTr = spot((std::string("Spawn : ") + ToString(content.step)).c_str(), content.spawn);
     stage->stepPlans.push_back(plan);
-    ui->stepProgressBar->iconPlans.push_back(
-        {content.step, HudSprites::Glyph(ToString(content.step), content.icon), {}});
+    ui->stepProgressBar->iconPlans.push_back({content.step, HudSprites::Glyph(content.icon), {}});
   }
   stageObject->SetActive(true);
   build.stage = stage;

@@ -4,6 +4,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "content/ui/HudSprites.h"
+#include "content/ui/IconGlyphs.h"
 #include "content/ui/OrderCardBuild.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScreenFill.h"
@@ -122,10 +123,10 @@ void BuildLevelSlots(LevelProgressBar& bar) {
     Transform* d = disc->transform();
     switch (slot.levelType) {
       case LevelType::SpecialStage:
-        Picture("Star", d, HudSprites::Glyph("star", 0xF005), {0, 0}, {50, 50}, kCream);
+        Picture("Star", d, HudSprites::Glyph(IconGlyph::kStar), {0, 0}, {50, 50}, kCream);
         break;
       case LevelType::BonusStage:
-        Picture("Diamond", d, HudSprites::Glyph("diamond", 0xF219), {0, 0}, {48, 48}, Color::Hex(0xbfe8ff));
+        Picture("Diamond", d, HudSprites::Glyph(IconGlyph::kDiamond), {0, 0}, {48, 48}, Color::Hex(0xbfe8ff));
         break;
       case LevelType::StandardStage:
         UiText("Number", d, std::to_string(slot.index + 1), kCentre, {0, 0}, {80, 80}, 40,
@@ -134,7 +135,7 @@ void BuildLevelSlots(LevelProgressBar& bar) {
     }
     if (slot.useAfterPopUp_giftBox) {
       Image* badge = Picture("Gift Mark", row, bar.spr_markNotCompletedYet, at + Vector2(0, 74), {56, 56});
-      Picture("Gift", badge->transform(), HudSprites::Glyph("gift", 0xF06B), {0, 0}, {32, 32}, kCream);
+      Picture("Gift", badge->transform(), HudSprites::Glyph(IconGlyph::kGift), {0, 0}, {32, 32}, kCream);
       slot.markBackground = badge;
     }
   }
@@ -158,7 +159,7 @@ SimpleGaugeBar* BuildDrawingGauge(Transform* hud) {
   fill->fillMethod = FillMethod::Horizontal;
   fill->fillAmount = 0.f;
   gauge->fillRect = fill;
-  Picture("Laser", gauge->transform(), HudSprites::Glyph("laser", 0xF0E7), {-390, 0}, {56, 56},
+  Picture("Laser", gauge->transform(), HudSprites::Glyph(IconGlyph::kBolt), {-390, 0}, {56, 56},
           Color::Hex(0xffd76a));
   return gauge;
 }
@@ -172,7 +173,7 @@ SimpleGaugeBar* BuildPouringGauge(Transform* hud) {
   fill->fillMethod = FillMethod::Horizontal;
   fill->fillAmount = 0.f;
   gauge->fillRect = fill;
-  Picture("Drop", gauge->transform(), HudSprites::Glyph("drop", 0xF043), {-390, 0}, {56, 56},
+  Picture("Drop", gauge->transform(), HudSprites::Glyph(IconGlyph::kTint), {-390, 0}, {56, 56},
           Color::Hex(0xffc85a));
   return gauge;
 }
@@ -191,8 +192,8 @@ SimpleGaugeBar* BuildMeltingGauge(Transform* hud) {
         Color::Hex(0xd0402a));
   gauge->usingKnob = true;
   gauge->knobStandardImg = scale;
-  gauge->knob = Picture("Knob", g, HudSprites::Glyph("caret_down", 0xF0D7), {-340, 44}, {60, 60}, kCream);
-  Picture("Fire", g, HudSprites::Glyph("fire", 0xF06D), {-390, 0}, {56, 56}, Color::Hex(0xff8a3a));
+  gauge->knob = Picture("Knob", g, HudSprites::Glyph(IconGlyph::kCaretDown), {-340, 44}, {60, 60}, kCream);
+  Picture("Fire", g, HudSprites::Glyph(IconGlyph::kFire), {-390, 0}, {56, 56}, Color::Hex(0xff8a3a));
   return gauge;
 }
 

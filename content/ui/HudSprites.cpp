@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 
+#include "content/ui/IconGlyphs.h"
 #include "engine/canvas/Font.h"
 #include "engine/canvas/ShapeRaster.h"
 #include "engine/core/Assert.h"
@@ -117,10 +119,11 @@ PixelImage Word(const std::string& text, float pixelSize) {
 
 }  // namespace
 
-std::shared_ptr<const Sprite> Glyph(const char* name, uint32_t codepoint) {
+std::shared_ptr<const Sprite> Glyph(uint32_t codepoint) {
   HS_ASSERT(Font::Icons().HasGlyph(codepoint), "the icon font lacks a glyph the HUD needs");
-  return Cached(std::string("glyph_") + name, 128, 128,
-                [codepoint] { return ShapeRaster::Glyph(Font::Icons(), codepoint, 128); });
+  char name[16];
+  std::snprintf(name, sizeof name, "glyph_%04x", codepoint);
+  return Cached(name, 128, 128, [codepoint] { return ShapeRaster::Glyph(Font::Icons(), codepoint, 128); });
 }
 
 std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim, bool glow) {
@@ -138,7 +141,7 @@ std::shared_ptr<const Sprite> CheckBadge() {
     PixelImage image(96, 96);
     Stamp(image, ShapeRaster::Disc(96), Color::Hex(0xfff3dc));
     Stamp(image, ShapeRaster::Disc(80), Color::Hex(0x4f9e5c));
-    Stamp(image, ShapeRaster::Glyph(Font::Icons(), 0xF00C, 64), Color::White());
+    Stamp(image, ShapeRaster::Glyph(Font::Icons(), IconGlyph::kCheck, 64), Color::White());
     return image;
   });
 }
@@ -148,7 +151,7 @@ std::shared_ptr<const Sprite> CrossBadge() {
     PixelImage image(96, 96);
     Stamp(image, ShapeRaster::Disc(96), Color::Hex(0xfff3dc));
     Stamp(image, ShapeRaster::Disc(80), Color::Hex(0xc8503c));
-    Stamp(image, ShapeRaster::Glyph(Font::Icons(), 0xF00D, 60), Color::White());
+    Stamp(image, ShapeRaster::Glyph(Font::Icons(), IconGlyph::kCross, 60), Color::White());
     return image;
   });
 }

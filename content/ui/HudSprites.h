@@ -19,8 +19,8 @@ std::shared_ptr<const Sprite> StatusDisc(const char* name, Color fill, Color rim
 std::shared_ptr<const Sprite> CheckBadge();
 // Its counterpart: a small red badge with a white cross.
 std::shared_ptr<const Sprite> CrossBadge();
-// A white Font Awesome glyph, to tint.
-std::shared_ptr<const Sprite> Glyph(const char* name, uint32_t codepoint);
+// A white Font Awesome glyph (IconGlyph), to tint; one texture a glyph, however many places show it.
+std::shared_ptr<const Sprite> Glyph(uint32_t codepoint);
 // The compliment's word in gold with a dark outline, at its native size.
 std::shared_ptr<const Sprite> ComplimentWord(ComplimentTypeName name);
 

@@ -2,6 +2,7 @@
 
 #include "content/common/SceneBuild.h"
 #include "content/ui/HudSprites.h"
+#include "content/ui/IconGlyphs.h"
 #include "content/ui/PopUpKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -35,20 +36,20 @@ bool IsFingerPrompt(TutorialMent ment) {
 }
 
 constexpr Prompt kPrompts[] = {
-    {TutorialMent::HoldToCut, "HOLD TO CUT", 0xF0E7},
-    {TutorialMent::DragToSort, "DRAG TO SORT", 0xF047},
-    {TutorialMent::HoldToMelt, "HOLD TO MELT", 0xF06D},
-    {TutorialMent::SwipeToPour, "SWIPE TO POUR", 0xF043},
-    {TutorialMent::SwerveToSmooth, "SWERVE TO SMOOTH", 0xF013},
-    {TutorialMent::ChooseYourHandle, "CHOOSE YOUR HANDLE", 0xF0AD},
-    {TutorialMent::SwipeToCut, "SWIPE TO CUT", 0xF0C4},
-    {TutorialMent::MeltingHoldInGreen, "HOLD IN THE GREEN", 0xF06D},
-    {TutorialMent::DragToSortFinger, nullptr, 0xF25A},  // the banner's words: only the hand
-    {TutorialMent::SwerveToCut, "SWERVE TO CUT", 0xF0C4},
-    {TutorialMent::ChooseYourBladeMent, "CHOOSE YOUR BLADE", 0xF005},
-    {TutorialMent::ChooseYourBladeFinger1, "TAP A BLADE", 0xF25A},
-    {TutorialMent::ChooseYourBladeFinger2, "NOW FORGE IT!", 0xF25A},
-    {TutorialMent::HoldToDip, "HOLD TO DIP", 0xF1FC},
+    {TutorialMent::HoldToCut, "HOLD TO CUT", IconGlyph::kBolt},
+    {TutorialMent::DragToSort, "DRAG TO SORT", IconGlyph::kArrows},
+    {TutorialMent::HoldToMelt, "HOLD TO MELT", IconGlyph::kFire},
+    {TutorialMent::SwipeToPour, "SWIPE TO POUR", IconGlyph::kTint},
+    {TutorialMent::SwerveToSmooth, "SWERVE TO SMOOTH", IconGlyph::kCog},
+    {TutorialMent::ChooseYourHandle, "CHOOSE YOUR HANDLE", IconGlyph::kWrench},
+    {TutorialMent::SwipeToCut, "SWIPE TO CUT", IconGlyph::kScissors},
+    {TutorialMent::MeltingHoldInGreen, "HOLD IN THE GREEN", IconGlyph::kFire},
+    {TutorialMent::DragToSortFinger, nullptr, IconGlyph::kHandPointer},  // the banner's words: only the hand
+    {TutorialMent::SwerveToCut, "SWERVE TO CUT", IconGlyph::kScissors},
+    {TutorialMent::ChooseYourBladeMent, "CHOOSE YOUR BLADE", IconGlyph::kStar},
+    {TutorialMent::ChooseYourBladeFinger1, "TAP A BLADE", IconGlyph::kHandPointer},
+    {TutorialMent::ChooseYourBladeFinger2, "NOW FORGE IT!", IconGlyph::kHandPointer},
+    {TutorialMent::HoldToDip, "HOLD TO DIP", IconGlyph::kPaintBrush},
 };
 
 AnimCurvPlan Plan(Situation situation, std::vector<AnimCurvInfo> curves) {
@@ -86,7 +87,7 @@ SimpleAnim* BuildPrompt(Transform* parent, const Prompt& prompt) {
                           Color::Hex(0x2a1c16, 0.82f));
   ribbon->raycastTarget = false;
   Image* icon = UiImage("Icon", ribbon->transform(), "white", kPopUpCentre, {-350, 0}, {92, 92}, kPopUpGold);
-  icon->sprite = HudSprites::Glyph(ToString(prompt.ment), prompt.glyph);
+  icon->sprite = HudSprites::Glyph(prompt.glyph);
   icon->raycastTarget = false;
   constexpr float kWordsWidth = 720.f;
   UiText("Words", ribbon->transform(), prompt.words, kPopUpCentre, {50, 0}, {kWordsWidth, 130},
